@@ -1,0 +1,37 @@
+/// Files, by their whole path. A change that fails throws `FileError`.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ember {
+
+class FileError final : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  /// Whether there is a file, not a folder, at `path`.
+  virtual bool Exists(const std::string& path) const = 0;
+  /// Nothing when there is no such file; throws when there is one that cannot be read.
+  virtual std::optional<std::string> Read(const std::string& path) const = 0;
+  /// The files below `folder`, at any depth, relative to it and sorted. A missing folder has none.
+  virtual std::vector<std::string> List(const std::string& folder) const = 0;
+
+  /// Makes the folders on the way, and leaves the old content or the new, never a part. Only the owner can read it.
+  virtual void Write(const std::string& path, std::string_view bytes) = 0;
+  /// For logs, where a torn last line does no harm.
+  virtual void Append(const std::string& path, std::string_view bytes) = 0;
+  virtual void Rename(const std::string& from, const std::string& to) = 0;
+  /// Removes a file or a whole folder. Removing nothing is no error.
+  virtual void Remove(const std::string& path) = 0;
+};
+
+}  // namespace ember
