@@ -1,0 +1,148 @@
+#include "bake/art.h"
+
+#include <map>
+
+#include <fmt/core.h>
+
+#include "bake/page_layout.h"
+#include "bake/sprite_source.h"
+
+namespace ember::bake {
+namespace {
+
+constexpr Texel kWhite{255, 255, 255, 255};
+
+/// Sprites by their full names.
+using Atlas = std::map<std::string, SpriteSource>;
+
+struct Cutout {
+  std::string name;
+  Picture picture;
+  Json facts;
+};
+
+std::map<std::string, Atlas> ReadAtlases(const Path& folder, const Path& paletteFile) {
+  const pugi::xml_document palette = paletteFile.empty() ? pugi::xml_document() : LoadSvg(paletteFile);
+  std::map<std::string, Atlas> atlases;
+  for (const Path& file : ListFiles(folder)) {
+    if (!paletteFile.empty() && equivalent(file, paletteFile)) continue;
+    const Path inner = file.lexically_relative(folder);
+    if (file.extension() != ".svg" || !inner.has_parent_path()) {
+      throw std::runtime_error(file.string() + ": art must be an .svg file in the folder of an atlas");
+    }
+    const std::string atlas = inner.begin()->string();
+    for (const SpriteSource& sprite : ReadSprites(file, palette)) {
+      const auto [first, isNew] = atlases[atlas].emplace(atlas + "/" + sprite.id, sprite);
+      if (!isNew) {
+        throw std::runtime_error(
+            fmt::format("{}: {} is also in {}", file.string(), first->first, first->second.file.string()));
+      }
+    }
+  }
+  return atlases;
+}
+
+std::string CacheName(const std::string& spriteName) { return "sprites/" + HashOf(spriteName); }
+
+Product Draw(const Oven& oven, const std::string& name, const SpriteSource& sprite) {
+  const Path svg = oven.Cache(CacheName(name) + ".svg");
+  const Path png = oven.Cache(CacheName(name) + ".png");
+  WriteFile(svg, sprite.svg);
+  At(sprite.file.string() + ": " + sprite.id, [&] { RunProgram({"rsvg-convert", "--output", png, svg}); });
+  return {{png}, {}};
+}
+
+void DrawSprites(Oven& oven, const std::map<std::string, Atlas>& atlases) {
+  std::vector<const Atlas::value_type*> entries;
+  for (const auto& [name, atlas] : atlases) {
+    for (const auto& entry : atlas) entries.push_back(&entry);
+  }
+  InParallel(entries.size(), [&](std::size_t index) {
+    const std::string& name = entries[index]->first;
+    const SpriteSource& sprite = entries[index]->second;
+    oven.Bake(CacheName(name), sprite.svg, [&] { return Draw(oven, name, sprite); });
+  });
+}
+
+Cutout CutOut(const Oven& oven, const std::string& name, const SpriteSource& sprite) {
+  const Picture whole = Picture::LoadPng(oven.Cache(CacheName(name) + ".png"));
+  const Box box = sprite.IsSliced() ? whole.Whole() : whole.VisibleBox();
+  const auto across = [&](int texels) { return texels * sprite.size[0] / whole.Width(); };
+  const auto up = [&](int texels) { return texels * sprite.size[1] / whole.Height(); };
+  return {name,
+          whole.Cropped(box),
+          {{"size", sprite.size},
+           {"trim", {across(box.x), up(whole.Height() - box.y - box.height), across(box.width), up(box.height)}},
+           {"pivot", sprite.pivot},
+           {"border", sprite.border},
+           {"unit", sprite.unit},
+           {"opaque", whole.IsOpaque()}}};
+}
+
+/// Its facts are an index of this atlas alone.
+Product Assemble(const Oven& oven, const std::string& atlasName, const Atlas& atlas) {
+  std::vector<Cutout> cutouts;
+  std::vector<Placement> boxes;
+  for (const auto& [name, sprite] : atlas) {
+    cutouts.push_back(CutOut(oven, name, sprite));
+    boxes.push_back({boxes.size(), cutouts.back().picture.Whole()});
+  }
+
+  Product product;
+  for (const PageLayout& layout : LayOutPages(boxes)) {
+    const std::size_t number = product.facts["pages"].size();
+    Picture page(layout.width, layout.height);
+    page.Paste(Picture(kWhiteBlock, kWhiteBlock, kWhite), 0, 0, 0);
+    for (const auto& [index, box] : layout.placements) {
+      const Cutout& cutout = cutouts[index];
+      page.Paste(cutout.picture, box.x, box.y, kExtrusion);
+      Json& entry = product.facts["sprites"][cutout.name] = cutout.facts;
+      entry["page"] = number;
+      entry["rect"] = {box.x, box.y, box.width, box.height};
+    }
+
+    const std::string file = fmt::format("{}-{}.rgba", atlasName, number);
+    WriteFile(product.files.emplace_back(oven.Output("art/" + file)), page.Bytes());
+    page.SavePreview(product.files.emplace_back(oven.Cache("previews/" + file).replace_extension(".png")));
+    product.facts["pages"].push_back({{"file", file},
+                                      {"width", layout.width},
+                                      {"height", layout.height},
+                                      {"white", {kWhiteBlock / 2, kWhiteBlock / 2}}});
+  }
+  return product;
+}
+
+std::string IngredientsOf(const Atlas& atlas) {
+  Json all;
+  for (const auto& [name, sprite] : atlas) all[name] = {HashOf(sprite.svg), sprite.size};
+  return all.dump();
+}
+
+Json JoinIndices(const std::vector<Json>& parts) {
+  Json index = {{"pages", Json::array()}, {"sprites", Json::object()}};
+  for (const Json& part : parts) {
+    for (const auto& [name, sprite] : part["sprites"].items()) {
+      Json& entry = index["sprites"][name] = sprite;
+      entry["page"] = index["pages"].size() + sprite["page"].get<std::size_t>();
+    }
+    for (const Json& page : part["pages"]) index["pages"].push_back(page);
+  }
+  return index;
+}
+
+}  // namespace
+
+void BakeArt(Oven& oven, const Path& folder, const Path& palette) {
+  const std::map<std::string, Atlas> atlases = ReadAtlases(folder, palette);
+  DrawSprites(oven, atlases);
+
+  std::vector<Json> parts(atlases.size());
+  InParallel(parts.size(), [&](std::size_t index) {
+    const auto entry = std::next(atlases.begin(), static_cast<std::ptrdiff_t>(index));
+    parts[index] = oven.Bake("atlases/" + entry->first, IngredientsOf(entry->second),
+                             [&] { return Assemble(oven, entry->first, entry->second); });
+  });
+  oven.Put("art/index.json", JoinIndices(parts).dump());
+}
+
+}  // namespace ember::bake
