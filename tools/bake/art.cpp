@@ -48,7 +48,11 @@ Product Draw(const Oven& oven, const std::string& name, const SpriteSource& spri
   const Path svg = oven.Cache(CacheName(name) + ".svg");
   const Path png = oven.Cache(CacheName(name) + ".png");
   WriteFile(svg, sprite.svg);
-  At(sprite.file.string() + ": " + sprite.id, [&] { RunProgram({"rsvg-convert", "--output", png, svg}); });
+  At(sprite.file.string() + ": " + sprite.id, [&] {
+    RunProgram({"rsvg-convert", "--output", png, svg});
+    // rsvg-convert reports success when it drops a shape whose filter it does not know.
+    if (Picture::LoadPng(png).VisibleBox().width == 0) throw std::runtime_error("draws nothing");
+  });
   return {{png}, {}};
 }
 

@@ -11,6 +11,12 @@ namespace {
 // Raise this when the tool makes something different from the same sources.
 constexpr int kRevision = 1;
 
+/// Returns the one true spelling of its path, which is what receipts and the sweep compare.
+Path MakeFolder(const Path& folder) {
+  create_directories(folder);
+  return canonical(folder);
+}
+
 bool IsFresh(const Json& receipt, const std::string& key) {
   return receipt.is_object() && receipt.value("key", "") == key &&
          std::ranges::all_of(receipt.at("files"), [](const Json& file) { return exists(file.get<Path>()); });
@@ -26,8 +32,7 @@ std::string HashOf(std::string_view bytes) {
   return fmt::format("{:016x}", hash);
 }
 
-Oven::Oven(Path output, Path cache)
-    : _output(weakly_canonical(absolute(output))), _cache(weakly_canonical(absolute(cache))), _lock(_cache) {}
+Oven::Oven(Path output, Path cache) : _output(MakeFolder(output)), _cache(MakeFolder(cache)), _lock(_cache) {}
 
 Json Oven::Bake(const std::string& name, std::string_view ingredients, const std::function<Product()>& make) {
   const Path receiptFile = Cache("receipts/" + name + ".json");

@@ -55,7 +55,7 @@ Box Picture::VisibleBox() const {
       bottom = y;
     }
   }
-  if (right < 0) return {0, 0, 1, 1};
+  if (right < 0) return {};
   left = std::max(left - 1, 0);
   top = std::max(top - 1, 0);
   return {left, top, std::min(right + 2, _width) - left, std::min(bottom + 2, _height) - top};

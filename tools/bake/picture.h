@@ -26,7 +26,8 @@ class Picture final {
   std::string_view Bytes() const;
   bool IsOpaque() const;
 
-  /// The box around all that is visible, with one clear texel left around it for filtering to fade into.
+  /// The box around all that is visible, with one clear texel left around it for filtering to fade into; empty if none
+  /// is.
   Box VisibleBox() const;
   Picture Cropped(Box box) const;
 

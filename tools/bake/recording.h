@@ -25,7 +25,8 @@ class Recording final {
   /// Cuts the inaudible end off and fades the last moment out.
   void TrimTail();
 
-  /// Brings its loudest moment to `decibels` below full scale, or as near as it gets without clipping. Throws on silence.
+  /// Brings its loudest moment to `decibels` below full scale, or as near as it gets without clipping. Throws on
+  /// silence.
   void Level(double decibels);
 
   void Amplify(double decibels);

@@ -1,5 +1,7 @@
 #include "bake/sound.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <sstream>
 

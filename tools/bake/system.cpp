@@ -117,7 +117,6 @@ void InParallel(std::size_t count, const std::function<void(std::size_t)>& job) 
 }
 
 FolderLock::FolderLock(const Path& folder) {
-  create_directories(folder);
   _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (_descriptor >= 0 && flock(_descriptor, LOCK_EX) == 0) return;
   const int failure = errno;

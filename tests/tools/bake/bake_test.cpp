@@ -1,0 +1,173 @@
+#include <cstdlib>
+#include <cstring>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "bake/system.h"
+
+namespace ember::bake {
+namespace {
+
+using Json = nlohmann::json;
+using Colour = std::array<int, 4>;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string Square(int side, std::string_view fill) {
+  return fmt::format(
+      R"(<svg width="{0}" height="{0}" data-scale="1"><rect width="{0}" height="{0}" fill="{1}"/></svg>)", side, fill);
+}
+
+std::string Palette(std::string_view colour) {
+  return fmt::format(R"(<svg><linearGradient id="paint"><stop stop-color="{}"/></linearGradient></svg>)", colour);
+}
+
+class BakeTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = std::filesystem::temp_directory_path() / "bake-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    _root = pattern;
+    Write("art/palette.svg", Palette("#00f"));
+  }
+  void TearDown() override { remove_all(_root); }
+
+  Path Source(const Path& name) const { return _root / "sources" / name; }
+  Path Output(const Path& name) const { return _root / "baked" / name; }
+  void Write(const Path& name, std::string_view text) const { WriteFile(Source(name), text); }
+  Json Index(const Path& kind) const { return Json::parse(ReadFile(Output(kind / "index.json"))); }
+
+  std::string Bake() const {
+    const Path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return RunProgram({programs / "bake", "--sources", Source(""), "--output", Output(""), "--cache", _root / "cache",
+                       "--palette", Source("art/palette.svg"), "--sound-font",
+                       programs / "../share/emberfolk/instruments.sf2"});
+  }
+
+  Colour PageTexel(const Json& page, int x, int y) const {
+    const std::string bytes = ReadFile(Output("art") / page["file"].get<std::string>());
+    EXPECT_EQ(bytes.size(), page["width"].get<std::size_t>() * page["height"].get<std::size_t>() * 4);
+    const auto channel = [&](int i) { return std::uint8_t(bytes.at((y * page["width"].get<int>() + x) * 4 + i)); };
+    return {channel(0), channel(1), channel(2), channel(3)};
+  }
+
+  /// Counted from the top left of the sprite's rect.
+  Colour SpriteTexel(const std::string& name, int x, int y) const {
+    const Json index = Index("art");
+    const Json& sprite = index["sprites"].at(name);
+    return PageTexel(index["pages"].at(sprite["page"].get<int>()), sprite["rect"][0].get<int>() + x,
+                     sprite["rect"][1].get<int>() + y);
+  }
+
+ private:
+  Path _root;
+};
+
+TEST_F(BakeTest, DescribesAndDrawsTheSpritesOfASheet) {
+  Write("art/town/deep/sheet.svg", R"svg(<svg data-scale="2" data-unit="50">
+    <defs><rect id="dab" width="10" height="4" fill="url(#paint)"/></defs>
+    <svg id="sign" x="300" width="40" height="20" viewBox="-10 0 40 20" data-pivot="0 15"><use href="#dab" y="2"/></svg>
+    <svg id="frame" width="20" height="20" data-border="1 2 3 4"><rect width="5" height="5" fill="red" opacity=".2"/></svg>
+  </svg>)svg");
+  Write("art/town/wall.svg", Square(8, "#0f0"));
+  Bake();
+
+  Json sprites = Index("art")["sprites"];
+  EXPECT_EQ(sprites["town/sign"]["size"], Json({40, 20}));
+  EXPECT_EQ(sprites["town/sign"]["trim"], Json({9.5, 13.5, 11, 5}));
+  EXPECT_EQ(sprites["town/sign"]["pivot"], Json({0.25, 0.25}));
+  EXPECT_EQ(sprites["town/sign"]["unit"], 50);
+  EXPECT_EQ(SpriteTexel("town/sign", 1, 1), (Colour{0, 0, 255, 255}));
+
+  EXPECT_EQ(sprites["town/frame"]["border"], Json({1, 4, 3, 2}));
+  EXPECT_EQ(sprites["town/frame"]["trim"], Json({0, 0, 20, 20}));
+  EXPECT_EQ(sprites["town/frame"]["opaque"], false);
+  EXPECT_EQ(SpriteTexel("town/frame", 0, 0), (Colour{51, 0, 0, 51})) << "premultiplied";
+
+  EXPECT_EQ(sprites["town/wall"]["opaque"], true);
+  EXPECT_EQ(SpriteTexel("town/wall", -2, 9), (Colour{0, 255, 0, 255})) << "extruded";
+}
+
+TEST_F(BakeTest, SpillsOntoMorePagesThatEachHaveWhite) {
+  Write("art/a/backdrop.svg", Square(1100, "#000"));
+  for (int i = 0; i < 5; ++i) Write(fmt::format("art/b/{}.svg", i), Square(900, fmt::format("#0{}0000", i)));
+  Bake();
+
+  const Json pages = Index("art")["pages"];
+  ASSERT_EQ(pages.size(), 3U);
+  EXPECT_LT(pages[2]["width"], 1000);
+  for (const Json& page : pages) {
+    EXPECT_EQ(PageTexel(page, page["white"][0], page["white"][1]), (Colour{255, 255, 255, 255}));
+  }
+  for (int i = 0; i < 5; ++i) {
+    for (const int at : {-2, 901}) EXPECT_EQ(SpriteTexel(fmt::format("b/{}", i), at, at), (Colour{i, 0, 0, 255}));
+  }
+}
+
+TEST_F(BakeTest, RedoesOnlyWhatChangedAndSweepsWhatIsGone) {
+  Write("art/a/painted.svg", Square(4, "url(#paint)"));
+  Write("art/b/plain.svg", Square(4, "#fff"));
+  Write("sound/effects/beep.sox", "synth 0.1 sine 440");
+  Bake();
+  EXPECT_EQ(Bake(), "");
+
+  Write("art/palette.svg", Palette("#f00"));
+  EXPECT_THAT(Bake(), HasSubstr("Baked 2 items")) << "one sprite and its atlas";
+  EXPECT_EQ(SpriteTexel("a/painted", 0, 0), (Colour{255, 0, 0, 255}));
+
+  remove(Output("art/a-0.rgba"));
+  remove(Source("art/b/plain.svg"));
+  remove(Source("sound/effects/beep.sox"));
+  Bake();
+  EXPECT_THAT(ListFiles(Output("")),
+              testing::ElementsAre(Output("art/a-0.rgba"), Output("art/index.json"), Output("sound/index.json")));
+}
+
+TEST_F(BakeTest, LoopsLastExactlyTheirBarsAndEffectsAreLevelled) {
+  Write("sound/music/waltz.abc", "X:1\nM:3/4\nL:1/4\nQ:1/4=90\nK:C\nCEG|c z2|\n");
+  Write("sound/effects/faint.sox", "synth 0.2 sine 440 gain -40 # ignored\n\nsynth 0.2 sine 440 gain -40 pad 0.3 1");
+  Write("sound/effects/loud.sox", "# level -6\nsynth 0.2 sine 440");
+  Bake();
+
+  Json sounds = Index("sound")["sounds"];
+  EXPECT_NEAR(sounds["music/waltz"]["seconds"].get<double>(), 4, 1e-4);
+  EXPECT_NEAR(sounds["effects/faint"]["seconds"].get<double>(), 0.5, 0.01);
+  const auto peak = [&](const char* name) {
+    const std::string stats = RunProgram({"sox", Output("sound") / sounds[name]["file"].get<Path>(), "-n", "stats"});
+    return std::stod(stats.substr(stats.find("Pk lev dB") + std::strlen("Pk lev dB")));
+  };
+  EXPECT_NEAR(peak("effects/faint") - peak("effects/loud"), 6, 0.2);
+  EXPECT_LT(peak("music/waltz"), 0);
+}
+
+TEST_F(BakeTest, NamesTheFileAndTheFault) {
+  Write("art/a/taken.svg", Square(4, "#fff"));
+  const std::vector<std::array<std::string, 3>> cases{
+      {"art/a/x.svg", "<svg>\n<g>\n</svg>", "x.svg:3"},
+      {"art/a/x.svg", Square(4, "url(#piant)"), "#piant"},
+      {"art/a/x.svg", Square(2041, "#fff"), "data-scale"},
+      {"art/a/x.svg", R"(<svg width="4" height="4"><text>Hi</text></svg>)", "<text>"},
+      {"art/a/x.svg", R"(<svg width="4" height="4" data-border="2"/>)", "middle"},
+      {"art/a/x.svg", R"(<svg width="4" height="4" data-piovt="1 1"/>)", "data-piovt"},
+      {"art/a/x.svg", R"(<svg width="100%" height="4"/>)", "width"},
+      {"art/a/x.svg", R"(<svg><svg id="taken" width="4" height="4"/></svg>)", "taken.svg"},
+      {"art/a/x.svg", Square(4, "none"), "draws nothing"},
+      {"art/loose.svg", Square(4, "#fff"), "atlas"},
+      {"sound/effects/x.sox", "synth 0.1 sine 440\nsynth sine 440", "line 2"},
+      {"sound/effects/x.sox", "synth 0.1 sine 440 vol 0", "no sound"},
+      {"sound/music/x.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCCCC|CCC|CCCC|\n", "Bar"},
+      {"sound/music/x.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=90\nK:C\nCCCC|[Q:1/4=60]CCCC|\n", "tempo"},
+  };
+  for (const auto& [name, text, fault] : cases) {
+    SCOPED_TRACE(text);
+    Write(name, text);
+    EXPECT_THAT([&] { Bake(); }, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(name), HasSubstr(fault))));
+    remove(Source(name));
+  }
+}
+
+}  // namespace
+}  // namespace ember::bake
