@@ -9,7 +9,7 @@ block()
                --font ${EMBER_FONT})
   if(BUILD_TESTING)
     list(APPEND commands COMMAND ${bake} --sources tests/assets --output ${EMBER_BAKED_DIR}-tests
-         --cache ${EMBER_BAKED_DIR}-cache/tests)
+         --cache ${EMBER_BAKED_DIR}-cache/tests --index tests.json)
     file(CREATE_LINK ${EMBER_BAKED_DIR}-tests ${EMBER_SHARE_DIR}/baked-tests SYMBOLIC)
     file(CREATE_LINK ${EMBER_SOUND_FONT} ${EMBER_SHARE_DIR}/instruments.sf2 SYMBOLIC)
   endif()

@@ -136,7 +136,7 @@ Json JoinIndices(const std::vector<Json>& parts) {
 
 }  // namespace
 
-void BakeArt(Oven& oven, const Path& folder, const Path& palette) {
+Json BakeArt(Oven& oven, const Path& folder, const Path& palette) {
   const std::map<std::string, Atlas> atlases = ReadAtlases(folder, palette);
   DrawSprites(oven, atlases);
 
@@ -146,7 +146,7 @@ void BakeArt(Oven& oven, const Path& folder, const Path& palette) {
     parts[index] = oven.Bake("atlases/" + entry->first, IngredientsOf(entry->second),
                              [&] { return Assemble(oven, entry->first, entry->second); });
   });
-  oven.Put("art/index.json", JoinIndices(parts).dump());
+  return JoinIndices(parts);
 }
 
 }  // namespace ember::bake

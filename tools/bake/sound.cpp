@@ -128,7 +128,7 @@ std::vector<SoundSource> FindSources(const Path& folder) {
 
 }  // namespace
 
-void BakeSound(Oven& oven, const Path& folder, const Path& soundFont) {
+Json BakeSound(Oven& oven, const Path& folder, const Path& soundFont) {
   const std::vector<SoundSource> sources = FindSources(folder);
   // Given a missing file, fluidsynth would quietly play some other instruments.
   const std::string instruments = sources.empty() ? "" : HashOf(ReadFile(soundFont));
@@ -143,7 +143,7 @@ void BakeSound(Oven& oven, const Path& folder, const Path& soundFont) {
 
   Json sounds = Json::object();
   for (std::size_t index = 0; index < sources.size(); ++index) sounds[sources[index].name] = facts[index];
-  oven.Put("sound/index.json", Json{{"sounds", sounds}}.dump());
+  return {{"sounds", sounds}};
 }
 
 }  // namespace ember::bake
