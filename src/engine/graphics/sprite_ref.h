@@ -1,0 +1,64 @@
+/// A baked picture, by its name: "kit/panel". Its measures are known without a screen; its pixels are loaded when it is
+/// first drawn. A handle is as cheap as a pointer and good for one run. In data it is the name, or null.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/data/fields.h"
+
+namespace ember {
+
+class AtlasPage;
+
+/// Lengths are pixels of the 1920x1080 layout, from the lower left corner.
+struct SpriteFacts {
+  std::string name;
+  Vec2 size{0, 0};
+  /// A share of `size`.
+  Vec2 pivot{0.5f, 0.5f};
+  /// The edges that keep their width when it is sliced: left, bottom, right, top.
+  Vec4 border{0, 0, 0, 0};
+  float pixelsPerUnit = 100;
+  bool isOpaque = false;
+
+  /// The part that has texels, in shares of `size`; the rest is transparent.
+  Rect trim;
+  AtlasPage* page = nullptr;
+  /// The page's coordinates of the lower left and the upper right corner of `trim`.
+  Rect uv;
+
+  Vec2 WorldSize() const { return size / pixelsPerUnit; }
+  /// The rectangle of that size whose pivot is at the origin.
+  Rect AroundPivot(Vec2 drawnSize) const { return {-pivot * drawnSize, (1.0f - pivot) * drawnSize}; }
+};
+
+class SpriteRef final {
+ public:
+  SpriteRef() = default;
+  /// Throws `DataError` for an unknown name.
+  explicit SpriteRef(std::string_view name);
+  /// Empty for an unknown name.
+  static SpriteRef Find(std::string_view name);
+
+  explicit operator bool() const { return _facts != nullptr; }
+  /// Throws `MissingError` when it is empty.
+  const SpriteFacts& operator*() const;
+  const SpriteFacts* operator->() const { return &**this; }
+  /// Empty when the handle is.
+  std::string_view Name() const { return _facts ? std::string_view(_facts->name) : std::string_view(); }
+
+  bool operator==(const SpriteRef&) const = default;
+
+ private:
+  const SpriteFacts* _facts = nullptr;
+};
+
+template <>
+struct FieldType<SpriteRef> {
+  static void Read(SpriteRef& sprite, const Json& json, Reader& reader);
+  static Json Write(const SpriteRef& sprite);
+};
+
+}  // namespace ember

@@ -1,0 +1,103 @@
+/// What turns a picture's triangles into pixels. The engine has done all the sorting, culling and batching by then.
+///
+/// Positions are the display's pixels. Colours and textures have premultiplied alpha, so a colour without alpha adds
+/// light. Texture coordinates start at the first texel of the first row.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace ember {
+
+enum class TextureId : std::uint32_t { None };
+
+enum class TexelFormat {
+  /// Four bytes a texel.
+  Rgba,
+  /// One byte a texel: white, with that much alpha.
+  Coverage,
+};
+
+constexpr int BytesPerTexel(TexelFormat format) { return format == TexelFormat::Rgba ? 4 : 1; }
+
+struct TextureLayout {
+  Vec2i size{0, 0};
+  TexelFormat format = TexelFormat::Rgba;
+  /// Keeps smaller copies, for drawing it small. Only for `Rgba` textures that never change.
+  bool isReducible = false;
+};
+
+struct ScreenVertex {
+  Vec2 position{0, 0};
+  Vec2 uv{0, 0};
+  std::array<std::uint8_t, 4> color{};
+};
+
+enum class Shading : std::uint8_t {
+  /// Texture times colour, over what is there.
+  Blended,
+  /// The same, in place of what is there.
+  Opaque,
+  Grey,
+  /// Leaves the picture alone. Where the texture is solid, sets the stencil's `stencilBits` to `stencilValue`.
+  Stencil,
+  /// Multiplies what is there by the layer that an earlier pass drew, taken as light: its alpha blends from the
+  /// vertex colour to full daylight, and its colour adds lamps. The vertex alpha is the strength of the effect.
+  Light,
+};
+
+struct DrawState {
+  TextureId texture = TextureId::None;
+  Shading shading = Shading::Blended;
+  /// Only pixels whose stencil has `stencilValue` in these bits are drawn.
+  std::uint8_t stencilBits = 0;
+  std::uint8_t stencilValue = 0;
+  /// In whole pixels.
+  std::optional<Rect> clip;
+
+  bool operator==(const DrawState&) const = default;
+};
+
+struct DrawCall {
+  DrawState state;
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+};
+
+enum class PassTarget {
+  Screen,
+  /// The one spare picture of the screen's size.
+  Layer,
+};
+
+struct DrawPass {
+  PassTarget target = PassTarget::Screen;
+  /// Stored as it is, without multiplying by its alpha.
+  std::optional<Rgba> clear;
+  std::vector<DrawCall> calls;
+};
+
+struct DrawList {
+  Vec2i size{0, 0};
+  std::vector<ScreenVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<DrawPass> passes;
+};
+
+class Renderer : public Object {
+ public:
+  virtual TextureId CreateTexture(const TextureLayout& layout, std::span<const std::uint8_t> texels) = 0;
+  /// Replaces whole rows.
+  virtual void UpdateTexture(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) = 0;
+  virtual void DestroyTexture(TextureId texture) = 0;
+
+  virtual void Render(const DrawList& list) = 0;
+};
+
+}  // namespace ember
