@@ -1,0 +1,31 @@
+/// Plays the running engine on a headless platform as a person would: by letting time pass, touching and typing.
+/// Positions are in the display's coordinates. Each gesture returns when the game has seen all of it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/headless/headless_platform.h"
+
+namespace ember {
+
+class HeadlessDriver {
+ public:
+  HeadlessPlatform platform;
+
+  void Tick(int count = 1);
+  /// As many ticks as cover `seconds`.
+  void Wait(double seconds);
+  /// Ticks until `condition` holds. Returns false if it still does not after `limitSeconds`.
+  [[nodiscard]] bool WaitFor(const std::function<bool()>& condition, double limitSeconds = 10);
+
+  /// One event and one tick.
+  void Finger(FingerEvent::Kind kind, Vec2 position, int finger = 0);
+  void Tap(Vec2 position) { Hold(position, 0); }
+  void Hold(Vec2 position, double seconds);
+  void Drag(Vec2 from, Vec2 to, double seconds = 0.25);
+  void Press(InputKey key);
+  void Type(std::string text);
+};
+
+}  // namespace ember

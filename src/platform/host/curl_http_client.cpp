@@ -1,0 +1,112 @@
+#include "platform/host/curl_http_client.h"
+
+#include <list>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/error.h"
+#include "platform/host/curl_exchange.h"
+
+namespace ember {
+namespace {
+
+/// How often requests under way are checked for silence and cancellation.
+constexpr int kBusyPollMilliseconds = 20;
+constexpr int kIdlePollMilliseconds = 60'000;
+
+class CurlTransfer final : public HttpTransfer {
+ public:
+  explicit CurlTransfer(std::shared_ptr<TransferState> state) : _state(std::move(state)) {}
+  ~CurlTransfer() override { _state->isCancelled = true; }
+
+  bool IsDone() const override { return _state->isDone; }
+  float Progress() const override { return _state->progress; }
+  const HttpResponse& Response() const override {
+    if (!IsDone()) throw MissingError("The request has no response yet");
+    return _state->response;
+  }
+
+ private:
+  std::shared_ptr<TransferState> _state;
+};
+
+}  // namespace
+
+class CurlHttpClient::Worker final {
+ public:
+  explicit Worker(std::string trustedCertificatesFile) : _trustedCertificatesFile(std::move(trustedCertificatesFile)) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    _multi = curl_multi_init();
+    _thread = std::thread([this] { Run(); });
+  }
+
+  ~Worker() {
+    _isStopping = true;
+    curl_multi_wakeup(_multi);
+    _thread.join();
+    curl_multi_cleanup(_multi);
+    curl_global_cleanup();
+  }
+
+  void Submit(std::shared_ptr<TransferState> state) {
+    const std::lock_guard lock(_mutex);
+    _submitted.push_back(std::move(state));
+    curl_multi_wakeup(_multi);
+  }
+
+ private:
+  void Run() {
+    while (!_isStopping) {
+      StartSubmitted();
+      Advance();
+      curl_multi_poll(_multi, nullptr, 0, _exchanges.empty() ? kIdlePollMilliseconds : kBusyPollMilliseconds, nullptr);
+    }
+    StartSubmitted();
+    for (CurlExchange& exchange : _exchanges) exchange.Abandon();
+    _exchanges.clear();
+  }
+
+  void StartSubmitted() {
+    for (auto& state : TakeSubmitted()) _exchanges.emplace_back(_multi, std::move(state), _trustedCertificatesFile);
+  }
+
+  std::vector<std::shared_ptr<TransferState>> TakeSubmitted() {
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_submitted, {});
+  }
+
+  void Advance() {
+    int count = 0;
+    curl_multi_perform(_multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+      if (message->msg == CURLMSG_DONE) CurlExchange::Of(message->easy_handle).Finish(message->data.result);
+    }
+    for (CurlExchange& exchange : _exchanges) exchange.FailIfSilent();
+    _exchanges.remove_if([](const CurlExchange& exchange) { return exchange.IsOver(); });
+  }
+
+  const std::string _trustedCertificatesFile;
+  CURLM* _multi = nullptr;
+  /// Only the background thread touches these.
+  std::list<CurlExchange> _exchanges;
+
+  std::mutex _mutex;
+  std::vector<std::shared_ptr<TransferState>> _submitted;
+  std::atomic<bool> _isStopping = false;
+  std::thread _thread;
+};
+
+CurlHttpClient::CurlHttpClient(std::string trustedCertificatesFile)
+    : _trustedCertificatesFile(std::move(trustedCertificatesFile)) {}
+
+CurlHttpClient::~CurlHttpClient() = default;
+
+std::unique_ptr<HttpTransfer> CurlHttpClient::Send(HttpRequest request) {
+  if (!_worker) _worker = std::make_unique<Worker>(_trustedCertificatesFile);
+  auto state = std::make_shared<TransferState>();
+  state->request = std::move(request);
+  _worker->Submit(state);
+  return std::make_unique<CurlTransfer>(std::move(state));
+}
+
+}  // namespace ember

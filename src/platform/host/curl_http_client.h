@@ -1,0 +1,27 @@
+/// Real requests. They all run on one background thread, which starts with the first of them. Destroying the client
+/// fails the requests that are under way and joins the thread; their transfers stay readable.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/http_client.h"
+
+namespace ember {
+
+class CurlHttpClient final : public HttpClient {
+ public:
+  /// HTTPS peers are always verified: against the certificates in `trustedCertificatesFile`, or else the system's.
+  explicit CurlHttpClient(std::string trustedCertificatesFile = {});
+  ~CurlHttpClient() override;
+
+  std::unique_ptr<HttpTransfer> Send(HttpRequest request) override;
+
+ private:
+  class Worker;
+
+  std::string _trustedCertificatesFile;
+  std::unique_ptr<Worker> _worker;
+};
+
+}  // namespace ember
