@@ -47,6 +47,8 @@ class Reader final {
   Strictness _strictness;
   std::vector<std::string_view> _steps;
   int _line = 0;
+  /// The error that is on its way out already names its place.
+  bool _hasPlacedError = false;
 };
 
 /// Collects the postponed checks of everything that is read while it exists.

@@ -22,6 +22,9 @@ class Record {
 
   /// Lists the stored fields. An override calls its base first.
   virtual void Describe(Fields& /*fields*/) {}
+  /// Before the fields are written or copied, and after they were read or copied into.
+  virtual void BeforeWrite() {}
+  virtual void AfterRead() {}
 };
 
 /// Reached as `Service<TypeRegistry>()`. Each folder fills it in one function: `types.Add<UiImage, UiButton>();`

@@ -152,6 +152,7 @@ class Node final : public Object, public Transform {
   Behaviour& Attach(std::unique_ptr<Behaviour> behaviour);
   /// Links a child without waking it; `RefreshActivity` does that.
   Node& Adopt(std::unique_ptr<Node> child);
+  /// Takes the node out of its parent's children. It still knows that parent, until another adopts it.
   std::unique_ptr<Node> Detach();
   void MoveUnder(Node& holder, Keep keep);
   void RefreshActivity();

@@ -1,0 +1,114 @@
+#include "engine/assets/asset_pack.h"
+
+#include <algorithm>
+
+#include "engine/core/run_local.h"
+#include "engine/core/strings.h"
+#include "engine/data/field_types.h"
+#include "engine/engine.h"
+#include "engine/scene/node.h"
+#include "engine/scene/tree_builder.h"
+#include "platform/file_system.h"
+#include "platform/platform.h"
+
+namespace ember {
+namespace {
+
+/// The engine's resource folders, laid over each other.
+class BuiltInFiles final : public AssetFiles {
+ public:
+  bool Contains(const std::string& path) const override {
+    return std::ranges::any_of(_folders, [&](const std::string& folder) { return _files.Exists(folder + "/" + path); });
+  }
+
+  std::optional<std::string> Read(const std::string& path) const override {
+    for (const std::string& folder : _folders) {
+      if (std::optional<std::string> bytes = _files.Read(folder + "/" + path)) return bytes;
+    }
+    return std::nullopt;
+  }
+
+  std::vector<std::string> List(const std::string& inside) const override {
+    const std::string prefix = inside.empty() ? inside : inside + "/";
+    std::vector<std::string> paths;
+    for (const std::string& folder : _folders) {
+      for (const std::string& path : _files.List(folder + "/" + inside)) paths.push_back(prefix + path);
+    }
+    std::ranges::sort(paths);
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
+  }
+
+ private:
+  FileSystem& _files = CurrentPlatform().GetFiles();
+  std::vector<std::string> _folders = Engine::Current().Settings().resourceFolders;
+};
+
+struct BuiltInPack {
+  std::shared_ptr<AssetPack> pack = std::make_shared<AssetPack>(std::make_unique<BuiltInFiles>());
+};
+
+}  // namespace
+
+bool IsSafeResourcePath(std::string_view path) {
+  if (path.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) return false;
+  return std::ranges::none_of(Split(path, '/'),
+                              [](const auto& step) { return step.empty() || step == "." || step == ".."; });
+}
+
+AssetPack& BuiltInAssets() { return *Service<BuiltInPack>().pack; }
+
+AssetPack::AssetPack(std::unique_ptr<AssetFiles> files, std::string label)
+    : _files(std::move(files)), _label(std::move(label)) {}
+
+AssetPack::~AssetPack() = default;
+
+bool AssetPack::HasFile(std::string_view path) const {
+  return _documents.contains(path) || (IsSafeResourcePath(path) && _files->Contains(std::string(path)));
+}
+
+std::optional<std::string> AssetPack::ReadFile(std::string_view path) const {
+  return IsSafeResourcePath(path) ? _files->Read(std::string(path)) : std::nullopt;
+}
+
+std::vector<std::string> AssetPack::ListFiles(std::string_view folder) const {
+  if (!folder.empty() && !IsSafeResourcePath(folder)) return {};
+  return _files->List(std::string(folder));
+}
+
+const Json& AssetPack::ReadJson(std::string_view path) {
+  if (const auto known = _documents.find(path); known != _documents.end()) return *known->second;
+  const std::optional<std::string> text = ReadFile(path);
+  if (!text) throw DataError(fmt::format("there is no file {}", SourceName(path)));
+  return *_documents.emplace(path, std::make_unique<Json>(Json::Parse(*text, SourceName(path)))).first->second;
+}
+
+AssetPack& AssetPack::Provider(std::string_view path) { return HasFile(path) ? *this : BuiltInAssets(); }
+
+std::shared_ptr<DataAsset> AssetPack::LoadAsset(std::string_view name) {
+  if (const auto known = _assets.find(name); known != _assets.end()) return known->second;
+  const std::string path = AssetPath(name);
+  if (!HasFile(path)) return nullptr;
+
+  const Json& json = ReadJson(path);
+  Reader reader(SourceName(path), Strictness::Strict);
+  reader.pack = shared_from_this();
+  std::shared_ptr<DataAsset> asset;
+  reader.Within({}, json, [&] {
+    json.At("$type");
+    ReadValue(asset, json, reader);
+  });
+  asset->_assetName = name.substr(name.rfind('/') + 1);
+  // Known before its hook runs, so that the hook can reach it by name.
+  _assets.emplace(name, asset);
+  Guard(SourceName(path), [&] { asset->OnLoad(); });
+  return asset;
+}
+
+Node* AssetPack::LoadTemplate(std::string_view name) {
+  if (const auto known = _templates.find(name); known != _templates.end()) return known->second.get();
+  if (!HasFile(TemplatePath(name))) return nullptr;
+  return _templates.emplace(name, TreeBuilder::BuildTemplate(*this, std::string(name))).first->second.get();
+}
+
+}  // namespace ember

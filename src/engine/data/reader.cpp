@@ -1,0 +1,64 @@
+#include "engine/data/reader.h"
+
+#include <utility>
+
+#include "engine/core/error.h"
+#include "engine/core/run_local.h"
+
+namespace ember {
+namespace {
+
+RunLocal<DataChecks*> openChecks;
+
+}  // namespace
+
+void Reader::Within(std::string_view step, const Json& json, const std::function<void()>& read) {
+  const int outerLine = std::exchange(_line, json.Line());
+  const auto leave = [&] {
+    _steps.pop_back();
+    _line = outerLine;
+  };
+  _steps.push_back(step);
+  _hasPlacedError = false;
+  try {
+    read();
+  } catch (const std::exception& error) {
+    const std::string message = _hasPlacedError ? error.what() : fmt::format("{}: {}", Place(), error.what());
+    _hasPlacedError = true;
+    leave();
+    throw DataError(message);
+  }
+  leave();
+}
+
+void Reader::CheckLater(std::function<void()> check) const {
+  if (DataChecks* checks = *openChecks) checks->_checks.push_back({Place(), std::move(check)});
+}
+
+std::string Reader::Place() const {
+  std::string path;
+  for (const std::string_view step : _steps) {
+    if (!step.empty()) path.append(path.empty() ? ": " : ".").append(step);
+  }
+  return fmt::format("{}:{}{}", _source, _line, path);
+}
+
+DataChecks::DataChecks() { *openChecks = this; }
+
+DataChecks::~DataChecks() { *openChecks = nullptr; }
+
+std::vector<std::string> DataChecks::Run() {
+  std::vector<std::string> failures;
+  while (!_checks.empty()) {
+    for (const Check& check : std::exchange(_checks, {})) {
+      try {
+        check.run();
+      } catch (const std::exception& error) {
+        failures.push_back(fmt::format("{}: {}", check.place, error.what()));
+      }
+    }
+  }
+  return failures;
+}
+
+}  // namespace ember

@@ -1,0 +1,62 @@
+#include "engine/engine.h"
+
+#include "engine/core/error.h"
+#include "engine/core/random.h"
+#include "engine/core/run_local.h"
+#include "engine/routines/routine_scheduler.h"
+#include "engine/scene/behaviour_loop.h"
+#include "engine/scene/scene_manager.h"
+#include "platform/device.h"
+#include "platform/platform.h"
+
+namespace ember {
+namespace {
+
+Engine* currentEngine = nullptr;
+
+void RunPhase(TickPhase phase) {
+  if (phase == TickPhase::FixedStep && GameTime::Delta() == 0) return;
+  Service<BehaviourLoop>().Run(phase);
+  if (phase == TickPhase::Routines) Service<RoutineScheduler>().RunTick();
+  if (phase == TickPhase::EndOfFrame) Service<RoutineScheduler>().RunEndOfFrame();
+  GameTime::During(phase).Raise();
+}
+
+}  // namespace
+
+Engine::Engine(Platform& platform, EngineSettings settings) : _platform(platform), _settings(std::move(settings)) {
+  if (currentEngine) throw EngineError("Another engine is still running");
+  currentEngine = this;
+  Random() = RandomGenerator(platform.GetDevice().RandomSeed());
+}
+
+Engine::~Engine() {
+  Service<BehaviourLoop>().TellQuit();
+  Scenes().DestroyEverything();
+  EndRun();
+  currentEngine = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (!currentEngine) throw MissingError("No engine is running");
+  return *currentEngine;
+}
+
+void Engine::Tick() {
+  GameTime::Advance();
+  for (int phase = 0; phase <= static_cast<int>(TickPhase::EndOfFrame); ++phase)
+    RunPhase(static_cast<TickPhase>(phase));
+  Scenes().EndTick();
+}
+
+void Engine::SetFocus(bool hasFocus) {
+  if (std::exchange(_hasFocus, hasFocus) != hasFocus) Service<BehaviourLoop>().TellFocus(hasFocus);
+}
+
+void Engine::SetPaused(bool isPaused) {
+  if (std::exchange(_isPaused, isPaused) != isPaused) Service<BehaviourLoop>().TellPause(isPaused);
+}
+
+Platform& CurrentPlatform() { return Engine::Current().GetPlatform(); }
+
+}  // namespace ember

@@ -1,0 +1,119 @@
+#include "engine/routines/routine_scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/error.h"
+#include "engine/scene/behaviour.h"
+
+namespace ember {
+
+bool RoutineHandle::IsRunning() const {
+  const std::shared_ptr<RunningRoutine> routine = _routine.lock();
+  return routine && routine->IsRunning();
+}
+
+void RoutineHandle::Stop() const {
+  if (const std::shared_ptr<RunningRoutine> routine = _routine.lock()) routine->Stop();
+}
+
+RunningRoutine::RunningRoutine(Routine routine, Behaviour& owner, RoutineLife life, std::source_location origin)
+    : _routine(std::move(routine)), _owner(&owner), _epoch(owner._routineEpoch), _life(life), _origin(origin) {}
+
+bool RunningRoutine::IsRunning() const {
+  if (_hasEnded) return false;
+  const Behaviour* owner = _owner.Get();
+  return owner && (_life == RoutineLife::UntilDestroyed || owner->_routineEpoch == _epoch);
+}
+
+void RunningRoutine::Run() {
+  try {
+    while (_routine.Advance(this) && IsRunning()) {
+      _wait = std::move(_routine._frame.promise().wait);
+      _waitBegan = GameTime::Frame();
+      _waited = 0;
+      if (!IsConditionMet()) return;
+    }
+    Stop();
+  } catch (...) {
+    Fail();
+  }
+}
+
+bool RunningRoutine::CountTick() {
+  if (_waitBegan == GameTime::Frame()) return false;
+  if (const auto* seconds = std::get_if<Seconds>(&_wait))
+    return HasElapsed(_waited += GameTime::Delta(), seconds->value);
+  if (const auto* seconds = std::get_if<RealSeconds>(&_wait))
+    return HasElapsed(_waited += kTickSeconds, seconds->value);
+  try {
+    return std::holds_alternative<NextFrame>(_wait) || IsConditionMet();
+  } catch (...) {
+    Fail();
+    return false;
+  }
+}
+
+bool RunningRoutine::IsConditionMet() const {
+  if (const auto* condition = std::get_if<WaitUntil>(&_wait)) return condition->IsOver();
+  const auto* other = std::get_if<RoutineHandle>(&_wait);
+  return other && !other->IsRunning();
+}
+
+void RunningRoutine::Fail() {
+  Stop();
+  const std::string owner = _owner ? _owner->GetNode().Path() : "a destroyed node";
+  ReportCurrentError(fmt::format("the routine started at {}:{} on {}", _origin.file_name(), _origin.line(), owner));
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour& owner, RoutineLife life,
+                                      std::source_location origin) {
+  const auto running = std::make_shared<RunningRoutine>(std::move(routine), owner, life, origin);
+  _routines.push_back(running);
+  Continue(running);
+  return RoutineHandle(running);
+}
+
+void RoutineScheduler::RunTick() {
+  // By index, because routines start others; those wait for the next tick.
+  for (std::size_t index = 0, count = _routines.size(); index < count; ++index) {
+    RunningRoutine& routine = *_routines[index];
+    if (routine.IsRunning() && routine.CountTick()) Continue(std::shared_ptr(_routines[index]));
+  }
+}
+
+void RoutineScheduler::RunEndOfFrame() {
+  std::vector<std::shared_ptr<RunningRoutine>> due;
+  for (const auto& routine : _routines) {
+    if (std::holds_alternative<EndOfFrame>(routine->_wait)) due.push_back(routine);
+  }
+  for (const auto& routine : due) {
+    if (routine->IsRunning()) Continue(routine);
+  }
+}
+
+void RoutineScheduler::Sweep() {
+  // The frames die only once the list is whole again, since their locals may start routines as they go.
+  std::vector<std::shared_ptr<RunningRoutine>> ended;
+  for (auto& routine : _routines) {
+    if (!routine->IsRunning()) ended.push_back(std::move(routine));
+  }
+  if (!ended.empty()) std::erase(_routines, nullptr);
+}
+
+void RoutineScheduler::Continue(const std::shared_ptr<RunningRoutine>& routine) {
+  const auto awaitedBy = [](const RunningRoutine& waiter) {
+    const auto* handle = std::get_if<RoutineHandle>(&waiter._wait);
+    return handle && waiter.IsRunning() ? handle->_routine.lock() : nullptr;
+  };
+
+  routine->_wait = NextFrame{};
+  routine->Run();
+  if (const std::shared_ptr<RunningRoutine> awaited = awaitedBy(*routine)) awaited->_waiters.push_back(routine);
+  if (routine->IsRunning()) return;
+  for (const std::weak_ptr<RunningRoutine>& known : std::exchange(routine->_waiters, {})) {
+    const std::shared_ptr<RunningRoutine> waiter = known.lock();
+    if (waiter && awaitedBy(*waiter) == routine) Continue(waiter);
+  }
+}
+
+}  // namespace ember

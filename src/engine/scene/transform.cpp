@@ -1,0 +1,118 @@
+#include "engine/scene/transform.h"
+
+#include "engine/scene/node.h"
+
+namespace ember {
+namespace {
+
+Vec3 DivideOr(Vec3 value, Vec3 divisor, Vec3 fallback) {
+  for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] == 0 ? fallback[axis] : value[axis] / divisor[axis];
+  return value;
+}
+
+}  // namespace
+
+template <class T>
+void Transform::Change(T& field, const T& value) {
+  if (field == value) return;
+  field = value;
+  Invalidate();
+}
+
+Vec3 Transform::LocalPosition() const { return _place.position + Vec3(AnchorArea().At(_place.pivot), 0); }
+
+void Transform::SetLocalPosition(Vec3 position) {
+  Change(_place.position, position - Vec3(AnchorArea().At(_place.pivot), 0));
+}
+
+void Transform::SetLocalRotation(Quat rotation) { Change(_place.rotation, rotation); }
+void Transform::SetLocalScale(Vec3 scale) { Change(_place.scale, scale); }
+void Transform::SetAnchoredPosition(Vec2 position) { Change(_place.position, Vec3(position, _place.position.z)); }
+void Transform::SetAnchors(Rect anchors) { Change(_place.anchors, anchors); }
+void Transform::SetPivot(Vec2 pivot) { Change(_place.pivot, pivot); }
+void Transform::SetSizeDelta(Vec2 sizeDelta) { Change(_place.sizeDelta, sizeDelta); }
+void Transform::SetSize(Vec2 size) { SetSizeDelta(size - AnchorArea().Size()); }
+
+void Transform::SetPosition(Vec3 position) {
+  const Transform* parent = ParentTransform();
+  if (!parent) return SetLocalPosition(position);
+  Vec3 local = parent->ToLocal(position);
+  const Vec3 parentScale = parent->WorldScale();
+  for (int axis = 0; axis < 3; ++axis) {
+    if (parentScale[axis] == 0) local[axis] = LocalPosition()[axis];
+  }
+  SetLocalPosition(local);
+}
+
+Quat Transform::Rotation() const {
+  const Transform* parent = ParentTransform();
+  return parent ? parent->Rotation() * _place.rotation : _place.rotation;
+}
+
+void Transform::SetRotation(Quat rotation) {
+  const Transform* parent = ParentTransform();
+  SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
+}
+
+Vec3 Transform::WorldScale() const {
+  const Transform* parent = ParentTransform();
+  return parent ? parent->WorldScale() * _place.scale : _place.scale;
+}
+
+const Mat4& Transform::WorldMatrix() const {
+  if (_isStale) Refresh();
+  return _worldMatrix;
+}
+
+const Rect& Transform::LocalRect() const {
+  if (_isStale) Refresh();
+  return _rect;
+}
+
+Vec3 Transform::ToLocal(Vec3 world) const {
+  const Transform* parent = ParentTransform();
+  const Vec3 inParent = parent ? parent->ToLocal(world) : world;
+  return DivideOr(glm::conjugate(_place.rotation) * (inParent - LocalPosition()), _place.scale, Vec3(0));
+}
+
+void Transform::CopyPlace(const Transform& other) {
+  _place = other._place;
+  Invalidate();
+}
+
+void Transform::RestoreWorldPlace(Vec3 position, Quat rotation, Vec3 scale) {
+  const Transform* parent = ParentTransform();
+  SetPosition(position);
+  SetRotation(rotation);
+  SetLocalScale(parent ? DivideOr(scale, parent->WorldScale(), _place.scale) : scale);
+}
+
+void Transform::Invalidate() {
+  if (_isStale) return;
+  _isStale = true;
+  for (const std::unique_ptr<Node>& child : static_cast<Node*>(this)->_children) child->Invalidate();
+}
+
+const Transform* Transform::ParentTransform() const { return static_cast<const Node*>(this)->Parent(); }
+
+Rect Transform::AnchorArea() const {
+  const Transform* parent = ParentTransform();
+  if (!parent) return {};
+  const Rect& outer = parent->LocalRect();
+  return {outer.At(_place.anchors.min), outer.At(_place.anchors.max)};
+}
+
+void Transform::Refresh() const {
+  const Rect area = AnchorArea();
+  const Vec2 size = area.Size() + _place.sizeDelta;
+  _rect = {-size * _place.pivot, size * (1.0f - _place.pivot)};
+
+  Mat4 local = glm::mat4_cast(_place.rotation);
+  for (int axis = 0; axis < 3; ++axis) local[axis] *= _place.scale[axis];
+  local[3] = Vec4(_place.position + Vec3(area.At(_place.pivot), 0), 1);
+  const Transform* parent = ParentTransform();
+  _worldMatrix = parent ? parent->WorldMatrix() * local : local;
+  _isStale = false;
+}
+
+}  // namespace ember
