@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/strings.h"
 #include "platform/host/parsed_url.h"
 
 namespace ember {
@@ -13,19 +14,6 @@ constexpr int kNotFound = 404;
 constexpr long kMaxRedirects = 8;
 /// A peer that never stops sending must not use up the memory.
 constexpr std::size_t kMaxBodyBytes = std::size_t{512} << 20;
-
-std::string Trimmed(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
-}
-
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return lower;
-}
 
 bool HasLineBreak(const HttpHeaders::value_type& header) {
   return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
@@ -141,7 +129,7 @@ std::size_t CurlExchange::OnHeader(char* data, std::size_t, std::size_t size, vo
     // The answer after a redirection starts afresh.
     headers.clear();
   } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
-    headers.emplace_back(LowerCase(line.substr(0, colon)), Trimmed(line.substr(colon + 1)));
+    headers.emplace_back(ToLower(line.substr(0, colon)), Trim(line.substr(colon + 1)));
   }
   return size;
 }

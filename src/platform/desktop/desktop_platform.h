@@ -1,0 +1,39 @@
+/// A desktop machine: a window, a loudspeaker, and the real files, clocks and network.
+#pragma once
+
+#include <string>
+
+#include "platform/desktop/desktop_window.h"
+#include "platform/desktop/mixer_audio.h"
+#include "platform/host/curl_http_client.h"
+#include "platform/host/disk_files.h"
+#include "platform/host/system_clocks.h"
+#include "platform/host/system_device.h"
+#include "platform/platform.h"
+
+namespace ember {
+
+class DesktopPlatform final : public Platform {
+ public:
+  /// Throws when there is no display.
+  DesktopPlatform(const WindowSettings& window, const std::string& contentUrl) : _device(contentUrl), _window(window) {}
+
+  FileSystem& GetFiles() override { return _files; }
+  Clocks& GetClocks() override { return _clocks; }
+  HttpClient& GetHttp() override { return _http; }
+  Device& GetDevice() override { return _device; }
+  DesktopWindow& GetDisplay() override { return _window; }
+  InputSource& GetInput() override { return _window; }
+  MixerAudio& GetAudio() override { return _audio; }
+
+ private:
+  Disk _disk;
+  DiskFiles _files{_disk};
+  SystemClocks _clocks;
+  CurlHttpClient _http;
+  SystemDevice _device;
+  DesktopWindow _window;
+  MixerAudio _audio;
+};
+
+}  // namespace ember
