@@ -26,6 +26,16 @@ struct SortKey {
   auto operator<=>(const SortKey&) const = default;
 };
 
+/// What a node's running behaviours say about how it and the nodes below it are sorted and shown.
+struct SortScope {
+  const SortingGroup* group = nullptr;
+  const SortedBody* body = nullptr;
+  std::optional<Stage> stage;
+
+  static SortScope Of(const Node& node);
+  void Take(const PicturePart& part);
+};
+
 /// A place in the whole picture, for hit testing: the greater is in front.
 class DrawOrder final {
  public:

@@ -72,6 +72,9 @@ class Painter final {
   void PushMask(const std::function<void()>& paintShape, MaskSide side = MaskSide::Inside);
   void PopMask();
 
+  /// Pops every clip and mask, after an error has left some open.
+  void PopAll();
+
   /// Multiplies the whole screen by the spare layer; see `Shading::Light`.
   void ApplyLight(Rgba darkness, float strength);
 

@@ -1,0 +1,117 @@
+#include "engine/graphics/atlas.h"
+
+#include "engine/assets/asset_pack.h"
+#include "engine/data/json_mapper.h"
+
+namespace ember {
+namespace {
+
+constexpr std::string_view kArtFolder = "art";
+
+struct PageEntry {
+  std::string file;
+  int width = 0;
+  int height = 0;
+
+  void Describe(Fields& fields) {
+    fields("file", file);
+    fields("width", width);
+    fields("height", height);
+  }
+};
+
+struct SpriteEntry {
+  std::size_t page = 0;
+  Vec4 rect;
+  Vec2 size;
+  Vec4 trim;
+  Vec2 pivot;
+  Vec4 border;
+  float unit = 100;
+  bool opaque = false;
+
+  void Describe(Fields& fields) {
+    fields("page", page);
+    fields("rect", rect);
+    fields("size", size);
+    fields("trim", trim);
+    fields("pivot", pivot);
+    fields("border", border);
+    fields("unit", unit);
+    fields("opaque", opaque);
+  }
+};
+
+struct Index {
+  std::vector<PageEntry> pages;
+  std::map<std::string, SpriteEntry> sprites;
+
+  void Describe(Fields& fields) {
+    fields("pages", pages);
+    fields("sprites", sprites);
+  }
+};
+
+SpriteFacts FactsOf(const std::string& name, const SpriteEntry& entry, AtlasPage& page) {
+  const Vec2 trimCorner(entry.trim.x, entry.trim.y);
+  const Vec2 trimSize(entry.trim.z, entry.trim.w);
+  const Vec2 pageSize(page.Size());
+  const Vec4& rect = entry.rect;
+  return {.name = name,
+          .size = entry.size,
+          .pivot = entry.pivot,
+          .border = entry.border,
+          .pixelsPerUnit = entry.unit,
+          .isOpaque = entry.opaque,
+          .trim = {trimCorner / entry.size, (trimCorner + trimSize) / entry.size},
+          .page = &page,
+          .uv = {Vec2(rect.x, rect.y + rect.w) / pageSize, Vec2(rect.x + rect.z, rect.y) / pageSize}};
+}
+
+}  // namespace
+
+std::string AtlasPage::ReadTexels() const {
+  std::optional<std::string> texels = BuiltInAssets().ReadFile(_path);
+  if (!texels || std::ssize(*texels) != std::int64_t{_size.x} * _size.y * BytesPerTexel(TexelFormat::Rgba)) {
+    throw DataError(fmt::format("{}: the page is missing or is not {}x{} texels", _path, _size.x, _size.y));
+  }
+  return std::move(*texels);
+}
+
+TextureId AtlasPage::Resolve(Renderer& renderer) {
+  if (!_uploaded.IsIn(renderer)) {
+    const bool isLoaded = Guard("loading an atlas page", [&] {
+      const std::string texels = ReadTexels();
+      _uploaded.Upload(renderer, {.size = _size, .isReducible = true},
+                       {reinterpret_cast<const std::uint8_t*>(texels.data()), texels.size()});
+    });
+    // A transparent stand-in, so that a broken page is reported once and not in every picture.
+    if (!isLoaded) _uploaded.Upload(renderer, {.size = {1, 1}}, std::array<std::uint8_t, 4>{});
+  }
+  return _uploaded.Id();
+}
+
+SpriteCatalog::SpriteCatalog() {
+  for (const std::string& path : BuiltInAssets().ListFiles(kArtFolder)) {
+    if (path.ends_with(".json")) AddIndex(path);
+  }
+}
+
+const SpriteFacts* SpriteCatalog::Find(std::string_view name) const {
+  const auto found = _sprites.find(name);
+  return found == _sprites.end() ? nullptr : &found->second;
+}
+
+void SpriteCatalog::AddIndex(const std::string& path) {
+  const auto index = FromJson<Index>(BuiltInAssets().ReadFile(path).value_or(""), path);
+  const std::size_t firstPage = _pages.size();
+  for (const PageEntry& page : index.pages) {
+    _pages.emplace_back(fmt::format("{}/{}", kArtFolder, page.file), Vec2i(page.width, page.height));
+  }
+  for (const auto& [name, entry] : index.sprites) {
+    if (entry.page >= index.pages.size()) throw DataError(fmt::format("{}: {} is on no page", path, name));
+    _sprites.emplace(name, FactsOf(name, entry, _pages[firstPage + entry.page]));
+  }
+}
+
+}  // namespace ember

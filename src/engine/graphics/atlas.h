@@ -1,0 +1,44 @@
+/// The baked sprites and their pages, as every "art/*.json" lists them. Reached as `Service<SpriteCatalog>()`.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/sprite_ref.h"
+#include "engine/graphics/texture.h"
+
+namespace ember {
+
+class AtlasPage final {
+ public:
+  AtlasPage(std::string path, Vec2i size) : _path(std::move(path)), _size(size) {}
+
+  Vec2i Size() const { return _size; }
+  /// Premultiplied, top row first. Throws `DataError` when the file is missing or has another length.
+  std::string ReadTexels() const;
+
+  /// Loads the page on first use, and keeps no copy.
+  TextureId Resolve(Renderer& renderer);
+
+ private:
+  std::string _path;
+  Vec2i _size;
+  UploadedTexture _uploaded;
+};
+
+class SpriteCatalog final {
+ public:
+  SpriteCatalog();
+
+  const SpriteFacts* Find(std::string_view name) const;
+
+ private:
+  void AddIndex(const std::string& path);
+
+  std::deque<AtlasPage> _pages;
+  std::map<std::string, SpriteFacts, std::less<>> _sprites;
+};
+
+}  // namespace ember

@@ -1,0 +1,127 @@
+#include "engine/graphics/frame.h"
+
+#include "engine/core/error.h"
+#include "engine/core/run_local.h"
+#include "engine/engine.h"
+#include "engine/graphics/batcher.h"
+#include "engine/graphics/draw_queue.h"
+#include "engine/graphics/ortho_camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "platform/display.h"
+#include "platform/platform.h"
+
+namespace ember {
+namespace {
+
+constexpr Rgba kBlack{0, 0, 0, 1};
+
+/// Paints drawables one after another, keeping a mask open for as long as they share it.
+class MaskedPainter final {
+ public:
+  explicit MaskedPainter(Painter& painter) : _painter(painter) {}
+
+  void Paint(const Drawable& drawable, std::vector<const SpriteMask*> masks) {
+    const bool isInside = drawable.masking == Masking::VisibleInsideMask;
+    if (isInside && masks.empty()) return;
+    const bool isPainted = Guard("drawing", [&] {
+      Use(std::move(masks), isInside ? MaskSide::Inside : MaskSide::Outside);
+      _painter.SetTransform(drawable.GetNode().WorldMatrix());
+      drawable.Draw(_painter);
+    });
+    if (!isPainted) Close();
+  }
+
+  void Close() {
+    _painter.PopAll();
+    _masks.clear();
+  }
+
+ private:
+  void Use(std::vector<const SpriteMask*> masks, MaskSide side) {
+    if (masks == _masks && side == _side) return;
+    Close();
+    _masks = std::move(masks);
+    _side = side;
+    if (_masks.empty()) return;
+    const auto paintShapes = [this] {
+      for (const SpriteMask* mask : _masks) mask->PaintShape(_painter);
+    };
+    _painter.PushMask(paintShapes, side);
+  }
+
+  Painter& _painter;
+  std::vector<const SpriteMask*> _masks;
+  MaskSide _side = MaskSide::Outside;
+};
+
+/// Whether `camera` shows the item; no camera stands for the overlay.
+bool Shows(const OrthoCamera* camera, const DrawQueue::Item& item) {
+  if (!camera || item.stage.isOverlay) return !camera && item.stage.isOverlay;
+  return item.stage.camera ? item.stage.camera == camera : camera->Sees(item.drawable->GetNode().layer);
+}
+
+const LightPass* LightOf(const OrthoCamera& camera) {
+  const auto* light = camera.GetNode().Get<LightPass>();
+  const bool isOn = light && light->IsRunning() && light->strength > 0 && light->source && light->source->IsRunning();
+  return isOn ? light : nullptr;
+}
+
+/// Lives for the run, so that each picture reuses the memory of the last.
+class FrameBuilder final {
+ public:
+  const DrawList& Build(Renderer& renderer) {
+    _queue.Gather();
+    _batcher.Begin(CurrentPlatform().GetDisplay().Size());
+
+    std::vector<OrthoCamera*> cameras = OrthoCamera::All();
+    std::erase_if(cameras, [](const OrthoCamera* camera) { return camera->isOffscreen; });
+    // A camera that clears would wipe out all that those before it drew.
+    const auto lastClearing = std::ranges::find_if(cameras.rbegin(), cameras.rend(), &OrthoCamera::clears);
+    const bool isCleared = lastClearing != cameras.rend();
+    if (isCleared) cameras.erase(cameras.begin(), lastClearing.base() - 1);
+
+    _batcher.BeginPass(PassTarget::Screen, isCleared ? cameras.front()->background.WithAlpha(1) : kBlack);
+    for (const OrthoCamera* camera : cameras) {
+      PaintView(renderer, camera);
+      if (const LightPass* light = LightOf(*camera)) PaintLight(renderer, *light);
+    }
+    PaintView(renderer, nullptr);
+    return _batcher.Finish();
+  }
+
+ private:
+  void PaintView(Renderer& renderer, const OrthoCamera* camera) {
+    const Rect view = camera ? camera->View() : _batcher.Screen();
+    Painter painter(_batcher, renderer, camera ? camera->ViewMatrix() : Mat4(1));
+    MaskedPainter masked(painter);
+    for (const DrawQueue::Item& item : _queue.Items()) {
+      if (!Shows(camera, item)) continue;
+      const std::optional<Rect> bounds = item.drawable->WorldBounds();
+      if (!bounds || bounds->Overlaps(view)) masked.Paint(*item.drawable, _queue.MasksOf(item));
+    }
+    masked.Close();
+  }
+
+  void PaintLight(Renderer& renderer, const LightPass& light) {
+    _batcher.BeginPass(PassTarget::Layer, light.source->background);
+    PaintView(renderer, light.source.Get());
+    _batcher.BeginPass(PassTarget::Screen, std::nullopt);
+    Painter(_batcher, renderer, Mat4(1)).ApplyLight(light.darkness, light.strength);
+  }
+
+  DrawQueue _queue;
+  Batcher _batcher;
+};
+
+}  // namespace
+
+FrameStats DrawFrame(Renderer& renderer) {
+  const DrawList& list = Service<FrameBuilder>().Build(renderer);
+  renderer.Render(list);
+
+  FrameStats stats{.triangles = static_cast<int>(list.indices.size() / 3)};
+  for (const DrawPass& pass : list.passes) stats.drawCalls += static_cast<int>(pass.calls.size());
+  return stats;
+}
+
+}  // namespace ember

@@ -1,0 +1,282 @@
+#include "engine/graphics/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/error.h"
+#include "engine/graphics/atlas.h"
+#include "engine/graphics/batcher.h"
+
+namespace ember {
+namespace {
+
+constexpr std::size_t kMaxMasks = 8;
+/// A quad that is cut by the four sides of a box has eight corners; the rest is room for rounding.
+constexpr std::size_t kMaxCorners = 12;
+constexpr float kMaxRepeats = 16384;
+/// Below this many pixels, drawing without blending saves less than the extra draw call costs.
+constexpr float kLeastOpaqueArea = 128 * 128;
+/// How far `uv` may pass the edge of a sprite, by rounding, without starting another repeat.
+constexpr float kUvTolerance = 1e-4f;
+constexpr Rect kWhole{{0, 0}, {1, 1}};
+
+using Bytes = std::array<std::uint8_t, 4>;
+
+std::uint8_t ToByte(float share) {
+  return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
+}
+
+Bytes Premultiplied(const Rgba& color, BlendMode blend) {
+  const float alpha = Clamp01(color.a);
+  return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+          ToByte(blend == BlendMode::Additive ? 0 : alpha)};
+}
+
+Rect Including(const Rect& rect, Vec2 point) { return {glm::min(rect.min, point), glm::max(rect.max, point)}; }
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  const Vec2 min = glm::max(a.min, b.min);
+  return {min, glm::max(min, glm::min(a.max, b.max))};
+}
+
+bool IsEmpty(const Rect& rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
+
+std::array<PaintVertex, 4> CornersOf(const Rect& area, const Rect& uv, const Rgba& color) {
+  return {{{area.min, uv.min, color},
+           {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color},
+           {area.max, uv.max, color},
+           {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}}};
+}
+
+/// A convex polygon that can be cut down by its texture coordinates.
+class Outline final {
+ public:
+  Outline(std::span<const PaintVertex> corners, Vec2 uvShift) {
+    for (const PaintVertex& corner : corners) Append({corner.position, corner.uv + uvShift, corner.color});
+  }
+
+  std::span<const PaintVertex> Corners() const { return std::span(_corners).first(_count); }
+
+  void CutTo(const Rect& uv) {
+    for (int axis = 0; axis < 2; ++axis) {
+      Cut(axis, uv.min[axis], 1);
+      Cut(axis, uv.max[axis], -1);
+    }
+  }
+
+ private:
+  void Append(const PaintVertex& corner) {
+    if (_count < kMaxCorners) _corners[_count++] = corner;
+  }
+
+  void Cut(int axis, float limit, float keptSide) {
+    const Outline whole = *this;
+    _count = 0;
+    for (std::size_t index = 0; index < whole._count; ++index) {
+      const PaintVertex& from = whole._corners[index];
+      const PaintVertex& to = whole._corners[(index + 1) % whole._count];
+      const float fromDepth = (from.uv[axis] - limit) * keptSide;
+      const float toDepth = (to.uv[axis] - limit) * keptSide;
+      if (fromDepth >= 0) Append(from);
+      if (fromDepth * toDepth < 0) {
+        const float t = fromDepth / (fromDepth - toDepth);
+        Append({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+      }
+    }
+  }
+
+  std::array<PaintVertex, kMaxCorners> _corners;
+  std::size_t _count = 0;
+};
+
+/// The four lines that cut one axis into a border, the middle and a border.
+std::array<float, 4> Slices(float from, float to, float firstBorder, float lastBorder) {
+  const float borders = firstBorder + lastBorder;
+  const float scale = std::copysign(borders > std::abs(to - from) ? (to - from) / borders : 1, to - from);
+  return {from, from + firstBorder * scale, to - lastBorder * scale, to};
+}
+
+}  // namespace
+
+Painter::Painter(Batcher& batcher, Renderer& renderer, const Mat4& view)
+    : _batcher(batcher), _renderer(renderer), _view(view) {
+  SetTransform(Mat4(1));
+}
+
+void Painter::SetTransform(const Mat4& toWorld) {
+  _xAxis = Vec2(_view * toWorld[0]);
+  _yAxis = Vec2(_view * toWorld[1]);
+  _origin = Vec2(_view * toWorld[3]);
+}
+
+float Painter::PixelsPerUnit() const { return std::max(glm::length(_xAxis), glm::length(_yAxis)); }
+
+bool Painter::IsVisible(const Rect& area) const { return ScreenBounds(area).Overlaps(VisibleArea()); }
+
+void Painter::Fill(const Brush& brush, const Rect& area, Rgba color) {
+  const Rect uv = brush.sprite && !brush.texture ? brush.sprite->trim : kWhole;
+  Emit(brush, CornersOf({area.At(uv.min), area.At(uv.max)}, uv, color));
+}
+
+void Painter::FillSliced(const Brush& brush, const Rect& area, float borderScale, Rgba color) {
+  if (!brush.sprite || brush.sprite->border == Vec4(0)) return Fill(brush, area, color);
+
+  const Vec4 drawn = brush.sprite->border * borderScale;
+  const Vec4 share = brush.sprite->border / Vec4(brush.sprite->size, brush.sprite->size);
+  const auto xs = Slices(area.min.x, area.max.x, drawn[0], drawn[2]);
+  const auto ys = Slices(area.min.y, area.max.y, drawn[1], drawn[3]);
+  const auto us = Slices(0, 1, share[0], share[2]);
+  const auto vs = Slices(0, 1, share[1], share[3]);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      Emit(brush, CornersOf({{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}, {{us[x], vs[y]}, {us[x + 1], vs[y + 1]}}, color));
+    }
+  }
+}
+
+void Painter::FillTiled(const Brush& brush, const Rect& area, Vec2 tileSize, Rgba color) {
+  Polygon(brush, CornersOf(area, {{0, 0}, glm::abs(area.Size() / tileSize)}, color));
+}
+
+void Painter::Quads(const Brush& brush, std::span<const PaintVertex> corners) {
+  for (; corners.size() >= 4; corners = corners.subspan(4)) Polygon(brush, corners.first(4));
+}
+
+void Painter::Triangles(const Brush& brush, std::span<const PaintVertex> vertices,
+                        std::span<const std::uint32_t> indices) {
+  for (; indices.size() >= 3; indices = indices.subspan(3)) {
+    if (std::ranges::max(indices.first(3)) >= vertices.size()) throw EngineError("a triangle names a missing vertex");
+    Polygon(brush, std::array{vertices[indices[0]], vertices[indices[1]], vertices[indices[2]]});
+  }
+}
+
+void Painter::PushClip(const Rect& area) {
+  const Rect bounds = ScreenBounds(area);
+  _clips.push_back(Intersection(VisibleArea(), {glm::round(bounds.min), glm::round(bounds.max)}));
+}
+
+void Painter::PopClip() {
+  if (_clips.empty()) throw EngineError("there is no clip to pop");
+  _clips.pop_back();
+}
+
+// Each open mask has one bit of the stencil, which is set where its shape is.
+void Painter::PushMask(const std::function<void()>& paintShape, MaskSide side) {
+  if (_masks.size() == kMaxMasks || _isPaintingMask) throw EngineError("masks are nested too deeply");
+  _masks.push_back({.side = side});
+  _isPaintingMask = true;
+  paintShape();
+  _isPaintingMask = false;
+}
+
+void Painter::PopMask() {
+  if (_masks.empty()) throw EngineError("there is no mask to pop");
+  const std::optional<Rect> bounds = _masks.back().bounds;
+  _masks.pop_back();
+  if (!bounds) return;
+  const DrawState erase{.shading = Shading::Stencil, .stencilBits = static_cast<std::uint8_t>(1 << _masks.size())};
+  EmitScreenRect(erase, {glm::floor(bounds->min), glm::ceil(bounds->max)}, {});
+}
+
+void Painter::PopAll() {
+  _isPaintingMask = false;
+  _clips.clear();
+  while (!_masks.empty()) PopMask();
+}
+
+void Painter::ApplyLight(Rgba darkness, float strength) {
+  EmitScreenRect({.shading = Shading::Light}, _batcher.Screen(),
+                 {ToByte(darkness.r), ToByte(darkness.g), ToByte(darkness.b), ToByte(strength)});
+}
+
+Rect Painter::ScreenBounds(const Rect& area) const {
+  const Vec2 size = glm::abs(area.Size());
+  return Rect::Around(ToScreen(area.Center()), glm::abs(_xAxis) * size.x + glm::abs(_yAxis) * size.y);
+}
+
+Rect Painter::VisibleArea() const { return _clips.empty() ? _batcher.Screen() : _clips.back(); }
+
+DrawState Painter::StateFor(Shading shading, TextureId texture) const {
+  DrawState state{.texture = texture, .shading = shading};
+  if (!_clips.empty()) state.clip = _clips.back();
+  if (_isPaintingMask) {
+    state.shading = Shading::Stencil;
+    state.stencilBits = state.stencilValue = 1 << (_masks.size() - 1);
+    return state;
+  }
+  for (std::size_t level = 0; level < _masks.size(); ++level) {
+    state.stencilBits |= 1 << level;
+    if (_masks[level].side == MaskSide::Inside) state.stencilValue |= 1 << level;
+  }
+  return state;
+}
+
+void Painter::Polygon(const Brush& brush, std::span<const PaintVertex> corners) {
+  if (!brush.sprite || brush.texture) return Emit(brush, corners);
+
+  Rect uv{corners[0].uv, corners[0].uv};
+  for (const PaintVertex& corner : corners) uv = Including(uv, corner.uv);
+  const Rect& trim = brush.sprite->trim;
+  const Vec2 overhang = glm::max(trim.min - uv.min, uv.max - trim.max);
+  if (std::max(overhang.x, overhang.y) <= kUvTolerance) return Emit(brush, corners);
+  RepeatedPolygon(brush, corners, uv);
+}
+
+// A sprite shares its page with others and has lost its margins, so the polygon is cut into one piece per repeat.
+void Painter::RepeatedPolygon(const Brush& brush, std::span<const PaintVertex> corners, const Rect& uvBounds) {
+  const Vec2 first = glm::floor(uvBounds.min + kUvTolerance);
+  const Vec2 count = glm::max(glm::ceil(uvBounds.max - kUvTolerance) - first, 1.0f);
+  if (!(count.x * count.y <= kMaxRepeats)) {
+    throw EngineError(fmt::format("the sprite \"{}\" is repeated too often", brush.sprite.Name()));
+  }
+  for (int y = 0; y < count.y; ++y) {
+    for (int x = 0; x < count.x; ++x) {
+      Outline piece(corners, -first - Vec2(x, y));
+      piece.CutTo(brush.sprite->trim);
+      if (piece.Corners().size() >= 3) Emit(brush, piece.Corners());
+    }
+  }
+}
+
+void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners) {
+  const SpriteFacts* sprite = brush.sprite && !brush.texture ? &*brush.sprite : nullptr;
+  const Vec2 uvScale = sprite ? sprite->uv.Size() / sprite->trim.Size() : Vec2(1);
+  const Vec2 uvOffset = sprite ? sprite->uv.min - sprite->trim.min * uvScale : Vec2(0);
+
+  std::array<ScreenVertex, kMaxCorners> vertices;
+  const Vec2 start = ToScreen(corners[0].position);
+  Rect bounds{start, start};
+  bool isSolid = sprite ? sprite->isOpaque : !brush.texture;
+  bool shows = _isPaintingMask;
+  for (std::size_t index = 0; index < corners.size(); ++index) {
+    const PaintVertex& corner = corners[index];
+    ScreenVertex& vertex = vertices[index];
+    vertex = {ToScreen(corner.position), corner.uv * uvScale + uvOffset, Premultiplied(corner.color, brush.blend)};
+    bounds = Including(bounds, vertex.position);
+    isSolid = isSolid && vertex.color[3] == 255;
+    shows = shows || corner.color.a > 0;
+  }
+  bounds = Intersection(bounds, VisibleArea());
+  if (!shows || IsEmpty(bounds)) return;
+
+  if (_isPaintingMask) {
+    std::optional<Rect>& covered = _masks.back().bounds;
+    covered = Including(Including(covered.value_or(bounds), bounds.min), bounds.max);
+  }
+  const bool isOpaque = isSolid && bounds.Size().x * bounds.Size().y >= kLeastOpaqueArea;
+  const Shading shading = brush.isGrey ? Shading::Grey : (isOpaque ? Shading::Opaque : Shading::Blended);
+  TextureId texture = TextureId::None;
+  if (sprite) texture = sprite->page->Resolve(_renderer);
+  if (brush.texture) texture = brush.texture->Resolve(_renderer);
+  _batcher.Add(StateFor(shading, texture), std::span(vertices).first(corners.size()), bounds);
+}
+
+void Painter::EmitScreenRect(const DrawState& state, const Rect& area, Bytes color) {
+  std::array<ScreenVertex, 4> vertices;
+  std::ranges::transform(CornersOf(area, kWhole, {}), vertices.begin(), [&](const PaintVertex& corner) {
+    return ScreenVertex{corner.position, corner.uv, color};
+  });
+  _batcher.Add(state, vertices, area);
+}
+
+}  // namespace ember

@@ -1,0 +1,54 @@
+/// Puts isometric boxes in an order in which each is drawn after those that it hides.
+///
+/// No single number per box can do that: a figure is behind one end of a long wall and in front of the other. So each
+/// box keeps a list of the neighbours behind it, and only the lists around a box that changed are worked out again,
+/// when a rank is next asked for.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace ember {
+
+struct IsoBox {
+  Vec3 min{0, 0, 0};
+  Vec3 max{0, 0, 0};
+
+  bool operator==(const IsoBox&) const = default;
+};
+
+class IsoSorter final {
+ public:
+  using Id = int;
+
+  Id Add(const IsoBox& box);
+  void Move(Id id, const IsoBox& box);
+  void Remove(Id id);
+
+  /// From 1 for the box that is drawn first.
+  int RankOf(Id id);
+
+ private:
+  struct Entry {
+    IsoBox box;
+    /// Roughly what it covers of the screen, in cells.
+    Rect reach;
+    std::vector<Id> behind;
+    int rank = 0;
+    bool isUsed = false;
+    bool hasChanged = false;
+  };
+
+  void MarkChanged(Id id);
+  void Relink();
+  void Link(Id first, Id second);
+  void Rank();
+  void RankWithAllBehind(Id id, int& lastRank);
+
+  std::vector<Entry> _entries;
+  std::vector<Id> _free;
+  std::vector<Id> _changed;
+};
+
+}  // namespace ember
