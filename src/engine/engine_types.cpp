@@ -1,12 +1,16 @@
 #include "engine/engine_types.h"
 
 #include "engine/audio/sound_emitter.h"
+#include "engine/graphics/graphics_types.h"
+#include "engine/iso/iso_types.h"
 
 namespace ember {
 
 void RegisterEngineTypes(TypeRegistry& types) {
   // One line for each folder.
   RegisterAudioTypes(types);
+  RegisterGraphicsTypes(types);
+  RegisterIsoTypes(types);
 }
 
 }  // namespace ember

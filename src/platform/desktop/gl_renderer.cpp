@@ -1,0 +1,259 @@
+#include "platform/desktop/gl_renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+namespace ember {
+namespace {
+
+/// Deeper levels would mix neighbouring sprites, whose edges are padded by two texels.
+constexpr int kReducedLevels = 2;
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform vec2 screenSize;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexColor;
+out vec2 uv;
+out vec4 color;
+void main() {
+  uv = vertexUv;
+  color = vertexColor;
+  gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D page;
+in vec2 uv;
+in vec4 color;
+out vec4 result;
+void main() {{
+  vec4 texel = {};
+  {}
+}})";
+
+/// The bias keeps a level in use until it is drawn at almost half its size, which is sharper and still smooth.
+constexpr const char* kSampledTexel = "texture(page, uv, -0.4)";
+constexpr const char* kWhiteTexel = "vec4(1.0)";
+
+const char* ShadingCode(Shading shading) {
+  switch (shading) {
+    case Shading::Grey:
+      return "result = vec4(vec3(dot(texel.rgb * color.rgb, vec3(0.299, 0.587, 0.114))), texel.a * color.a);";
+    case Shading::Stencil:
+      return "if (texel.a < 0.5) discard; result = texel;";
+    case Shading::Light:
+      return "result = vec4(mix(vec3(1.0), min(mix(color.rgb, vec3(1.0), texel.a) + texel.rgb, 1.0), color.a), 1.0);";
+    default:
+      return "result = texel * color;";
+  }
+}
+
+GLuint LinkProgram(const std::string& fragmentSource) {
+  const GLuint program = glCreateProgram();
+  std::array<char, 1024> log{};
+  for (const auto& [kind, source] :
+       {std::pair(GL_VERTEX_SHADER, kVertexShader), std::pair(GL_FRAGMENT_SHADER, fragmentSource.c_str())}) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    if (log[0] == '\0') glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(program);
+  GLint isLinked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+  if (!isLinked) {
+    glDeleteProgram(program);
+    throw std::runtime_error(fmt::format("the graphics driver refused a shader: {}", log.data()));
+  }
+  return program;
+}
+
+GLenum PixelFormat(TexelFormat format) { return format == TexelFormat::Rgba ? GL_RGBA : GL_RED; }
+
+void Switch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
+
+const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void DeclareAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(ScreenVertex), BufferOffset(offset));
+}
+
+template <class T>
+void FillBuffer(GLenum target, const std::vector<T>& items) {
+  glBufferData(target, items.size() * sizeof(T), items.data(), GL_STREAM_DRAW);
+}
+
+void Clear(const DrawPass& pass) {
+  GLbitfield buffers = 0;
+  if (pass.clear) {
+    glClearColor(pass.clear->r, pass.clear->g, pass.clear->b, pass.clear->a);
+    buffers |= GL_COLOR_BUFFER_BIT;
+  }
+  if (std::ranges::any_of(pass.calls, [](const DrawCall& call) { return call.state.stencilBits != 0; })) {
+    buffers |= GL_STENCIL_BUFFER_BIT;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilMask(0xff);
+  glClear(buffers);
+}
+
+void ApplyBlending(Shading shading) {
+  Switch(GL_BLEND, shading != Shading::Opaque && shading != Shading::Stencil);
+  if (shading == Shading::Light) {
+    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+  } else {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+}
+
+void ApplyStencil(const DrawState& state) {
+  const bool writes = state.shading == Shading::Stencil;
+  Switch(GL_STENCIL_TEST, state.stencilBits != 0);
+  glColorMask(!writes, !writes, !writes, !writes);
+  glStencilMask(writes ? state.stencilBits : 0);
+  glStencilFunc(writes ? GL_ALWAYS : GL_EQUAL, state.stencilValue, state.stencilBits);
+}
+
+void ApplyClip(const std::optional<Rect>& clip) {
+  Switch(GL_SCISSOR_TEST, clip.has_value());
+  if (!clip) return;
+  const Vec2i corner(clip->min);
+  const Vec2i size(clip->Size());
+  glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() {
+  glGenVertexArrays(1, &_vertexArray);
+  glBindVertexArray(_vertexArray);
+  glGenBuffers(_buffers.size(), _buffers.data());
+  glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+  DeclareAttribute(0, 2, GL_FLOAT, offsetof(ScreenVertex, position));
+  DeclareAttribute(1, 2, GL_FLOAT, offsetof(ScreenVertex, uv));
+  DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(ScreenVertex, color));
+
+  glDisable(GL_DITHER);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+GlRenderer::~GlRenderer() {
+  while (!_textures.empty()) DestroyTexture(_textures.begin()->first);
+  for (const auto& [variant, program] : _programs) glDeleteProgram(program.name);
+  glDeleteFramebuffers(1, &_layerFramebuffer);
+  glDeleteRenderbuffers(1, &_layerStencil);
+  glDeleteBuffers(_buffers.size(), _buffers.data());
+  glDeleteVertexArrays(1, &_vertexArray);
+}
+
+TextureId GlRenderer::CreateTexture(const TextureLayout& layout, std::span<const std::uint8_t> texels) {
+  const bool isRgba = layout.format == TexelFormat::Rgba;
+  const bool isReduced = layout.isReducible && std::max(layout.size.x, layout.size.y) >= 1 << kReducedLevels;
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexStorage2D(GL_TEXTURE_2D, isReduced ? 1 + kReducedLevels : 1, isRgba ? GL_RGBA8 : GL_R8, layout.size.x,
+                 layout.size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isReduced ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (!isRgba) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+  }
+
+  const TextureId texture{name};
+  _textures[texture] = layout;
+  if (!texels.empty()) UpdateTexture(texture, 0, texels);
+  if (isReduced) glGenerateMipmap(GL_TEXTURE_2D);
+  return texture;
+}
+
+void GlRenderer::UpdateTexture(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) {
+  const TextureLayout& layout = _textures.at(texture);
+  const int rowCount = static_cast<int>(rows.size()) / (layout.size.x * BytesPerTexel(layout.format));
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, layout.size.x, rowCount, PixelFormat(layout.format), GL_UNSIGNED_BYTE,
+                  rows.data());
+}
+
+void GlRenderer::DestroyTexture(TextureId texture) {
+  const auto name = static_cast<GLuint>(texture);
+  glDeleteTextures(1, &name);
+  _textures.erase(texture);
+}
+
+void GlRenderer::Render(const DrawList& list) {
+  FillBuffer(GL_ARRAY_BUFFER, list.vertices);
+  FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+  glViewport(0, 0, list.size.x, list.size.y);
+  for (const DrawPass& pass : list.passes) {
+    BindTarget(pass.target, list.size);
+    Clear(pass);
+    for (const DrawCall& call : pass.calls) {
+      Apply(call.state, list.size);
+      glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT, BufferOffset(call.firstIndex * sizeof(GLuint)));
+    }
+  }
+}
+
+const GlRenderer::Program& GlRenderer::ProgramFor(const DrawState& state) {
+  const Shading shading = state.shading == Shading::Opaque ? Shading::Blended : state.shading;
+  const bool isTextured = state.texture != TextureId::None || shading == Shading::Light;
+  Program& program = _programs[{shading, isTextured}];
+  if (program.name == 0) {
+    program.name =
+        LinkProgram(fmt::format(kFragmentShader, isTextured ? kSampledTexel : kWhiteTexel, ShadingCode(shading)));
+    program.screenSizeLocation = glGetUniformLocation(program.name, "screenSize");
+  }
+  return program;
+}
+
+void GlRenderer::BindTarget(PassTarget target, Vec2i size) {
+  if (target == PassTarget::Screen) return glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (_layerTexture == TextureId::None || _textures.at(_layerTexture).size != size) ResizeLayer(size);
+  glBindFramebuffer(GL_FRAMEBUFFER, _layerFramebuffer);
+}
+
+void GlRenderer::ResizeLayer(Vec2i size) {
+  if (_layerFramebuffer == 0) {
+    glGenFramebuffers(1, &_layerFramebuffer);
+    glGenRenderbuffers(1, &_layerStencil);
+  }
+  DestroyTexture(_layerTexture);
+  _layerTexture = CreateTexture({.size = size}, {});
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindRenderbuffer(GL_RENDERBUFFER, _layerStencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, _layerFramebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(_layerTexture), 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _layerStencil);
+}
+
+void GlRenderer::Apply(const DrawState& state, Vec2i size) {
+  const Program& program = ProgramFor(state);
+  glUseProgram(program.name);
+  glUniform2f(program.screenSizeLocation, size.x, size.y);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(state.shading == Shading::Light ? _layerTexture : state.texture));
+  ApplyBlending(state.shading);
+  ApplyStencil(state);
+  ApplyClip(state.clip);
+}
+
+}  // namespace ember

@@ -1,0 +1,47 @@
+/// Draws with OpenGL ES 3. A context must be current for as long as it lives, and its screen needs eight stencil bits.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+#include "platform/renderer.h"
+
+namespace ember {
+
+class GlRenderer final : public Renderer {
+ public:
+  GlRenderer();
+  ~GlRenderer() override;
+
+  TextureId CreateTexture(const TextureLayout& layout, std::span<const std::uint8_t> texels) override;
+  void UpdateTexture(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) override;
+  void DestroyTexture(TextureId texture) override;
+  void Render(const DrawList& list) override;
+
+ private:
+  using Name = std::uint32_t;
+
+  struct Program {
+    Name name = 0;
+    int screenSizeLocation = -1;
+  };
+
+  /// Compiles on first use.
+  const Program& ProgramFor(const DrawState& state);
+  void BindTarget(PassTarget target, Vec2i size);
+  void ResizeLayer(Vec2i size);
+  void Apply(const DrawState& state, Vec2i size);
+
+  Name _vertexArray = 0;
+  std::array<Name, 2> _buffers{};
+  std::map<TextureId, TextureLayout> _textures;
+  /// By shading, and by whether there is a texture.
+  std::map<std::pair<Shading, bool>, Program> _programs;
+
+  Name _layerFramebuffer = 0;
+  Name _layerStencil = 0;
+  TextureId _layerTexture = TextureId::None;
+};
+
+}  // namespace ember

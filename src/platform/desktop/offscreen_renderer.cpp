@@ -1,0 +1,105 @@
+#include "platform/desktop/offscreen_renderer.h"
+
+#include <stdexcept>
+
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include "platform/desktop/gl_renderer.h"
+
+namespace ember {
+namespace {
+
+void Require(bool hasWorked, const char* step) {
+  if (!hasWorked) throw std::runtime_error(fmt::format("cannot draw offscreen: {} (EGL {:#x})", step, eglGetError()));
+}
+
+/// A current context whose screen is a buffer in memory.
+class MemoryScreen final {
+ public:
+  MemoryScreen() : _display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
+    // The display is never terminated: that would unload the driver, which is slow to load again.
+    Require(eglInitialize(_display, nullptr, nullptr), "there is no driver");
+    // clang-format off
+    constexpr EGLint kWanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
+                                  EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_STENCIL_SIZE, 8, EGL_NONE};
+    // clang-format on
+    EGLint count = 0;
+    Require(eglChooseConfig(_display, kWanted, &_config, 1, &count) && count == 1, "no pixel format fits");
+    constexpr EGLint kVersion[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    _context = eglCreateContext(_display, _config, EGL_NO_CONTEXT, kVersion);
+    Require(_context != EGL_NO_CONTEXT, "OpenGL ES 3 is missing");
+    Resize({1, 1});
+  }
+  MemoryScreen(const MemoryScreen&) = delete;
+  MemoryScreen& operator=(const MemoryScreen&) = delete;
+
+  ~MemoryScreen() {
+    eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroySurface(_display, _surface);
+    eglDestroyContext(_display, _context);
+  }
+
+  Vec2i Size() const { return _size; }
+
+  void Resize(Vec2i size) {
+    if (size == _size) return;
+    const EGLint attributes[] = {EGL_WIDTH, size.x, EGL_HEIGHT, size.y, EGL_NONE};
+    const EGLSurface surface = eglCreatePbufferSurface(_display, _config, attributes);
+    Require(surface != EGL_NO_SURFACE && eglMakeCurrent(_display, surface, surface, _context), "there is no buffer");
+    if (_surface != EGL_NO_SURFACE) eglDestroySurface(_display, _surface);
+    _surface = surface;
+    _size = size;
+  }
+
+ private:
+  EGLDisplay _display;
+  EGLConfig _config = nullptr;
+  EGLContext _context = EGL_NO_CONTEXT;
+  EGLSurface _surface = EGL_NO_SURFACE;
+  Vec2i _size{0, 0};
+};
+
+}  // namespace
+
+struct OffscreenRenderer::Parts {
+  MemoryScreen screen;
+  GlRenderer renderer;
+};
+
+OffscreenRenderer::OffscreenRenderer() : _parts(std::make_unique<Parts>()) {}
+
+OffscreenRenderer::~OffscreenRenderer() = default;
+
+TextureId OffscreenRenderer::CreateTexture(const TextureLayout& layout, std::span<const std::uint8_t> texels) {
+  return _parts->renderer.CreateTexture(layout, texels);
+}
+
+void OffscreenRenderer::UpdateTexture(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) {
+  _parts->renderer.UpdateTexture(texture, firstRow, rows);
+}
+
+void OffscreenRenderer::DestroyTexture(TextureId texture) { _parts->renderer.DestroyTexture(texture); }
+
+void OffscreenRenderer::Render(const DrawList& list) {
+  _parts->screen.Resize(list.size);
+  _parts->renderer.Render(list);
+  glFinish();
+  if (const GLenum error = glGetError()) throw std::runtime_error(fmt::format("drawing failed (GL {:#x})", error));
+}
+
+Picture OffscreenRenderer::ReadPicture() const {
+  const Vec2i size = _parts->screen.Size();
+  const std::size_t rowBytes = size.x * BytesPerTexel(TexelFormat::Rgba);
+  Picture picture{size, std::vector<std::uint8_t>(rowBytes * size.y)};
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+
+  const auto row = [&](int y) { return picture.rgba.begin() + y * rowBytes; };
+  for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+  return picture;
+}
+
+}  // namespace ember
