@@ -1,0 +1,172 @@
+#include "engine/graphics/painter.h"
+
+#include "engine/core/error.h"
+#include "engine/graphics/batcher.h"
+#include "engine/graphics/frame.h"
+#include "engine/graphics/ortho_camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/texture.h"
+#include "support/engine_test.h"
+#include "support/recording_renderer.h"
+
+namespace ember {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr std::string_view kIndex = R"({
+  "pages": [{"file": "a.rgba", "width": 4, "height": 4}, {"file": "b.rgba", "width": 4, "height": 4},
+            {"file": "lost.rgba", "width": 4, "height": 4}],
+  "sprites": {
+    "t/frame": {"page": 0, "rect": [0, 0, 4, 4], "size": [100, 100], "trim": [0, 0, 100, 100], "pivot": [0.5, 0.5],
+                "border": [10, 0, 30, 0], "opaque": true},
+    "t/trimmed": {"page": 1, "rect": [0, 0, 2, 2], "size": [100, 100], "trim": [50, 0, 50, 100], "pivot": [0, 0]},
+    "t/lost": {"page": 2, "rect": [0, 0, 2, 2], "size": [100, 100], "trim": [0, 0, 100, 100], "pivot": [0, 0]}}})";
+
+class PainterTest : public EngineTest {
+ protected:
+  PainterTest() {
+    AddResource("art/painter.json", kIndex);
+    AddResource("art/a.rgba", std::string(64, 'a'));
+    AddResource("art/b.rgba", std::string(64, 'b'));
+    frame = {.sprite = SpriteRef("t/frame")};
+    trimmed = {.sprite = SpriteRef("t/trimmed")};
+  }
+
+  std::vector<DrawCall> Paint(const std::function<void(Painter&)>& paint) {
+    Batcher batcher;
+    batcher.Begin({1000, 1000});
+    batcher.BeginPass(PassTarget::Screen, {});
+    Painter painter(batcher, renderer, Mat4(1));
+    paint(painter);
+    renderer.Render(batcher.Finish());
+    return renderer.last.passes.at(0).calls;
+  }
+
+  /// The left and right edge of each polygon.
+  std::vector<std::pair<int, int>> Columns() const {
+    std::vector<std::pair<int, int>> columns;
+    for (const auto& polygon : renderer.Polygons()) {
+      const auto [left, right] = std::ranges::minmax(polygon, {}, [](const ScreenVertex& at) { return at.position.x; });
+      columns.emplace_back(RoundToInt(left.position.x), RoundToInt(right.position.x));
+    }
+    return columns;
+  }
+
+  RecordingRenderer renderer;
+  Brush frame;
+  Brush trimmed;
+};
+
+TEST_F(PainterTest, SlicesAndRepeatsLandWhereTheyShould) {
+  struct Case {
+    const char* name;
+    std::function<void(Painter&)> paint;
+    std::vector<std::pair<int, int>> columns;
+  };
+  const Case cases[] = {
+      {"sliced",
+       [&](Painter& p) {
+         p.FillSliced(frame, {{0, 0}, {200, 9}}, 2);
+       },
+       {{0, 20}, {20, 140}, {140, 200}}},
+      {"squeezed",
+       [&](Painter& p) {
+         p.FillSliced(frame, {{0, 0}, {20, 9}}, 1);
+       },
+       {{0, 5}, {5, 20}}},
+      {"mirrored",
+       [&](Painter& p) {
+         p.FillSliced(frame, {{90, 0}, {0, 9}}, 1);
+       },
+       {{80, 90}, {30, 80}, {0, 30}}},
+      {"trimmed",
+       [&](Painter& p) {
+         p.Fill(trimmed, {{0, 0}, {100, 9}});
+       },
+       {{50, 100}}},
+      {"tiled",
+       [&](Painter& p) {
+         p.FillTiled(trimmed, {{0, 0}, {180, 9}}, {100, 100});
+       },
+       {{50, 100}, {150, 180}}},
+  };
+  for (const Case& test : cases) {
+    Paint(test.paint);
+    EXPECT_EQ(Columns(), test.columns) << test.name;
+  }
+}
+
+TEST_F(PainterTest, JoinsDrawCallsOnlyWhereNothingLiesBetween) {
+  const auto paintPairs = [&](float spacing) {
+    return Paint([&](Painter& painter) {
+      for (int pair = 0; pair < 5; ++pair) {
+        const Rect area = Rect::Around({100 + pair * spacing, 100}, {80, 80});
+        painter.Fill(frame, area);
+        painter.Fill(trimmed, area);
+        painter.Fill({.sprite = trimmed.sprite, .blend = BlendMode::Additive}, area);
+      }
+    });
+  };
+  const std::vector<DrawCall> apart = paintPairs(150);
+  ASSERT_THAT(apart, SizeIs(2));
+  EXPECT_EQ(renderer.textures.at(apart[0].state.texture).texels[0], 'a');
+  EXPECT_THAT(paintPairs(10), SizeIs(10));
+}
+
+TEST_F(PainterTest, SkipsBlendingOnlyWhereNothingShowsThrough) {
+  const auto shading = [&](const Brush& brush, float alpha) {
+    return Paint([&](Painter& p) { p.Fill(brush, {{0, 0}, {900, 900}}, {1, 1, 1, alpha}); }).at(0).state.shading;
+  };
+  EXPECT_EQ(shading(frame, 1), Shading::Opaque);
+  EXPECT_EQ(shading(frame, 0.9f), Shading::Blended);
+  EXPECT_EQ(shading(trimmed, 1), Shading::Blended);
+  EXPECT_EQ(shading({.sprite = frame.sprite, .blend = BlendMode::Additive}, 1), Shading::Blended);
+}
+
+TEST_F(PainterTest, PagesLoadWhenFirstSeenAndGoWithTheRun) {
+  Scene& scene = LoadSceneText(R"({"nodes": [
+    {"name": "Camera", "tag": "MainCamera", "position": [0, 2, 0], "behaviours": {"OrthoCamera": {"size": 5.4}}},
+    {"name": "Far", "position": [50, 0, 0], "behaviours": {"SpriteRenderer": {"sprite": "t/trimmed", "flipX": true}}}]})");
+  EXPECT_EQ(DrawFrame(renderer).drawCalls, 0);
+  EXPECT_THAT(renderer.textures, SizeIs(0));
+
+  scene.Find("Camera")->SetPosition({49, 2, 0});
+  EXPECT_EQ(DrawFrame(renderer).drawCalls, 1);
+  EXPECT_THAT(Columns(), ElementsAre(std::pair(960, 1010)));
+  EXPECT_TRUE(IsNear({OrthoCamera::Main()->ScreenToWorld({1060, 340}), 0}, {50, 0, 0}));
+  DrawFrame(renderer);
+  EXPECT_THAT(renderer.textures, SizeIs(1));
+
+  Quit();
+  EXPECT_THAT(renderer.textures, SizeIs(0));
+}
+
+TEST_F(PainterTest, DynamicTextureSendsEveryChange) {
+  DynamicTexture texture({2, 3}, TexelFormat::Coverage);
+  const TextureId id = texture.Resolve(renderer);
+  texture.Write({1, 2}, {1, 1}, std::array<std::uint8_t, 1>{9});
+  texture.Write({0, 0}, {1, 2}, std::array<std::uint8_t, 2>{1, 2});
+  EXPECT_EQ(texture.Resolve(renderer), id);
+  EXPECT_THAT(renderer.textures.at(id).texels, ElementsAre(1, 0, 2, 0, 0, 9));
+  EXPECT_THROW(texture.Write({1, 2}, {2, 1}, std::array<std::uint8_t, 2>{}), EngineError);
+}
+
+TEST_F(PainterTest, BadNamesAndLostPagesAreReported) {
+  for (const std::string field : {"sprite", "sortingLayer"}) {
+    AddResource(AssetPack::TemplatePath(field),
+                fmt::format(R"({{"behaviours": {{"SpriteRenderer": {{"{}": "typo"}}}}}})", field));
+    EXPECT_THAT([&] { BuiltInAssets().LoadTemplate(field); },
+                testing::ThrowsMessage<DataError>(AllOf(HasSubstr(field + ".json"), HasSubstr("typo"))));
+  }
+  for (int picture = 0; picture < 2; ++picture) {
+    Paint([](Painter& painter) { painter.Fill({.sprite = SpriteRef("t/lost")}, {{0, 0}, {9, 9}}); });
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("lost.rgba")));
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,94 @@
+#include <random>
+
+#include "engine/iso/iso_object.h"
+#include "engine/iso/iso_world.h"
+#include "support/engine_test.h"
+
+namespace ember {
+namespace {
+
+IsoBox BoxAt(Vec3 position, Vec3 size) { return {position, position + size}; }
+
+TEST(IsoSorterTest, FigureWalksRoundALongBuilding) {
+  IsoSorter sorter;
+  const IsoSorter::Id figure = sorter.Add({});
+  const IsoSorter::Id building = sorter.Add(BoxAt({0, 0, 0}, {10, 2, 3}));
+  const IsoSorter::Id carpet = sorter.Add(BoxAt({-9, -9, 0}, {12, 12, 0}));
+
+  const std::tuple<const char*, Vec3, bool> cases[] = {{"at the far end of the front", {9, -1, 0}, true},
+                                                       {"at the near end of the back", {0, 2, 0}, false},
+                                                       {"at the near gable", {-1, 1, 0}, true},
+                                                       {"at the far gable", {10, 0, 0}, false},
+                                                       {"brushing the front", {8, -0.7f, 0}, true},
+                                                       {"brushing the back", {1, 1.7f, 0}, false},
+                                                       {"on the roof", {9, 1, 3}, true}};
+  for (const auto& [name, position, isInFront] : cases) {
+    sorter.Move(figure, BoxAt(position, {1, 1, 2}));
+    EXPECT_EQ(sorter.RankOf(figure) > sorter.RankOf(building), isInFront) << name;
+    EXPECT_EQ(sorter.RankOf(carpet), 1) << name;
+  }
+}
+
+TEST(IsoSorterTest, StaysRightWhileBoxesComeMoveAndGo) {
+  const auto overlap = [](const IsoBox& a, const IsoBox& b) { return Rect{a.min, a.max}.Overlaps({b.min, b.max}); };
+  const auto hides = [](const IsoBox& a, const IsoBox& b) {
+    const bool sharesColumns = a.min.x - a.max.y < b.max.x - b.min.y && b.min.x - b.max.y < a.max.x - a.min.y;
+    const bool reachesUp = a.max.x + a.max.y + 2 * a.max.z > b.min.x + b.min.y;
+    return sharesColumns && reachesUp && (a.max.x <= b.min.x || a.max.y <= b.min.y);
+  };
+  std::mt19937 random(1);
+  IsoSorter sorter;
+  std::map<IsoSorter::Id, IsoBox> boxes;
+  for (int step = 0; step < 1500; ++step) {
+    const Vec3 position{random() % 24, random() % 24, 0};
+    const IsoBox box = BoxAt(position, Vec3{1 + random() % 7, 1 + random() % 3, 1 + random() % 3});
+    const auto blocker = std::ranges::find_if(boxes, [&](const auto& other) { return overlap(box, other.second); });
+    if (blocker != boxes.end()) {
+      if (step % 5 != 0) continue;
+      sorter.Remove(blocker->first);
+      boxes.erase(blocker);
+    } else if (step % 3 == 0 && !boxes.empty()) {
+      sorter.Move(boxes.begin()->first, boxes.begin()->second = box);
+    } else {
+      boxes[sorter.Add(box)] = box;
+    }
+    if (step % 4 != 0) continue;
+    for (const auto& [front, frontBox] : boxes) {
+      for (const auto& [back, backBox] : boxes) {
+        ASSERT_TRUE(!hides(frontBox, backBox) || sorter.RankOf(front) > sorter.RankOf(back)) << "step " << step;
+      }
+    }
+  }
+}
+
+class IsoObjectTest : public EngineTest {};
+
+TEST_F(IsoObjectTest, PlacesItsNodeAndCarriesTheObjectsBelow) {
+  Scene& scene = LoadSceneText(R"({"nodes": [
+    {"name": "World", "behaviours": {"IsoWorld": {"tileSize": [4, 2], "tileHeight": 3}}},
+    {"name": "House", "behaviours": {"IsoObject": {"position": [2, 1, 0]}}, "children": [
+      {"name": "Door", "behaviours": {"IsoObject": {"position": [-1, 0, 1]}}}]},
+    {"name": "Tree", "behaviours": {"IsoObject": {"position": [4, 1, 0]}}}]})");
+  auto& house = scene.Find("House")->Require<IsoObject>();
+  auto& door = scene.Find("House/Door")->Require<IsoObject>();
+  auto& tree = scene.Find("Tree")->Require<IsoObject>();
+  EXPECT_EQ(door.Position(), Vec3(1, 1, 1));
+  EXPECT_EQ(door.GetNode().Position(), Vec3(0, 5, 0));
+  EXPECT_GT(door.DepthRank(), tree.DepthRank());
+
+  house.SetPosition({7, 1, 0});
+  EXPECT_EQ(door.GetNode().Position(), Vec3(10, 10, 0));
+  EXPECT_LT(door.DepthRank(), tree.DepthRank());
+
+  *Fields::FindField(tree, "position")->As<Vec3>() = {9, 1, 0};
+  Tick();
+  EXPECT_EQ(tree.GetNode().Position(), Vec3(16, 10, 0));
+  EXPECT_GT(house.DepthRank(), tree.DepthRank());
+
+  const IsoProjection projection = IsoWorld::ProjectionAt(tree.GetNode());
+  EXPECT_EQ(projection.ToGround({16, 10}), Vec2(9, 1));
+  EXPECT_EQ(projection.Matrix() * Vec4(9, 1, 2, 1), Vec4(16, 10, 6, 1));
+}
+
+}  // namespace
+}  // namespace ember

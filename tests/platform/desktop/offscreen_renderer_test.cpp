@@ -1,0 +1,139 @@
+#include "platform/desktop/offscreen_renderer.h"
+
+#include "engine/graphics/frame.h"
+#include "engine/graphics/ortho_camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/texture.h"
+#include "support/engine_test.h"
+
+namespace ember {
+namespace {
+
+constexpr Rgba kRed{1, 0, 0, 1};
+constexpr Rect kScreen{{0, 0}, {40, 40}};
+
+constexpr std::string_view kIndex = R"({
+  "pages": [{"file": "pixels.rgba", "width": 16, "height": 16}],
+  "sprites": {
+    "t/white": {"page": 0, "rect": [4, 3, 8, 2], "size": [10, 10], "trim": [0, 0, 10, 10], "pivot": [0, 0], "unit": 1},
+    "t/top": {"page": 0, "rect": [0, 0, 16, 16], "size": [20, 20], "trim": [0, 0, 20, 20], "pivot": [0, 0], "unit": 1}}})";
+
+class Sketch final : public Drawable {
+ public:
+  explicit Sketch(std::function<void(Painter&)> paint) : _paint(std::move(paint)) {}
+  void Draw(Painter& painter) const override { _paint(painter); }
+
+ private:
+  std::function<void(Painter&)> _paint;
+};
+
+/// A blue screen of 40x40 pixels that are also the world's units, and a page whose upper half is white.
+class PixelTest : public EngineTest {
+ protected:
+  PixelTest() {
+    platform.display.size = {40, 40};
+    AddResource("art/pixels.json", kIndex);
+    AddResource("art/pixels.rgba", std::string(512, '\xff') + std::string(512, '\0'));
+  }
+
+  Scene& Load(std::string_view nodes = R"({"name": "Empty"})") {
+    return LoadSceneText(fmt::format(R"({{"nodes": [{{"name": "Camera", "position": [20, 20, 0], "behaviours":
+      {{"OrthoCamera": {{"size": 20, "background": "#0000ff", "hiddenLayers": ["Lamps"]}}}}}}, {}]}})",
+                                     nodes));
+  }
+
+  void ExpectPixels(std::initializer_list<std::pair<Vec2i, int>> expected) {
+    DrawFrame(renderer);
+    const Picture picture = renderer.ReadPicture();
+    for (const auto& [point, rgb] : expected) {
+      for (int channel = 0; channel < 3; ++channel) {
+        EXPECT_NEAR(picture.At(point)[channel], (rgb >> (16 - 8 * channel)) & 0xff, 2) << point.x << ", " << point.y;
+      }
+    }
+  }
+
+  OffscreenRenderer renderer;
+};
+
+TEST_F(PixelTest, BlendsAddsGreysAndClips) {
+  DynamicTexture glyphs({1, 1}, TexelFormat::Coverage);
+  glyphs.Write({0, 0}, {1, 1}, std::array<std::uint8_t, 1>{128});
+  Load().Find("Empty")->Add<Sketch>([&](Painter& painter) {
+    const SpriteRef white("t/white");
+    painter.Fill({.sprite = white}, {{0, 0}, {10, 10}}, kRed.WithAlpha(0.5f));
+    painter.Fill({.sprite = white, .blend = BlendMode::Additive}, {{10, 0}, {20, 10}}, kRed);
+    painter.Fill({.sprite = white, .isGrey = true}, {{20, 0}, {30, 10}}, kRed);
+    painter.Fill({.texture = &glyphs}, {{30, 0}, {40, 10}}, {0, 1, 0, 1});
+    painter.PushClip({{0, 20}, {20, 40}});
+    painter.PushClip({{10, 10}, {40, 30}});
+    painter.Fill({}, kScreen, kRed);
+    painter.PopClip();
+    painter.PopClip();
+  });
+  ExpectPixels({{{5, 5}, 0x800080},
+                {{15, 5}, 0xff00ff},
+                {{25, 5}, 0x4c4c4c},
+                {{35, 5}, 0x008080},
+                {{15, 25}, 0xff0000},
+                {{5, 25}, 0x0000ff},
+                {{25, 25}, 0x0000ff},
+                {{15, 35}, 0x0000ff}});
+}
+
+TEST_F(PixelTest, MasksNestAndLeaveNoTrace) {
+  Load().Find("Empty")->Add<Sketch>([](Painter& painter) {
+    painter.PushMask([&] { painter.Fill({}, {{0, 0}, {20, 40}}); });
+    painter.PushMask([&] { painter.Fill({}, {{0, 0}, {40, 20}}); }, MaskSide::Outside);
+    painter.Fill({}, kScreen, kRed);
+    painter.PopMask();
+    painter.PopMask();
+    painter.PushMask([&] { painter.Fill({}, {{20, 0}, {40, 20}}); });
+    painter.Fill({}, kScreen, {0, 1, 0, 1});
+    painter.PopMask();
+  });
+  ExpectPixels({{{10, 30}, 0xff0000}, {{30, 10}, 0x00ff00}, {{10, 10}, 0x0000ff}, {{30, 30}, 0x0000ff}});
+}
+
+TEST_F(PixelTest, SpriteMaskCutsByItsSolidPartWithinItsReach) {
+  Scene& scene = Load(R"(
+    {"name": "Mask", "behaviours": {"SpriteMask": {"sprite": "t/top", "range": {"backOrder": 0, "frontOrder": 1}}}},
+    {"name": "Group", "position": [30, 30, 0], "behaviours": {"SortingGroup": {}, "SpriteMask": {"size": [20, 20]}}},
+    {"name": "Cloth", "behaviours": {"SpriteRenderer": {"sprite": "t/white", "fit": "Tiled", "size": [40, 40],
+                                                        "sortingOrder": 1, "masking": "VisibleInsideMask"}}})");
+  ExpectPixels({{{5, 15}, 0xffffff}, {{5, 5}, 0x0000ff}, {{30, 30}, 0x0000ff}});
+
+  auto& cloth = scene.Find("Cloth")->Require<SpriteRenderer>();
+  cloth.masking = Masking::VisibleOutsideMask;
+  ExpectPixels({{{5, 15}, 0x0000ff}, {{5, 5}, 0xffffff}, {{30, 30}, 0xffffff}});
+  cloth.sortingOrder = 2;
+  ExpectPixels({{{5, 15}, 0xffffff}});
+}
+
+TEST_F(PixelTest, MeshShowsItsSecondSpriteWhereThatHasCoordinates) {
+  Load(R"({"name": "Mesh", "behaviours": {"MeshRenderer": {
+    "sprite": "t/top", "secondSprite": "t/white", "uvOffset": [0, 0.5], "color": "#ff0000", "mesh": {
+      "vertices": [[0, 0], [40, 0], [0, 40], [40, 40], [40, 0], [0, 40]], "triangles": [0, 1, 2, 3, 4, 5],
+      "uv": [[0, 0], [2, 0], [0, 2], [2, 2], [2, 0], [0, 2]],
+      "secondUv": [[-1, 0], [-1, 0], [-1, 0], [1, 1], [1, 0], [0, 1]]}}}})");
+  ExpectPixels({{{5, 5}, 0xff0000}, {{5, 15}, 0x0000ff}, {{5, 25}, 0xff0000}, {{35, 15}, 0xff0000}});
+}
+
+TEST_F(PixelTest, LightPassDarkensAllButTheLampsAtAnyScreenSize) {
+  Scene& scene = Load(R"(
+    {"name": "Night", "position": [20, 20, 0], "behaviours":
+      {"OrthoCamera": {"size": 20, "isOffscreen": true, "layers": ["Lamps"], "background": "#00000000"}}},
+    {"name": "Lamp", "layer": "Lamps", "behaviours": {"SpriteRenderer": {"sprite": "t/white", "blend": "Additive"}}})");
+  auto& light = scene.Find("Camera")->Add<LightPass>();
+  light.source = scene.Find("Night")->Get<OrthoCamera>();
+  light.darkness = {0, 0, 0.25f, 1};
+  ExpectPixels({{{5, 5}, 0x0000ff}, {{5, 35}, 0x000040}});
+
+  platform.display.size = {80, 80};
+  light.strength = 0.5f;
+  ExpectPixels({{{15, 15}, 0x0000ff}, {{70, 70}, 0x00009f}});
+  light.source->background.a = 1;
+  ExpectPixels({{{70, 70}, 0x0000ff}});
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,31 @@
+#include "support/recording_renderer.h"
+
+#include <algorithm>
+
+namespace ember {
+
+TextureId RecordingRenderer::CreateTexture(const TextureLayout& layout, std::span<const std::uint8_t> texels) {
+  const TextureId texture{++_lastTexture};
+  textures[texture] = {layout, {texels.begin(), texels.end()}};
+  return texture;
+}
+
+void RecordingRenderer::UpdateTexture(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) {
+  auto& [layout, texels] = textures.at(texture);
+  std::ranges::copy(rows, texels.begin() + firstRow * layout.size.x * BytesPerTexel(layout.format));
+}
+
+// The triangles of one polygon share their first vertex.
+std::vector<std::vector<ScreenVertex>> RecordingRenderer::Polygons() const {
+  std::vector<std::vector<ScreenVertex>> polygons;
+  const auto vertex = [this](std::size_t index) { return last.vertices.at(last.indices.at(index)); };
+  for (std::size_t index = 0; index < last.indices.size(); index += 3) {
+    if (index == 0 || last.indices[index] != last.indices[index - 3]) {
+      polygons.push_back({vertex(index), vertex(index + 1)});
+    }
+    polygons.back().push_back(vertex(index + 2));
+  }
+  return polygons;
+}
+
+}  // namespace ember
