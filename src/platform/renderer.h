@@ -29,7 +29,8 @@ constexpr int BytesPerTexel(TexelFormat format) { return format == TexelFormat::
 struct TextureLayout {
   Vec2i size{0, 0};
   TexelFormat format = TexelFormat::Rgba;
-  /// Keeps smaller copies, for drawing it small. Only for `Rgba` textures that never change.
+  /// Keeps smaller copies, for drawing it small. Only for `Rgba` textures that never change and whose sides
+  /// are multiples of four.
   bool isReducible = false;
 };
 

@@ -9,6 +9,10 @@ namespace {
 
 constexpr int kLargeArea = kLargestPage * kLargestPage / 4;
 constexpr int kWidthStep = 64;
+/// The renderer halves a page twice, for sprites that are drawn small.
+constexpr int kSideMultiple = 4;
+
+int RoundedUp(int side) { return (side + kSideMultiple - 1) / kSideMultiple * kSideMultiple; }
 
 struct Attempt {
   PageLayout page;
@@ -38,8 +42,8 @@ Attempt Pack(const std::vector<Placement>& sprites, int width) {
     sprite.box.x = rect.x + kExtrusion;
     sprite.box.y = rect.y + kExtrusion;
     attempt.page.placements.push_back(sprite);
-    attempt.page.width = std::max(attempt.page.width, rect.x + rect.w);
-    attempt.page.height = std::max(attempt.page.height, rect.y + rect.h);
+    attempt.page.width = std::max(attempt.page.width, RoundedUp(rect.x + rect.w));
+    attempt.page.height = std::max(attempt.page.height, RoundedUp(rect.y + rect.h));
   }
   return attempt;
 }

@@ -24,14 +24,10 @@ class VideoSystem final {
   VideoSystem() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoWindow(SDL_GetError());
-    // Without a display SDL falls back on a driver that shows nothing, which is of use only to someone who asked for
-    // it.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      ThrowNoWindow("there is no display");
-    }
+    // Left to itself, SDL falls back on a driver that shows nothing. The user's own SDL_VIDEODRIVER still wins.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                            SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoWindow(fmt::format("there is no display ({})", SDL_GetError()));
   }
   VideoSystem(const VideoSystem&) = delete;
   VideoSystem& operator=(const VideoSystem&) = delete;

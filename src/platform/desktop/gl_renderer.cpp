@@ -79,6 +79,35 @@ GLuint LinkProgram(const std::string& fragmentSource) {
 
 GLenum PixelFormat(TexelFormat format) { return format == TexelFormat::Rgba ? GL_RGBA : GL_RED; }
 
+/// Averages every two by two texels.
+std::vector<std::uint8_t> Halved(Vec2i size, std::span<const std::uint8_t> texels) {
+  constexpr int kChannels = BytesPerTexel(TexelFormat::Rgba);
+  const Vec2i half = size / 2;
+  std::vector<std::uint8_t> result(half.x * half.y * kChannels);
+  std::uint8_t* target = result.data();
+  for (int y = 0; y < half.y; ++y) {
+    const std::uint8_t* upper = &texels[2 * y * size.x * kChannels];
+    const std::uint8_t* lower = upper + size.x * kChannels;
+    for (int x = 0; x < half.x; ++x, upper += 2 * kChannels, lower += 2 * kChannels) {
+      for (int at = 0; at < kChannels; ++at) {
+        *target++ = (upper[at] + upper[at + kChannels] + lower[at] + lower[at + kChannels] + 2) / 4;
+      }
+    }
+  }
+  return result;
+}
+
+/// A driver without a GPU takes longer to set up `glGenerateMipmap` than this takes for all pages.
+void UploadReducedLevels(Vec2i size, std::span<const std::uint8_t> texels) {
+  std::vector<std::uint8_t> reduced;
+  for (int level = 1; level <= kReducedLevels; ++level) {
+    reduced = Halved(size, texels);
+    texels = reduced;
+    size /= 2;
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  }
+}
+
 void Switch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
 
 const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -161,7 +190,7 @@ GlRenderer::~GlRenderer() {
 
 TextureId GlRenderer::CreateTexture(const TextureLayout& layout, std::span<const std::uint8_t> texels) {
   const bool isRgba = layout.format == TexelFormat::Rgba;
-  const bool isReduced = layout.isReducible && std::max(layout.size.x, layout.size.y) >= 1 << kReducedLevels;
+  const bool isReduced = layout.isReducible && layout.size % (1 << kReducedLevels) == Vec2i(0);
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
@@ -179,7 +208,7 @@ TextureId GlRenderer::CreateTexture(const TextureLayout& layout, std::span<const
   const TextureId texture{name};
   _textures[texture] = layout;
   if (!texels.empty()) UpdateTexture(texture, 0, texels);
-  if (isReduced) glGenerateMipmap(GL_TEXTURE_2D);
+  if (isReduced) UploadReducedLevels(layout.size, texels);
   return texture;
 }
 

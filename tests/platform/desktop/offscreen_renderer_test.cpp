@@ -80,6 +80,14 @@ TEST_F(PixelTest, BlendsAddsGreysAndClips) {
                 {{15, 35}, 0x0000ff}});
 }
 
+TEST_F(PixelTest, FineStripesBlurWhenDrawnSmall) {
+  std::string stripes;
+  for (int row = 0; row < 16; ++row) stripes += std::string(64, row % 4 == 0 ? '\xff' : '\0');
+  AddResource("art/pixels.rgba", stripes);
+  Load().Find("Empty")->Add<Sketch>([](Painter& p) { p.Fill({.sprite = SpriteRef("t/top")}, {{0, 0}, {4, 4}}); });
+  ExpectPixels({{{1, 1}, 0x4040ff}, {{2, 2}, 0x4040ff}});
+}
+
 TEST_F(PixelTest, MasksNestAndLeaveNoTrace) {
   Load().Find("Empty")->Add<Sketch>([](Painter& painter) {
     painter.PushMask([&] { painter.Fill({}, {{0, 0}, {20, 40}}); });
