@@ -9,7 +9,7 @@ namespace ember::bake {
 namespace {
 
 // Raise this when the tool makes something different from the same sources.
-constexpr int kRevision = 1;
+constexpr int kRevision = 2;
 
 /// Returns the one true spelling of its path, which is what receipts and the sweep compare.
 Path MakeFolder(const Path& folder) {
