@@ -1,0 +1,55 @@
+#include "engine/core/date_time.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "support/engine_test.h"
+
+namespace ember {
+namespace {
+
+TEST(Math, RoundsHalvesToEvenAndSaturates) {
+  const std::pair<double, int> cases[] = {{0.5, 0},  {1.5, 2},        {2.5, 2}, {-1.5, -2},
+                                          {2.51, 3}, {1e30, INT_MAX}, {NAN, 0}};
+  for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundToInt(value), rounded) << value;
+}
+
+TEST(Math, EulerAnglesSurviveTheRoundTrip) {
+  for (const Vec3& angles : {Vec3(0, 0, 270), Vec3(0, 180, 0), Vec3(30, 200, 100), Vec3(300, 45, 10)}) {
+    EXPECT_LT(glm::length(ToEuler(FromEuler(angles)) - angles), 0.01f);
+  }
+  EXPECT_TRUE(IsNear(FromEuler({0, 0, 90}) * Vec3(1, 0, 0), {0, 1, 0}));
+}
+
+TEST(RandomNumbers, CoverTheRangeWithoutItsEnd) {
+  RandomGenerator random(7);
+  std::set<int> seen;
+  for (int draw = 0; draw < 200; ++draw) seen.insert(random.Range(-1, 3));
+  EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1, 2));
+  EXPECT_EQ(random.Range(4, 4), 4);
+  EXPECT_NE(random.Range(INT_MIN, INT_MAX), random.Range(INT_MIN, INT_MAX));
+}
+
+TEST(Strings, KnowCyrillicAndSurviveBadBytes) {
+  EXPECT_EQ(ToLower("ЁЖик Cat"), "ёжик cat");
+  EXPECT_TRUE(EqualsIgnoringCase("Main", "mAIN"));
+  EXPECT_EQ(DecodeUtf8("a\xff"
+                       "b\xd0"),
+            U"a\uFFFDb\uFFFD");
+  EXPECT_EQ(ParseNumber<float>(" +1.5 "), 1.5f);
+  for (const char* bad : {"", "1,5", "12x", "99999999999"}) EXPECT_FALSE(ParseNumber<int>(bad)) << bad;
+}
+
+TEST(Dates, FollowTheCalendar) {
+  EXPECT_EQ(DateTime::UnixEpoch().Ticks(), 621'355'968'000'000'000);
+  const DateTime leapDay = DateTime::Parse("29/2/2024 23:05", "dd/MM/yyyy HH:mm").value();
+  EXPECT_EQ(leapDay.DayOfWeek(), 4);
+  EXPECT_EQ((leapDay + TimeSpan::FromHours(1)).Format("MM/dd/yyyy HH:mm:ss"), "03/01/2024 00:05:00");
+  EXPECT_EQ(DateTime().Format("yyyy-MM-dd"), "0001-01-01");
+  EXPECT_EQ((leapDay + TimeSpan::FromSeconds(1e300)).Format("yyyy-MM-dd"), "9999-12-31");
+  for (const char* bad : {"29/02/2023", "1/13/2024", "257/1/2024", "1/1", "1/1/2024 ", "1-1-2024"}) {
+    EXPECT_FALSE(DateTime::Parse(bad, "dd/MM/yyyy")) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace ember

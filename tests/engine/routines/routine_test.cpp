@@ -1,0 +1,135 @@
+#include "engine/routines/routine.h"
+
+#include "engine/core/error.h"
+#include "engine/scene/behaviour.h"
+#include "support/engine_test.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Routines : public EngineTest {
+ public:
+  void Note(std::string_view what) { notes.push_back(fmt::format("{}@{}", what, GameTime::Frame())); }
+
+  Routine NoteAfter(AnyWait wait, std::string what) {
+    co_await wait;
+    Note(what);
+  }
+
+  Routine NoteAfter(Routine inner, std::string what) {
+    co_await std::move(inner);
+    Note(what);
+  }
+
+  Routine Perform(std::function<void()> action) {
+    co_await NextFrame{};
+    action();
+  }
+
+  Node& node = Node::Create("Host");
+  Behaviour& host = node.Add<Behaviour>();
+  std::vector<std::string> notes;
+};
+
+TEST_F(Routines, WaitsRoundUpToTicksAndCountFromTheirOwnStart) {
+  Tick(7);
+  host.StartRoutine(NoteAfter(Seconds{0.06f}, "0.06"));
+  host.StartRoutine(NoteAfter(Seconds{0.05f}, "0.05"));
+  host.StartRoutine(NoteAfter(Seconds{0}, "0"));
+  host.StartRoutine(NoteAfter(Seconds{100}, "100"));
+  host.StartRoutine(NoteAfter(WaitUntil([] { return true; }), "true"));
+  host.StartRoutine(NoteAfter(WaitWhile([] { return GameTime::Frame() < 9; }), "while"));
+  Tick(6000);
+  EXPECT_THAT(notes, ElementsAre("true@7", "0@8", "while@9", "0.05@10", "0.06@11", "100@6007"));
+}
+
+TEST_F(Routines, ANextFrameAskedForEarlyInATickIsNotThatTick) {
+  Lifetime once;
+  GameTime::During(TickPhase::Input).Add(&once, [&] {
+    host.StartRoutine(NoteAfter(NextFrame{}, "next"));
+    host.StartRoutine(NoteAfter(EndOfFrame{}, "end"));
+    GameTime::During(TickPhase::Input).RemoveAll(&once);
+  });
+  Tick(3);
+  EXPECT_THAT(notes, ElementsAre("end@1", "next@2"));
+}
+
+TEST_F(Routines, FrozenTimeHoldsOnlyGameSeconds) {
+  GameTime::SetScale(0);
+  host.StartRoutine(NoteAfter(Seconds{0.1f}, "game"));
+  host.StartRoutine(NoteAfter(RealSeconds{0.1f}, "real"));
+  Tick(20);
+  GameTime::SetScale(2);
+  Tick(20);
+  EXPECT_THAT(notes, ElementsAre("real@6", "game@23"));
+}
+
+TEST_F(Routines, NestingAndAwaitingLoseNoFrame) {
+  host.StartRoutine(NoteAfter(NoteAfter(NoteAfter(Routine(), "empty"), "inner"), "outer"));
+  const auto startAndAwait = [](Routines& test) -> Routine {
+    co_await test.host.StartRoutine(test.NoteAfter(NextFrame{}, "started"));
+    test.Note("waiter");
+  };
+  host.StartRoutine(startAndAwait(*this));
+  Tick(3);
+  EXPECT_THAT(notes, ElementsAre("empty@0", "inner@0", "outer@0", "started@1", "waiter@1"));
+}
+
+TEST_F(Routines, OneThatDeactivatesItsOwnerRunsToItsNextWaitAndNoFurther) {
+  const auto deactivateAndReactivate = [&] {
+    node.SetActive(false);
+    node.SetActive(true);
+    Note("still safe");
+  };
+  const RoutineHandle handle = host.StartRoutine(NoteAfter(Perform(deactivateAndReactivate), "outer"));
+  host.StartRoutine(NoteAfter(NextFrame{}, "sibling"));
+  host.CallAfter(0.05f, [&] { Note("delayed call"); });
+  Tick(5);
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_THAT(notes, ElementsAre("still safe@1", "delayed call@3"));
+
+  node.SetActive(false);
+  host.StartRoutine(NoteAfter(Routine(), "inactive"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("/Host is inactive")));
+}
+
+TEST_F(Routines, AnErrorEndsOneRoutineWhileOthersGoOn) {
+  std::string place;
+  EngineLog::Written().Add(&host, [&](const LogLine& line) { place = line.place; });
+  const RoutineHandle failing = host.StartRoutine(NoteAfter(Perform([&] { node.Child(3); }), "outer"));
+  host.StartRoutine(NoteAfter(failing, "waiter"));
+  host.StartRoutine(NoteAfter(Seconds{0.03f}, "other"));
+  Tick(3);
+  EXPECT_THAT(notes, ElementsAre("waiter@1", "other@2"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("MissingError: /Host has no child 3"));
+  EXPECT_THAT(place, testing::ContainsRegex("node.cpp.*routine_test.cpp.* on /Host"));
+}
+
+TEST_F(Routines, CanBeSteppedByHandAndDroppedHalfRun) {
+  const auto inner = [](std::shared_ptr<int>) -> Routine {
+    co_await Seconds{2};
+    co_yield 7;
+    ADD_FAILURE();
+  };
+  const auto token = std::make_shared<int>();
+  Routine routine = NoteAfter(inner(token), "never");
+
+  ASSERT_TRUE(routine.Step());
+  EXPECT_EQ(std::get<Seconds>(routine.Waiting()).value, 2);
+  EXPECT_FALSE(routine.Yielded<int>());
+  ASSERT_TRUE(routine.Step());
+  EXPECT_EQ(routine.Yielded<int>(), 7);
+  routine = {};
+  EXPECT_EQ(token.use_count(), 1);
+
+  routine = NoteAfter(Perform([&] { routine = {}; }), "never");
+  EXPECT_TRUE(routine.Step());
+  EXPECT_FALSE(routine.Step());
+  EXPECT_THAT(notes, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace ember
