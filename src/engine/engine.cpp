@@ -6,6 +6,7 @@
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/behaviour_loop.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/widgets/widget_types.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 
@@ -16,8 +17,10 @@ Engine* currentEngine = nullptr;
 
 void RunPhase(TickPhase phase) {
   if (phase == TickPhase::FixedStep && GameTime::Delta() == 0) return;
+  if (phase == TickPhase::Input) Guard("input", DispatchInput);
   Service<BehaviourLoop>().Run(phase);
   if (phase == TickPhase::Routines) Service<RoutineScheduler>().RunTick();
+  if (phase == TickPhase::Layout) Guard("layout", LayOutInterface);
   if (phase == TickPhase::EndOfFrame) Service<RoutineScheduler>().RunEndOfFrame();
   GameTime::During(phase).Raise();
 }

@@ -3,6 +3,7 @@
 #include "engine/audio/sound_emitter.h"
 #include "engine/graphics/graphics_types.h"
 #include "engine/iso/iso_types.h"
+#include "engine/widgets/widget_types.h"
 
 namespace ember {
 
@@ -11,6 +12,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   RegisterAudioTypes(types);
   RegisterGraphicsTypes(types);
   RegisterIsoTypes(types);
+  RegisterWidgetTypes(types);
 }
 
 }  // namespace ember

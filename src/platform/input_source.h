@@ -1,6 +1,7 @@
 /// What the player did, as a phone would report it: fingers, the back key and typed text.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -37,6 +38,9 @@ class InputSource {
 
   /// Called once a tick: the events that belong to this tick, oldest first.
   virtual std::vector<InputEvent> TakeEvents() = 0;
+
+  /// Where a mouse points, on a machine that has one. A pinch is then a turn of its wheel, meant for what is there.
+  virtual std::optional<Vec2> HoverPosition() const { return std::nullopt; }
 };
 
 }  // namespace ember

@@ -35,6 +35,8 @@ class PressHandler {
 /// A drag begins when the finger strays, and cancels the press of any other node.
 class DragHandler {
  public:
+  /// False passes the drag on to the nodes above.
+  virtual bool WantsDrag() const { return true; }
   virtual void OnDragBegin(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnDragEnd(const PointerEvent&) {}
@@ -43,7 +45,7 @@ class DragHandler {
   ~DragHandler() = default;
 };
 
-/// For the node between two fingers, which is also how a mouse wheel arrives.
+/// For the node between two fingers, or under a mouse whose wheel is turned.
 class PinchHandler {
  public:
   /// `spread` is the number of pixels by which the fingers moved apart in this tick.

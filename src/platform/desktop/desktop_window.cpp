@@ -153,6 +153,8 @@ Vec2i DesktopWindow::Size() const { return _parts->pixels; }
 
 std::vector<InputEvent> DesktopWindow::TakeEvents() { return _parts->input.TakeEvents(); }
 
+std::optional<Vec2> DesktopWindow::HoverPosition() const { return _parts->input.HoverPosition(); }
+
 WindowState DesktopWindow::Poll() {
   for (SDL_Event event; SDL_PollEvent(&event);) _parts->Handle(event);
   _parts->Measure();

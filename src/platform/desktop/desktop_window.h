@@ -35,6 +35,7 @@ class DesktopWindow final : public Display, public InputSource {
 
   Vec2i Size() const override;
   std::vector<InputEvent> TakeEvents() override;
+  std::optional<Vec2> HoverPosition() const override;
 
   /// Hears what the system has to say. Call it once in every round of the main loop, before the ticks.
   WindowState Poll();

@@ -27,6 +27,7 @@ void MouseFingers::Press(Vec2 position) {
 }
 
 void MouseFingers::Move(Vec2 position) {
+  _hoverPosition = position;
   if (!_pressedAt || *_pressedAt == position) return;
   _pressedAt = position;
   Add(FingerEvent{Kind::Move, 0, position});

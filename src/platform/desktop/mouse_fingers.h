@@ -23,12 +23,14 @@ class MouseFingers final : public InputSource {
   void Add(InputEvent event) { _queue.push_back(std::move(event)); }
 
   std::vector<InputEvent> TakeEvents() override;
+  std::optional<Vec2> HoverPosition() const override { return _hoverPosition; }
 
  private:
   std::vector<InputEvent> StepPinch();
   std::vector<InputEvent> PinchFingers(FingerEvent::Kind kind) const;
 
   std::deque<InputEvent> _queue;
+  std::optional<Vec2> _hoverPosition;
   /// Where the mouse is while its button is down.
   std::optional<Vec2> _pressedAt;
   /// The distance between the fingers while they are down, and how much it has yet to grow.

@@ -1,0 +1,169 @@
+#include "engine/widgets/canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/run_local.h"
+#include "engine/engine.h"
+#include "engine/graphics/ortho_camera.h"
+#include "engine/graphics/painter.h"
+#include "engine/scene/scene_fields.h"
+#include "engine/widgets/widget.h"
+#include "platform/display.h"
+#include "platform/platform.h"
+
+namespace ember {
+namespace {
+
+RunLocal<std::vector<Canvas*>> runningCanvases;
+
+Vec2 ScreenSize() { return Vec2(glm::max(CurrentPlatform().GetDisplay().Size(), Vec2i(1))); }
+
+const Canvas& CanvasOf(const Node& node) {
+  const Canvas* canvas = Canvas::RootOf(node);
+  if (!canvas) throw MissingError(fmt::format("{} is on no canvas", node.Path()));
+  return *canvas;
+}
+
+/// Lets the widgets of `node` and of its ancestors have their say, outermost first.
+void InheritLook(const Node* node, UiLook& look) {
+  if (!node) return;
+  InheritLook(node->Parent(), look);
+  for (const Widget* widget : node->GetAll<Widget>()) {
+    if (widget->IsRunning()) widget->Restyle(look);
+  }
+}
+
+class TreePainter final {
+ public:
+  TreePainter(const Canvas& canvas, Painter& painter) : _canvas(canvas), _painter(painter) {}
+
+  void Paint(const Node& node, UiLook look) {
+    const std::size_t first = _widgets.size();
+    if (Gather(node)) {
+      for (std::size_t i = first; i < _widgets.size(); ++i) _widgets[i]->Restyle(look);
+      if (look.alpha > 0) PaintGathered(node, look, first);
+    }
+    _widgets.resize(first);
+  }
+
+ private:
+  /// Stacks up the node's widgets. False when another canvas has the node to itself.
+  bool Gather(const Node& node) {
+    for (const std::unique_ptr<Behaviour>& behaviour : node.Behaviours()) {
+      if (const auto* widget = dynamic_cast<const Widget*>(behaviour.get())) {
+        if (widget->IsRunning()) _widgets.push_back(widget);
+      } else if (const auto* inner = dynamic_cast<const Canvas*>(behaviour.get()); inner && inner != &_canvas) {
+        if (inner->overridesSorting || !inner->IsRunning()) return false;
+      }
+    }
+    return true;
+  }
+
+  void PaintGathered(const Node& node, const UiLook& look, std::size_t first) {
+    const std::size_t end = _widgets.size();
+    if (first != end) _painter.SetTransform(look.distortion * node.WorldMatrix());
+    for (std::size_t i = first; i < end; ++i) _widgets[i]->Paint(_painter, look);
+    for (std::size_t i = first; i < end; ++i) _widgets[i]->BeginChildren(_painter);
+    for (int index = 0; index < node.ChildCount(); ++index) {
+      if (const Node& child = node.Child(index); child.IsActive()) Paint(child, look);
+    }
+    for (std::size_t i = end; i > first; --i) _widgets[i - 1]->EndChildren(_painter, look);
+  }
+
+  const Canvas& _canvas;
+  Painter& _painter;
+  /// Those of the node that is being painted, on top of those of its ancestors.
+  std::vector<const Widget*> _widgets;
+};
+
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::All() { return *runningCanvases; }
+
+Canvas* Canvas::RootOf(const Node& node) {
+  Canvas* outermost = nullptr;
+  for (const Node* step = &node; step; step = step->Parent()) {
+    if (Canvas* canvas = step->Get<Canvas>()) outermost = canvas;
+  }
+  return outermost;
+}
+
+Vec2 Canvas::ScreenToWorld(Vec2 screen) const {
+  const OrthoCamera* viewer = Root().Viewer();
+  return viewer ? viewer->ScreenToWorld(screen) : screen;
+}
+
+Vec2 Canvas::WorldToScreen(Vec2 world) const {
+  const OrthoCamera* viewer = Root().Viewer();
+  return viewer ? viewer->WorldToScreen(world) : world;
+}
+
+void Canvas::FitToScreen() {
+  Node& node = GetNode();
+  if (mode == CanvasMode::World || (node.Parent() && node.Parent()->GetInParents<Canvas>())) return;
+
+  const Vec2 screen = ScreenSize();
+  const float scale = ScreenScale();
+  const OrthoCamera* viewer = Viewer();
+  node.SetSize(screen / scale);
+  node.SetLocalScale(viewer ? scale / viewer->PixelsPerUnit() : scale);
+  const Vec2 origin = screen * node.Pivot();
+  node.SetPosition(viewer ? Vec3(viewer->ScreenToWorld(origin), viewer->GetNode().Position().z + planeDistance)
+                          : Vec3(origin, 0));
+}
+
+void Canvas::Draw(Painter& painter) const {
+  const Canvas& root = Root();
+  if (!SortsItself() || !root.IsRunning()) return;
+  UiLook look{.restingPixelsPerUnit = root.ScreenScale()};
+  InheritLook(GetNode().Parent(), look);
+  TreePainter(*this, painter).Paint(GetNode(), look);
+}
+
+std::optional<Stage> Canvas::OwnStage() const {
+  const Canvas& root = Root();
+  if (root.mode == CanvasMode::World) return Stage{.camera = root.camera.Get()};
+  const OrthoCamera* viewer = root.Viewer();
+  return Stage{.isOverlay = !viewer, .camera = viewer};
+}
+
+void Canvas::Describe(Fields& fields) {
+  Drawable::Describe(fields);
+  fields("mode", mode);
+  fields("camera", camera);
+  fields("planeDistance", planeDistance);
+  fields("referenceSize", referenceSize);
+  fields("overridesSorting", overridesSorting);
+  fields("takesPointer", takesPointer);
+}
+
+void Canvas::OnEnable() {
+  runningCanvases->push_back(this);
+  FitToScreen();
+}
+
+void Canvas::OnDisable() { std::erase(*runningCanvases, this); }
+
+const OrthoCamera* Canvas::Viewer() const {
+  if (mode == CanvasMode::Overlay) return nullptr;
+  if (camera) return camera.Get();
+  if (!_mainCamera || !_mainCamera->IsRunning()) _mainCamera = OrthoCamera::Main();
+  return _mainCamera.Get();
+}
+
+float Canvas::ScreenScale() const {
+  const Vec2 ratio = ScreenSize() / referenceSize;
+  return std::min(ratio.x, ratio.y);
+}
+
+Vec2 ScreenToLocal(const Node& node, Vec2 screen) {
+  return Vec2(node.ToLocal({CanvasOf(node).ScreenToWorld(screen), node.Position().z}));
+}
+
+Rect ScreenRectOf(const Node& node) {
+  const Canvas& canvas = CanvasOf(node);
+  const Rect world = TransformedBounds(node.WorldMatrix(), node.LocalRect());
+  return {canvas.WorldToScreen(world.min), canvas.WorldToScreen(world.max)};
+}
+
+}  // namespace ember

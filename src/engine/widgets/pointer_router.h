@@ -1,0 +1,39 @@
+/// Turns the tick's fingers into the calls of pointer.h. Reached as `Service<PointerRouter>()`.
+///
+/// Only a finger that comes down alone presses or drags. A second one calls that off and makes a pinch.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/core/ref.h"
+#include "engine/input/finger.h"
+#include "engine/input/pointer.h"
+
+namespace ember {
+
+class Node;
+
+class PointerRouter final {
+ public:
+  void Route(std::span<const Finger> fingers);
+
+ private:
+  struct Gesture {
+    PointerEvent event;
+    Ref<Node> hit;
+    Ref<Node> pressed;
+    Ref<Node> dragged;
+  };
+
+  void Begin(const Finger& finger);
+  void Move(const Finger& finger);
+  void BeginDrag();
+  void End(bool isCancelled);
+  void Pinch(const Finger& first, const Finger& second);
+
+  std::optional<Gesture> _gesture;
+  Ref<Node> _pinched;
+};
+
+}  // namespace ember

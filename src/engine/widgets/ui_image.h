@@ -1,0 +1,44 @@
+/// Shows a sprite in its node's rectangle, or without one a plain colour.
+#pragma once
+
+#include "engine/graphics/painter.h"
+#include "engine/widgets/layout/layout_source.h"
+#include "engine/widgets/ui_graphic.h"
+
+namespace ember {
+
+enum class ImageFit {
+  /// Stretched, apart from the sprite's borders if it has any. The ends of a sprite that has borders only at its sides
+  /// grow with its height, and so stay round.
+  Sliced,
+  Stretched,
+  /// As large as fits without distortion, placed by the node's pivot.
+  KeepAspect,
+};
+
+/// How an image appears as `fillAmount` grows. The round ones start at the top and do not slice.
+enum class ImageFill { Whole, FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
+
+class UiImage final : public UiGraphic, public LayoutSource {
+ public:
+  SpriteRef sprite;
+  ImageFit fit = ImageFit::Sliced;
+  float borderScale = 1;
+  ImageFill fill = ImageFill::Whole;
+  float fillAmount = 1;
+  BlendMode blend = BlendMode::Normal;
+
+  /// Gives the node the sprite's own size.
+  void SetNativeSize();
+
+  SizeWish Wish(Axis axis) const override;
+  void AddInputs(LayoutDigest& digest) const override;
+  void Describe(Fields& fields) override;
+
+ private:
+  void PaintGraphic(Painter& painter, const Ink& ink) const override;
+  Rect DrawnArea() const;
+  void PaintSliced(Painter& painter, const Brush& brush, const Rect& area, Rgba tint) const;
+};
+
+}  // namespace ember
