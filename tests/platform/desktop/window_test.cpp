@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/strings.h"
+#include "engine/engine_types.h"
+#include "engine/widgets/controls/ui_slider.h"
+#include "engine/widgets/controls/ui_text_input.h"
+#include "engine/widgets/controls/ui_toggle.h"
+#include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/main_loop.h"
+#include "support/child_process.h"
+#include "support/engine_test.h"
+#include "support/eventually.h"
+#include "support/scoped_variable.h"
+
+namespace ember {
+namespace {
+
+/// The window fills the virtual screen, so the two have the same coordinates.
+constexpr Vec2i kSize{1280, 720};
+
+// Places in the scene "controls", from the top left corner as the mouse has them.
+constexpr Vec2i kOpen{640, 160};
+constexpr Vec2i kName{640, 293};
+constexpr Vec2i kSliderStart{450, 427};
+constexpr Vec2i kSliderEnd{740, 427};
+constexpr Vec2i kSwitch{640, 560};
+
+Vec2 OnDisplay(Vec2i mouse) { return Vec2(mouse.x, kSize.y - 1 - mouse.y) + 0.5f; }
+
+bool IsDialogueOpen() { return Scenes().FindNode("Dialogue") != nullptr; }
+
+std::string StateOfControls() {
+  return fmt::format("name {}, slider {:.4f}, switch {}", Scenes().FindFirst<UiTextInput>()->text,
+                     Scenes().FindFirst<UiSlider>()->value, Scenes().FindFirst<UiToggle>()->isOn);
+}
+
+class WindowTest : public EngineTest {
+ protected:
+  std::string PlayHeadless() {
+    platform.display.size = kSize;
+    LoadScene("controls");
+    Tick();
+    Tap(OnDisplay(kName));
+    Type("Ann");
+    Drag(OnDisplay(kSliderStart), OnDisplay(kSliderEnd));
+    Tap(OnDisplay(kSwitch));
+    Tap(OnDisplay(kOpen));
+    EXPECT_TRUE(IsDialogueOpen());
+    return StateOfControls();
+  }
+
+  /// Runs the game while the mouse and the keyboard do `actions`, until `isDone`.
+  static void Operate(MainLoop& loop, const std::string& actions, const std::function<bool()>& isDone) {
+    ChildProcess hands(Split("xdotool " + actions, ' '));
+    EXPECT_TRUE(Eventually([&] { return loop.RunOnce() && isDone(); })) << actions << ": " << StateOfControls();
+    EXPECT_EQ(hands.Wait(), 0) << hands.ErrorOutput();
+  }
+
+  static std::string MoveTo(Vec2i place) { return fmt::format("mousemove {} {}", place.x, place.y); }
+};
+
+TEST_F(WindowTest, RealMouseAndKeysEndInTheSameStateAsHeadlessOnes) {
+  const std::string headless = PlayHeadless();
+  ASSERT_EQ(headless, "name Ann, slider 0.7513, switch true");
+  Quit();
+
+  ChildProcess server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1280x720x24"});
+  ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.ErrorOutput();
+  const ScopedVariable display("DISPLAY", fmt::format(":{}", Trim(server.Output())).c_str());
+  const ScopedVariable video("SDL_VIDEODRIVER", "x11");
+  const ScopedVariable audio("SDL_AUDIODRIVER", "dummy");
+
+  DesktopPlatform desktop({.title = "Test", .size = kSize}, settings.contentUrl);
+  Engine engine(desktop, settings);
+  RegisterEngineTypes(Service<TypeRegistry>());
+  MainLoop loop(desktop, engine);
+  Scenes().Load("controls");
+  ASSERT_TRUE(Eventually([&] { return loop.RunOnce() && Scenes().Find("controls"); }));
+
+  Operate(loop, MoveTo(kName) + " click 1", [] { return UiTextInput::Focused() != nullptr; });
+  Operate(loop, "type Ann", [] { return UiTextInput::Focused()->text.size() == 3; });
+  Operate(loop,
+          fmt::format("{} mousedown 1 {} mouseup 1 {} click 1 {} click 1", MoveTo(kSliderStart), MoveTo(kSliderEnd),
+                      MoveTo(kSwitch), MoveTo(kOpen)),
+          IsDialogueOpen);
+  EXPECT_EQ(StateOfControls(), headless);
+
+  engine.RequestQuit();
+  EXPECT_FALSE(loop.RunOnce());
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,27 @@
+/// The commands of `playtest`. A new one is a file in this folder, a line here and a line in main.cpp's table.
+#pragma once
+
+#include <functional>
+
+#include "engine/data/json.h"
+
+namespace CLI {
+class App;
+}
+
+namespace ember::playtest {
+
+struct Verdict {
+  bool isPassed = false;
+  /// One object, printed as the last line.
+  Json summary;
+};
+
+/// Does the work, after the command line has been parsed.
+using CommandRun = std::function<Verdict()>;
+
+// Each declares its command's options.
+CommandRun SetUpScript(CLI::App& command);
+CommandRun SetUpBench(CLI::App& command);
+
+}  // namespace ember::playtest

@@ -1,0 +1,23 @@
+#include "playtest/commands/game_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "platform/host/launch_options.h"
+
+namespace ember::playtest {
+
+void AddGameOptions(CLI::App& command, GameOptions& options) {
+  command.add_option("--data-dir", options.dataFolder, "Where saves live (default: a fresh temporary folder)");
+  command.add_option("--content-url", options.contentUrl, "Where content comes from (default: the bundled folder)");
+  command.add_option_function<std::string>(
+      "--size", [&options](const std::string& size) { options.size = ParseScreenSize(size); },
+      "The screen's size as WxH (default: 1280x720)");
+  command.add_option("--scene", options.firstScene, "Start from this scene instead of the game's first");
+  command.add_option("--assets", options.extraResourceFolders, "A folder of resources that hide the shipped ones")
+      ->check(CLI::ExistingDirectory)
+      ->allow_extra_args(false);
+  command.add_flag("--test-assets", options.usesTestResources, "Add tests/assets and what was baked from it");
+  command.add_flag("--verbose", options.isVerbose, "Print the engine log's plain messages too");
+}
+
+}  // namespace ember::playtest

@@ -1,0 +1,57 @@
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "playtest/commands/command.h"
+
+namespace ember::playtest {
+namespace {
+
+struct Command {
+  const char* name;
+  const char* description;
+  CommandRun (*setUp)(CLI::App&);
+};
+
+constexpr Command kCommands[] = {
+    {"script", "Play the lines of a script file", SetUpScript},
+    {"bench", "Measure speed and memory", SetUpBench},
+};
+
+int Conclude(const Verdict& verdict) {
+  fmt::print("{}\n", verdict.summary.Dump());
+  return verdict.isPassed ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int Run(int argc, char** argv) {
+  CLI::App app("Plays the real game without a window. The last line of output is one JSON object.", "playtest");
+  app.require_subcommand(1);
+  std::map<std::string, CommandRun> runs;
+  for (const Command& command : kCommands) {
+    runs[command.name] = command.setUp(*app.add_subcommand(command.name, command.description));
+  }
+
+  try {
+    app.parse(argc, argv);
+    return Conclude(runs.at(app.get_subcommands().front()->get_name())());
+  } catch (const CLI::Success& request) {
+    return app.exit(request);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "playtest: {}\n", error.what());
+    return Conclude({.isPassed = false, .summary = Json::Members{{"errors", 1}}});
+  }
+}
+
+}  // namespace
+}  // namespace ember::playtest
+
+int main(int argc, char** argv) {
+  std::signal(SIGPIPE, SIG_IGN);
+  // Progress and the engine log stay in order when both go into one pipe.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  return ember::playtest::Run(argc, argv);
+}

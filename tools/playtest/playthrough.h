@@ -1,0 +1,63 @@
+/// The real game, running headless, for as many starts as a command wants. It is reached only as a player would reach
+/// it: through the gestures and the clock of `HeadlessDriver`.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/graphics/picture.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/host/temporary_folder.h"
+#include "platform/host/terminal_log.h"
+#include "playtest/watchdog.h"
+
+namespace ember {
+class OffscreenRenderer;
+}
+
+namespace ember::playtest {
+
+/// What is left empty gets the game's own default, and the data folder a temporary one.
+struct GameOptions {
+  std::string dataFolder;
+  std::string contentUrl;
+  Vec2i size{1280, 720};
+  std::string firstScene;
+  std::vector<std::string> extraResourceFolders;
+  bool usesTestResources = false;
+  bool isVerbose = false;
+};
+
+class Playthrough final : public HeadlessDriver {
+ public:
+  /// Starts the game, and ticks until its first scene has started.
+  explicit Playthrough(const GameOptions& options);
+  ~Playthrough();
+
+  /// Quits and starts again on the same machine and data folder.
+  void Restart();
+  void Quit() { _engine.reset(); }
+
+  /// How many errors the engine log has had, over all starts.
+  int Errors() const { return _errors; }
+
+  /// Draws what the screen would show now.
+  Picture TakePicture();
+
+ private:
+  TerminalLog _log;
+  int _errors = 0;
+  Watchdog _watchdog;
+  Lifetime _listening;
+  TemporaryFolder _temporary;
+  EngineSettings _settings;
+  std::string _firstScene;
+  /// Made for the first picture.
+  std::unique_ptr<OffscreenRenderer> _renderer;
+  std::optional<Engine> _engine;
+};
+
+}  // namespace ember::playtest

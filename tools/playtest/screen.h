@@ -1,0 +1,25 @@
+/// What a player can see and reach on the screen. A function that has no answer throws, saying why.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/node.h"
+
+namespace ember::playtest {
+
+/// The first active node whose path ends in `name`.
+Node& ActiveNode(std::string_view name);
+
+/// The node's middle, in the display's coordinates.
+Vec2 ScreenCenter(const Node& node);
+/// As `ScreenCenter`, provided that it is on the screen and a finger put there would reach the node.
+Vec2 TouchPoint(const Node& node);
+
+/// The text of the node's own label, if it has one.
+std::optional<std::string> OwnText(const Node& node);
+/// The text of the first label that is shown at or below the node.
+std::string ShownText(const Node& node);
+
+}  // namespace ember::playtest
