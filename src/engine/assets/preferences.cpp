@@ -33,6 +33,12 @@ std::string Preferences::GetString(std::string_view key, std::string fallback) c
   return Get(key, std::move(fallback));
 }
 
+std::string Preferences::GetAsText(std::string_view key) const {
+  const auto found = _values.find(key);
+  if (found == _values.end()) return {};
+  return std::visit([](const auto& value) { return fmt::format("{}", value); }, found->second);
+}
+
 void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
 void Preferences::SetFloat(std::string_view key, float value) { Set(key, std::isfinite(value) ? value : 0.0f); }
 void Preferences::SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }

@@ -21,6 +21,8 @@ class Preferences final {
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string fallback = {}) const;
+  /// A value of any kind, written out; empty when there is none.
+  std::string GetAsText(std::string_view key) const;
 
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);

@@ -14,7 +14,7 @@ struct AnyContext::Column {
   std::vector<AnyGroup*> groups;
   /// The group of the component alone.
   AnyGroup* holders = nullptr;
-  std::vector<Box> spares;
+  std::vector<OwnedRecord> spares;
   /// Set when the component is the key of a primary index.
   KeyReader readKey = nullptr;
   std::map<std::string, AnyEntity*, std::less<>> byKey;
@@ -143,15 +143,15 @@ void AnyContext::UpdateGroups(AnyEntity& entity, const ComponentChange& change, 
   for (const auto& [group, kind] : news) group->Announce(kind, entity, change);
 }
 
-AnyContext::Box AnyContext::TakeSpare(int component) {
-  std::vector<Box>& spares = _columns[component].spares;
+AnyContext::OwnedRecord AnyContext::TakeSpare(int component) {
+  std::vector<OwnedRecord>& spares = _columns[component].spares;
   if (spares.empty()) return nullptr;
-  Box box = std::move(spares.back());
+  OwnedRecord box = std::move(spares.back());
   spares.pop_back();
   return box;
 }
 
-void AnyContext::Retire(int component, Box box) {
+void AnyContext::Retire(int component, OwnedRecord box) {
   if (box) _retiredBoxes.emplace_back(component, std::move(box));
 }
 

@@ -59,15 +59,15 @@ class AnyContext : public Object {
  private:
   friend class AnyEntity;
 
-  using Box = std::unique_ptr<detail::AnyRecordBox>;
+  using OwnedRecord = std::unique_ptr<detail::AnyRecordBox>;
   struct Column;
 
   /// `record` is about to become the entity's; null for a removal. Throws, having changed nothing, for a doubled key.
   void UpdateIndices(AnyEntity& entity, int component, const detail::AnyRecordBox* record);
   void UpdateGroups(AnyEntity& entity, const ComponentChange& change, bool isReplacement);
 
-  Box TakeSpare(int component);
-  void Retire(int component, Box box);
+  OwnedRecord TakeSpare(int component);
+  void Retire(int component, OwnedRecord box);
   void Retire(AnyEntity& entity);
   void RecycleRetired();
 
@@ -77,7 +77,7 @@ class AnyContext : public Object {
   std::vector<std::unique_ptr<AnyGroup>> _groups;
   std::vector<std::shared_ptr<AnyEntity>> _entities;
   std::vector<std::shared_ptr<AnyEntity>> _retiredEntities;
-  std::vector<std::pair<int, Box>> _retiredBoxes;
+  std::vector<std::pair<int, OwnedRecord>> _retiredBoxes;
   int _nextSerial = 0;
 };
 

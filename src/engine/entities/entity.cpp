@@ -56,7 +56,7 @@ detail::AnyRecordBox& AnyEntity::BoxAt(int index) const {
   return *_boxes[index];
 }
 
-AnyEntity::Box AnyEntity::Prepare(int index, Write write) {
+AnyEntity::OwnedRecord AnyEntity::Prepare(int index, Write write) {
   RequireWritable(index);
   if (write == Write::Add && Has(index)) {
     throw EngineError(fmt::format("{} already has {}", ToString(), _layout->componentNames[index]));
@@ -70,7 +70,7 @@ void AnyEntity::RequireWritable(int index) const {
   }
 }
 
-void AnyEntity::Store(int index, Box box) {
+void AnyEntity::Store(int index, OwnedRecord box) {
   // First, because a doubled key must leave the entity as it was.
   _context->UpdateIndices(*this, index, box.get());
 

@@ -54,7 +54,7 @@ class AnyEntity : public Object, public std::enable_shared_from_this<AnyEntity> 
   }
   template <class Data>
   void Put(int index, Write write, Data data) {
-    Box box = Prepare(index, write);
+    OwnedRecord box = Prepare(index, write);
     if (!box) box = std::make_unique<detail::RecordBox<Data>>();
     static_cast<detail::RecordBox<Data>&>(*box).data = std::move(data);
     Store(index, std::move(box));
@@ -66,20 +66,20 @@ class AnyEntity : public Object, public std::enable_shared_from_this<AnyEntity> 
   friend class AnyContext;
   friend class AnyGroup;
 
-  using Box = std::unique_ptr<detail::AnyRecordBox>;
+  using OwnedRecord = std::unique_ptr<detail::AnyRecordBox>;
 
   detail::AnyRecordBox& BoxAt(int index) const;
   /// Throws unless the write is allowed. Returns a spare box for that component, if the context has one.
-  Box Prepare(int index, Write write);
+  OwnedRecord Prepare(int index, Write write);
   void RequireWritable(int index) const;
-  void Store(int index, Box box);
+  void Store(int index, OwnedRecord box);
   [[noreturn]] void ThrowLacks(int index) const;
 
   /// Only followed while the entity is alive: a destroyed one may outlast its context.
   AnyContext* _context = nullptr;
   const ContextLayout* _layout = nullptr;
   ComponentSet _held;
-  std::vector<Box> _boxes;
+  std::vector<OwnedRecord> _boxes;
   std::vector<const AnyGroup*> _groups;
   int _serial = 0;
   bool _isDying = false;

@@ -1,0 +1,15 @@
+#include "app/town/composite_scene_object_manager.h"
+
+#include <fmt/core.h>
+
+#include "foundation/log.h"
+
+namespace ember {
+
+std::shared_ptr<SceneObject> CompositeSceneObjectManager::ById(std::string_view id) const {
+  if (const ISceneObjectManager* manager = FirstWith(id)) return manager->ById(id);
+  Log::MessageError(fmt::format("Can't find an object with id: {}", id));
+  return nullptr;
+}
+
+}  // namespace ember

@@ -1,0 +1,27 @@
+/// The town's objects by id, across all loaded scenes.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "app/town/composite_manager.h"
+
+namespace ember {
+
+class SceneObject;
+
+/// The objects of one scene.
+class ISceneObjectManager : public Object {
+ public:
+  virtual std::shared_ptr<SceneObject> ById(std::string_view id) const = 0;
+  virtual bool HasWithId(std::string_view id) const = 0;
+};
+
+// TODO(#4): list the objects of all managers.
+class CompositeSceneObjectManager final : public CompositeManager<ISceneObjectManager> {
+ public:
+  /// Null for an unknown id.
+  std::shared_ptr<SceneObject> ById(std::string_view id) const;
+};
+
+}  // namespace ember

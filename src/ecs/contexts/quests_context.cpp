@@ -1,0 +1,28 @@
+#include "ecs/contexts/quests_context.h"
+
+namespace ember {
+
+EMBER_DEFINE_COMPONENTS(Quests, EMBER_QUESTS_COMPONENTS)
+
+QuestsContext::QuestsContext() : _started(Group(QuestsMatcher::Started())) {
+  AddPrimaryIndex<IdComponent>(QuestsComponentsLookup::Id);
+}
+
+Ref<QuestsEntity> QuestsContext::GetEntityWithId(std::string_view id) const {
+  return FindByKey(QuestsComponentsLookup::Id, id);
+}
+
+std::string QuestsContext::GetStartedQuestId() const {
+  return IsPlaying() ? _started.Entities()[0].id().value : "WTF? NoQuestId";
+}
+
+void QuestsContext::AddQuestEntity(QuestsEntity& task) {
+  if (task.hasParentQuestId()) _chapters[task.parentQuestId().value].push_back(task);
+}
+
+const QuestsContext::Chapter* QuestsContext::GetChapter(std::string_view chapterId) const {
+  const auto found = _chapters.find(chapterId);
+  return found == _chapters.end() ? nullptr : &found->second;
+}
+
+}  // namespace ember

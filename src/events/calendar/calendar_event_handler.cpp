@@ -1,0 +1,54 @@
+#include "events/calendar/calendar_event_handler.h"
+
+#include "engine/data/field_types.h"
+
+namespace ember {
+
+void ConditionsData::Describe(Fields& fields) {
+  fields("min_level", min_level);
+  fields("max_level", max_level);
+  fields("is_was_payer", is_was_payer);
+  fields("is_was_no_payer", is_was_no_payer);
+  fields("active_events", active_events);
+  fields("no_active_events", no_active_events);
+  fields("hours_from_last_event_completed", hours_from_last_event_completed);
+  fields("hours_from_registration", hours_from_registration);
+  fields("offerIndex", offerIndex);
+}
+
+void MiniProduct::Describe(Fields& fields) {
+  fields("reward", reward);
+  fields("amount", amount);
+}
+
+void MiniReward::Describe(Fields& fields) {
+  fields("value", value);
+  fields("products", products);
+}
+
+void KeyValue::Describe(Fields& fields) {
+  fields("key", key);
+  fields("value", value);
+}
+
+void CalendarBaseEventHandler::Describe(Fields& fields) {
+  fields("id", id);
+  fields("type", type);
+  fields("date_start", date_start);
+  fields("date_expired", date_expired);
+  fields("cooldown_in_hours", cooldown_in_hours);
+  fields("max_shows", max_shows);
+  fields("sleep_in_hours", sleep_in_hours);
+  fields("event_class_name", event_class_name);
+  fields("popup_prefab_name", popup_prefab_name);
+  fields("button_prefab_name", button_prefab_name);
+  fields("indicator_prefab_name", indicator_prefab_name);
+  fields("conditions", conditions);
+  fields("auto_start", auto_start);
+  fields("destroy_forever", destroy_forever);
+  fields("weight", weight);
+  fields("rewards", rewards);
+  fields("key_value", key_value);
+}
+
+}  // namespace ember
