@@ -1,5 +1,7 @@
 #include "engine/entities/entity.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/core/error.h"
