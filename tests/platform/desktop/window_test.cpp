@@ -78,7 +78,7 @@ TEST_F(WindowTest, RealMouseAndKeysEndInTheSameStateAsHeadlessOnes) {
   ASSERT_TRUE(Eventually([&] { return loop.RunOnce() && Scenes().Find("controls"); }));
 
   Operate(loop, MoveTo(kName) + " click 1", [] { return UiTextInput::Focused() != nullptr; });
-  Operate(loop, "type Ann", [] { return UiTextInput::Focused()->text.size() == 3; });
+  Operate(loop, "type Ann", [] { return Scenes().FindFirst<UiTextInput>()->text.size() == 3; });
   Operate(loop,
           fmt::format("{} mousedown 1 {} mouseup 1 {} click 1 {} click 1", MoveTo(kSliderStart), MoveTo(kSliderEnd),
                       MoveTo(kSwitch), MoveTo(kOpen)),
