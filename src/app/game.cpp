@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/game_types.h"
 #include "engine/engine_types.h"
 #include "engine/scene/scene_manager.h"
 
@@ -7,7 +8,8 @@ namespace ember {
 
 void StartGame(const std::string& firstScene) {
   RegisterEngineTypes(Service<TypeRegistry>());
-  // TODO(#4): register the game's own types, and load its first scene when no other is named.
+  RegisterGameTypes(Service<TypeRegistry>());
+  // TODO(#4): load the first scene when no other is named.
   if (!firstScene.empty()) Scenes().Load(firstScene);
 }
 

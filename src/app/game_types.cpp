@@ -1,0 +1,12 @@
+#include "app/game_types.h"
+
+#include "foundation/foundation_types.h"
+
+namespace ember {
+
+void RegisterGameTypes(TypeRegistry& types) {
+  // One line for each folder.
+  RegisterFoundationTypes(types);
+}
+
+}  // namespace ember
