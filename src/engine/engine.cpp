@@ -49,7 +49,8 @@ void Engine::Tick() {
   GameTime::Advance();
   for (int phase = 0; phase <= static_cast<int>(TickPhase::EndOfFrame); ++phase)
     RunPhase(static_cast<TickPhase>(phase));
-  Scenes().EndTick();
+  // A picture may be drawn next, and must not show a new scene in a heap or the gap of a destroyed row.
+  if (Scenes().EndTick()) Guard("layout", LayOutInterface);
 }
 
 void Engine::SetFocus(bool hasFocus) {

@@ -117,13 +117,15 @@ std::shared_ptr<SceneChange> SceneManager::Enqueue(std::function<void()> perform
   return _requests.emplace_back(Request{std::move(perform), std::make_shared<SceneChange>()}).change;
 }
 
-void SceneManager::EndTick() {
+bool SceneManager::EndTick() {
+  const bool hasWork = !_requests.empty() || !_doomedNodes.empty() || !_doomedBehaviours.empty();
   for (const Request& request : std::exchange(_requests, {})) {
     Guard("a scene change", request.perform);
     request.change->isDone = true;
     request.change->completed.Raise();
   }
   DestroyDoomed();
+  return hasWork;
 }
 
 void SceneManager::LoadNow(const std::string& name, LoadMode mode) {

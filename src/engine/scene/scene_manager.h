@@ -82,7 +82,8 @@ class SceneManager final {
   };
 
   std::shared_ptr<SceneChange> Enqueue(std::function<void()> perform);
-  void EndTick();
+  /// Returns whether any scene or node came or went.
+  bool EndTick();
   void LoadNow(const std::string& name, LoadMode mode);
   void UnloadNow(Scene& scene);
   void DestroyDoomed();

@@ -1,0 +1,89 @@
+#include "engine/widgets/hit_test.h"
+
+#include "canvas_fixture.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/ui_image.h"
+
+namespace ember {
+namespace {
+
+class HitTesting : public CanvasFixture {
+ protected:
+  static std::string Hit(Vec2 point = kMiddle) {
+    const Node* node = PointerTargetAt(point);
+    return node ? node->name : "";
+  }
+};
+
+TEST_F(HitTesting, FindsTheFrontmostThatCatchesFingers) {
+  const std::pair<std::function<void()>, std::string_view> cases[] = {
+      {[] {}, "Front"},
+      {[&] { At("Back").SetAsLastSibling(); }, "Back"},
+      {[&] { At("Group/Front").SetActive(false); }, "Back"},
+      {[&] { At("Group").SetLocalScale(0); }, "Back"},
+      {[&] { The<UiImage>("Group/Front").raycastTarget = false; }, "Back"},
+      {[&] { The<UiImage>("Group/Front").SetEnabled(false); }, "Back"},
+      {[&] { The<CanvasGroup>("Group").alpha = 0; }, "Front"},
+      {[&] { The<CanvasGroup>("Group").blocksPointer = false; }, "Back"},
+      {[&] { At("Group").Add<UiClip>(); }, "Back"},
+      {[&] { At("Back").Add<Canvas>().sortingOrder = 5; }, "Front"},
+      {[&] {
+         Canvas& lifted = At("Back").Add<Canvas>();
+         lifted.overridesSorting = true;
+         lifted.sortingOrder = 5;
+       },
+       "Back"},
+      {[&] {
+         At("Group").Add<UiClip>();
+         At("Group/Front").Add<Canvas>().overridesSorting = true;
+       },
+       "Front"},
+      {[&] {
+         The<CanvasGroup>("Group").blocksPointer = false;
+         At("Group/Front").Add<Canvas>().overridesSorting = true;
+       },
+       "Back"},
+  };
+  for (const auto& test : cases) {
+    Show(R"({"name": "Back", "size": [200, 200], "behaviours": {"UiImage": {}}},
+            {"name": "Group", "size": [10, 10], "position": [50, 0], "behaviours": {"CanvasGroup": {}}, "children": [
+              {"name": "Front", "size": [200, 200], "behaviours": {"UiImage": {}}},
+              {"name": "Label", "size": [200, 200], "behaviours": {"UiText": {"text": "Hi"}}}]})");
+    test.first();
+    EXPECT_EQ(Hit(), test.second) << "case " << &test - cases;
+  }
+}
+
+TEST_F(HitTesting, GoesThroughOverlayThenCameraCanvasThenWorld) {
+  Show(R"({"name": "Badge", "size": [20, 20], "behaviours": {"UiImage": {}}})",
+       R"({"name": "Hud", "behaviours": {"Canvas": {"mode": "Camera", "sortingOrder": 99}}, "children": [
+            {"name": "Panel", "size": [100, 100], "behaviours": {"UiImage": {}}}]},
+          {"name": "House", "position": [30, 0], "behaviours": {"HitBox": {"size": [4, 4]}}},
+          {"name": "Camera", "tag": "MainCamera", "position": [30, 0, -10], "behaviours": {"OrthoCamera": {}}})");
+  EXPECT_EQ(Hit(), "Badge");
+  EXPECT_EQ(Hit(kMiddle + 45.0f), "Panel");
+  EXPECT_EQ(Hit(kMiddle + 55.0f), "House");
+  EXPECT_FALSE(IsOverInterface(kMiddle + 55.0f));
+
+  At("../Camera").SetPosition({-7, 3, -10});
+  Tick();
+  EXPECT_EQ(Hit(kMiddle + 45.0f), "Panel");
+  EXPECT_EQ(Hit(kMiddle + 55.0f), "");
+}
+
+TEST_F(HitTesting, TheReferenceAreaFitsEveryScreen) {
+  Show(R"({"name": "Reference", "size": [1920, 1080]},
+          {"name": "Corner", "anchors": [1, 1], "pivot": [1, 1], "size": [150, 150], "behaviours": {"UiImage": {}}})");
+  platform.display.size = {1024, 768};
+  Tick();
+  EXPECT_THAT(ScreenRectOf(At("Reference")), IsRect(0, 96, 1024, 672));
+  EXPECT_THAT(ScreenRectOf(At("Corner")), IsRect(944, 688, 1024, 768));
+
+  platform.display.size = {2560, 1080};
+  Tick();
+  EXPECT_THAT(ScreenRectOf(At("Reference")), IsRect(320, 0, 2240, 1080));
+  EXPECT_EQ(Hit({2550, 1070}), "Corner");
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,97 @@
+#include "canvas_fixture.h"
+#include "engine/graphics/frame.h"
+#include "engine/text/glyph_cache.h"
+#include "engine/widgets/controls/ui_button.h"
+#include "engine/widgets/ui_image.h"
+#include "engine/widgets/ui_text.h"
+#include "support/recording_renderer.h"
+
+namespace ember {
+namespace {
+
+class Painting : public CanvasFixture {
+ protected:
+  std::vector<std::vector<ScreenVertex>> Draw() {
+    DrawFrame(renderer);
+    return renderer.Polygons();
+  }
+
+  /// Around all that is drawn, from the middle of the screen.
+  Rect DrawnBounds() {
+    Rect bounds{kMiddle, -kMiddle};
+    for (const auto& polygon : Draw()) {
+      for (const ScreenVertex& vertex : polygon) {
+        bounds = {glm::min(bounds.min, vertex.position - kMiddle), glm::max(bounds.max, vertex.position - kMiddle)};
+      }
+    }
+    return bounds;
+  }
+
+  RecordingRenderer renderer;
+};
+
+TEST_F(Painting, ALiftedCanvasIsDrawnOnceOnTopAndStillFades) {
+  Show(R"({"name": "Group", "behaviours": {"CanvasGroup": {"alpha": 0.5}}, "children": [
+            {"name": "Lifted", "size": [50, 50], "behaviours": {"UiImage": {"color": "#ff000080"},
+              "Canvas": {"overridesSorting": true, "sortingOrder": 1}}}]},
+          {"name": "Cover", "size": [50, 50], "behaviours": {"UiImage": {"color": "#0000ff"}, "Canvas": {}}})");
+  const auto polygons = Draw();
+  ASSERT_EQ(polygons.size(), 2u);
+  EXPECT_THAT(polygons[0][0].color, testing::ElementsAre(0, 0, 255, 255));
+  EXPECT_THAT(polygons[1][0].color, testing::ElementsAre(64, 0, 0, 64));
+}
+
+TEST_F(Painting, FillsShowTheirShare) {
+  Show(R"({"name": "Image", "size": [200, 100], "behaviours": {"UiImage": {"fillAmount": 0.25}}})");
+  const std::pair<ImageFill, Vec4> cases[] = {
+      {ImageFill::Whole, {-100, -50, 100, 50}},       {ImageFill::FromLeft, {-100, -50, -50, 50}},
+      {ImageFill::FromRight, {50, -50, 100, 50}},     {ImageFill::FromBottom, {-100, -50, 100, -25}},
+      {ImageFill::FromTop, {-100, 25, 100, 50}},      {ImageFill::Clockwise, {0, 0, 100, 50}},
+      {ImageFill::CounterClockwise, {-100, 0, 0, 50}}};
+  for (const auto& [fill, edges] : cases) {
+    The<UiImage>("Image").fill = fill;
+    EXPECT_THAT(DrawnBounds(), IsRect(edges[0], edges[1], edges[2], edges[3])) << EnumName(fill);
+  }
+}
+
+TEST_F(Painting, AButtonSquashesUnderTheFingerAndBouncesBack) {
+  Show(R"({"name": "Ok", "size": [200, 100], "behaviours": {"UiImage": {}, "UiButton": {}}})");
+  GameTime::SetScale(0);
+  Hold(kMiddle, 0.3);
+  EXPECT_LT(DrawnBounds().Size().y, 95);
+  EXPECT_TRUE(WaitFor([&] { return DrawnBounds().Size().y > 101; }, 0.5));
+  Wait(1);
+  EXPECT_EQ(DrawnBounds().Size(), Vec2(200, 100));
+
+  The<UiButton>("Ok").interactable = false;
+  Draw();
+  EXPECT_EQ(renderer.last.passes.back().calls.back().state.shading, Shading::Grey);
+}
+
+TEST_F(Painting, ASpringingLabelKeepsItsGlyphsButALargerWindowGetsFinerOnes) {
+  Show(R"({"name": "Title", "behaviours": {"UiText": {"text": "Level 12", "style": "text_styles/outline_red"}}})");
+  const auto firstGlyph = [&] { return Draw().at(0).at(0).uv; };
+  const Vec2 resting = firstGlyph();
+  for (const float scale : {0.75f, 0.9f, 1.2f}) {
+    At("Title").SetLocalScale(scale);
+    EXPECT_EQ(firstGlyph(), resting) << scale;
+  }
+  platform.display.size = {2880, 1620};
+  Tick();
+  EXPECT_NE(firstGlyph(), resting);
+
+  The<UiText>("Title").visibleCharacters = 7;
+  EXPECT_EQ(Draw().size(), 2u * 6);
+}
+
+TEST_F(Painting, AFullGlyphCacheStartsAfresh) {
+  GlyphCache& cache = Service<GlyphCache>();
+  const CachedGlyph first = cache.Get(U'a', 40, 0);
+  for (int step = 0; step < 200; ++step) cache.Get(U'Ж', 256 - step / 10, 0.02f * static_cast<float>(step % 10));
+  const CachedGlyph again = cache.Get(U'a', 40, 0);
+  EXPECT_NE(again.page, first.page);
+  EXPECT_EQ(again.area, first.area);
+}
+
+}  // namespace
+}  // namespace ember
