@@ -37,6 +37,8 @@ class DragHandler {
  public:
   /// False passes the drag on to the nodes above.
   virtual bool WantsDrag() const { return true; }
+  /// A finger came down that may turn into a drag of this node, whichever node it presses.
+  virtual void OnDragPossible(const PointerEvent&) {}
   virtual void OnDragBegin(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnDragEnd(const PointerEvent&) {}

@@ -64,6 +64,7 @@ void PointerRouter::Begin(const Finger& finger) {
               .hit = hit,
               .pressed = NearestHandler<PressHandler>(hit)};
   Send(_gesture->pressed, &PressHandler::OnPointerDown, _gesture->event);
+  Send(NearestHandler<DragHandler>(hit), &DragHandler::OnDragPossible, _gesture->event);
 }
 
 void PointerRouter::Move(const Finger& finger) {

@@ -91,9 +91,12 @@ TEST_F(Controls, DraggingAButtonInAListScrollsInsteadOfClicking) {
   const float released = Scrolled().y;
   EXPECT_EQ(clicks, 1);
   EXPECT_GT(released, 90);
-  Wait(3);
-  EXPECT_GT(Scrolled().y, released + 100);
-  EXPECT_EQ(Scrolled().x, 0);
+  Wait(0.2);
+  const Vec2 caught = Scrolled();
+  EXPECT_GT(caught.y, released + 100);
+  EXPECT_EQ(caught.x, 0);
+  Hold(kMiddle, 0.2);
+  EXPECT_EQ(Scrolled(), caught);
 }
 
 TEST_F(Controls, AListGivesWayAtItsEndsAndComesBack) {

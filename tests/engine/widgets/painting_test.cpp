@@ -84,6 +84,16 @@ TEST_F(Painting, ASpringingLabelKeepsItsGlyphsButALargerWindowGetsFinerOnes) {
   EXPECT_EQ(Draw().size(), 2u * 6);
 }
 
+TEST_F(Painting, BentTextRisesAndLeansWithItsCurve) {
+  Show(R"({"name": "Title", "behaviours": {"UiText": {"text": "ooo"}}})");
+  const auto straight = Draw();
+  The<UiText>("Title").baselineCurve = [](float share) { return 80 * share * (1 - share); };
+  const auto bent = Draw();
+  EXPECT_NEAR(bent.at(1)[0].position.y - straight.at(1)[0].position.y, 20, 0.1);
+  EXPECT_GT(bent.at(0)[1].position.y, bent.at(0)[0].position.y + 5);
+  EXPECT_LT(bent.at(2)[1].position.y, bent.at(2)[0].position.y - 5);
+}
+
 TEST_F(Painting, AFullGlyphCacheStartsAfresh) {
   GlyphCache& cache = Service<GlyphCache>();
   const CachedGlyph first = cache.Get(U'a', 40, 0);

@@ -22,6 +22,7 @@ class UiScrollView final : public Widget, public DragHandler, public PinchHandle
   void SetNormalizedPosition(Vec2 position);
 
   bool CatchesPointer() const override { return true; }
+  void OnDragPossible(const PointerEvent&) override { _velocity = {0, 0}; }
   void OnDragBegin(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnDragEnd(const PointerEvent& event) override;
