@@ -15,13 +15,10 @@
 /// line is written by hand, because it has constants or serves two contexts. A line has up to five fields; a type with
 /// a comma in it needs an alias.
 ///
-/// | kind       | `FarmEntity`                                                | `FarmContextBase` |
-/// |------------|-------------------------------------------------------------|-----------------------------------------|
-/// | Plain      | crop(), hasCrop(), AddCrop(…), ReplaceCrop(…), RemoveCrop() | | | Unique     | as Plain |
-/// barnEntity(), barn(), hasBarn(),        | |            | | SetBarn(…), ReplaceBarn(…), RemoveBarn()| | Flag       |
-/// isRipe(), SetRipe(bool)                                     |                                         | | UniqueFlag
-/// | as Flag                                                     | rainingEntity(), isRaining(),           | | | |
-/// SetRaining(bool)                        |
+/// - Plain: the entity has crop(), hasCrop(), AddCrop(…), ReplaceCrop(…) and RemoveCrop().
+/// - Unique: as Plain; the context has barnEntity(), barn(), hasBarn(), SetBarn(…), ReplaceBarn(…) and RemoveBarn().
+/// - Flag: the entity has isRipe() and SetRipe(bool).
+/// - UniqueFlag: as Flag; the context has rainingEntity(), isRaining() and SetRaining(bool).
 ///
 /// Every component also has its matcher, `FarmMatcher::Crop()`, and its index, `FarmComponentsLookup::Crop`. Through
 /// the context a unique component lives on an entity of its own: `Set` makes it and throws when there is one already,
