@@ -2,6 +2,8 @@
 
 #include "engine/animation/clips/state_animator.h"
 #include "engine/animation/figures/cutout_figure.h"
+#include "engine/animation/particles/particle_emitter.h"
+#include "engine/animation/particles/ribbons.h"
 #include "engine/animation/timelines/timeline_director.h"
 
 namespace ember {
@@ -10,6 +12,7 @@ void RegisterAnimationTypes(TypeRegistry& types) {
   types.Add<AnimationClip, ClipPlayer, StateGraph, StateAnimator>();
   types.Add<TimelineAsset, TimelineDirector>();
   types.Add<CutoutFigure, BoneFollower>();
+  types.Add<ParticleEmitter, UiParticles, LineRibbon, TrailRibbon>();
 }
 
 }  // namespace ember

@@ -163,6 +163,7 @@ void AnimatedValue::Set(const Json& value, std::shared_ptr<AssetPack> pack) cons
 }
 
 void AnimatedValue::CheckKeys(const ClipTrack& track, const AnimationClip& clip) const {
+  Get();  // Throws for a field whose rest value could not be kept.
   bool activity = false;
   const std::unique_ptr<Record> standIn = _behaviour ? Service<TypeRegistry>().MakeLike(*_behaviour) : nullptr;
   const Field field = standIn ? Fields::FindField(*standIn, _name).value() : Field::Of(activity);

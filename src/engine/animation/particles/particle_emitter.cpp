@@ -1,0 +1,127 @@
+#include "engine/animation/particles/particle_emitter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/data/field_types.h"
+
+namespace ember {
+
+void ParticleEmitter::Describe(Fields& fields) {
+  Drawable::Describe(fields);
+  fields("duration", duration);
+  fields("loop", loop);
+  fields("autoplay", autoplay);
+  fields("unscaled", unscaled);
+  fields("rate", rate);
+  fields("bursts", bursts);
+  fields("space", space);
+  fields("seed", seed);
+  recipe.Describe(fields);
+  fields.Action("Play", this, &ParticleEmitter::Play);
+  fields.Action("Stop", this, &ParticleEmitter::Stop);
+}
+
+void ParticleEmitter::Play() {
+  for (ParticleEmitter* emitter : GetNode().GetAllInChildren<ParticleEmitter>()) emitter->Begin();
+}
+
+void ParticleEmitter::Stop() {
+  for (ParticleEmitter* emitter : GetNode().GetAllInChildren<ParticleEmitter>()) emitter->_isEmitting = false;
+}
+
+void ParticleEmitter::Clear() {
+  for (ParticleEmitter* emitter : GetNode().GetAllInChildren<ParticleEmitter>()) emitter->_births.clear();
+}
+
+void ParticleEmitter::Begin() {
+  if (_isEmitting && loop) return;
+  _isEmitting = true;
+  _elapsed = -1;
+  _owed = 0;
+  _startFrame = GameTime::Frame();
+}
+
+void ParticleEmitter::OnEnable() {
+  _startFrame = GameTime::Frame();
+  if (autoplay) Begin();
+}
+
+void ParticleEmitter::OnDisable() {
+  _isEmitting = false;
+  _births.clear();
+}
+
+void ParticleEmitter::OnAnimate() {
+  if (!IsPlaying()) return;
+  const double delta = unscaled ? GameTime::RealDelta() : GameTime::Delta();
+  if (delta == 0) return;
+  _clock += delta;
+  if (_isEmitting && _startFrame != GameTime::Frame()) Emit(delta);
+  std::erase_if(_births,
+                [this](const ParticleBirth& birth) { return HasElapsed(_clock - birth.time, birth.lifetime); });
+}
+
+void ParticleEmitter::Emit(double delta) {
+  const double since = _elapsed;
+  if (since < 0) {
+    // Only now, so that whoever set it going has had the rest of that tick to seed and place it.
+    _random = RandomGenerator(seed ? static_cast<std::uint64_t>(*seed) : Random().NextBits());
+    _lastOrigin = GetNode().Position();
+  }
+  _elapsed = std::max(since, 0.0) + delta;
+
+  const double lap = std::max<double>(duration, kTickSeconds);
+  double lapStart = loop ? std::floor(std::max(since, 0.0) / lap) * lap : 0;
+  do {
+    EmitBursts(lapStart, since, delta);
+    lapStart += lap;
+  } while (loop && HasElapsed(_elapsed, lapStart));
+
+  const double overrun = loop ? 0 : std::clamp(_elapsed - duration, 0.0, delta);
+  _owed = std::min<double>(_owed + std::max(rate, 0.0f) * (delta - overrun), kMostParticles);
+  for (; rate > 0 && HasElapsed(_owed, 1); --_owed) GiveBirth(std::max(_owed - 1, 0.0) / rate + overrun, delta);
+
+  if (space == ParticleSpace::World) _lastOrigin = GetNode().Position();
+  _isEmitting = loop || !HasElapsed(_elapsed, duration);
+}
+
+void ParticleEmitter::EmitBursts(double lapStart, double since, double delta) {
+  for (const Vec2& burst : bursts) {
+    const double due = lapStart + burst.x;
+    if (HasElapsed(since, due) || !HasElapsed(_elapsed, due)) continue;
+    const int count = std::min<int>(RoundToInt(burst.y), kMostParticles);
+    for (int i = 0; i < count; ++i) GiveBirth(std::max(_elapsed - due, 0.0), delta);
+  }
+}
+
+void ParticleEmitter::GiveBirth(double age, double delta) {
+  if (_births.size() >= kMostParticles) return;
+  ParticleBirth birth{.time = _clock - age};
+  birth.lifetime = recipe.lifetime.Draw(_random);
+  birth.seed = _random.NextBits();
+  birth.color = recipe.startColor.At(_random.Value());
+  if (space == ParticleSpace::World) {
+    birth.origin = Lerp(Vec2(GetNode().Position()), _lastOrigin, static_cast<float>(age / delta));
+    birth.axes = glm::mat2(GetNode().WorldMatrix());
+  }
+  _births.push_back(birth);
+}
+
+void ParticleEmitter::Draw(Painter& painter) const {
+  if (!_births.empty() && !GetNode().Get<UiParticles>()) Paint(painter, 1);
+}
+
+void ParticleEmitter::Paint(Painter& painter, float alpha) const {
+  if (space == ParticleSpace::World) painter.SetTransform(Mat4(1));
+  recipe.Paint(painter, _births, _clock, alpha);
+}
+
+void UiParticles::Paint(Painter& painter, const UiLook& look) const {
+  const ParticleEmitter* emitter = GetNode().Get<ParticleEmitter>();
+  if (!emitter) return;
+  emitter->Paint(painter, look.alpha);
+  painter.SetTransform(look.distortion * GetNode().WorldMatrix());
+}
+
+}  // namespace ember

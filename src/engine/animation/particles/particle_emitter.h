@@ -1,0 +1,93 @@
+/// Gives off particles, in bursts and at a steady rate, from the tick after it was told to play. Disabling it stops and
+/// clears it. `Play`, `Stop` and `Clear` reach the emitters on the active nodes below it too.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/animation/particles/particle_recipe.h"
+#include "engine/core/random.h"
+#include "engine/graphics/drawable.h"
+#include "engine/widgets/widget.h"
+
+namespace ember {
+
+enum class ParticleSpace {
+  /// Particles move with the node.
+  Local,
+  /// Particles stay behind when the node moves.
+  World,
+};
+
+class ParticleEmitter final : public Drawable {
+ public:
+  static constexpr std::size_t kMostParticles = 1000;
+
+  /// Its fields are stored among the emitter's own.
+  ParticleRecipe recipe;
+  /// For how long it emits, or the length of a loop.
+  float duration = 1;
+  bool loop = false;
+  /// Plays whenever it is enabled.
+  bool autoplay = true;
+  bool unscaled = false;
+  /// Particles a second.
+  float rate = 0;
+  /// Each is [time, count], within the duration.
+  std::vector<Vec2> bursts;
+  ParticleSpace space = ParticleSpace::Local;
+  /// Without one, every playing differs.
+  std::optional<int> seed;
+
+  /// Begins to emit anew, unless it is looping already. Earlier particles live on.
+  void Play();
+  /// Ends the emission; the particles live on.
+  void Stop();
+  void Clear();
+
+  /// Whether it emits or has particles.
+  bool IsPlaying() const { return _isEmitting || !_births.empty(); }
+  int ParticleCount() const { return static_cast<int>(_births.size()); }
+  /// The longest that one playing can last, if it does not loop.
+  float LongestRun() const { return duration + recipe.lifetime.max; }
+
+  void Draw(Painter& painter) const override;
+  /// Also lists the actions "Play" and "Stop".
+  void Describe(Fields& fields) override;
+
+ private:
+  friend class UiParticles;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnAnimate() override;
+
+  void Begin();
+  /// Gives birth to what is due up to now.
+  void Emit(double delta);
+  void EmitBursts(double lapStart, double since, double delta);
+  /// `age` is how long ago, within this tick of `delta` seconds, the particle was due.
+  void GiveBirth(double age, double delta);
+  void Paint(Painter& painter, float alpha) const;
+
+  std::vector<ParticleBirth> _births;
+  RandomGenerator _random;
+  double _clock = 0;
+  /// Since it was told to play; negative until it has first advanced.
+  double _elapsed = -1;
+  /// The part of a particle that the rate has not yet given off.
+  double _owed = 0;
+  Vec2 _lastOrigin{0, 0};
+  std::int64_t _startFrame = 0;
+  bool _isEmitting = false;
+};
+
+/// Next to an emitter inside a canvas, this has its particles painted in the order of the widgets, and faded and cut
+/// with them.
+class UiParticles final : public Widget {
+ public:
+  void Paint(Painter& painter, const UiLook& look) const override;
+};
+
+}  // namespace ember

@@ -1,0 +1,121 @@
+#include <fmt/format.h>
+
+#include "engine/animation/particles/particle_emitter.h"
+#include "engine/animation/particles/ribbons.h"
+#include "engine/graphics/frame.h"
+#include "engine/graphics/ortho_camera.h"
+#include "support/engine_test.h"
+#include "support/recording_renderer.h"
+
+namespace ember {
+namespace {
+
+class ParticlesTest : public EngineTest {
+ protected:
+  Node& Load(std::string_view behaviours) {
+    Scene& scene = LoadSceneText(fmt::format(R"({{"nodes": [{{"name": "Camera", "behaviours": {{"OrthoCamera": {{}}}}}},
+      {{"name": "Effect", "behaviours": {{{}}}}}]}})",
+                                             behaviours));
+    _camera = scene.FindFirst<OrthoCamera>();
+    return *scene.Find("Effect");
+  }
+
+  /// The box in the world around each polygon of a new picture.
+  std::vector<Rect> Drawn() {
+    DrawFrame(renderer);
+    std::vector<Rect> boxes;
+    for (const auto& polygon : renderer.Polygons()) {
+      Rect& box = boxes.emplace_back(Rect{Vec2(1e9), Vec2(-1e9)});
+      for (const ScreenVertex& corner : polygon) {
+        const Vec2 place = _camera->ScreenToWorld(corner.position);
+        box = {glm::min(box.min, place), glm::max(box.max, place)};
+      }
+    }
+    return boxes;
+  }
+
+  RecordingRenderer renderer;
+
+ private:
+  Ref<OrthoCamera> _camera;
+};
+
+MATCHER_P4(Spans, left, bottom, right, top, "") {
+  *result_listener << fmt::format("{} {} {} {}", arg.min.x, arg.min.y, arg.max.x, arg.max.y);
+  return glm::distance(Vec4(arg.min, arg.max), Vec4(left, bottom, right, top)) < 0.01f;
+}
+
+TEST_F(ParticlesTest, CountsFollowRateBurstsAndLifetime) {
+  const struct {
+    const char* fields;
+    int ticks;
+    int count;
+    bool isPlaying;
+  } cases[] = {
+      {R"("bursts": [[0, 5], [0.5, 3]])", 29, 5, true},
+      {R"("bursts": [[0, 5], [0.5, 3]])", 30, 8, true},
+      {R"("bursts": [[0, 5], [0.5, 3]])", 60, 3, true},
+      {R"("bursts": [[0, 5], [0.5, 3]])", 90, 0, false},
+      {R"("rate": 20, "duration": 0.5)", 45, 10, true},
+      {R"("bursts": [[0, 2]], "duration": 0.1, "loop": true, "lifetime": 9)", 60, 22, true},
+      {R"("bursts": [[0, 1e9]], "rate": 1e9, "duration": 0, "loop": true)", 2, 1000, true},
+      {R"("bursts": [[0, 5]], "autoplay": false)", 5, 0, false},
+  };
+  for (const auto& [fields, ticks, count, isPlaying] : cases) {
+    const auto& emitter = Load(fmt::format(R"("ParticleEmitter": {{{}}})", fields)).Require<ParticleEmitter>();
+    Tick(ticks);
+    EXPECT_EQ(emitter.ParticleCount(), count) << fields << ticks;
+    EXPECT_EQ(emitter.IsPlaying(), isPlaying) << fields << ticks;
+  }
+}
+
+TEST_F(ParticlesTest, FliesFallsAndShrinksInItsSpace) {
+  for (const auto& [space, shift] : {std::pair{"World", 0.0f}, {"Local", -2.0f}}) {
+    Node& effect = Load(fmt::format(R"("ParticleEmitter": {{"space": "{}", "bursts": [[0, 1]], "direction": 0,
+      "speed": 2, "gravity": 8, "size": 1, "sizeOverLife": [[0, 1], [1, 0]]}})",
+                                    space));
+    Tick(30);
+    effect.SetPosition({-2, 0, 0});
+    EXPECT_THAT(Drawn(), testing::ElementsAre(Spans(0.75f + shift, -1.25, 1.25f + shift, -0.75))) << space;
+  }
+}
+
+TEST_F(ParticlesTest, SeededEmitterRepeatsItselfAfterPooling) {
+  Node& effect = Load(R"("ParticleEmitter": {"seed": 7, "bursts": [[0, 6]], "shape": "Disc", "speed": [1, 2]})");
+  Tick(10);
+  const std::vector<Rect> first = Drawn();
+  ASSERT_EQ(first.size(), 6u);
+  EXPECT_NE(first[0], first[1]);
+  effect.SetActive(false);
+  effect.SetActive(true);
+  EXPECT_THAT(Drawn(), testing::IsEmpty());
+  Tick(10);
+  EXPECT_EQ(Drawn(), first);
+}
+
+TEST_F(ParticlesTest, InsideACanvasTheyAreDrawnOnceAndFadeWithIt) {
+  Load(R"("Canvas": {}, "CanvasGroup": {"alpha": 0.2}, "UiParticles": {},
+          "ParticleEmitter": {"bursts": [[0, 1]], "size": 50})");
+  Tick();
+  ASSERT_EQ(Drawn().size(), 1u);
+  EXPECT_EQ(renderer.Polygons()[0][0].color[3], 51);
+}
+
+TEST_F(ParticlesTest, LineKeepsItsWidthRoundACorner) {
+  Load(R"("LineRibbon": {"width": 1, "points": [[0, 0], [2, 0], [2, 0], [2, 2]]})");
+  EXPECT_THAT(Drawn(), testing::ElementsAre(Spans(0, -0.5, 2.5, 0.5), Spans(1.5, -0.5, 2.5, 2)));
+}
+
+TEST_F(ParticlesTest, TrailFollowsItsNodeAndFadesAway) {
+  Node& effect = Load(R"("TrailRibbon": {"width": 1, "time": 0.04})");
+  for (const float x : {0.0f, 1.0f, 2.0f, 3.0f}) {
+    effect.SetPosition({x, 0, 0});
+    Tick();
+  }
+  EXPECT_THAT(Drawn(), testing::ElementsAre(Spans(2, -0.5, 3, 0.5), Spans(1, -0.5, 2, 0.5)));
+  Tick(3);
+  EXPECT_THAT(Drawn(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace ember
