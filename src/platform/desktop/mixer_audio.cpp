@@ -25,6 +25,12 @@ SDL_RWops* StreamOf(const std::string& bytes) {
   return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+Mix_Chunk* DecodeEffect(const std::string& bytes) {
+  // The stream is not handed over, because the mixer forgets to close it when the file is very short.
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(StreamOf(bytes), SDL_RWclose);
+  return Mix_LoadWAV_RW(stream.get(), SDL_FALSE);
+}
+
 void WarnUndecodable(const std::string& sound) {
   EngineLog::Warning(fmt::format("Cannot decode the sound \"{}\": {}", sound, Mix_GetError()));
 }
@@ -98,7 +104,7 @@ void MixerAudio::Stop(VoiceId voice) {
 void MixerAudio::StartEffect(VoiceId voice, const VoiceRequest& request) {
   const auto [effect, isNew] = _effects.try_emplace(request.sound);
   if (isNew) {
-    effect->second = Mix_LoadWAV_RW(StreamOf(request.readFile()), SDL_TRUE);
+    effect->second = DecodeEffect(request.readFile());
     if (!effect->second) WarnUndecodable(request.sound);
   }
   if (!effect->second) return;

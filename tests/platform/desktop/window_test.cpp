@@ -1,4 +1,6 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include "engine/core/strings.h"
 #include "engine/engine_types.h"
@@ -32,6 +34,13 @@ bool IsDialogueOpen() { return Scenes().FindNode("Dialogue") != nullptr; }
 std::string StateOfControls() {
   return fmt::format("name {}, slider {:.4f}, switch {}", Scenes().FindFirst<UiTextInput>()->text,
                      Scenes().FindFirst<UiSlider>()->value, Scenes().FindFirst<UiToggle>()->isOn);
+}
+
+/// Closing a window unloads the GL driver, and the leak checker would report what only the driver's globals point to.
+void KeepLibrariesLoaded() {
+  for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+    ::dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
 }
 
 class WindowTest : public EngineTest {
@@ -71,6 +80,7 @@ TEST_F(WindowTest, RealMouseAndKeysEndInTheSameStateAsHeadlessOnes) {
   const ScopedVariable audio("SDL_AUDIODRIVER", "dummy");
 
   DesktopPlatform desktop({.title = "Test", .size = kSize}, settings.contentUrl);
+  KeepLibrariesLoaded();
   Engine engine(desktop, settings);
   RegisterEngineTypes(Service<TypeRegistry>());
   MainLoop loop(desktop, engine);
