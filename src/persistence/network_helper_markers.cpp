@@ -1,0 +1,74 @@
+#include <optional>
+
+#include "ecs/contexts.h"
+#include "ecs/contexts/player_data_context.h"
+#include "engine/assets/preferences.h"
+#include "persistence/network_helper.h"
+#include "protocol/server_log.h"
+
+namespace ember {
+namespace {
+
+constexpr int kNotRecorded = -1;
+
+struct Progress {
+  int coins = kNotRecorded;
+  int stars = kNotRecorded;
+  int level = kNotRecorded;
+
+  bool operator==(const Progress&) const = default;
+};
+
+struct Markers {
+  const char* coins;
+  const char* stars;
+  const char* level;
+
+  Progress Read(int missing) const {
+    return {Prefs().GetInt(coins, missing), Prefs().GetInt(stars, missing), Prefs().GetInt(level, missing)};
+  }
+
+  void Write(const Progress& progress) const {
+    Prefs().ChangeTogether([&] {
+      Prefs().SetInt(coins, progress.coins);
+      Prefs().SetInt(stars, progress.stars);
+      Prefs().SetInt(level, progress.level);
+    });
+  }
+};
+
+constexpr Markers kSaved{"local_coins_last", "local_stars_last", "local_levels_last"};
+constexpr Markers kFlushed{"last_successfull_coins", "last_successfull_stars", "last_successfull_levels"};
+
+std::optional<Progress> LocalProgress() {
+  PlayerDataContext& player = Contexts::sharedInstance().playerData;
+  if (!player.hasCoins() || !player.hasStars() || !player.hasCurrentMatch3Level()) return std::nullopt;
+  return Progress{player.coins().value.Data(), player.stars().value, player.currentMatch3Level().value};
+}
+
+}  // namespace
+
+void NetworkHelper::CheckExistPrefs() {
+  Prefs().ChangeTogether([] {
+    for (const Markers& markers : {kSaved, kFlushed}) markers.Write(markers.Read(kNotRecorded));
+  });
+}
+
+void NetworkHelper::DoSaveSyncComponents() {
+  if (const auto local = LocalProgress()) kSaved.Write(*local);
+}
+
+void NetworkHelper::SetSucessfullFlushComponents() {
+  if (const auto local = LocalProgress()) kFlushed.Write(*local);
+}
+
+void NetworkHelper::ForgetSucessfullFlush() { kFlushed.Write({}); }
+
+bool NetworkHelper::HasLocalSyncComponents() { return LocalProgress().has_value(); }
+
+bool NetworkHelper::IsNeedCheckCorrectFlush() {
+  const Progress saved = kSaved.Read(0);
+  return saved.stars != kNotRecorded && saved != LocalProgress().value_or(saved);
+}
+
+}  // namespace ember

@@ -1,0 +1,45 @@
+#include "protocol/main_thread_queue.h"
+
+#include <exception>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "engine/core/engine_log.h"
+
+namespace ember {
+namespace {
+
+void RunGuarded(const MainThreadQueue::Action& action) {
+  try {
+    if (action) action();
+  } catch (const std::exception& error) {
+    EngineLog::Error(fmt::format("main_thread_func: {}", error.what()));
+  }
+}
+
+}  // namespace
+
+void MainThreadQueue::Run(Action action) {
+  if (IsMainThread()) {
+    RunGuarded(action);
+  } else {
+    Post(std::move(action));
+  }
+}
+
+void MainThreadQueue::Post(Action action) {
+  const std::lock_guard lock(_mutex);
+  _actions.push_back(std::move(action));
+}
+
+void MainThreadQueue::Drain() {
+  std::vector<Action> due;
+  {
+    const std::lock_guard lock(_mutex);
+    due.swap(_actions);
+  }
+  for (const Action& action : due) RunGuarded(action);
+}
+
+}  // namespace ember
