@@ -137,7 +137,6 @@ class Contexts final : public Object {
   /// Records that the player has accepted the terms.
   void SaveTerms();
   /// Empty ids count as completed.
-  // TODO(#3): define it over `ActiveQuestsStateData`.
   bool IsAllCompleted(std::span<const std::string> requiredQuestsForAutoStart) const;
 
  private:

@@ -1,4 +1,6 @@
 // The short ways of `Contexts` to the player's values, the developer switches and the scene switcher.
+#include <algorithm>
+
 #include "app/loading/loading.h"
 #include "economy/type_of_wheel_reward.h"
 #include "ecs/contexts.h"
@@ -10,6 +12,7 @@
 #include "engine/core/engine_log.h"
 #include "persistence/booster_type.h"
 #include "persistence/premium_data.h"
+#include "persistence/records/active_quests_state_data.h"
 #include "social/analytics/firebase_manager.h"
 
 namespace ember {
@@ -153,5 +156,13 @@ void Contexts::StartMatch3() {
 }
 
 void Contexts::SaveTerms() { Prefs().SetInt(PlayerDataContext::TermsKey, 1); }
+
+bool Contexts::IsAllCompleted(std::span<const std::string> requiredQuestsForAutoStart) const {
+  return std::ranges::all_of(requiredQuestsForAutoStart, [this](const std::string& id) {
+    if (id.empty()) return true;
+    const auto& state = playerData.activeQuestsStateData().value;
+    return state && state->IsCompleted(id);
+  });
+}
 
 }  // namespace ember

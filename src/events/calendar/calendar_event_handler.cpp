@@ -1,6 +1,8 @@
 #include "events/calendar/calendar_event_handler.h"
 
-#include "engine/data/field_types.h"
+#include <algorithm>
+
+#include "engine/data/json_mapper.h"
 
 namespace ember {
 
@@ -31,6 +33,13 @@ void KeyValue::Describe(Fields& fields) {
   fields("value", value);
 }
 
+std::string CalendarBaseEventHandler::GetValue(std::string_view key) const {
+  const auto found = std::ranges::find(key_value, key, &KeyValue::key);
+  return found != key_value.end() ? found->value : "0";
+}
+
+std::string CalendarBaseEventHandler::ToJson() const { return ember::ToJson(*this); }
+
 void CalendarBaseEventHandler::Describe(Fields& fields) {
   fields("id", id);
   fields("type", type);
@@ -49,6 +58,27 @@ void CalendarBaseEventHandler::Describe(Fields& fields) {
   fields("weight", weight);
   fields("rewards", rewards);
   fields("key_value", key_value);
+}
+
+std::vector<ProductContent> CalendarOfferHandler::GetProductsContent() const {
+  std::vector<ProductContent> content;
+  if (rewards.empty()) return content;
+  for (const MiniProduct& product : rewards.front().products) {
+    if (const auto booster = ParseEnum<BoosterType>(product.reward)) content.push_back({*booster, product.amount});
+  }
+  return content;
+}
+
+void CalendarOfferHandler::Describe(Fields& fields) {
+  CalendarBaseEventHandler::Describe(fields);
+  fields("event_name_loc_key", event_name_loc_key);
+  fields("event_popup_loc_key", event_popup_loc_key);
+  fields("is_purchasable", is_purchasable);
+  fields("discount_percent", discount_percent);
+  fields("ios_product", ios_product);
+  fields("android_product", android_product);
+  fields("coins_amount", coins_amount);
+  fields("lives_amount", lives_amount);
 }
 
 }  // namespace ember

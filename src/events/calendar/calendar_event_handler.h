@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "economy/product_content.h"
 #include "engine/core/date_time.h"
 #include "engine/data/record.h"
 
@@ -48,6 +50,10 @@ struct KeyValue {
 
 class CalendarBaseEventHandler : public Record {
  public:
+  /// A named parameter; "0" when the entry has none of that name.
+  std::string GetValue(std::string_view key) const;
+  std::string ToJson() const;
+
   void Describe(Fields& fields) override;
 
   std::string id;
@@ -74,6 +80,24 @@ class CalendarBaseEventHandler : public Record {
   /// The two dates as they were last parsed. Not stored.
   DateTime start;
   DateTime expired;
+};
+
+/// An entry whose `type` is exactly "Offer".
+class CalendarOfferHandler final : public CalendarBaseEventHandler {
+ public:
+  /// The boosters among the products of the first reward.
+  std::vector<ProductContent> GetProductsContent() const;
+
+  void Describe(Fields& fields) override;
+
+  std::string event_name_loc_key;
+  std::string event_popup_loc_key;
+  int is_purchasable = 0;
+  int discount_percent = 0;
+  std::string ios_product;
+  std::string android_product;
+  int coins_amount = 0;
+  int lives_amount = 0;
 };
 
 }  // namespace ember
