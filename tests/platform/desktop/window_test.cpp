@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <link.h>
 
+#include "engine/animation/timelines/timeline_director.h"
 #include "engine/core/strings.h"
 #include "engine/engine_types.h"
 #include "engine/widgets/controls/ui_slider.h"
@@ -58,10 +59,33 @@ class WindowTest : public EngineTest {
     return StateOfControls();
   }
 
+  /// Ends the headless run and plays a scene in a real window on a virtual screen.
+  void InWindow(const std::string& scene, const std::function<void(MainLoop&)>& play) {
+    Quit();
+    ChildProcess server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1280x720x24"});
+    ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.ErrorOutput();
+    const ScopedVariable display("DISPLAY", fmt::format(":{}", Trim(server.Output())).c_str());
+    const ScopedVariable video("SDL_VIDEODRIVER", "x11");
+    const ScopedVariable audio("SDL_AUDIODRIVER", "dummy");
+
+    DesktopPlatform desktop({.title = "Test", .size = kSize}, settings.contentUrl);
+    KeepLibrariesLoaded();
+    Engine engine(desktop, settings);
+    RegisterEngineTypes(Service<TypeRegistry>());
+    MainLoop loop(desktop, engine);
+    Scenes().Load(scene);
+    ASSERT_TRUE(Eventually([&] { return loop.RunOnce() && Scenes().Find(scene); }));
+
+    play(loop);
+
+    engine.RequestQuit();
+    EXPECT_FALSE(loop.RunOnce());
+  }
+
   /// Runs the game while the mouse and the keyboard do `actions`, until `isDone`.
   static void Operate(MainLoop& loop, const std::string& actions, const std::function<bool()>& isDone) {
     ChildProcess hands(Split("xdotool " + actions, ' '));
-    EXPECT_TRUE(Eventually([&] { return loop.RunOnce() && isDone(); })) << actions << ": " << StateOfControls();
+    EXPECT_TRUE(Eventually([&] { return loop.RunOnce() && isDone(); })) << actions;
     EXPECT_EQ(hands.Wait(), 0) << hands.ErrorOutput();
   }
 
@@ -71,32 +95,38 @@ class WindowTest : public EngineTest {
 TEST_F(WindowTest, RealMouseAndKeysEndInTheSameStateAsHeadlessOnes) {
   const std::string headless = PlayHeadless();
   ASSERT_EQ(headless, "name Ann, slider 0.7513, switch true");
-  Quit();
 
-  ChildProcess server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1280x720x24"});
-  ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.ErrorOutput();
-  const ScopedVariable display("DISPLAY", fmt::format(":{}", Trim(server.Output())).c_str());
-  const ScopedVariable video("SDL_VIDEODRIVER", "x11");
-  const ScopedVariable audio("SDL_AUDIODRIVER", "dummy");
+  InWindow("controls", [&](MainLoop& loop) {
+    Operate(loop, MoveTo(kName) + " click 1", [] { return UiTextInput::Focused() != nullptr; });
+    Operate(loop, "type Ann", [] { return Scenes().FindFirst<UiTextInput>()->text.size() == 3; });
+    Operate(loop,
+            fmt::format("{} mousedown 1 {} mouseup 1 {} click 1 {} click 1", MoveTo(kSliderStart), MoveTo(kSliderEnd),
+                        MoveTo(kSwitch), MoveTo(kOpen)),
+            IsDialogueOpen);
+    EXPECT_EQ(StateOfControls(), headless);
+  });
+}
 
-  DesktopPlatform desktop({.title = "Test", .size = kSize}, settings.contentUrl);
-  KeepLibrariesLoaded();
-  Engine engine(desktop, settings);
-  RegisterEngineTypes(Service<TypeRegistry>());
-  MainLoop loop(desktop, engine);
-  Scenes().Load("controls");
-  ASSERT_TRUE(Eventually([&] { return loop.RunOnce() && Scenes().Find("controls"); }));
+TEST_F(WindowTest, AKitPopupEndsInTheSameStateInAWindow) {
+  constexpr Vec2i kOpenPopup{1120, 660};
+  constexpr Vec2i kPopupSwitch{495, 467};
+  const auto isSettled = [] {
+    const Node* frame = Scenes().FindNode("Popup/Frame");
+    return frame && frame->Parent()->Require<TimelineDirector>().Time() > 0.3 && frame->LocalScale().x == 1;
+  };
+  platform.display.size = kSize;
+  LoadScene("showcase");
+  Tap(OnDisplay(kOpenPopup));
+  Wait(1);
+  ASSERT_TRUE(isSettled());
+  Tap(OnDisplay(kPopupSwitch));
+  const std::string headless = StateOfControls();
 
-  Operate(loop, MoveTo(kName) + " click 1", [] { return UiTextInput::Focused() != nullptr; });
-  Operate(loop, "type Ann", [] { return Scenes().FindFirst<UiTextInput>()->text.size() == 3; });
-  Operate(loop,
-          fmt::format("{} mousedown 1 {} mouseup 1 {} click 1 {} click 1", MoveTo(kSliderStart), MoveTo(kSliderEnd),
-                      MoveTo(kSwitch), MoveTo(kOpen)),
-          IsDialogueOpen);
-  EXPECT_EQ(StateOfControls(), headless);
-
-  engine.RequestQuit();
-  EXPECT_FALSE(loop.RunOnce());
+  InWindow("showcase", [&](MainLoop& loop) {
+    Operate(loop, MoveTo(kOpenPopup) + " click 1", isSettled);
+    Operate(loop, MoveTo(kPopupSwitch) + " click 1", [] { return Scenes().FindFirst<UiToggle>()->isOn; });
+    EXPECT_EQ(StateOfControls(), headless);
+  });
 }
 
 }  // namespace
