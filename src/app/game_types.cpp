@@ -1,14 +1,20 @@
 #include "app/game_types.h"
 
+#include "app/town/town_types.h"
 #include "foundation/foundation_types.h"
 #include "protocol/protocol_types.h"
+#include "town/characters/character_types.h"
+#include "town/quests/quest_types.h"
 
 namespace ember {
 
 void RegisterGameTypes(TypeRegistry& types) {
   // One line for each folder.
+  RegisterCharacterTypes(types);
   RegisterFoundationTypes(types);
   RegisterProtocolTypes(types);
+  RegisterQuestTypes(types);
+  RegisterTownTypes(types);
 }
 
 }  // namespace ember

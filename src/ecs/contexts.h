@@ -98,7 +98,6 @@ class Contexts final : public Object {
 
   // Configuration. Before the scene roots are injected `Localization` is absent and the others throw `MissingError`.
 
-  // TODO(#3): define these six over the scene roots.
   Ref<LocalizationWrapper> Localization() const;
   SpriteManagerWrapper& SpriteManager() const;
   PrefabsManager& PrefabManager() const;

@@ -13,10 +13,10 @@ class IQuestCollectionDescription;
 class ResourceRoot;
 
 // clang-format off
-#define EMBER_ASSETS_COMPONENTS(ROW, DECLARED)                                             \
-  ROW(Unique, ConfigurableRoot, configurableRoot, (Ref<ConfigurableRoot>, value))          \
-  ROW(Unique, GameConfig, gameConfig, (Ref<GameConfigManager>, gameConfig))                \
-  ROW(Unique, Quests, quests, (std::shared_ptr<const IQuestCollectionDescription>, value)) \
+#define EMBER_ASSETS_COMPONENTS(ROW, DECLARED)                                    \
+  ROW(Unique, ConfigurableRoot, configurableRoot, (Ref<ConfigurableRoot>, value)) \
+  ROW(Unique, GameConfig, gameConfig, (Ref<GameConfigManager>, gameConfig))       \
+  ROW(Unique, Quests, quests, (Ref<IQuestCollectionDescription>, value))          \
   ROW(Unique, ResourceRoot, resourceRoot, (Ref<ResourceRoot>, value))
 // clang-format on
 

@@ -62,8 +62,9 @@ class QuestsContext final : public QuestsContextBase {
   Ref<QuestsEntity> GetEntityWithId(std::string_view id) const;
   bool HasQuest(std::string_view id) const { return static_cast<bool>(GetEntityWithId(id)); }
   /// As `GetEntityWithId`, but on a miss first makes the entities of the quest that the configuration has for the id.
-  // TODO(#3): define it over `QuestConfiguration`.
   Ref<QuestsEntity> ById(const std::string& id);
+  /// The day of a task, from 1. It is 1 for an unknown task too, and -1 while no scene has a quest configuration.
+  int WhichDayIsQuest(std::string_view id) const;
 
   /// Whether a task has been paid for and is not yet played to its end.
   bool IsPlaying() const { return !_started.IsEmpty(); }

@@ -1,5 +1,6 @@
 #include "engine/core/run_local.h"
 
+#include <mutex>
 #include <vector>
 
 namespace ember {
@@ -12,7 +13,12 @@ std::vector<std::function<void()>>& CleanUps() {
 
 }  // namespace
 
-void AtEndOfRun(std::function<void()> cleanUp) { CleanUps().push_back(std::move(cleanUp)); }
+void AtEndOfRun(std::function<void()> cleanUp) {
+  // A singleton may be first asked for on another thread.
+  static std::mutex adding;
+  const std::scoped_lock lock(adding);
+  CleanUps().push_back(std::move(cleanUp));
+}
 
 void EndRun() {
   while (!CleanUps().empty()) {

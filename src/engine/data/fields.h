@@ -73,6 +73,12 @@ class Field final {
     return Field(&value, kOperations<T>);
   }
 
+  /// As `Of`, and what is read must also pass `Check::Verify` when the data is checked.
+  template <class Check, class T>
+  static Field Checked(T& value) {
+    return Field(&value, kCheckedOperations<T, Check>);
+  }
+
   void Read(const Json& json, Reader& reader) const { _operations->read(_value, json, reader); }
   Json Write() const { return _operations->write(_value); }
   void CopyFrom(const Field& original, const Counterparts& counterparts) const;
@@ -102,6 +108,15 @@ class Field final {
       [](const void* from, void* to, const Counterparts& counterparts) {
         CopyValue(*static_cast<const T*>(from), *static_cast<T*>(to), counterparts);
       }};
+
+  template <class T, class Check>
+  static constexpr Operations kCheckedOperations{
+      &typeid(T),
+      [](void* value, const Json& json, Reader& reader) {
+        ReadValue(*static_cast<T*>(value), json, reader);
+        reader.CheckLater([read = *static_cast<T*>(value)] { Check::Verify(read); });
+      },
+      kOperations<T>.write, kOperations<T>.copy};
 
   Field(void* value, const Operations& operations) : _value(value), _operations(&operations) {}
 
@@ -135,6 +150,12 @@ class Fields final {
   template <class T>
   void operator()(std::string_view name, T& value) {
     Insert(name, Field::Of(value));
+  }
+
+  /// For a plain value that names something, such as an id. `Check::Verify(value)` throws when it names nothing.
+  template <class T, class Check>
+  void operator()(std::string_view name, T& value, Check) {
+    Insert(name, Field::Checked<Check>(value));
   }
 
   /// Lets a button, a clip event or a timeline signal call a member function.

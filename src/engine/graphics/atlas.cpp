@@ -102,6 +102,14 @@ const SpriteFacts* SpriteCatalog::Find(std::string_view name) const {
   return found == _sprites.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> SpriteCatalog::NamesStartingWith(std::string_view prefix) const {
+  std::vector<std::string> names;
+  for (const auto& [name, facts] : _sprites) {
+    if (name.starts_with(prefix)) names.push_back(name);
+  }
+  return names;
+}
+
 void SpriteCatalog::AddIndex(const std::string& path) {
   const auto index = FromJson<Index>(BuiltInAssets().ReadFile(path).value_or(""), path);
   const std::size_t firstPage = _pages.size();

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/sprite_ref.h"
 #include "engine/graphics/texture.h"
@@ -33,6 +34,8 @@ class SpriteCatalog final {
   SpriteCatalog();
 
   const SpriteFacts* Find(std::string_view name) const;
+  /// Sorted.
+  std::vector<std::string> NamesStartingWith(std::string_view prefix) const;
 
  private:
   void AddIndex(const std::string& path);

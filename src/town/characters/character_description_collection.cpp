@@ -1,0 +1,34 @@
+#include "town/characters/character_description_collection.h"
+
+#include "foundation/log.h"
+#include "foundation/registries/sprite_manager_wrapper.h"
+
+namespace ember {
+
+std::shared_ptr<const CharacterDescription> CharacterDescriptionCollection::Default() {
+  static const auto kDefault = std::make_shared<const CharacterDescription>(CharacterDescription{
+      .Id = ErrorID, .IconId = SpriteManagerWrapper::ErrorID, .BigIconId = SpriteManagerWrapper::ErrorID});
+  return kDefault;
+}
+
+std::shared_ptr<const CharacterDescription> CharacterDescriptionCollection::ById(std::string_view id) const {
+  if (std::shared_ptr<const CharacterDescription> found = Find(id)) return found;
+  Log::MessageErrorFormat("There is no charactedDesc with id: {0}", id);
+  return Default();
+}
+
+std::shared_ptr<const CharacterDescription> CharacterDescriptionCollection::Find(std::string_view id) const {
+  for (const std::shared_ptr<const CharacterDescription>& description : _values) {
+    if (description && description->Id == id) return description;
+  }
+  return nullptr;
+}
+
+void CharacterDescriptionCollection::Describe(Fields& fields) { fields("_values", _values); }
+
+void CharacterDescriptionCollectionAsset::Describe(Fields& fields) {
+  fields("BubblePhrases", BubblePhrases);
+  fields("CharacterDescriptionCollection", CharacterDescriptionCollection);
+}
+
+}  // namespace ember

@@ -1,0 +1,12 @@
+#include "town/characters/character_types.h"
+
+#include "town/characters/character_description_collection.h"
+#include "town/characters/reactions/reaction_manager.h"
+
+namespace ember {
+
+void RegisterCharacterTypes(TypeRegistry& types) {
+  types.Add<CharacterDescriptionCollectionAsset, ReactionManagerAsset>();
+}
+
+}  // namespace ember

@@ -1,0 +1,16 @@
+#include "town/quests/quest_types.h"
+
+#include "town/quests/actions/ads_show_action.h"
+#include "town/quests/actions/grant_quest_action.h"
+#include "town/quests/actions/quest_composite_action.h"
+#include "town/quests/message_view_fade_view.h"
+#include "town/quests/quest_description.h"
+
+namespace ember {
+
+void RegisterQuestTypes(TypeRegistry& types) {
+  types.Add<QuestDescriptionCollectionAsset, MessageViewFadeView>();
+  types.Add<AdsShowAction, GrantQuestAction, QuestCompositeAction>();
+}
+
+}  // namespace ember
