@@ -85,5 +85,12 @@ TEST_F(QuestIndex, ADownloadedIndexThatLeadsNowhereGivesNoTask) {
   for (const char* id : {"rake", "escape", "swim"}) EXPECT_FALSE(quests.ById(id)) << id;
 }
 
+TEST_F(QuestIndex, ADownloadedIndexThatNeedsItselfIsRefused) {
+  Configure();
+  ApplyBundleOf("quests", {{"QuestsDecompose.json",
+                            R"({"$type": "QuestsDecompose", "PathToQuestsManager": "QuestsDecompose"})"}});
+  EXPECT_EQ(quests.WhichDayIsQuest("mow"), 2);
+}
+
 }  // namespace
 }  // namespace ember

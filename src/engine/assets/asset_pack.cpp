@@ -1,6 +1,7 @@
 #include "engine/assets/asset_pack.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/run_local.h"
 #include "engine/core/strings.h"
@@ -42,6 +43,25 @@ class BuiltInFiles final : public AssetFiles {
  private:
   FileSystem& _files = CurrentPlatform().GetFiles();
   std::vector<std::string> _folders = Engine::Current().Settings().resourceFolders;
+};
+
+/// Marks a file as being read. An asset may follow references while it is read, and those must not lead back to it.
+class ReadingMark final {
+ public:
+  explicit ReadingMark(const Json& file) : _file(&file) {
+    if (!Files().insert(_file).second) throw DataError("the asset needs itself to be loaded");
+  }
+  ReadingMark(const ReadingMark&) = delete;
+  ReadingMark& operator=(const ReadingMark&) = delete;
+  ~ReadingMark() { Files().erase(_file); }
+
+ private:
+  static std::set<const Json*>& Files() {
+    static RunLocal<std::set<const Json*>> files;
+    return *files;
+  }
+
+  const Json* _file;
 };
 
 struct BuiltInPack {
@@ -95,6 +115,7 @@ std::shared_ptr<DataAsset> AssetPack::LoadAsset(std::string_view name) {
   reader.pack = shared_from_this();
   std::shared_ptr<DataAsset> asset;
   reader.Within({}, json, [&] {
+    const ReadingMark mark(json);
     json.At("$type");
     ReadValue(asset, json, reader);
   });
