@@ -116,10 +116,17 @@ class ContentServer::Listener final : private httplib::Server {
     return true;
   }
 
+  std::optional<std::string> Find(const std::string& path) const {
+    if (const auto exact = files.find(path); exact != files.end()) return exact->second;
+    for (const auto& [pattern, body] : files) {
+      if (Matches(pattern, path)) return body;
+    }
+    return ReadBelow(_folder, path);
+  }
+
   void Answer(const httplib::Request& request, httplib::Response& response) {
     const std::lock_guard lock(mutex);
-    const auto put = files.find(request.path);
-    const std::optional<std::string> body = put != files.end() ? put->second : ReadBelow(_folder, request.path);
+    const std::optional<std::string> body = Find(request.path);
     const auto struck = _struck.extract(&request);
 
     response.status = body ? kOk : kNotFound;

@@ -26,7 +26,7 @@ class ContentServer final {
   /// "http://127.0.0.1:<port>/"
   std::string Url() const;
 
-  /// Serves `body` at `path`, which begins with a slash, in place of the folder's file.
+  /// Serves `body` at `path`, which begins with a slash, in place of the folder's file. A "*" stands for any text.
   void Put(std::string path, std::string body);
 
   /// Strikes the requests whose name matches `pattern`: "GET /a/b", "* /a/b", "*".

@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::pair<std::string_view, FaultKind> kKindNames[] = {
     {"silence", FaultKind::Silence},     {"garbage", FaultKind::Garbage}, {"status", FaultKind::ErrorStatus},
-    {"truncated", FaultKind::Truncated}, {"dropped", FaultKind::Dropped}, {"refusal", FaultKind::Refusal}};
+    {"truncated", FaultKind::Truncated}, {"dropped", FaultKind::Dropped}, {"refusal", FaultKind::Refusal},
+    {"hollow", FaultKind::Hollow}};
 
 }  // namespace
 
@@ -25,6 +26,10 @@ std::optional<Fault> ParseFault(std::string_view text) {
   return std::nullopt;
 }
 
+bool Matches(const std::string& pattern, const std::string& name) {
+  return fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
+}
+
 void FaultTable::Add(std::string pattern, Fault fault) {
   _entries.insert(_entries.begin(), {std::move(pattern), fault});
 }
@@ -35,9 +40,8 @@ void FaultTable::Clear() {
 }
 
 std::optional<Fault> FaultTable::Take(const std::string& name) {
-  const auto entry = std::ranges::find_if(_entries, [&](const Entry& candidate) {
-    return candidate.fault.times != 0 && fnmatch(candidate.pattern.c_str(), name.c_str(), 0) == 0;
-  });
+  const auto entry = std::ranges::find_if(
+      _entries, [&](const Entry& candidate) { return candidate.fault.times != 0 && Matches(candidate.pattern, name); });
   if (entry == _entries.end()) return std::nullopt;
   if (entry->fault.times != Fault::kAlways) --entry->fault.times;
   return entry->fault;

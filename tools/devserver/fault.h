@@ -21,6 +21,8 @@ enum class FaultKind {
   Dropped,
   /// Game protocol only: a well-formed reply that reports the error `Fault::code`.
   Refusal,
+  /// Game protocol only: a well-formed reply that says `no_error` and has no body.
+  Hollow,
 };
 
 struct Fault {
@@ -36,13 +38,16 @@ struct Fault {
 /// What `FaultKind::Garbage` answers with: neither JSON, nor an archive, nor a message.
 inline constexpr std::string_view kGarbage = "\xFF\xFF{<not what you asked for\x07\xFF";
 
-/// Reads "silence", "garbage", "status", "truncated", "dropped" or "refusal", with an optional ":CODE".
+/// Reads "silence", "garbage", "status", "truncated", "dropped", "refusal" or "hollow", with an optional ":CODE".
 std::optional<Fault> ParseFault(std::string_view text);
+
+/// In `pattern`, "*" stands for any text.
+bool Matches(const std::string& pattern, const std::string& name);
 
 /// Faults by the name of a request. It has no lock of its own.
 class FaultTable final {
  public:
-  /// `pattern` is a name in which "*" stands for any text. Of several that match, the latest strikes.
+  /// Of several patterns that match, the latest strikes.
   void Add(std::string pattern, Fault fault);
   void Clear();
 

@@ -1,26 +1,73 @@
 #include <csignal>
+#include <cstdio>
+#include <stdexcept>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "devserver/content_server.h"
+#include "devserver/game_server.h"
 
-int main(int argc, char** argv) {
-  std::string folder = "content";
-  int port = 0;
-  CLI::App app("Serves the game's content on the loopback interface.");
-  app.add_option("--content", folder, "The folder to serve")->check(CLI::ExistingDirectory);
-  app.add_option("--http-port", port, "0 takes a free one");
-  CLI11_PARSE(app, argc, argv);
+namespace ember::devserver {
+namespace {
 
+struct Options {
+  std::string contentFolder = "content";
+  int httpPort = 0;
+  int gamePort = 0;
+  std::vector<std::string> httpFaults;
+  std::vector<std::string> gameFaults;
+};
+
+void SetFaults(auto& server, const std::vector<std::string>& switches) {
+  for (const std::string& text : switches) {
+    const std::size_t equals = text.rfind('=');
+    const auto fault = equals == std::string::npos ? std::nullopt : ParseFault(text.substr(equals + 1));
+    if (!fault) throw std::runtime_error(fmt::format("\"{}\" is not PATTERN=KIND[:CODE]", text));
+    server.SetFault(text.substr(0, equals), *fault);
+  }
+}
+
+void Serve(const Options& options) {
+  // Blocked before any thread starts, so that only the wait below gets them.
   sigset_t endings;
   sigemptyset(&endings);
   sigaddset(&endings, SIGINT);
   sigaddset(&endings, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &endings, nullptr);
-  const ember::devserver::ContentServer content(folder, port);
-  fmt::print("{}\n", content.Url());
+
+  ContentServer content(options.contentFolder, options.httpPort);
+  GameServer game(options.gamePort);
+  content.Put(kGameServerSettings, game.SettingsFile());
+  SetFaults(content, options.httpFaults);
+  SetFaults(game, options.gameFaults);
+  fmt::print("{{\"content_url\":\"{}\",\"game_port\":{}}}\n", content.Url(), game.Port());
   std::fflush(stdout);
-  int signal = 0;
-  sigwait(&endings, &signal);
+
+  int ending = 0;
+  sigwait(&endings, &ending);
+}
+
+}  // namespace
+}  // namespace ember::devserver
+
+int main(int argc, char** argv) {
+  ember::devserver::Options options;
+  CLI::App app(
+      "Serves the game's content and speaks its protocol, on the loopback interface, until it is interrupted.");
+  app.add_option("--content", options.contentFolder, "The folder to serve")->check(CLI::ExistingDirectory);
+  app.add_option("--http-port", options.httpPort, "By default a free one")->check(CLI::Range(0, 65535));
+  app.add_option("--game-port", options.gamePort, "By default a free one")->check(CLI::Range(0, 65535));
+  app.add_option("--http-fault", options.httpFaults, "PATTERN=KIND[:CODE], such as \"GET *.json=status:404\"");
+  app.add_option("--game-fault", options.gameFaults, "PATTERN=KIND[:CODE], such as \"flush_*=silence\"");
+  app.footer(
+      "Kinds of fault: silence, garbage, status, truncated, dropped, and for the game protocol refusal, hollow.");
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    ember::devserver::Serve(options);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "devserver: {}\n", error.what());
+    return 1;
+  }
 }

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <grpcpp/alarm.h>
 #include <grpcpp/create_channel.h>
+#include <pthread.h>
 
 #include "protocol/pellandor.grpc.pb.h"
 
@@ -97,6 +98,7 @@ class RpcChannel::Worker final {
   }
 
   void Serve(const std::string& address) {
+    pthread_setname_np(pthread_self(), "rpc channel");
     CommonStreamClient client(OpenChannel(address));
     void* tag = nullptr;
     bool hasSucceeded = false;

@@ -1,0 +1,119 @@
+#include "devserver/game_server.h"
+
+#include <gmock/gmock.h>
+#include <grpcpp/create_channel.h>
+
+#include "engine/data/json.h"
+#include "platform/host/curl_http_client.h"
+#include "platform/host/locations.h"
+#include "protocol/pellandor.grpc.pb.h"
+#include "support/child_process.h"
+#include "support/eventually.h"
+
+namespace ember::devserver {
+namespace {
+
+using protowire::ErrorMessage;
+using protowire::WireMessage;
+
+class Client final {
+ public:
+  explicit Client(std::int64_t port) : _stub(Open(port)) {}
+
+  /// `body` is the accessor that adds the request's body.
+  WireMessage Ask(auto body) {
+    WireMessage request;
+    request.set_session_id(_session);
+    (request.*body)();
+    grpc::ClientContext context;
+    WireMessage reply;
+    EXPECT_TRUE(_stub.GetAnswer(&context, request, &reply).ok());
+    if (!reply.session_id().empty()) _session = reply.session_id();
+    return reply;
+  }
+
+  std::int64_t Register() { return Ask(&WireMessage::mutable_auth_new_request).auth_new_response().uid(); }
+
+  void OpenStream() {
+    WireMessage opening;
+    opening.set_session_id(_session);
+    _reader.reset();
+    _reader = _stub.GetAnswerStream(&_streamContext.emplace(), opening);
+  }
+
+  /// The commands up to the end of the stream, and then its status code.
+  std::string ReadStream() {
+    std::string heard;
+    for (WireMessage message; _reader->Read(&message);) heard += message.rpc_message().command() + " ";
+    return heard + std::to_string(_reader->Finish().error_code());
+  }
+
+ private:
+  static std::shared_ptr<grpc::Channel> Open(std::int64_t port) {
+    grpc::ChannelArguments arguments;
+    arguments.SetInt(GRPC_ARG_ENABLE_HTTP_PROXY, 0);
+    return grpc::CreateCustomChannel(fmt::format("127.0.0.1:{}", port), grpc::InsecureChannelCredentials(), arguments);
+  }
+
+  protowire::CommonStream::Stub _stub;
+  std::string _session;
+  std::optional<grpc::ClientContext> _streamContext;
+  std::unique_ptr<grpc::ClientReader<WireMessage>> _reader;
+};
+
+TEST(GameServing, AnswersOnlyBetweenLoginAndLogout) {
+  GameServer server;
+  EXPECT_THROW(GameServer{server.Port()}, std::runtime_error);
+  Client client(server.Port());
+
+  client.OpenStream();
+  EXPECT_EQ(client.ReadStream(), "16");
+  client.Register();
+  EXPECT_TRUE(client.Ask(&WireMessage::mutable_ping).has_pong());
+  client.Ask(&WireMessage::mutable_logout_request);
+  EXPECT_EQ(client.Ask(&WireMessage::mutable_ping).error().type(), ErrorMessage::not_authorized);
+}
+
+TEST(GameServing, PushesToOneAccountUntilTheStreamIsClosedOrDropped) {
+  GameServer server;
+  Client ann(server.Port());
+  Client bob(server.Port());
+  const std::int64_t annsUid = ann.Register();
+  bob.Register();
+
+  ann.OpenStream();
+  bob.OpenStream();
+  ASSERT_TRUE(Eventually([&] { return server.OpenStreams() == 2; }));
+  server.Push(annsUid, "one");
+  server.Push(annsUid, "two");
+  server.CloseStreams();
+  EXPECT_EQ(ann.ReadStream(), "one two 0");
+  EXPECT_EQ(bob.ReadStream(), "0");
+
+  ann.OpenStream();
+  ASSERT_TRUE(Eventually([&] { return server.OpenStreams() == 1; }));
+  server.DropStreams();
+  EXPECT_EQ(ann.ReadStream(), "14");
+
+  server.SetFault("stream", {FaultKind::ErrorStatus, 8});
+  ann.OpenStream();
+  EXPECT_EQ(ann.ReadStream(), "8");
+}
+
+TEST(GameServing, TheProgramNamesItsGameServerInTheContentAndTakesFaultSwitches) {
+  const std::string program = ProgramFolder() + "/devserver";
+  EXPECT_EQ(ChildProcess({program, "--game-fault", "ping=sulking"}).Wait(), 1);
+
+  ChildProcess server({program, "--game-fault", "ping=refusal:2"});
+  ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); }));
+  CurlHttpClient http;
+  const auto settings = http.Send({Json::Parse(server.Output()).At("content_url").AsString() + "a/settings_grpc.dat"});
+  ASSERT_TRUE(Eventually([&] { return settings->IsDone(); }));
+
+  Client client(Json::Parse(settings->Response().body).At("port_tcp").AsInteger());
+  EXPECT_EQ(client.Ask(&WireMessage::mutable_ping).error().type(), ErrorMessage::session_expired);
+  EXPECT_EQ(server.Terminate(), 0);
+}
+
+}  // namespace
+}  // namespace ember::devserver

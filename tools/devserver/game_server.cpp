@@ -1,0 +1,216 @@
+#include "devserver/game_server.h"
+
+#include <condition_variable>
+#include <deque>
+#include <list>
+#include <mutex>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <grpcpp/server_builder.h>
+
+#include "devserver/accounts.h"
+#include "devserver/loopback.h"
+#include "protocol/pellandor.grpc.pb.h"
+
+namespace ember::devserver {
+namespace {
+
+using protowire::WireMessage;
+using Lock = std::unique_lock<std::mutex>;
+
+/// A handler hears of a cancelled call only by asking.
+constexpr std::chrono::milliseconds kCancelPoll{10};
+
+grpc::Status Unavailable() { return {grpc::StatusCode::UNAVAILABLE, "Dropped on purpose"}; }
+
+/// Unknown fields are written as they are, which is the one way to put arbitrary bytes where a message belongs.
+void PutRawBody(WireMessage& reply, std::string_view bytes) {
+  reply.GetReflection()->MutableUnknownFields(&reply)->AddLengthDelimited(WireMessage::kProfileFieldNumber,
+                                                                          std::string(bytes));
+}
+
+/// Fills in the spoilt reply, which counts only if the status is a success.
+grpc::Status Spoil(const Fault& fault, WireMessage& reply) {
+  using protowire::ErrorMessage;
+  switch (fault.kind) {
+    case FaultKind::Garbage:
+      PutRawBody(reply, kGarbage);
+      return grpc::Status::OK;
+    case FaultKind::Truncated:
+      // A save node that announces sixteen bytes and brings two.
+      PutRawBody(reply, {"\x22\x10\x0A\x00", 4});
+      return grpc::Status::OK;
+    case FaultKind::Refusal:
+      reply.mutable_error()->set_type(fault.code != 0 ? static_cast<ErrorMessage::ErrorResponse_ErrorCode>(fault.code)
+                                                      : ErrorMessage::server_inactive);
+      return grpc::Status::OK;
+    case FaultKind::Hollow:
+      reply.mutable_error();
+      return grpc::Status::OK;
+    case FaultKind::ErrorStatus:
+      return {fault.code != 0 ? static_cast<grpc::StatusCode>(fault.code) : grpc::StatusCode::INTERNAL,
+              "Failed on purpose"};
+    default:
+      return Unavailable();
+  }
+}
+
+struct PushStream {
+  std::int64_t uid = 0;
+  std::deque<WireMessage> outbox;
+  std::optional<grpc::Status> ending;
+};
+
+}  // namespace
+
+std::string NameOf(const WireMessage& request) {
+  std::vector<const google::protobuf::FieldDescriptor*> fields;
+  request.GetReflection()->ListFields(request, &fields);
+  return !fields.empty() && fields.back()->message_type() ? fields.back()->name() : "stream";
+}
+
+class GameServer::Responder final : public protowire::CommonStream::Service {
+ public:
+  grpc::Status GetAnswer(grpc::ServerContext* context, const WireMessage* request, WireMessage* reply) override {
+    Lock lock(mutex);
+    if (const std::optional<Fault> fault = Admit(*context, *request, lock)) {
+      reply->set_collerationid(request->collerationid());
+      return Spoil(*fault, *reply);
+    }
+    *reply = accounts.Answer(*request);
+    return grpc::Status::OK;
+  }
+
+  grpc::Status GetAnswerStream(grpc::ServerContext* context, const WireMessage* request,
+                               grpc::ServerWriter<WireMessage>* writer) override {
+    Lock lock(mutex);
+    if (const std::optional<Fault> fault = Admit(*context, *request, lock)) {
+      lock.unlock();
+      WireMessage spoilt;
+      const grpc::Status status = Spoil(*fault, spoilt);
+      if (status.ok()) writer->Write(spoilt);
+      return status;
+    }
+    const std::optional<std::int64_t> uid = accounts.UserOf(request->session_id());
+    if (!uid) return {grpc::StatusCode::UNAUTHENTICATED, "Log in first"};
+
+    const auto stream = streams.insert(streams.end(), {*uid});
+    const grpc::Status status = Feed(*context, *stream, *writer, lock);
+    streams.erase(stream);
+    return status;
+  }
+
+  void EndStreams(const grpc::Status& status) {
+    const Lock lock(mutex);
+    for (PushStream& stream : streams) stream.ending = status;
+    changed.notify_all();
+  }
+
+  std::unique_ptr<grpc::Server> server;
+
+  /// Guards all below.
+  std::mutex mutex;
+  std::condition_variable changed;
+  Accounts accounts;
+  FaultTable faults;
+  std::deque<WireMessage> requests;
+  std::list<PushStream> streams;
+  std::int64_t lastCommandId = 0;
+
+ private:
+  /// Records the request, keeps silent for as long as it must, and returns the fault that is still to act.
+  std::optional<Fault> Admit(grpc::ServerContext& context, const WireMessage& request, Lock& lock) {
+    Remember(requests, request);
+    const std::optional<Fault> fault = faults.Take(NameOf(request));
+    if (!fault || fault->kind != FaultKind::Silence) return fault;
+    const int timesCleared = faults.TimesCleared();
+    if (Await(context, lock, [&] { return faults.TimesCleared() != timesCleared; })) return std::nullopt;
+    return Fault{FaultKind::Dropped};
+  }
+
+  grpc::Status Feed(grpc::ServerContext& context, PushStream& stream, grpc::ServerWriter<WireMessage>& writer,
+                    Lock& lock) {
+    while (Await(context, lock, [&] { return !stream.outbox.empty() || stream.ending; })) {
+      if (stream.outbox.empty()) return *stream.ending;
+      const std::vector<WireMessage> messages = TakeAll(stream.outbox);
+      lock.unlock();
+      for (const WireMessage& message : messages) writer.Write(message);
+      lock.lock();
+    }
+    return grpc::Status::CANCELLED;
+  }
+
+  /// Returns false when the call is cancelled first.
+  bool Await(grpc::ServerContext& context, Lock& lock, const std::function<bool()>& condition) {
+    while (!changed.wait_for(lock, kCancelPoll, condition)) {
+      if (context.IsCancelled()) return false;
+    }
+    return true;
+  }
+};
+
+GameServer::GameServer(int port) : _responder(std::make_unique<Responder>()) {
+  const std::string address = fmt::format("{}:{}", kLoopback, port);
+  grpc::ServerBuilder builder;
+  // The library's default would let a second server share a port that is taken.
+  builder.AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
+  builder.AddListeningPort(address, grpc::InsecureServerCredentials(), &_port);
+  builder.RegisterService(_responder.get());
+  _responder->server = builder.BuildAndStart();
+  if (!_responder->server) throw std::runtime_error("Cannot listen on " + address);
+}
+
+GameServer::~GameServer() { _responder->server->Shutdown(gpr_inf_past(GPR_CLOCK_MONOTONIC)); }
+
+std::string GameServer::SettingsFile() const {
+  return fmt::format(R"({{"host_tcp":"{}","port_tcp":{}}})", kLoopback, _port);
+}
+
+void GameServer::SetFault(std::string pattern, Fault fault) {
+  const Lock lock(_responder->mutex);
+  _responder->faults.Add(std::move(pattern), fault);
+}
+
+void GameServer::ClearFaults() {
+  const Lock lock(_responder->mutex);
+  _responder->faults.Clear();
+  _responder->changed.notify_all();
+}
+
+std::vector<WireMessage> GameServer::TakeRequests() {
+  const Lock lock(_responder->mutex);
+  return TakeAll(_responder->requests);
+}
+
+protowire::ProfileMessage GameServer::Profile(std::int64_t uid) {
+  const Lock lock(_responder->mutex);
+  return _responder->accounts.Stored(uid).profile();
+}
+
+void GameServer::SetProfile(const protowire::ProfileMessage& profile) {
+  const Lock lock(_responder->mutex);
+  *_responder->accounts.Stored(profile.uid()).mutable_profile() = profile;
+}
+
+int GameServer::OpenStreams() const {
+  const Lock lock(_responder->mutex);
+  return static_cast<int>(_responder->streams.size());
+}
+
+std::int64_t GameServer::Push(std::int64_t uid, const std::string& command) {
+  const Lock lock(_responder->mutex);
+  WireMessage message;
+  message.mutable_rpc_message()->set_id(++_responder->lastCommandId);
+  message.mutable_rpc_message()->set_command(command);
+  for (PushStream& stream : _responder->streams) {
+    if (stream.uid == uid) stream.outbox.push_back(message);
+  }
+  _responder->changed.notify_all();
+  return message.rpc_message().id();
+}
+
+void GameServer::CloseStreams() { _responder->EndStreams(grpc::Status::OK); }
+void GameServer::DropStreams() { _responder->EndStreams(Unavailable()); }
+
+}  // namespace ember::devserver
