@@ -1,9 +1,12 @@
 #include <optional>
 
+#include <fmt/core.h>
+
 #include "ecs/contexts.h"
 #include "ecs/contexts/player_data_context.h"
 #include "engine/assets/preferences.h"
 #include "persistence/network_helper.h"
+#include "persistence/records/resource_data.h"
 #include "protocol/server_log.h"
 
 namespace ember {
@@ -46,6 +49,15 @@ std::optional<Progress> LocalProgress() {
   return Progress{player.coins().value.Data(), player.stars().value, player.currentMatch3Level().value};
 }
 
+Progress ProgressOf(const ResourceData& resources) {
+  return {resources.Coins, resources.Stars, resources.CurrentMatchThreeLevel};
+}
+
+void LogProgress(std::string_view whose, const Progress& progress) {
+  ServerLog::SetMessage(
+      fmt::format("{}. Coins: {} Stars: {} level: {}", whose, progress.coins, progress.stars, progress.level));
+}
+
 }  // namespace
 
 void NetworkHelper::CheckExistPrefs() {
@@ -69,6 +81,21 @@ bool NetworkHelper::HasLocalSyncComponents() { return LocalProgress().has_value(
 bool NetworkHelper::IsNeedCheckCorrectFlush() {
   const Progress saved = kSaved.Read(0);
   return saved.stars != kNotRecorded && saved != LocalProgress().value_or(saved);
+}
+
+bool NetworkHelper::IsUnSyncComponents(const ResourceData& serverResources) {
+  return LocalProgress() != ProgressOf(serverResources);
+}
+
+bool NetworkHelper::IsOnlyMyProgress(const ResourceData& serverResources) {
+  const Progress flushed = kFlushed.Read(kNotRecorded);
+  return flushed.coins != kNotRecorded && flushed == ProgressOf(serverResources);
+}
+
+void NetworkHelper::LogResponseProfile(const ResourceData* serverData) {
+  if (serverData) LogProgress("Server", ProgressOf(*serverData));
+  if (const auto local = LocalProgress()) LogProgress("Client", *local);
+  LogProgress("PlayerPrefs", kFlushed.Read(kNotRecorded));
 }
 
 }  // namespace ember
