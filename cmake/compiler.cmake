@@ -30,6 +30,12 @@ if(EMBER_SANITIZERS)
   add_link_options(-fsanitize=${EMBER_SANITIZERS})
 endif()
 
+if(EMBER_SANITIZERS MATCHES "thread")
+  # Seeing this macro, the Protocol Buffers headers add a field that the packaged library does not have, and every map
+  # crashes. The standard library still needs to know.
+  add_compile_options(-U__SANITIZE_THREAD__ -D_GLIBCXX_TSAN=1)
+endif()
+
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
   add_link_options(-fuse-ld=mold)

@@ -161,7 +161,12 @@ GameServer::GameServer(int port) : _responder(std::make_unique<Responder>()) {
   if (!_responder->server) throw std::runtime_error("Cannot listen on " + address);
 }
 
-GameServer::~GameServer() { _responder->server->Shutdown(gpr_inf_past(GPR_CLOCK_MONOTONIC)); }
+GameServer::~GameServer() {
+  _responder->server->Shutdown(gpr_inf_past(GPR_CLOCK_MONOTONIC));
+  _responder->server.reset();
+  // The handlers have ended by now. Taking their lock says so in a way that ThreadSanitizer can see.
+  const Lock lock(_responder->mutex);
+}
 
 std::string GameServer::SettingsFile() const {
   return fmt::format(R"({{"host_tcp":"{}","port_tcp":{}}})", kLoopback, _port);
