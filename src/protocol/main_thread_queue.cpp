@@ -30,14 +30,14 @@ void MainThreadQueue::Run(Action action) {
 
 void MainThreadQueue::Post(Action action) {
   const std::lock_guard lock(_mutex);
-  _actions.push_back(std::move(action));
+  _actionsRunsMainThread.push_back(std::move(action));
 }
 
 void MainThreadQueue::Drain() {
   std::vector<Action> due;
   {
     const std::lock_guard lock(_mutex);
-    due.swap(_actions);
+    due.swap(_actionsRunsMainThread);
   }
   for (const Action& action : due) RunGuarded(action);
 }

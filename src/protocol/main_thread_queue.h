@@ -28,7 +28,7 @@ class MainThreadQueue final {
  private:
   const std::thread::id _mainThreadId = std::this_thread::get_id();
   std::mutex _mutex;
-  std::vector<Action> _actions;
+  std::vector<Action> _actionsRunsMainThread;
 };
 
 }  // namespace ember

@@ -2,6 +2,7 @@
 
 #include "engine/assets/preferences.h"
 #include "engine/core/date_time.h"
+#include "foundation/helpers/singleton.h"
 #include "persistence/network_helper.h"
 #include "protocol/network_tcp_manager.h"
 #include "protocol/pellandor.pb.h"
@@ -21,7 +22,7 @@ void OnFlushConfirmed(const protowire::WireMessage&) {
 
 }  // namespace
 
-TorvixProfile& TorvixProfile::GetInstance() { return Service<TorvixProfile>(); }
+TorvixProfile& TorvixProfile::GetInstance() { return Singleton<TorvixProfile>::Instance(); }
 
 void TorvixProfile::Init(const protowire::ProfileMessage* profile) {
   if (!profile) return;
