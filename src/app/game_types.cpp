@@ -2,6 +2,7 @@
 
 #include "app/town/town_types.h"
 #include "foundation/foundation_types.h"
+#include "persistence/persistence_types.h"
 #include "protocol/protocol_types.h"
 #include "town/characters/character_types.h"
 #include "town/quests/quest_types.h"
@@ -12,6 +13,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   // One line for each folder.
   RegisterCharacterTypes(types);
   RegisterFoundationTypes(types);
+  RegisterPersistenceTypes(types);
   RegisterProtocolTypes(types);
   RegisterQuestTypes(types);
   RegisterTownTypes(types);

@@ -32,10 +32,12 @@ class IEventBehaviour;
 class MiniEventsListData;
 class ReactionManager;
 class Routine;
+struct BoosterTutorData;
 struct Match3Result;
 struct MiniEventData;
 struct PremiumData;
 struct ReactionCache;
+struct ResourceData;
 struct SceneStateData;
 
 // clang-format off
@@ -134,6 +136,9 @@ class PlayerDataContext final : public PlayerDataContextBase, public IInitialble
   void StartClearSaveGarbage();
   /// After a moment, folds the requests that nobody has taken into a single new one.
   Routine ClearSaveData();
+  /// Copies of the player's values in their saved form. They are defined in persistence/saving/player_snapshot.cpp.
+  ResourceData CreateResourceData() const;
+  BoosterTutorData CreateBoosterTutorData() const;
 
   // Named values, saved with the resources. Until the progress is loaded, writes are dropped and reads give `def`. A
   // preference of the same name is taken over, once, by the first typed read or write. Every change asks for a save.

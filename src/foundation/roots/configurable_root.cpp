@@ -15,6 +15,7 @@
 #include "foundation/config/return_bonus_config.h"
 #include "foundation/config/wheel_of_fortune_config.h"
 #include "foundation/registries/popups_decompose.h"
+#include "persistence/migration/start_balance.h"
 #include "town/characters/character_description_collection.h"
 #include "ui/popups/base_popup.h"
 
@@ -50,7 +51,7 @@ void ConfigurableRoot::CheckKill() {
 
 void ConfigurableRoot::Describe(Fields& fields) {
   InjectableBehavour::Describe(fields);
-  // TODO(#3): fields("StartBalance", StartBalance), once that class exists.
+  fields("StartBalance", StartBalance);
   fields("BuildingDescriptionCollection", BuildingDescriptionCollection);
   fields("CharacterDescriptionCollection", CharacterDescriptionCollection);
   fields("GeneralConfiguration", GeneralConfiguration);

@@ -9,6 +9,7 @@
 #include "engine/assets/preferences.h"
 #include "engine/core/strings.h"
 #include "engine/data/json_mapper.h"
+#include "foundation/registries/sprite_manager_wrapper.h"
 
 namespace ember {
 namespace {
@@ -91,6 +92,10 @@ std::string BoosterData::GetBoosterNameByType(BoosterType type) {
 BoosterType BoosterData::GetBoosterTypeByName(std::string_view name) {
   const auto found = std::ranges::find(kIdsByType, name);
   return found != kIdsByType.end() ? static_cast<BoosterType>(found - kIdsByType.begin()) : BoosterType::Unknown;
+}
+
+SpriteRef BoosterData::GetBoosterSprite(BoosterType type) {
+  return Contexts::sharedInstance().SpriteManager().ById("reward" + EnumName(type));
 }
 
 std::shared_ptr<BoosterData> BoosterData::Clone() const { return std::make_shared<BoosterData>(CloneFields(*this)); }

@@ -1,6 +1,9 @@
 #include "support/game/game_test.h"
 
 #include "app/game_types.h"
+#include "foundation/roots/configurable_root.h"
+#include "foundation/roots/resource_root.h"
+#include "foundation/text/localization_wrapper.h"
 #include "foundation/time/server_time.h"
 
 namespace ember {
@@ -13,5 +16,12 @@ void GameTest::Restart() {
 }
 
 ServerTime& GameTest::StartClock() { return Node::Create("ServerTime").Add<ServerTime>(); }
+
+void GameTest::InjectConfiguration() {
+  Node& roots = TemplateRef<>("configuration").Instantiate();
+  roots.Require<LocalizationWrapper>().Inject(contexts());
+  roots.Require<ResourceRoot>().Inject(contexts());
+  roots.Require<ConfigurableRoot>().Inject(contexts());
+}
 
 }  // namespace ember

@@ -18,6 +18,8 @@ class GameTest : public EngineTest {
 
   /// Creates the game clock, as the first scene does.
   ServerTime& StartClock();
+  /// Brings in the shipped roots of configuration, as a scene's loop does.
+  void InjectConfiguration();
 
   static Contexts& contexts() { return Contexts::sharedInstance(); }
 };
