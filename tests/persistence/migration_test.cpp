@@ -6,7 +6,10 @@
 #include "persistence/migration/start_balance.h"
 #include "persistence/progress_test.h"
 #include "persistence/records/active_quests_state_data.h"
+#include "protocol/network_tcp_manager.h"
+#include "protocol/pellandor.pb.h"
 #include "support/game/memory_pack.h"
+#include "support/game/server_test.h"
 #include "ui/popups/letter_migration_popup.h"
 
 namespace ember {
@@ -115,6 +118,25 @@ TEST_F(Migration, TheStartBalanceFollowsAContentUpdateAndKeepsTheLocks) {
   EXPECT_EQ(Player().lives().value, 9);
   EXPECT_EQ(Held(BoosterData::GLOVE_BOOSTER), 3);
   EXPECT_TRUE(Boosters().GetInfo(BoosterData::GLOVE_BOOSTER)->IsUnlocked);
+}
+
+class ResetOnline : public ServerTest {};
+
+TEST_F(ResetOnline, EndsWhetherTheServerAnswersTheLogOutOrNot) {
+  AddResource("scenes/start.json", R"({"nodes": []})");
+  const auto hasEnded = [] { return Prefs().GetInt(MigrationHelper::KeyMigrationReward) == 1; };
+  for (const bool isSilent : {false, true}) {
+    SCOPED_TRACE(isSilent);
+    if (isSilent) server->SetFault("logout_request", {devserver::FaultKind::Silence});
+    const Ref<NetworkTcpManager> session = Connect();
+    MigrationHelper::StartResetProfile();
+    EXPECT_TRUE(AwaitRequests(1).at(0).has_logout_request());
+    EXPECT_FALSE(hasEnded());
+
+    if (isSilent) Wait(2.5);
+    EXPECT_TRUE(TickUntil(hasEnded));
+    EXPECT_FALSE(session->ClientIsValid());
+  }
 }
 
 }  // namespace
