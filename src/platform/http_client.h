@@ -19,6 +19,8 @@ struct HttpRequest {
   std::string body;
   /// How long the peer may stay silent.
   double timeoutSeconds = 10;
+  /// In capitals. When set, it is sent in place of the name of `method`, which still decides about the body.
+  std::string methodName;
 };
 
 struct HttpResponse {

@@ -37,7 +37,7 @@ std::shared_ptr<TextTable> TextTable::Load(AssetPack& pack) {
           const auto [entry, isNew] = table->_terms.try_emplace(member.key);
           if (!isNew) throw DataError("another file defines this term too");
           ReadValue(entry->second, member.value, reader);
-          reader.CheckLater([term = member.key] { RequireInEveryLanguage(term); });
+          reader.CheckLaterIfShipped([term = member.key] { RequireInEveryLanguage(term); });
         });
       }
     });
@@ -93,7 +93,7 @@ const std::string& TextKey::Text() const {
 
 void FieldType<TextKey>::Read(TextKey& key, const Json& json, Reader& reader) {
   key.term = json.IsNull() ? "" : json.AsString();
-  if (key) reader.CheckLater([term = key.term] { RequireInEveryLanguage(term); });
+  if (key) reader.CheckLaterIfShipped([term = key.term] { RequireInEveryLanguage(term); });
 }
 
 }  // namespace ember

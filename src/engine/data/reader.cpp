@@ -35,6 +35,10 @@ void Reader::CheckLater(std::function<void()> check) const {
   if (DataChecks* checks = *openChecks) checks->_checks.push_back({Place(), std::move(check)});
 }
 
+void Reader::CheckLaterIfShipped(std::function<void()> check) const {
+  if (*openChecks && (*openChecks)->_origin == DataOrigin::Shipped) CheckLater(std::move(check));
+}
+
 std::string Reader::Place() const {
   std::string path;
   for (const std::string_view step : _steps) {
@@ -43,7 +47,7 @@ std::string Reader::Place() const {
   return fmt::format("{}:{}{}", _source, _line, path);
 }
 
-DataChecks::DataChecks() { *openChecks = this; }
+DataChecks::DataChecks(DataOrigin origin) : _origin(origin) { *openChecks = this; }
 
 DataChecks::~DataChecks() { *openChecks = nullptr; }
 
@@ -55,6 +59,7 @@ std::vector<std::string> DataChecks::Run() {
         check.run();
       } catch (const std::exception& error) {
         failures.push_back(fmt::format("{}: {}", check.place, error.what()));
+        if (_origin == DataOrigin::Downloaded) return failures;
       }
     }
   }

@@ -33,6 +33,8 @@ class Reader final {
   /// For what is too dear to test while loading, such as a reference that is only followed later. The check throws
   /// when it fails, and runs only while a `DataChecks` exists.
   void CheckLater(std::function<void()> check) const;
+  /// The same, for what only the shipped data can promise: a download may count on a text that comes in another one.
+  void CheckLaterIfShipped(std::function<void()> check) const;
 
   /// The pack in which references to assets are looked up first; null for the built-in one.
   std::shared_ptr<AssetPack> pack;
@@ -51,15 +53,18 @@ class Reader final {
   bool _hasPlacedError = false;
 };
 
+enum class DataOrigin { Shipped, Downloaded };
+
 /// Collects the postponed checks of everything that is read while it exists.
 class DataChecks final {
  public:
-  DataChecks();
+  explicit DataChecks(DataOrigin origin = DataOrigin::Shipped);
   DataChecks(const DataChecks&) = delete;
   DataChecks& operator=(const DataChecks&) = delete;
   ~DataChecks();
 
-  /// Runs the checks, and those that they bring up. Returns one message for each failure.
+  /// Runs the checks, and those that they bring up. Returns one message for each failure; for downloaded data only
+  /// the first, because a bad file that refers to itself would bring up checks without end.
   std::vector<std::string> Run();
 
  private:
@@ -70,6 +75,7 @@ class DataChecks final {
     std::function<void()> run;
   };
 
+  DataOrigin _origin;
   std::vector<Check> _checks;
 };
 

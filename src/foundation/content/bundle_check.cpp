@@ -19,7 +19,7 @@ constexpr std::size_t kMaxNodes = 100'000;
 
 std::size_t CountNodes(const Node& node) {
   std::size_t count = 1;
-  for (const auto& child : node.Children()) count += CountNodes(*child);
+  for (const Node* child : node.Children()) count += CountNodes(*child);
   return count;
 }
 

@@ -33,6 +33,8 @@ CurlExchange::CurlExchange(CURLM* multi, std::shared_ptr<TransferState> state,
     End(0, "not an http, https or file address");
   } else if (std::ranges::any_of(request.headers, HasLineBreak)) {
     End(0, "a header holds a line break");
+  } else if (!std::ranges::all_of(request.methodName, [](char c) { return c >= 'A' && c <= 'Z'; })) {
+    End(0, "not the name of a method");
   } else if (_isFile && request.method == HttpMethod::Post) {
     End(0, "nothing can be posted to a file");
   } else if (_isFile && !std::filesystem::is_regular_file(url->path, ignored)) {
@@ -93,6 +95,7 @@ void CurlExchange::Configure(const std::string& trustedCertificatesFile) {
     _headers = curl_slist_append(_headers, (name + ": " + value).c_str());
   }
   set(CURLOPT_HTTPHEADER, _headers);
+  if (!request.methodName.empty()) set(CURLOPT_CUSTOMREQUEST, request.methodName.c_str());
   if (request.method == HttpMethod::Head) set(CURLOPT_NOBODY, 1L);
   if (request.method == HttpMethod::Post) {
     set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
