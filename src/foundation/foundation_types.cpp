@@ -12,6 +12,7 @@
 #include "foundation/config/props_transform_configuration.h"
 #include "foundation/config/return_bonus_config.h"
 #include "foundation/config/wheel_of_fortune_config.h"
+#include "foundation/content/content_updater.h"
 #include "foundation/helpers/children.h"
 #include "foundation/input/observable_long_pointer_down_trigger.h"
 #include "foundation/quests/quest_configuration.h"
@@ -33,7 +34,7 @@ namespace ember {
 void RegisterFoundationTypes(TypeRegistry& types) {
   // Behaviours.
   types.Add<ConfigurableRoot, LocalizationWrapper, QuestConfiguration, ResourceRoot, ServerTime>();
-  types.Add<ObservableLongPointerDownTrigger, SetActiveAllChildrens>();
+  types.Add<ContentUpdater, ObservableLongPointerDownTrigger, SetActiveAllChildrens>();
   // Bundles and registries.
   types.Add<BundlesCollection, BundleVersionAsset, TextSource>();
   types.Add<PrefabsEventsManager, PrefabsManager, SpriteManagerWrapper, TimelinesManager>();
