@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/scene_manager.h"
-#include "foundation/localization_wrapper.h"
+#include "foundation/text/localization_wrapper.h"
 
 namespace ember {
 

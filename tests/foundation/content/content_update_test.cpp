@@ -10,8 +10,9 @@
 #include "foundation/content/bundles_config.h"
 #include "foundation/content/content_paths.h"
 #include "foundation/content/content_updater.h"
-#include "foundation/localization_wrapper.h"
 #include "foundation/paths.h"
+#include "foundation/text/localization_wrapper.h"
+#include "foundation/text/text_source.h"
 #include "platform/host/locations.h"
 #include "support/game/game_test.h"
 
@@ -71,8 +72,8 @@ class ContentUpdate : public GameTest {
     completions = 0;
     progressTitles.clear();
     server.TakeRequests();
-    Node::Create("Texts").Add<LocalizationWrapper>().LanguageSourceAsset = decltype(
-        LocalizationWrapper::LanguageSourceAsset)(Paths::pathToLocalization);
+    Node::Create("Texts").Add<LocalizationWrapper>().LanguageSourceAsset =
+        AssetRef<TextSource>(Paths::pathToLocalization);
     ContentUpdater& updater = Node::Create("Updater").Add<ContentUpdater>();
     updater.timeoutSeconds = timeoutSeconds;
     updater.InitializeRequest([this] { ++completions; },

@@ -86,9 +86,10 @@ TEST_F(Requests, QueuedBundlesComeInTurnAndOnlyOnceOverTheWire) {
 
 TEST_F(Requests, CarryTheirMethodAndBody) {
   using NetworkHTTP::RequestMethod;
-  for (const NetworkHTTP::Request& request :
-       {NetworkHTTP::Request(RequestMethod::GET, server.Url(), "x"), {RequestMethod::POST, server.Url(), std::nullopt},
-        {"PUT", server.Url(), "x"}, {"GET /other", server.Url(), ""}}) {
+  for (const NetworkHTTP::Request& request : {NetworkHTTP::Request(RequestMethod::GET, server.Url(), "x"),
+                                              {RequestMethod::POST, server.Url(), std::nullopt},
+                                              {"PUT", server.Url(), "x"},
+                                              {"GET /other", server.Url(), ""}}) {
     const auto transfer = SendHttp(request.www);
     ASSERT_TRUE(WaitFor([&] { return transfer->IsDone(); }, 60));
   }
