@@ -49,6 +49,8 @@ class BuiltInFiles final : public AssetFiles {
 class ReadingMark final {
  public:
   explicit ReadingMark(const Json& file) : _file(&file) {
+    constexpr std::size_t kMaxDepth = 16;
+    if (Files().size() == kMaxDepth) throw DataError("too many assets need each other to be loaded");
     if (!Files().insert(_file).second) throw DataError("the asset needs itself to be loaded");
   }
   ReadingMark(const ReadingMark&) = delete;

@@ -35,7 +35,7 @@ bool IsAppOlderThan(const std::string& requiredVersion) {
 
 bool IsAnyPopupOpen() {
   GameUIContext& gameUI = Contexts::sharedInstance().gameUI;
-  return !gameUI.Group(GameUIMatcher::AllOf(GameUIMatcher::Instance(), GameUIMatcher::Open())).Entities().empty();
+  return !gameUI.Group(GameUIMatcher::AllOf(GameUIMatcher::Instance(), GameUIMatcher::Open())).Entities().IsEmpty();
 }
 
 void OpenStorePage() {

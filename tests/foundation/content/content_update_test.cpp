@@ -7,6 +7,7 @@
 #include "events/calendar/mini_event_data.h"
 #include "foundation/bundles/bundles_collection.h"
 #include "foundation/config/game_config_manager.h"
+#include "foundation/content/bundle_check.h"
 #include "foundation/content/bundles_config.h"
 #include "foundation/content/content_paths.h"
 #include "foundation/content/content_updater.h"
@@ -21,6 +22,7 @@ namespace {
 
 using devserver::Fault;
 using devserver::FaultKind;
+using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -147,6 +149,8 @@ TEST_F(ContentUpdate, ABadBundleIsRefusedWholeAndTheEarlierValuesHold) {
       {"bad syntax", Rewards(9, {{"other.json", "{"}})},
       {"unknown type", Rewards(9, {{"other.json", R"({"$type": "Trojan"})"}})},
       {"wrong type", Rewards(9, {{"GameConfig.json", Record("rewards", 9)}})},
+      {"loads itself", Rewards(9, {{"loop.json", R"({"$type": "QuestsDecompose",
+                                                    "PathToQuestsManager": {"Assets": [{"path": "loop"}]}})"}})},
       {"no data", Rewards(9, {{"run.sh", "exit"}})},
       {"bad text", Rewards(9, {{"text/shop.json", R"({"Local/Buy": 5})"}})},
       {"endless template", Rewards(9, {{popup, R"({"children": [{"extends": "popup"}]})"}})},
@@ -162,7 +166,7 @@ TEST_F(ContentUpdate, ABadBundleIsRefusedWholeAndTheEarlierValuesHold) {
       EXPECT_EQ(Prefs().GetString("save_bundle_last_hash_rewards"), lastHash);
       EXPECT_FALSE(BundlesCollection::SharedInstance().FindAsset("popups")->CurrentAsset);
       EXPECT_LE(platform.files.List(CacheFolder()).size(), 2);
-      EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("ReceiveBundle.")));
+      EXPECT_THAT(TakeErrors(), testing::Each(AnyOf(HasSubstr("ReceiveBundle."), HasSubstr("needs itself"))));
     }
   }
 
@@ -171,6 +175,16 @@ TEST_F(ContentUpdate, ABadBundleIsRefusedWholeAndTheEarlierValuesHold) {
                          {popup, R"({"behaviours": {"SoundEmitter": {"sound": "effects/switch"},
                                                     "UiText": {}, "LocalizedText": {"key": "Local/Elsewhere"}}})"}}));
   EXPECT_EQ(Update(), 9);
+}
+
+TEST_F(ContentUpdate, EveryShippedConfigurationCanGoInABundleAsItIs) {
+  Files copies;
+  for (const std::string& path : BuiltInAssets().ListFiles("config")) {
+    if (BuiltInAssets().ReadJson(path).Find("$type"))
+      copies[path.substr(path.find('/') + 1)] = *BuiltInAssets().ReadFile(path);
+  }
+  for (const std::string& path : BuiltInAssets().ListFiles("text")) copies[path] = *BuiltInAssets().ReadFile(path);
+  EXPECT_NO_THROW(CheckBundle(BundleArchive(BundleArchive::Pack(copies))));
 }
 
 TEST_F(ContentUpdate, BytesMustMatchTheirHashOnTheWireAndOnTheDisk) {
@@ -270,7 +284,7 @@ TEST_F(ContentUpdate, ADownloadOutlastsOnlyAShortLossOfTheNetwork) {
 }
 
 TEST_F(ContentUpdate, TheCalendarComesWheneverItCanAndHoldsNothingUp) {
-  server.Put(kCalendar, R"({"events_calendar": [{"id": "regatta"}]})");
+  server.Put(kCalendar, R"({"events_calendar": [{"id": "regatta", "type": "WinSeries"}]})");
   for (const Fault& fault : kFaults) {
     SCOPED_TRACE(EnumName(fault.kind));
     server.SetFault("* /game-p1/settings/*", fault);
