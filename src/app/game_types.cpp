@@ -4,6 +4,7 @@
 #include "foundation/foundation_types.h"
 #include "persistence/persistence_types.h"
 #include "protocol/protocol_types.h"
+#include "ui/ui_types.h"
 #include "town/characters/character_types.h"
 #include "town/quests/quest_types.h"
 
@@ -15,6 +16,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterFoundationTypes(types);
   RegisterPersistenceTypes(types);
   RegisterProtocolTypes(types);
+  RegisterUiTypes(types);
   RegisterQuestTypes(types);
   RegisterTownTypes(types);
 }

@@ -9,22 +9,26 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "economy/reward_type.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/core/type_name.h"
 
 namespace ember {
 
 class AIContext;
 class AnyContext;
 class AssetsContext;
+class BasePopup;
 class BuildingsContext;
 class CharacterDescriptionCollection;
 class CharactersContext;
 class CompositeSceneObjectManager;
 class CompositeTimelineManager;
 class GameUIContext;
+class GameUIEntity;
 class InputContext;
 class LocalizationWrapper;
 class PlayerDataContext;
@@ -104,6 +108,32 @@ class Contexts final : public Object {
   PrefabsEventsManager& PrefabEventsManager() const;
   const ember::CharacterDescriptionCollection& CharacterDescriptionCollection() const;
   const PropsTransformConfigurationDescription& PropsTransformConfiguration() const;
+
+  // Popups, by their name or their view's class; of a text with dots only the last piece counts. To open one:
+  // `FindOrCreatePopup<Shop>().SetOpen(true)`.
+
+  bool HasPopup(std::string_view nameOrType) const;
+  /// Builds the view if there is none; a failure of that is logged. Throws `MissingError` for an unknown popup.
+  GameUIEntity& FindOrCreatePopup(std::string_view nameOrType);
+  GameUIEntity& FindOrCreatePopup(const std::type_info& type) { return FindOrCreatePopup(TypeName(type)); }
+  template <class T>
+  GameUIEntity& FindOrCreatePopup() {
+    return FindOrCreatePopup(typeid(T));
+  }
+  /// Builds the view and leaves it inactive.
+  void CreatePopup(GameUIEntity& entity);
+  /// The view, built if need be. An unknown popup is logged and gives none.
+  Ref<BasePopup> GetPopup(std::string_view name);
+  template <class T>
+  Ref<T> GetPopup() {
+    return GetPopup(TypeName<T>()).template As<T>();
+  }
+  /// Builds and throws as `FindOrCreatePopup` does.
+  bool IsPopupOpened(std::string_view nameOrType);
+  template <class T>
+  bool IsPopupOpened() {
+    return IsPopupOpened(TypeName<T>());
+  }
 
   // The player's values. Reading coins or stars that were never set sets them to 0.
 

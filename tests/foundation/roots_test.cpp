@@ -78,7 +78,9 @@ TEST_F(Roots, KillingPopupsPassesOverWhatIsAlreadyGone) {
   ConfigurableRoot& root = Injected<ConfigurableRoot>();
   std::vector<Ref<BasePopup>> views;
   for (GameUIEntity* entity : {&contexts().gameUI.CreateEntity(), &Popup("FairNotice"), &Popup("Notice")}) {
-    BasePopup& view = Node::Create("View").Add<Notice>();
+    Node& node = Node::Create("View");
+    node.SetActive(false);
+    BasePopup& view = node.Add<Notice>();
     view.Entity = entity;
     entity->AddInstance(view);
     root.AddPopupToKill(view);

@@ -41,6 +41,9 @@ class Behaviour : public Object, public Record {
   void Describe(Fields& fields) override;
 
  protected:
+  /// Once its whole scene or template has been read, and before anything wakes: the place to fill in what the file left
+  /// out. It does not run on copies, which get the stored fields.
+  virtual void OnBuilt() {}
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}

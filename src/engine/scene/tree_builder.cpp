@@ -84,6 +84,7 @@ std::unique_ptr<Node> TreeBuilder::BuildTemplate(AssetPack& pack, const std::str
   TreeBuilder builder;
   builder.ApplyTemplate(*root, pack, name);
   builder.ReadLayers();
+  FinishBehaviours(*root);
   return root;
 }
 
@@ -100,6 +101,11 @@ void TreeBuilder::BuildScene(AssetPack& pack, const std::string& path, Node& hol
     builder.AddChildren(holder, json.At("nodes"), reader);
   });
   builder.ReadLayers();
+  FinishBehaviours(holder);
+}
+
+void TreeBuilder::FinishBehaviours(const Node& root) {
+  for (Behaviour* behaviour : root.GetAllInChildren<Behaviour>(Among::All)) behaviour->OnBuilt();
 }
 
 Reader& TreeBuilder::OpenFile(AssetPack& pack, const std::string& path, Node& root) {

@@ -35,6 +35,7 @@ class TreeBuilder final {
   void AddBehaviours(Node& node, const Json& json, Reader& reader);
   void ApplyOverrides(Node& node, const Json& json, Reader& reader);
   void ReadLayers();
+  static void FinishBehaviours(const Node& root);
 
   std::vector<std::unique_ptr<Reader>> _readers;
   std::vector<Layer> _layers;

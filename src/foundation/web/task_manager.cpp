@@ -2,8 +2,17 @@
 
 #include "engine/core/error.h"
 #include "foundation/coroutine_helper.h"
+#include "ui/sound/music_player.h"
 
 namespace ember {
+namespace {
+
+Behaviour& LastingHost() {
+  if (MusicPlayer* player = MusicPlayer::SharedInstance->Get()) return *player;
+  return CoroutineHelper::Instance();
+}
+
+}  // namespace
 
 class TaskManager::Task final : public ITask, public std::enable_shared_from_this<Task> {
  public:
@@ -41,8 +50,7 @@ class TaskManager::Task final : public ITask, public std::enable_shared_from_thi
 
   TaskPriorityEnum _taskPriority;
   std::vector<std::function<void()>> _feedback;
-  // TODO(#4): the host is the shared music player, once there is one.
-  Ref<Behaviour> _coroutineHost = CoroutineHelper::Instance();
+  Ref<Behaviour> _coroutineHost = LastingHost();
   RoutineHandle _coroutine;
   Routine _taskAction;
   bool _hasStarted = false;

@@ -4,6 +4,10 @@
 
 namespace ember {
 
+void FirebaseManager::BankOpen(BankOpenType /*entry_source*/) {
+  // TODO(#4): report "bank_open".
+}
+
 void FirebaseManager::Match3LoadingStart() {
   // TODO(#4): report "match3_level_load_start".
 }

@@ -5,8 +5,11 @@
 
 namespace ember {
 
+enum class BankOpenType { TopPanelClick = 1 };
+
 class FirebaseManager final {
  public:
+  void BankOpen(BankOpenType entry_source);
   void Match3LoadingStart();
   /// Writes the name to the engine log and reports it as an event: with `onlyLog`, without the default parameters.
   void SimpleLog(const std::string& eventName, bool onlyLog);

@@ -1,20 +1,36 @@
-/// The one generic message box of a scene. It stands outside the popup framework, and so works before that is up.
+/// The one general message box, with one button or two. Every scene has its own, as a part of "ui/root".
 #pragma once
 
-#include <functional>
 #include <string>
 
-#include "engine/scene/behaviour.h"
+#include "ui/popups/scene_dialog.h"
 
 namespace ember {
 
-// TODO(#4): the box itself. Until then a message only reaches the engine log.
-class MessageBoxPopup : public Behaviour {
+class UiText;
+
+class MessageBoxPopup final : public SceneDialog {
  public:
+  /// That of the active scene, or null.
+  static MessageBoxPopup* GetInstanceMessageBox() { return FindInActiveScene<MessageBoxPopup>(); }
   static bool IsActive();
-  /// Without `isCloseOnCLick` the box stays, and each press of its button runs `onClose`.
-  static bool ShowMessage(const std::string& title, const std::string& body, const std::string& button,
-                          std::function<void()> onClose, bool isCloseOnCLick);
+
+  /// Both take the place of a message that is showing, and return false when the active scene has no box.
+  static bool ShowMessage(const std::string& title, const std::string& body, const std::string& button, Action onClose,
+                          bool isCloseOnCLick);
+  static bool ShowMessageTwoBtns(const std::string& title, const std::string& body, const std::string& button,
+                                 const std::string& buttonCancel, Action onClose, Action onCloseCancel);
+
+  Ref<UiText> TitleText;
+  Ref<UiText> BodyText;
+  Ref<UiText> BtnText;
+  Ref<Node> ButtonCancel;
+  Ref<UiText> BtnCancelText;
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void Present(const std::string& title, const std::string& body, const std::string& button, bool canCancel);
 };
 
 }  // namespace ember

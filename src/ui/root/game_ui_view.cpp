@@ -1,0 +1,95 @@
+#include "ui/root/game_ui_view.h"
+
+#include <algorithm>
+
+#include "ecs/contexts.h"
+#include "ecs/contexts/game_ui_context.h"
+#include "ecs/contexts/quests_context.h"
+#include "engine/animation/timelines/timeline_director.h"
+#include "engine/core/engine_log.h"
+#include "engine/scene/scene_fields.h"
+#include "ui/popups/base_popup.h"
+
+namespace ember {
+namespace {
+
+bool HasScheduledTasks(const QuestsContext& quests) {
+  const Ref<QuestsEntity> director = quests.questDirectorEntity();
+  return director && director->hasScheduledTasks() && !director->scheduledTasks().value.empty();
+}
+
+}  // namespace
+
+void GameUIView::Describe(Fields& fields) {
+  InjectableBehavour::Describe(fields);
+  fields("Director", Director);
+  fields("Show", Show);
+  fields("Hide", Hide);
+}
+
+void GameUIView::OnInject() {
+  Kill();
+  _contexts->gameUI.ReplaceGameUIView(this);
+  BasePopup::Opened->Add(this, &GameUIView::OnPopupOpened);
+  BasePopup::Closed->Add(this, &GameUIView::OnPopupClosed);
+}
+
+void GameUIView::Kill() {
+  BasePopup::Opened->RemoveAll(this);
+  BasePopup::Closed->RemoveAll(this);
+}
+
+void GameUIView::OnPopupOpened(BasePopup& popup) {
+  if (popup.IsHidingHood()) Play(false, false, false);
+  EngineLog::Message("popup open:" + popup.PopupName);
+  // One that is opened again before it has closed must not count as lying under itself.
+  Untrack(popup);
+  BasePopup* under = TopPopup();
+  _openedBasePopups.emplace_back(popup);
+  popup.DestroyStarted.Add(this, &GameUIView::Untrack);
+  if (under && under->CanBeHidedByPopupsAbove() && popup.IsHidingPopupsUnder()) under->GetNode().SetActive(false);
+}
+
+void GameUIView::OnPopupClosed(BasePopup& popup) {
+  if (!_openedBasePopups.empty()) {
+    EngineLog::Message("popup close:" + popup.PopupName);
+    Untrack(popup);
+    if (BasePopup* top = TopPopup()) top->Uncover();
+  }
+  if (!HasScheduledTasks(_contexts->quests)) Play(true, false, false);
+}
+
+void GameUIView::Untrack(BasePopup& popup) {
+  std::erase_if(_openedBasePopups, [&](const Ref<BasePopup>& tracked) { return !tracked || tracked == &popup; });
+  popup.DestroyStarted.RemoveAll(this);
+}
+
+BasePopup* GameUIView::TopPopup() const { return _openedBasePopups.empty() ? nullptr : _openedBasePopups.back().Get(); }
+
+bool GameUIView::IsHiddenByPopup() const {
+  return std::ranges::any_of(_openedBasePopups,
+                             [](const Ref<BasePopup>& popup) { return popup && popup->IsHidingHood(); });
+}
+
+DirectorState GameUIView::GetState() const {
+  const TimelineAsset* held = Director ? Director->GetTimeline().Get() : nullptr;
+  if (!held) return DirectorState::None;
+  if (held == Show.Get()) return DirectorState::Show;
+  return held == Hide.Get() ? DirectorState::Hide : DirectorState::None;
+}
+
+void GameUIView::Play(bool state, bool instant, bool forcePlay) {
+  if (!Director) return;
+  if (state ? !forcePlay && IsHiddenByPopup() : GetState() == DirectorState::Hide) return;
+  const AssetRef<TimelineAsset>& target = state ? Show : Hide;
+  if (instant) {
+    Director->SetTimeline(target);
+    Director->SetTime(Director->Duration());
+    return Director->Evaluate();
+  }
+  if (Director->GetTimeline().Get() == target.Get() && Director->Time() == Director->Duration()) return;
+  Director->Stop();
+  Director->Play(target, TimelineWrap::Hold);
+}
+
+}  // namespace ember

@@ -1,0 +1,25 @@
+#include "ui/ui_types.h"
+
+#include "ui/buttons/close_popup_button.h"
+#include "ui/buttons/common_popup_button.h"
+#include "ui/popups/auto_loading_popup_images.h"
+#include "ui/popups/message_box_popup.h"
+#include "ui/popups/small_popups.h"
+#include "ui/popups/standard_popup.h"
+#include "ui/root/game_ui_view.h"
+#include "ui/root/popup_factory.h"
+#include "ui/root/popup_shadow.h"
+#include "ui/root/ui_canvas.h"
+#include "ui/sound/music_player.h"
+
+namespace ember {
+
+void RegisterUiTypes(TypeRegistry& types) {
+  types.Add<GameUIView, InjectableCollection, PopupFactory, PopupShadow, UICanvas>();
+  types.Add<BaseButton, ClosePopupButton, CommonPopupButton>();
+  types.Add<AutoLoadingPopupImages, BasePlayable, MessageBoxPopup, StandardPopup>();
+  types.Add<CongratulationsWindow, MessagePopup, TipPopup, WaitPopup, WarningPopup>();
+  types.Add<MusicPlayer, SoundTable>();
+}
+
+}  // namespace ember
