@@ -2,12 +2,24 @@
 
 #include "app/town/building_description.h"
 #include "app/town/night_manager.h"
-#include "app/town/view_instance.h"
+#include "app/town/ground/ground_band.h"
+#include "app/town/ground/ground_fill.h"
+#include "app/town/ground/ground_scatter.h"
+#include "app/town/ground/ground_shape.h"
+#include "app/town/objects/building_effect_controller.h"
+#include "app/town/objects/object_click_view.h"
+#include "app/town/objects/object_view.h"
+#include "app/town/objects/scene_object_manager.h"
+#include "app/town/objects/view_instance.h"
+#include "app/town/world.h"
 
 namespace ember {
 
 void RegisterTownTypes(TypeRegistry& types) {
-  types.Add<BuildingDescriptionCollectionAsset, NightManager, ViewInstance>();
+  types.Add<BuildingDescriptionCollectionAsset, NightManager>();
+  types.Add<World, Land, SceneObjectManagerView, ObjectView, LocalPoint, ObjectClickView, BuildingEntityLink>();
+  types.Add<ViewInstance, BuildingViewInstance, PointViewInstance, BuildingEffectController>();
+  types.Add<GroundShape, GroundFill, GroundBand, GroundWall, GroundScatter>();
 }
 
 }  // namespace ember

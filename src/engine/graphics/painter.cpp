@@ -263,7 +263,7 @@ void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners) {
     std::optional<Rect>& covered = _masks.back().bounds;
     covered = Including(Including(covered.value_or(bounds), bounds.min), bounds.max);
   }
-  const bool isOpaque = isSolid && bounds.Size().x * bounds.Size().y >= kLeastOpaqueArea;
+  const bool isOpaque = isSolid && (brush.isLargeSurface || bounds.Size().x * bounds.Size().y >= kLeastOpaqueArea);
   const Shading shading = brush.isGrey ? Shading::Grey : (isOpaque ? Shading::Opaque : Shading::Blended);
   TextureId texture = TextureId::None;
   if (sprite) texture = sprite->page->Resolve(_renderer);

@@ -35,6 +35,8 @@ struct Brush {
   const DynamicTexture* texture = nullptr;
   BlendMode blend = BlendMode::Normal;
   bool isGrey = false;
+  /// The shape is one piece of something large, and is drawn in the same way as the other pieces however small it is.
+  bool isLargeSurface = false;
 };
 
 class Painter final {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/town/view_instance.h"
+#include "app/town/objects/view_instance.h"
 #include "engine/core/strings.h"
 #include "foundation/log.h"
 

@@ -1,0 +1,87 @@
+#include "app/town/ground/ground_fill.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/town/ground/ground_shape.h"
+#include "app/town/ground/polygon_slicer.h"
+#include "engine/iso/iso_world.h"
+#include "engine/scene/scene_fields.h"
+
+namespace ember {
+namespace {
+
+/// In world units. Tints are worked out at the corners of cells.
+constexpr float kLargestCell = 2;
+
+/// Slow, uneven waves between 0 and 1.
+float PatchesAt(Vec2 world) {
+  return Clamp01(0.5f + 0.3f * std::sin(world.x * 0.55f + 2 * std::sin(world.y * 0.5f)) +
+                 0.3f * std::sin(world.y * 0.9f + 1.7f * std::sin(world.x * 0.31f)));
+}
+
+}  // namespace
+
+void GroundFill::OnCreate() {
+  const std::vector<Vec2> outline = GetNode().Require<GroundShape>().WorldOutline();
+  const std::vector<Vec2> shoreLine = shore ? shore->WorldOutline() : std::vector<Vec2>();
+  PolygonSlicer slicer;
+  slicer.AddOutline(outline);
+  for (const Ref<GroundShape>& hole : holes) slicer.AddOutline(hole->WorldOutline());
+
+  const Vec2 repeat = sprite->WorldSize();
+  const Vec2 cellSize = repeat / glm::ceil(repeat / kLargestCell);
+  const Vec2i first(glm::floor(slicer.Bounds().min / cellSize));
+  const Vec2i end(glm::ceil(slicer.Bounds().max / cellSize));
+  for (int y = first.y; y < end.y; ++y) {
+    for (int x = first.x; x < end.x; ++x) {
+      Cell cell{.area = {Vec2(x, y) * cellSize, Vec2(x + 1, y + 1) * cellSize}};
+      const std::vector<Vec2> corners = slicer.TrapezoidsIn(cell.area);
+      if (corners.empty()) continue;
+
+      const auto tint = [&](float right, float up) { return TintAt(cell.area.At({right, up}), shoreLine); };
+      const std::array tints{tint(0, 0), tint(1, 0), tint(0, 1), tint(1, 1)};
+      for (const Vec2 corner : corners) {
+        const Vec2 share = (corner - cell.area.min) / cellSize;
+        cell.quads.push_back({corner, corner / repeat,
+                              Lerp(Lerp(tints[0], tints[1], share.x), Lerp(tints[2], tints[3], share.x), share.y)});
+      }
+      _cells.push_back(std::move(cell));
+    }
+  }
+}
+
+Rgba GroundFill::TintAt(Vec2 world, const std::vector<Vec2>& shoreLine) const {
+  if (shoreLine.empty()) return color * Lerp(Rgba{}, shade, PatchesAt(world));
+
+  const IsoProjection projection = IsoWorld::ProjectionAt(GetNode());
+  float distance = shadeDistance;
+  for (const Vec2 point : shoreLine) distance = std::min(distance, glm::length(projection.ToGround(point - world)));
+  return color * Lerp(Rgba{}, shade, glm::smoothstep(0.0f, shadeDistance, distance));
+}
+
+void GroundFill::Draw(Painter& painter) const {
+  const Vec2 shift(glm::fract(glm::dvec2(drift) * GameTime::Now()));
+  painter.SetTransform(Mat4(1));
+  for (const Cell& cell : _cells) {
+    if (!painter.IsVisible(cell.area)) continue;
+    for (std::span rest(cell.quads); !rest.empty(); rest = rest.subspan(4)) {
+      std::array quad{rest[0], rest[1], rest[2], rest[3]};
+      for (PaintVertex& corner : quad) corner.uv -= shift;
+      painter.Quads({.sprite = sprite, .isLargeSurface = true}, quad);
+    }
+  }
+}
+
+void GroundFill::Describe(Fields& fields) {
+  Drawable::Describe(fields);
+  fields("sprite", sprite);
+  fields("color", color);
+  fields("shade", shade);
+  fields("shore", shore);
+  fields("shadeDistance", shadeDistance);
+  fields("holes", holes);
+  fields("drift", drift);
+}
+
+}  // namespace ember

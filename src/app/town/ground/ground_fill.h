@@ -1,0 +1,44 @@
+/// Fills the `GroundShape` of its node with a repeating picture. All fills of one picture line up, so roads join
+/// without a seam. Edges are hard: cover them with a `GroundBand`.
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/drawable.h"
+#include "engine/graphics/painter.h"
+
+namespace ember {
+
+class GroundShape;
+
+class GroundFill final : public Drawable {
+ public:
+  SpriteRef sprite;
+  Rgba color;
+  /// A second tint, which comes in broad patches and hides the repetition.
+  Rgba shade;
+  /// If given, `shade` comes instead with the distance from `shore`, and is full so many cells away.
+  Ref<GroundShape> shore;
+  float shadeDistance = 1;
+  /// Shapes inside it that are left out, because something else covers them.
+  std::vector<Ref<GroundShape>> holes;
+  /// Repeats of the picture a second.
+  Vec2 drift{0, 0};
+
+  void Draw(Painter& painter) const override;
+  void Describe(Fields& fields) override;
+
+ private:
+  /// The part of the fill inside one rectangle of a grid, so that what is off the screen costs next to nothing.
+  struct Cell {
+    Rect area;
+    std::vector<PaintVertex> quads;
+  };
+
+  void OnCreate() override;
+  Rgba TintAt(Vec2 world, const std::vector<Vec2>& shoreLine) const;
+
+  std::vector<Cell> _cells;
+};
+
+}  // namespace ember
