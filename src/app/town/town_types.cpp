@@ -1,11 +1,11 @@
 #include "app/town/town_types.h"
 
 #include "app/town/building_description.h"
-#include "app/town/night_manager.h"
 #include "app/town/ground/ground_band.h"
 #include "app/town/ground/ground_fill.h"
 #include "app/town/ground/ground_scatter.h"
 #include "app/town/ground/ground_shape.h"
+#include "app/town/night_manager.h"
 #include "app/town/objects/building_effect_controller.h"
 #include "app/town/objects/object_click_view.h"
 #include "app/town/objects/object_view.h"

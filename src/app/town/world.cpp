@@ -21,7 +21,9 @@ void World::Describe(Fields& fields) {
   fields("SceneMasterComponent", SceneMasterComponent);
 }
 
-void World::OnCreate() { PublishAndSwitchOff(SceneMasterComponent).AddCameraBounds(CameraBoundsComponent.CameraBounds); }
+void World::OnCreate() {
+  PublishAndSwitchOff(SceneMasterComponent).AddCameraBounds(CameraBoundsComponent.CameraBounds);
+}
 
 void Land::Describe(Fields& fields) {
   Behaviour::Describe(fields);

@@ -76,7 +76,9 @@ void GroundBand::Describe(Fields& fields) {
 }
 
 void GroundWall::Draw(Painter& painter) const {
-  const auto tint = [this](const Rib& rib) { return color * Lerp(Rgba{}, shade, 0.5f + Normalized(rib.outward).x / 2); };
+  const auto tint = [this](const Rib& rib) {
+    return color * Lerp(Rgba{}, shade, 0.5f + Normalized(rib.outward).x / 2);
+  };
   painter.SetTransform(Mat4(1));
   for (std::size_t index = 1; index < _ribs.size(); ++index) {
     const Rib& from = _ribs[index - 1];

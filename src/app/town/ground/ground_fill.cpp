@@ -41,7 +41,7 @@ void GroundFill::OnCreate() {
 
       const auto tint = [&](float right, float up) { return TintAt(cell.area.At({right, up}), shoreLine); };
       const std::array tints{tint(0, 0), tint(1, 0), tint(0, 1), tint(1, 1)};
-      for (const Vec2 corner : corners) {
+      for (const Vec2& corner : corners) {
         const Vec2 share = (corner - cell.area.min) / cellSize;
         cell.quads.push_back({corner, corner / repeat,
                               Lerp(Lerp(tints[0], tints[1], share.x), Lerp(tints[2], tints[3], share.x), share.y)});
@@ -56,7 +56,7 @@ Rgba GroundFill::TintAt(Vec2 world, const std::vector<Vec2>& shoreLine) const {
 
   const IsoProjection projection = IsoWorld::ProjectionAt(GetNode());
   float distance = shadeDistance;
-  for (const Vec2 point : shoreLine) distance = std::min(distance, glm::length(projection.ToGround(point - world)));
+  for (const Vec2& point : shoreLine) distance = std::min(distance, glm::length(projection.ToGround(point - world)));
   return color * Lerp(Rgba{}, shade, glm::smoothstep(0.0f, shadeDistance, distance));
 }
 

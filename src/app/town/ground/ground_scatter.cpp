@@ -10,7 +10,7 @@ void GroundScatter::Draw(Painter& painter) const {
   const IsoProjection projection = IsoWorld::ProjectionAt(GetNode());
   const Rect picture = sprite->AroundPivot(sprite->WorldSize());
   painter.SetTransform(Mat4(1));
-  for (const Vec2 place : places) {
+  for (const Vec2& place : places) {
     const Vec2 seen = projection.ToWorld({place, 0});
     const Rect area{picture.min + seen, picture.max + seen};
     if (painter.IsVisible(area)) painter.Fill({.sprite = sprite}, area);

@@ -19,7 +19,7 @@ std::vector<Vec3> CutCorners(const std::vector<Vec3>& line, float mostCut, bool 
       cut.push_back(corner);
       continue;
     }
-    for (const Vec3 neighbour : {line[(index + line.size() - 1) % line.size()], line[(index + 1) % line.size()]}) {
+    for (const Vec3& neighbour : {line[(index + line.size() - 1) % line.size()], line[(index + 1) % line.size()]}) {
       cut.push_back(MoveTowards(corner, neighbour, std::min(glm::distance(corner, neighbour) / 4, mostCut)));
     }
   }
@@ -57,7 +57,7 @@ std::vector<Vec3> Around(std::vector<Vec3> line, float radius) {
 bool IsClockwise(const std::vector<Vec3>& outline) {
   float area = 0;
   Vec3 previous = outline.back();
-  for (const Vec3 point : outline) {
+  for (const Vec3& point : outline) {
     area += previous.x * point.y - point.x * previous.y;
     previous = point;
   }
@@ -78,7 +78,7 @@ std::vector<Vec3> GroundShape::Outline() const {
 std::vector<Vec2> GroundShape::WorldOutline() const {
   const IsoProjection projection = IsoWorld::ProjectionAt(GetNode());
   std::vector<Vec2> seen;
-  for (const Vec3 point : Outline()) seen.push_back(projection.ToWorld({point.x, point.y, 0}));
+  for (const Vec3& point : Outline()) seen.push_back(projection.ToWorld({point.x, point.y, 0}));
   return seen;
 }
 

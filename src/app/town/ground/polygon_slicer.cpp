@@ -7,7 +7,7 @@ namespace ember {
 void PolygonSlicer::AddOutline(std::span<const Vec2> outline) {
   if (_edges.empty()) _bounds = {outline.back(), outline.back()};
   Vec2 previous = outline.back();
-  for (const Vec2 point : outline) {
+  for (const Vec2& point : outline) {
     _edges.push_back(point.y < previous.y ? Edge{point, previous} : Edge{previous, point});
     _bounds = {glm::min(_bounds.min, point), glm::max(_bounds.max, point)};
     previous = point;
@@ -46,7 +46,7 @@ std::vector<float> PolygonSlicer::LevelsIn(const Rect& window) const {
     if (y > window.min.y && y < window.max.y) levels.push_back(y);
   };
   for (const auto& [low, high] : _edges) {
-    for (const Vec2 end : {low, high}) {
+    for (const Vec2& end : {low, high}) {
       if (end.x >= window.min.x && end.x <= window.max.x) add(end.y);
     }
     for (const float side : {window.min.x, window.max.x}) {

@@ -189,11 +189,13 @@ void SceneObjectHelper::FillBuildingContexts(Contexts& contexts, const ISceneObj
 std::shared_ptr<SceneStateData> SceneObjectHelper::CreateSceneState(Contexts& contexts) {
   const PlayerDataContext& player = contexts.playerData;
   const std::shared_ptr<SceneStateData> state = player.sceneStateData().value;
+  if (!state) throw MissingError("The player has no town");
+
   const auto buildings = contexts.buildings.Entities();
-  Log::MessageFormat("Start save scene state: {0}", buildings.size());
+  Log::MessageFormat("Start save scene state: {0}", buildings.Count());
   for (const BuildingsEntity& building : buildings) SaveBuilding(contexts, building, state->Buildings);
   if (player.hasActiveScene()) state->ActiveScene = player.activeScene().value;
-  if (player.hasOpenedScene()) state->OpenedScene = player.openedScene().value;
+  if (player.hasOpenedScene() && player.openedScene().value) state->OpenedScene = player.openedScene().value;
   return state;
 }
 

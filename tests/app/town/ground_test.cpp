@@ -1,0 +1,35 @@
+#include <gmock/gmock.h>
+
+#include "app/town/ground/polygon_slicer.h"
+
+namespace ember {
+namespace {
+
+float AreaOf(const std::vector<Vec2>& corners) {
+  float area = 0;
+  for (std::span rest(corners); !rest.empty(); rest = rest.subspan(4)) {
+    area += (rest[1].x - rest[0].x + rest[2].x - rest[3].x) / 2 * (rest[3].y - rest[0].y);
+  }
+  return area;
+}
+
+TEST(PolygonSlicer, CellsTogetherCoverAConcaveShapeWithoutItsHole) {
+  PolygonSlicer slicer;
+  // A square of 100 with a notch of 20 in its top, and a diamond of 4.5 cut out.
+  slicer.AddOutline(std::vector<Vec2>{{0, 0}, {10, 0}, {10, 10}, {5, 6}, {0, 10}});
+  slicer.AddOutline(std::vector<Vec2>{{5, 1}, {6.5f, 2.5f}, {5, 4}, {3.5f, 2.5f}});
+
+  for (const float cell : {0.7f, 2.0f, 2.5f, 30.0f}) {
+    float area = 0;
+    for (int y = -1; y * cell < 11; ++y) {
+      for (int x = -1; x * cell < 11; ++x) {
+        area += AreaOf(slicer.TrapezoidsIn({Vec2(x, y) * cell, Vec2(x + 1, y + 1) * cell}));
+      }
+    }
+    EXPECT_NEAR(area, 75.5f, 0.01f) << cell;
+  }
+  EXPECT_THAT(slicer.TrapezoidsIn({{7, 1}, {9, 3}}), testing::SizeIs(4));
+}
+
+}  // namespace
+}  // namespace ember
