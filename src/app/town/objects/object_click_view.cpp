@@ -12,6 +12,7 @@
 #include "engine/scene/scene_fields.h"
 #include "foundation/input/observable_long_pointer_down_trigger.h"
 #include "foundation/log.h"
+#include "ui/root/game_ui_view.h"
 
 namespace ember {
 namespace {
@@ -22,6 +23,11 @@ constexpr float kBounceSeconds = 0.15f;
 bool IsTutorialHintShown() {
   const Ref<GameUIEntity> hint = Contexts::sharedInstance().gameUI.GetEntityWithName("TutorialHelpMessagePopup");
   return hint && hint->hasInstance() && hint->isOpen();
+}
+
+void ShowHud(bool isShown) {
+  const GameUIContext& ui = Contexts::sharedInstance().gameUI;
+  if (ui.hasGameUIView()) ui.gameUIView().value->Play(isShown, false, false);
 }
 
 }  // namespace
@@ -93,7 +99,8 @@ void ObjectClickView::OnLongTap() {
 
 void ObjectClickView::OpenChoice(GameUIEntity& panel) {
   Contexts::sharedInstance().gameUI.CloseAllPopups();
-  // TODO(#6): hide the head-up display and the panel's cancel button.
+  ShowHud(false);
+  // TODO(#6): hide the panel's cancel button.
   _panel = panel;
   panel.componentAdded.RemoveAll(this);
   panel.componentAdded.Add(this, &ObjectClickView::OnPanelComponentAdded);
@@ -110,9 +117,10 @@ void ObjectClickView::OpenChoice(GameUIEntity& panel) {
 void ObjectClickView::OnPanelComponentAdded(const ComponentChange& change) {
   if (change.index != GameUIComponentsLookup::Approve) return;
   _panel->componentAdded.RemoveAll(this);
-  // TODO(#6): leave the rest to the task while any is scheduled; otherwise also show the head-up display again.
+  // TODO(#6): leave the rest to the task while any is scheduled.
   StopInteractions();
   Log::MessageFormat("End chose building: {0}", *_panel);
+  ShowHud(true);
   SceneObjectHelper::KeepChosenLook(Contexts::sharedInstance(), *Building());
 }
 
