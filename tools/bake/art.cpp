@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "bake/outline.h"
 #include "bake/page_layout.h"
 #include "bake/sprite_source.h"
 
@@ -11,6 +12,8 @@ namespace ember::bake {
 namespace {
 
 constexpr Texel kWhite{255, 255, 255, 255};
+/// In layout pixels. Below it, more triangles cost more than they save.
+constexpr double kLeastOutlinedArea = 80 * 80;
 
 /// Sprites by their full names.
 using Atlas = std::map<std::string, SpriteSource>;
@@ -73,7 +76,7 @@ Cutout CutOut(const Oven& oven, const std::string& name, const SpriteSource& spr
   const Box box = sprite.IsSliced() ? whole.Whole() : whole.VisibleBox();
   const auto across = [&](int texels) { return texels * sprite.size[0] / whole.Width(); };
   const auto up = [&](int texels) { return texels * sprite.size[1] / whole.Height(); };
-  return {name,
+  Cutout cutout{name,
           whole.Cropped(box),
           {{"size", sprite.size},
            {"trim", {across(box.x), up(whole.Height() - box.y - box.height), across(box.width), up(box.height)}},
@@ -81,6 +84,10 @@ Cutout CutOut(const Oven& oven, const std::string& name, const SpriteSource& spr
            {"border", sprite.border},
            {"unit", sprite.unit},
            {"opaque", whole.IsOpaque()}}};
+  if (!sprite.IsSliced() && across(box.width) * up(box.height) >= kLeastOutlinedArea) {
+    if (const Outline outline = OutlineOf(cutout.picture); !outline.empty()) cutout.facts["outline"] = outline;
+  }
+  return cutout;
 }
 
 /// Its facts are an index of this atlas alone.

@@ -23,6 +23,7 @@ class Picture final {
   int Width() const { return _width; }
   int Height() const { return _height; }
   Box Whole() const { return {0, 0, _width, _height}; }
+  Texel At(int x, int y) const { return _texels[IndexOf(x, y)]; }
   std::string_view Bytes() const;
   bool IsOpaque() const;
 

@@ -29,6 +29,7 @@ struct SpriteEntry {
   Vec4 border;
   float unit = 100;
   bool opaque = false;
+  std::vector<Vec2> outline;
 
   void Describe(Fields& fields) {
     fields("page", page);
@@ -39,6 +40,7 @@ struct SpriteEntry {
     fields("border", border);
     fields("unit", unit);
     fields("opaque", opaque);
+    fields("outline", outline);
   }
 };
 
@@ -64,6 +66,7 @@ SpriteFacts FactsOf(const std::string& name, const SpriteEntry& entry, AtlasPage
           .pixelsPerUnit = entry.unit,
           .isOpaque = entry.opaque,
           .trim = {trimCorner / entry.size, (trimCorner + trimSize) / entry.size},
+          .outline = entry.outline,
           .page = &page,
           .uv = {Vec2(rect.x, rect.y + rect.w) / pageSize, Vec2(rect.x + rect.z, rect.y) / pageSize}};
 }

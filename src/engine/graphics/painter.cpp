@@ -115,7 +115,14 @@ bool Painter::IsVisible(const Rect& area) const { return ScreenBounds(area).Over
 
 void Painter::Fill(const Brush& brush, const Rect& area, Rgba color) {
   const Rect uv = brush.sprite && !brush.texture ? brush.sprite->trim : kWhole;
-  Emit(brush, CornersOf({area.At(uv.min), area.At(uv.max)}, uv, color));
+  if (!brush.sprite || brush.texture || brush.sprite->outline.empty()) {
+    return Emit(brush, CornersOf({area.At(uv.min), area.At(uv.max)}, uv, color));
+  }
+
+  std::array<PaintVertex, kMaxCorners> corners;
+  std::size_t count = 0;
+  for (const Vec2& share : brush.sprite->outline) corners.at(count++) = {area.At(uv.At(share)), uv.At(share), color};
+  Emit(brush, std::span(corners).first(count));
 }
 
 void Painter::FillSliced(const Brush& brush, const Rect& area, float borderScale, Rgba color) {

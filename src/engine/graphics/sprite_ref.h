@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/data/fields.h"
@@ -25,6 +26,8 @@ struct SpriteFacts {
 
   /// The part that has texels, in shares of `size`; the rest is transparent.
   Rect trim;
+  /// A convex polygon around all that shows, in shares of `trim`; empty when the rectangle will do.
+  std::vector<Vec2> outline;
   AtlasPage* page = nullptr;
   /// The page's coordinates of the lower left and the upper right corner of `trim`.
   Rect uv;

@@ -14,10 +14,12 @@ float AreaOf(const std::vector<Vec2>& corners) {
 }
 
 TEST(PolygonSlicer, CellsTogetherCoverAConcaveShapeWithoutItsHole) {
-  PolygonSlicer slicer;
   // A square of 100 with a notch of 20 in its top, and a diamond of 4.5 cut out.
-  slicer.AddOutline(std::vector<Vec2>{{0, 0}, {10, 0}, {10, 10}, {5, 6}, {0, 10}});
-  slicer.AddOutline(std::vector<Vec2>{{5, 1}, {6.5f, 2.5f}, {5, 4}, {3.5f, 2.5f}});
+  PolygonSlicer slicer(std::vector<Vec2>{{0, 0}, {10, 0}, {10, 10}, {5, 6}, {0, 10}});
+  slicer.AddHole(std::vector<Vec2>{{5, 1}, {6.5f, 2.5f}, {5, 4}, {3.5f, 2.5f}});
+  // One more hole lies inside that one, and another takes a square of 1 off a corner.
+  slicer.AddHole(std::vector<Vec2>{{5, 2}, {5.5f, 2.5f}, {5, 3}});
+  slicer.AddHole(std::vector<Vec2>{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
 
   for (const float cell : {0.7f, 2.0f, 2.5f, 30.0f}) {
     float area = 0;
@@ -26,7 +28,7 @@ TEST(PolygonSlicer, CellsTogetherCoverAConcaveShapeWithoutItsHole) {
         area += AreaOf(slicer.TrapezoidsIn({Vec2(x, y) * cell, Vec2(x + 1, y + 1) * cell}));
       }
     }
-    EXPECT_NEAR(area, 75.5f, 0.01f) << cell;
+    EXPECT_NEAR(area, 74.5f, 0.01f) << cell;
   }
   EXPECT_THAT(slicer.TrapezoidsIn({{7, 1}, {9, 3}}), testing::SizeIs(4));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "app/town/ground/ground_shape.h"
 #include "app/town/ground/polygon_slicer.h"
@@ -24,10 +25,10 @@ float PatchesAt(Vec2 world) {
 
 void GroundFill::OnCreate() {
   const std::vector<Vec2> outline = GetNode().Require<GroundShape>().WorldOutline();
-  const std::vector<Vec2> shoreLine = shore ? shore->WorldOutline() : std::vector<Vec2>();
-  PolygonSlicer slicer;
-  slicer.AddOutline(outline);
-  for (const Ref<GroundShape>& hole : holes) slicer.AddOutline(hole->WorldOutline());
+  std::vector<Vec2> shoreLine;
+  for (const Ref<GroundShape>& shore : shores) std::ranges::copy(shore->WorldOutline(), std::back_inserter(shoreLine));
+  PolygonSlicer slicer(outline);
+  for (const Ref<GroundShape>& hole : holes) slicer.AddHole(hole->WorldOutline());
 
   const Vec2 repeat = sprite->WorldSize();
   const Vec2 cellSize = repeat / glm::ceil(repeat / kLargestCell);
@@ -78,7 +79,7 @@ void GroundFill::Describe(Fields& fields) {
   fields("sprite", sprite);
   fields("color", color);
   fields("shade", shade);
-  fields("shore", shore);
+  fields("shores", shores);
   fields("shadeDistance", shadeDistance);
   fields("holes", holes);
   fields("drift", drift);

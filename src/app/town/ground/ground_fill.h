@@ -17,10 +17,10 @@ class GroundFill final : public Drawable {
   Rgba color;
   /// A second tint, which comes in broad patches and hides the repetition.
   Rgba shade;
-  /// If given, `shade` comes instead with the distance from `shore`, and is full so many cells away.
-  Ref<GroundShape> shore;
+  /// If there are any, `shade` comes instead with the distance from these, and is full so many cells away.
+  std::vector<Ref<GroundShape>> shores;
   float shadeDistance = 1;
-  /// Shapes inside it that are left out, because something else covers them.
+  /// Shapes that are left out, because something else covers them.
   std::vector<Ref<GroundShape>> holes;
   /// Repeats of the picture a second.
   Vec2 drift{0, 0};

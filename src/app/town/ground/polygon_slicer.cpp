@@ -4,12 +4,15 @@
 
 namespace ember {
 
-void PolygonSlicer::AddOutline(std::span<const Vec2> outline) {
-  if (_edges.empty()) _bounds = {outline.back(), outline.back()};
+PolygonSlicer::PolygonSlicer(std::span<const Vec2> outline) : _bounds{outline.back(), outline.back()} {
+  for (const Vec2& point : outline) _bounds = {glm::min(_bounds.min, point), glm::max(_bounds.max, point)};
+  AddEdges(outline, 1);
+}
+
+void PolygonSlicer::AddEdges(std::span<const Vec2> outline, int sign) {
   Vec2 previous = outline.back();
   for (const Vec2& point : outline) {
-    _edges.push_back(point.y < previous.y ? Edge{point, previous} : Edge{previous, point});
-    _bounds = {glm::min(_bounds.min, point), glm::max(_bounds.max, point)};
+    _edges.push_back(point.y < previous.y ? Edge{point, previous, sign} : Edge{previous, point, -sign});
     previous = point;
   }
 }
@@ -45,7 +48,8 @@ std::vector<float> PolygonSlicer::LevelsIn(const Rect& window) const {
   const auto add = [&](float y) {
     if (y > window.min.y && y < window.max.y) levels.push_back(y);
   };
-  for (const auto& [low, high] : _edges) {
+  for (const auto& [low, high, step] : _edges) {
+    if (high.y < window.min.y || low.y > window.max.y) continue;
     for (const Vec2& end : {low, high}) {
       if (end.x >= window.min.x && end.x <= window.max.x) add(end.y);
     }
@@ -64,7 +68,14 @@ std::vector<PolygonSlicer::Edge> PolygonSlicer::EdgesAt(float y) const {
     if (edge.low.y <= y && y < edge.high.y) crossing.push_back(edge);
   }
   std::ranges::stable_sort(crossing, {}, [y](const Edge& edge) { return edge.XAt(y); });
-  return crossing;
+
+  std::vector<Edge> bounding;
+  int depth = 0;
+  for (const Edge& edge : crossing) {
+    if ((depth > 0) != (depth + edge.step > 0)) bounding.push_back(edge);
+    depth += edge.step;
+  }
+  return bounding;
 }
 
 }  // namespace ember

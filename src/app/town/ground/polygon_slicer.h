@@ -1,4 +1,4 @@
-/// Cuts any polygon into trapezoids with level tops and bottoms. An outline inside another makes a hole.
+/// Cuts any polygon into trapezoids with level tops and bottoms.
 #pragma once
 
 #include <span>
@@ -10,7 +10,11 @@ namespace ember {
 
 class PolygonSlicer final {
  public:
-  void AddOutline(std::span<const Vec2> outline);
+  /// Outlines run counter-clockwise.
+  explicit PolygonSlicer(std::span<const Vec2> outline);
+
+  /// Holes may overlap each other and the polygon's edge.
+  void AddHole(std::span<const Vec2> outline) { AddEdges(outline, -1); }
 
   const Rect& Bounds() const { return _bounds; }
   /// Four corners each, which together cover just what lies inside both the polygon and `window`.
@@ -20,13 +24,17 @@ class PolygonSlicer final {
   struct Edge {
     Vec2 low;
     Vec2 high;
+    /// Added up from the left, these are positive inside.
+    int step;
 
     float XAt(float y) const { return low.x + (high.x - low.x) * (y - low.y) / (high.y - low.y); }
   };
 
-  /// The heights between which no edge begins, ends, enters or leaves within the window.
+  void AddEdges(std::span<const Vec2> outline, int sign);
+  /// The heights between which no edge begins, ends, enters or leaves within the window. Where two outlines cross,
+  /// the cut is only as exact as their edges are short.
   std::vector<float> LevelsIn(const Rect& window) const;
-  /// From left to right.
+  /// Those that bound the inside, from left to right.
   std::vector<Edge> EdgesAt(float y) const;
 
   std::vector<Edge> _edges;
