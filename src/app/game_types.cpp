@@ -4,9 +4,9 @@
 #include "foundation/foundation_types.h"
 #include "persistence/persistence_types.h"
 #include "protocol/protocol_types.h"
-#include "ui/ui_types.h"
 #include "town/characters/character_types.h"
 #include "town/quests/quest_types.h"
+#include "ui/ui_types.h"
 
 namespace ember {
 

@@ -77,13 +77,13 @@ Cutout CutOut(const Oven& oven, const std::string& name, const SpriteSource& spr
   const auto across = [&](int texels) { return texels * sprite.size[0] / whole.Width(); };
   const auto up = [&](int texels) { return texels * sprite.size[1] / whole.Height(); };
   Cutout cutout{name,
-          whole.Cropped(box),
-          {{"size", sprite.size},
-           {"trim", {across(box.x), up(whole.Height() - box.y - box.height), across(box.width), up(box.height)}},
-           {"pivot", sprite.pivot},
-           {"border", sprite.border},
-           {"unit", sprite.unit},
-           {"opaque", whole.IsOpaque()}}};
+                whole.Cropped(box),
+                {{"size", sprite.size},
+                 {"trim", {across(box.x), up(whole.Height() - box.y - box.height), across(box.width), up(box.height)}},
+                 {"pivot", sprite.pivot},
+                 {"border", sprite.border},
+                 {"unit", sprite.unit},
+                 {"opaque", whole.IsOpaque()}}};
   if (!sprite.IsSliced() && across(box.width) * up(box.height) >= kLeastOutlinedArea) {
     if (const Outline outline = OutlineOf(cutout.picture); !outline.empty()) cutout.facts["outline"] = outline;
   }

@@ -91,6 +91,18 @@ TEST_F(BakeTest, DescribesAndDrawsTheSpritesOfASheet) {
   EXPECT_EQ(SpriteTexel("town/wall", -2, 9), (Colour{0, 255, 0, 255})) << "extruded";
 }
 
+TEST_F(BakeTest, OutlinesOnlyWhatLeavesItsCornersClear) {
+  Write("art/town/ramp.svg", R"(<svg width="200" height="100" data-scale="1"><path d="M0 0L200 100H0Z"/></svg>)");
+  Write("art/town/wall.svg", Square(200, "#0f0"));
+  Bake();
+
+  const Json sprites = Index("art")["sprites"];
+  EXPECT_FALSE(sprites["town/wall"].contains("outline"));
+  const Json& outline = sprites["town/ramp"]["outline"];
+  EXPECT_EQ(outline.size(), 5U);
+  for (const Json& corner : outline) EXPECT_LT(corner[0].get<double>() + corner[1].get<double>(), 1.1) << "y is up";
+}
+
 TEST_F(BakeTest, SpillsOntoMorePagesThatEachHaveWhite) {
   Write("art/a/backdrop.svg", Square(1100, "#000"));
   for (int i = 0; i < 5; ++i) Write(fmt::format("art/b/{}.svg", i), Square(900, fmt::format("#0{}0000", i)));
