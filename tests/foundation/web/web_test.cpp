@@ -62,12 +62,12 @@ TEST_F(Tasks, ABreakHoldsTheQueueUntilItIsRestored) {
   EXPECT_EQ(diary, "acC");
 }
 
-class Requests : public GameTest {
+class ContentRequests : public GameTest {
  public:
   devserver::ContentServer server;
 };
 
-TEST_F(Requests, QueuedBundlesComeInTurnAndOnlyOnceOverTheWire) {
+TEST_F(ContentRequests, QueuedBundlesComeInTurnAndOnlyOnceOverTheWire) {
   const std::string bytes = BundleArchive::Pack({{"note", "hello"}});
   server.Put("/bundle", bytes);
   Network network;
@@ -84,7 +84,7 @@ TEST_F(Requests, QueuedBundlesComeInTurnAndOnlyOnceOverTheWire) {
   EXPECT_EQ(progress, 1);
 }
 
-TEST_F(Requests, CarryTheirMethodAndBody) {
+TEST_F(ContentRequests, CarryTheirMethodAndBody) {
   using NetworkHTTP::RequestMethod;
   for (const NetworkHTTP::Request& request : {NetworkHTTP::Request(RequestMethod::GET, server.Url(), "x"),
                                               {RequestMethod::POST, server.Url(), std::nullopt},
