@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/game_types.h"
+#include "app/loading/scene_names.h"
 #include "engine/engine_types.h"
 #include "engine/scene/scene_manager.h"
 
@@ -9,8 +10,7 @@ namespace ember {
 void StartGame(const std::string& firstScene) {
   RegisterEngineTypes(Service<TypeRegistry>());
   RegisterGameTypes(Service<TypeRegistry>());
-  // TODO(#4): load the first scene when no other is named.
-  if (!firstScene.empty()) Scenes().Load(firstScene);
+  Scenes().Load(firstScene.empty() ? SceneNames::First : firstScene);
 }
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #include "app/game_types.h"
 
+#include "app/app_types.h"
 #include "app/town/town_types.h"
 #include "foundation/foundation_types.h"
 #include "persistence/persistence_types.h"
@@ -12,6 +13,7 @@ namespace ember {
 
 void RegisterGameTypes(TypeRegistry& types) {
   // One line for each folder.
+  RegisterAppTypes(types);
   RegisterCharacterTypes(types);
   RegisterFoundationTypes(types);
   RegisterPersistenceTypes(types);

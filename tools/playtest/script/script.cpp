@@ -1,11 +1,15 @@
 #include "playtest/script/script.h"
 
+#include <fcntl.h>
+
+#include <filesystem>
 #include <stdexcept>
 
 #include <fmt/core.h>
 
 #include "engine/core/strings.h"
 #include "engine/scene/game_time.h"
+#include "platform/host/disk.h"
 #include "playtest/playthrough.h"
 #include "playtest/script/steps.h"
 
@@ -13,6 +17,8 @@ namespace ember::playtest {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
+/// Ends a file that includes itself.
+constexpr int kDeepestInclude = 8;
 
 /// Takes a quoted word off the front of `rest`.
 std::string TakeQuoted(std::string_view& rest) {
@@ -45,38 +51,53 @@ std::vector<std::string> SplitWords(std::string_view rest) {
   }
 }
 
-void ParseLine(Script& script, int number, const std::string& text) {
-  const std::vector<std::string> words = SplitWords(text);
+void ParseText(Script& script, std::string_view text, const std::string& source, int depth);
+
+void Include(Script& script, const std::string& file, const std::string& source, int depth) {
+  if (depth == kDeepestInclude) throw std::runtime_error("the includes never end");
+  const std::string path = std::filesystem::path(source).parent_path() / file;
+  ParseText(script, OpenFile(path, O_RDONLY).ReadAll(), path, depth + 1);
+}
+
+void ParseLine(Script& script, ScriptLine line, int depth) {
+  const std::vector<std::string> words = SplitWords(line.text);
   if (words.empty()) return;
   const Step& step = FindStep(words.front());
   if (!step.Takes(words.size() - 1)) throw std::runtime_error(fmt::format("write: {} {}", step.name, step.parameters));
-  script.lines.push_back({number, text, &step, {words.begin() + 1, words.end()}});
+  if (step.name == "include") return Include(script, words[1], line.source, depth);
+  line.step = &step;
+  line.arguments.assign(words.begin() + 1, words.end());
+  script.lines.push_back(std::move(line));
+}
+
+void ParseText(Script& script, std::string_view text, const std::string& source, int depth) {
+  int number = 0;
+  for (const std::string& line : Split(text, '\n')) {
+    try {
+      ParseLine(script, {.source = source, .number = ++number, .text = line}, depth);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("{}:{}: {}", source, number, error.what()));
+    }
+  }
 }
 
 /// Returns whether the step did all it should.
-bool RunLine(const Script& script, const ScriptLine& line, Playthrough& game) {
+bool RunLine(const ScriptLine& line, Playthrough& game) {
   fmt::print("{:>5} {:>9.2f}s  {}\n", line.number, GameTime::RealNow(), line.text);
   try {
     line.step->run(game, line.arguments);
     return true;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}:{}: {}\n", script.source, line.number, error.what());
+    fmt::print(stderr, "{}:{}: {}\n", line.source, line.number, error.what());
     return false;
   }
 }
 
 }  // namespace
 
-Script ParseScript(std::string_view text, std::string source) {
-  Script script{.source = std::move(source)};
-  int number = 0;
-  for (const std::string& line : Split(text, '\n')) {
-    try {
-      ParseLine(script, ++number, line);
-    } catch (const std::runtime_error& error) {
-      throw std::runtime_error(fmt::format("{}:{}: {}", script.source, number, error.what()));
-    }
-  }
+Script ParseScript(std::string_view text, const std::string& source) {
+  Script script;
+  ParseText(script, text, source, 0);
   return script;
 }
 
@@ -85,7 +106,7 @@ ScriptResult RunScript(const Script& script, Playthrough& game) {
   fmt::print("{:>5} {:>10}  {}\n", "line", "time", "step");
   for (const ScriptLine& line : script.lines) {
     if (game.Errors() > 0) break;
-    if (!RunLine(script, line, game)) {
+    if (!RunLine(line, game)) {
       ++result.errors;
       break;
     }

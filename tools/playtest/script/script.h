@@ -12,6 +12,7 @@ class Playthrough;
 struct Step;
 
 struct ScriptLine {
+  std::string source;
   int number = 0;
   std::string text;
   const Step* step = nullptr;
@@ -19,7 +20,6 @@ struct ScriptLine {
 };
 
 struct Script {
-  std::string source;
   std::vector<ScriptLine> lines;
 };
 
@@ -31,7 +31,7 @@ struct ScriptResult {
 };
 
 /// Throws, naming `source` and the line, for an unknown step, a wrong number of arguments or an open quote.
-Script ParseScript(std::string_view text, std::string source);
+Script ParseScript(std::string_view text, const std::string& source);
 
 /// Prints each step, stops at the first that fails or has an error logged, and then quits the game.
 ScriptResult RunScript(const Script& script, Playthrough& game);

@@ -18,6 +18,7 @@ struct Step {
   /// One word for each, in brackets when it is optional: "FROM TO [SECONDS]".
   std::string_view parameters;
   std::string_view description;
+  /// Null for "include", which is dealt with while parsing.
   StepFunction* run;
 
   bool Takes(std::size_t argumentCount) const;

@@ -1,0 +1,21 @@
+#include "app/app_types.h"
+
+#include "app/loading/loading_screen.h"
+#include "app/loading/scenes_loader_main.h"
+#include "app/start/load_scene.h"
+#include "app/start/start_screen.h"
+#include "app/start/start_screen_loop.h"
+#include "app/world/world_loop.h"
+#include "engine/data/record.h"
+#include "ui/start/menu_buttons_controller.h"
+
+namespace ember {
+
+void RegisterAppTypes(TypeRegistry& types) {
+  types.AddAs<Managers::LoadScene>("Managers.LoadScene");
+  types.AddAs<UI::LoadScene>("UI.LoadScene");
+  types.Add<MenuButtonsController, PlayButton, SceneRelay, StartScreen, StartScreenLoop, TermsPopup>();
+  types.Add<AutoLoadScenes, LoadingScreen, ScenesLoaderMain, WorldLoop>();
+}
+
+}  // namespace ember

@@ -1,0 +1,140 @@
+#include "app/world/world_systems.h"
+
+#include "app/camera/camera_systems.h"
+#include "app/input/touch_systems.h"
+#include "app/loading/loading_systems.h"
+#include "ecs/contexts.h"
+#include "ecs/feature.h"
+#include "foundation/config/game_config_manager.h"
+#include "persistence/saving/save_data_system.h"
+#include "social/initialize_plugins_system.h"
+#include "town/characters/paths/grid_data_collection.h"
+#include "ui/popups/popup_systems.h"
+
+namespace ember {
+namespace {
+
+void AddInput(SystemList& systems, Contexts& contexts) {
+  systems.Add<ProcessTick>(contexts);
+  systems.Add<InputSystem>(contexts);
+  systems.Add<DropClicksSystem>(contexts);
+}
+
+void AddServices(SystemList& systems, Contexts& contexts, const TemplateRef<LoadingScreen>& loadingScreen) {
+  systems.Add<InitializeLoadingSystem>(contexts, loadingScreen);
+  // TODO(#6): InitalizeTimelinesSystem
+  systems.Add<InitializePluginsSystem>(contexts, false, AssetRef<GameConfigManager>());
+
+  // TODO(#9): EventsCalendarSystem, EventsControllerSystem, MiniEventReactionSystem
+
+  // TODO(#6): SpawnDefaultCharacters
+
+  // TODO(#10): SendAppRequestSystem, UpdateAskLivesPopupSystem
+}
+
+void AddPlayerData(SystemList& systems, Contexts& contexts) {
+  // TODO(#4): LiveCooldownSystem
+
+  // TODO(#9): InfiniteLivesComponentCooldownSystem, InfinitePreBooster1ComponentCooldownSystem and its 2 and 3,
+  // WheelGamesCountCooldownSystem
+
+  // TODO(#10): RequestFacebookFriendsSystem, GetAppRequestFacebookSystem
+
+  // TODO(#9): FacebookLoginRewardSystem
+
+  // TODO(#10): SyncPlayerDataSystem
+
+  // TODO(#9): PremiumAccountSystem
+
+  // TODO(#6): ChangeActiveQuestsSystem
+  systems.Add<SaveDataSystem>(contexts);
+}
+
+void AddQuests([[maybe_unused]] SystemList& systems, [[maybe_unused]] Contexts& contexts) {
+  // TODO(#6): AutoStartActiveQuestsSystem, InitializeQuestsSystem, AddQuestToWindowSystem, ScheduleQuestSystem,
+  // RemoveCompletedQuestFromWindowSystem, RefreshQuestIfLoadingFinishedSystem, QuestTaskClickSystem, PlayQuestSystem
+}
+
+void AddBuildings([[maybe_unused]] SystemList& systems, [[maybe_unused]] Contexts& contexts) {
+  // TODO(#6): InitializeBuildingsSystem, UpdateBuildingStateSystem, UpdateChoseBuildingPanelSystem,
+  // ChoseBuildingOptionClickSystem, BuidingClickSystem, ReplaceBuildingAfterInstallSystem,
+  // PayForBuildingAndClosePanelSystem, CancelBuildingClosePanelSystem, ReopenSceneSystem
+}
+
+std::unique_ptr<SystemList> CreateCharactersSystem([[maybe_unused]] Contexts& contexts) {
+  auto systems = std::make_unique<Feature>("Characters");
+  // TODO(#6): SyncPositionSystem, SyncRotationSystem, SwitchWalkAnimationSystem, SwitchSitAnimationSystem,
+  // RotateCharacterAlongPathSystem, DestroyCharacterSystem
+  return systems;
+}
+
+void AddCharacters(SystemList& systems, Contexts& contexts) {
+  systems.Add(CreateCharactersSystem(contexts));
+  // TODO(#6): UpdateCharacterStateSystem, AIHelper::CreateAISystems(contexts)
+}
+
+void AddInterface(SystemList& systems, Contexts& contexts) {
+  // TODO(#4): UpdateTopPanelSystem
+  systems.Add<ClickOnPopupButtonSystem>(contexts);
+  systems.Add<CreatePopupSystem>(contexts);
+  systems.Add<OpenPopupSystem>(contexts);
+  systems.Add<ClosePopupSystem>(contexts);
+  // TODO(#4): UpdateMatch3LevelNumberSystem
+
+  // TODO(#6): SyncSpeechBubbleSystem
+  systems.Add<PopupBackgroundSystem>(contexts);
+  // TODO(#6): RewardClickSystem
+  systems.Add<OpenClosePopupSystem>(contexts);
+}
+
+void AddPrompts([[maybe_unused]] SystemList& systems, [[maybe_unused]] Contexts& contexts) {
+  // TODO(#9): ReturnRewardSystem, DailyBonusCooldownSystem, FreeDailyCoinsCooldownSystem, RateUsPopupControlSystem
+
+  // TODO(#6): ShopTutorSystem, ReactionValidationSystems
+}
+
+void AddCamera(SystemList& systems, Contexts& contexts) {
+  systems.Add<CameraBoundsSystem>(contexts);
+  systems.Add<ScrollSystem>(contexts);
+  systems.Add<CameraSpeedSystem>(contexts);
+  systems.Add<ZoomSystem>(contexts);
+  systems.Add<CameraInertiaSystem>(contexts);
+  systems.Add<CameraPositionClampingSystem>(contexts);
+}
+
+void AddOutcomes([[maybe_unused]] SystemList& systems, [[maybe_unused]] Contexts& contexts) {
+  // TODO(#9): EventsActivationControlSystem, EventsDifferentReactionsSystem, EventsConditionControlSystem,
+  // VideoWatchedSystem
+
+  // TODO(#6): QuestsPopupAutoOpenSystem
+}
+
+}  // namespace
+
+std::unique_ptr<SystemList> CreateWorldSystems(Contexts& contexts, const TemplateRef<LoadingScreen>& loadingScreen) {
+  auto systems = std::make_unique<Feature>("World loop");
+  AddInput(*systems, contexts);
+  AddServices(*systems, contexts, loadingScreen);
+  AddPlayerData(*systems, contexts);
+  AddQuests(*systems, contexts);
+  AddBuildings(*systems, contexts);
+  AddCharacters(*systems, contexts);
+  AddInterface(*systems, contexts);
+  AddPrompts(*systems, contexts);
+  AddCamera(*systems, contexts);
+  AddOutcomes(*systems, contexts);
+  return systems;
+}
+
+std::unique_ptr<SystemList> CreateLateWorldSystems([[maybe_unused]] Contexts& contexts) {
+  auto systems = std::make_unique<SystemList>();
+  // TODO(#6): LookToCameraSystem
+  return systems;
+}
+
+void InstallTownCollections(Contexts& contexts) {
+  contexts.input.ReplaceGridDataCollection(std::make_shared<GridDataCollection>());
+  // TODO(#6): a new NightBehaviourCollection(contexts).
+}
+
+}  // namespace ember
