@@ -7,14 +7,13 @@
 #include "app/start/start_screen_loop.h"
 #include "app/world/world_loop.h"
 #include "engine/data/record.h"
-#include "ui/start/menu_buttons_controller.h"
 
 namespace ember {
 
 void RegisterAppTypes(TypeRegistry& types) {
   types.AddAs<Managers::LoadScene>("Managers.LoadScene");
   types.AddAs<UI::LoadScene>("UI.LoadScene");
-  types.Add<MenuButtonsController, PlayButton, SceneRelay, StartScreen, StartScreenLoop, TermsPopup>();
+  types.Add<PlayButton, SceneRelay, StartScreen, StartScreenLoop>();
   types.Add<AutoLoadScenes, LoadingScreen, ScenesLoaderMain, WorldLoop>();
 }
 

@@ -11,10 +11,12 @@
 #include "ui/root/popup_shadow.h"
 #include "ui/root/ui_canvas.h"
 #include "ui/sound/music_player.h"
+#include "ui/start/menu_buttons_controller.h"
 
 namespace ember {
 
 void RegisterUiTypes(TypeRegistry& types) {
+  types.Add<MenuButtonsController, TermsPopup>();
   types.Add<GameUIView, InjectableCollection, PopupFactory, PopupShadow, UICanvas>();
   types.Add<BaseButton, ClosePopupButton, CommonPopupButton>();
   types.Add<AutoLoadingPopupImages, BasePlayable, MessageBoxPopup, StandardPopup>();

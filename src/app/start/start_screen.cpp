@@ -75,9 +75,7 @@ void StartScreen::OnDestroy() {
 }
 
 UpdateStartScreenSystem::UpdateStartScreenSystem(Contexts& contexts)
-    : ReactiveSystem(contexts.shared, SharedMatcher::FacebookLoggedIn()), _contexts(contexts) {
-  Watch(SharedMatcher::FacebookLoggedIn(), When::Left);
-}
+    : ReactiveSystem(contexts.shared, SharedMatcher::FacebookLoggedIn(), When::EnteredOrLeft), _contexts(contexts) {}
 
 void UpdateStartScreenSystem::React(const EntityList<SharedEntity>&) {
   const StartScreen& screen = *_contexts.gameUI.startScreen().value;

@@ -9,7 +9,6 @@
 #include "engine/assets/preferences.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/widgets/canvas.h"
-#include "platform/host/locations.h"
 
 namespace ember {
 namespace {
@@ -18,11 +17,6 @@ constexpr double kPatienceSeconds = 30;
 constexpr double kSettleSeconds = 0.6;
 
 }  // namespace
-
-TownTest::TownTest() {
-  settings.contentUrl = BundledContentUrl();
-  Restart();
-}
 
 void TownTest::Launch() { Scenes().Load(SceneNames::First); }
 

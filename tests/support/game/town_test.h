@@ -14,8 +14,6 @@ namespace ember {
 
 class TownTest : public GameTest {
  public:
-  TownTest();
-
   /// Asks for the first scene. Whatever a test has saved before is what the game finds.
   void Launch();
   /// Launches, accepts the terms if they are shown, presses Play and waits until the loading screen has gone. Throws
