@@ -7,7 +7,7 @@
 
 namespace ember {
 
-void QuestConfiguration::OnInject() { _contexts->assets.SetQuests(QuestsDecomposeCollection.Get()); }
+void QuestConfiguration::OnInject() { _contexts->assets.ReplaceQuests(QuestsDecomposeCollection.Get()); }
 
 std::shared_ptr<const QuestDescription> QuestConfiguration::GetOrCreateQuestDescription(std::string_view questID) {
   if (questID == ADS_QUEST_ID) return GetAdsQuest();
