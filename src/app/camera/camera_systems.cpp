@@ -44,7 +44,8 @@ void CameraSpeedSystem::OnTick() {
   camera.ReplaceLastPosition(position);
 }
 
-ZoomSystem::ZoomSystem(Contexts& contexts) : ReactiveSystem(contexts.input, InputMatcher::Touch()), _contexts(contexts) {}
+ZoomSystem::ZoomSystem(Contexts& contexts)
+    : ReactiveSystem(contexts.input, InputMatcher::Touch()), _contexts(contexts) {}
 
 float ZoomSystem::CountDelta(Vec2 point1Start, Vec2 point1End, Vec2 point2Start, Vec2 point2End) {
   const Vec2 before = point2Start - point1Start;
@@ -60,9 +61,11 @@ void ZoomSystem::React(const EntityList<InputEntity>& fingers) {
   const Finger& second = fingers[1].touch().value;
   if (std::max(glm::dot(first.delta, first.delta), glm::dot(second.delta, second.delta)) < tuning.zoomThreshold) return;
 
-  const float spread = CountDelta(first.position - first.delta, first.position, second.position - second.delta, second.position);
+  const float spread =
+      CountDelta(first.position - first.delta, first.position, second.position - second.delta, second.position);
   OrthoCamera& camera = *_contexts.input.camera().value;
-  camera.size = std::clamp(CalculateNewOrtho(camera.size, spread, tuning.orthoZoomSpeed), tuning.minOrtho, tuning.maxOrtho);
+  camera.size =
+      std::clamp(CalculateNewOrtho(camera.size, spread, tuning.orthoZoomSpeed), tuning.minOrtho, tuning.maxOrtho);
   // TODO(#6): give the night's camera the same size.
 
   for (InputEntity& finger : fingers) finger.startTouchPosition().value = Vec3(finger.touchPosition().value, 0);
@@ -72,7 +75,8 @@ void ZoomSystem::React(const EntityList<InputEntity>& fingers) {
 void CameraInertiaSystem::OnTick() {
   InputEntity& camera = *_contexts.input.cameraEntity();
   if (!camera.hasMovementSpeed() || camera.hasStartTouchPosition()) return;
-  const Vec2 speed = Lerp(camera.movementSpeed().value, Vec2(0), Tuning(_contexts).cameraInertiaRate * GameTime::Delta());
+  const Vec2 speed =
+      Lerp(camera.movementSpeed().value, Vec2(0), Tuning(_contexts).cameraInertiaRate * GameTime::Delta());
   Node& node = CameraNode(_contexts);
   node.SetPosition(node.Position() + Vec3(speed * GameTime::Delta(), 0));
   camera.ReplaceMovementSpeed(speed);

@@ -31,7 +31,9 @@ class ZoomSystem final : public ReactiveSystem<InputEntity> {
 
   /// How far two fingers have moved apart, along the line on which they were.
   static float CountDelta(Vec2 point1Start, Vec2 point1End, Vec2 point2Start, Vec2 point2End);
-  static float CalculateNewOrtho(float oldOrtho, float moveDelta, float zoomSpeed) { return oldOrtho - moveDelta / zoomSpeed; }
+  static float CalculateNewOrtho(float oldOrtho, float moveDelta, float zoomSpeed) {
+    return oldOrtho - moveDelta / zoomSpeed;
+  }
 
  private:
   void React(const EntityList<InputEntity>& fingers) override;

@@ -25,9 +25,11 @@ void ProcessTick::Execute() {
   if (!input.isPause()) input.ReplaceTick(input.tick().value + 1);
 }
 
-TickSystem::TickSystem(Contexts& contexts) : ReactiveSystem(contexts.input, InputMatcher::Tick()), _contexts(contexts) {}
+TickSystem::TickSystem(Contexts& contexts)
+    : ReactiveSystem(contexts.input, InputMatcher::Tick()), _contexts(contexts) {}
 
-InputSystem::InputSystem(Contexts& contexts) : TickSystem(contexts), _touchUp(contexts.input.Group(InputMatcher::TouchUp())) {}
+InputSystem::InputSystem(Contexts& contexts)
+    : TickSystem(contexts), _touchUp(contexts.input.Group(InputMatcher::TouchUp())) {}
 
 InputEntity& InputSystem::GetEntity(int fingerId) {
   Ref<InputEntity>& cached = _touchesCache[fingerId];
@@ -69,7 +71,8 @@ void InputSystem::EndPan() {
 }
 
 ScrollSystem::ScrollSystem(Contexts& contexts)
-    : ReactiveSystem(contexts.input, InputMatcher::AllOf(InputMatcher::TouchPosition(), InputMatcher::Time())), _contexts(contexts) {}
+    : ReactiveSystem(contexts.input, InputMatcher::AllOf(InputMatcher::TouchPosition(), InputMatcher::Time())),
+      _contexts(contexts) {}
 
 void ScrollSystem::React(const EntityList<InputEntity>& fingers) {
   if (fingers.Count() != 1 || _contexts.CameraZoomMode) return;
@@ -78,10 +81,12 @@ void ScrollSystem::React(const EntityList<InputEntity>& fingers) {
 
   InputEntity& cameraEntity = *_contexts.input.cameraEntity();
   const OrthoCamera& camera = *cameraEntity.camera().value;
-  const Vec2 delta = camera.ScreenToWorld(finger.touchPosition().value) - camera.ScreenToWorld(Vec2(finger.startTouchPosition().value));
+  const Vec2 delta = camera.ScreenToWorld(finger.touchPosition().value) -
+                     camera.ScreenToWorld(Vec2(finger.startTouchPosition().value));
   if (finger.isTouchDown()) cameraEntity.ReplaceStartTouchPosition(camera.GetNode().Position());
   cameraEntity.ReplaceTouchDelta(Normalized(delta) * _contexts.input.inputParameters().value->ScrollSpeed);
-  if (cameraEntity.hasStartTouchPosition()) camera.GetNode().SetPosition(cameraEntity.startTouchPosition().value - Vec3(delta, 0));
+  if (cameraEntity.hasStartTouchPosition())
+    camera.GetNode().SetPosition(cameraEntity.startTouchPosition().value - Vec3(delta, 0));
 }
 
 }  // namespace ember

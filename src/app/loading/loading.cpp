@@ -51,21 +51,20 @@ void SwitchMainMaster(std::vector<Ref<Node>>& masters, bool isActive) {
   if (masters.empty()) return;
   const auto isMain = [](const Ref<Node>& master) { return master && master->name == Loading::kMainMasterName; };
   const auto main = std::ranges::find_if(masters, isMain);
-  if (main == masters.end()) return EngineLog::Error(std::string("No scene master is named ") + Loading::kMainMasterName);
+  if (main == masters.end())
+    return EngineLog::Error(std::string("No scene master is named ") + Loading::kMainMasterName);
   (*main)->SetActive(isActive);
   masters.erase(main);
 }
 
 void ReportTownLoaded() {
-  FirebaseManager* analytics = Analytics();
-  if (!analytics) return;
-  analytics->LoadingGameStep(LoadingParametrs::MetaEndLoading);
-  analytics->LoadingGameStep(LoadingParametrs::MetaWasLoaded);
+  // TODO(#4): report it to the analytics.
 }
 
 }  // namespace
 
-Loading::Loading(LoadingScreen& loadingScreen, Contexts& contexts) : _loadingScreen(loadingScreen), _contexts(contexts) {}
+Loading::Loading(LoadingScreen& loadingScreen, Contexts& contexts)
+    : _loadingScreen(loadingScreen), _contexts(contexts) {}
 
 void Loading::MarkArrived(Contexts& contexts) {
   if (const Ref<SharedEntity> entity = contexts.shared.loadingEntity()) entity->SetActive(false);
@@ -109,9 +108,9 @@ void Loading::Unload(const std::string& sceneName, std::function<void()> callbac
 }
 
 void Loading::UnloadSimply(const std::string& sceneName) {
-  UnloadAsync(sceneName)
-      .Then(ChangeSceneMasterActivity(true))
-      .Subscribe(_loadingScreen.Get(), {.onComplete = [this] { Uncover(); }});
+  UnloadAsync(sceneName).Then(ChangeSceneMasterActivity(true)).Subscribe(_loadingScreen.Get(), {.onComplete = [this] {
+                                                                           Uncover();
+                                                                         }});
 }
 
 Stream Loading::ChangeSceneMasterActivity(bool isActive) {

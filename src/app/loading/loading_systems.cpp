@@ -18,6 +18,8 @@ void InitializeLoadingSystem::Initialize() {
 LoadGameSceneSystems::LoadGameSceneSystems(Contexts& contexts)
     : ReactiveSystem(contexts.input, InputMatcher::LoadScene()), _contexts(contexts) {}
 
-void LoadGameSceneSystems::React(const EntityList<InputEntity>&) { _contexts.shared.loading().value->Load(SceneNames::Game, false); }
+void LoadGameSceneSystems::React(const EntityList<InputEntity>&) {
+  _contexts.shared.loading().value->Load(SceneNames::Game, false);
+}
 
 }  // namespace ember

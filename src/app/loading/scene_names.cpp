@@ -9,8 +9,11 @@
 namespace ember {
 
 void SceneName::Verify(const std::string& name) {
-  const auto isIt = [wanted = "scenes/" + name + ".json"](const std::string& file) { return EqualsIgnoringCase(file, wanted); };
-  if (std::ranges::none_of(BuiltInAssets().ListFiles("scenes"), isIt)) throw DataError("there is no scene \"" + name + "\"");
+  const auto isIt = [wanted = "scenes/" + name + ".json"](const std::string& file) {
+    return EqualsIgnoringCase(file, wanted);
+  };
+  if (std::ranges::none_of(BuiltInAssets().ListFiles("scenes"), isIt))
+    throw DataError("there is no scene \"" + name + "\"");
 }
 
 void SceneName::Verify(const std::vector<std::string>& names) {

@@ -10,7 +10,6 @@
 #include "foundation/content/content_updater.h"
 #include "foundation/injectable_behavour.h"
 #include "persistence/saving/initialize_player_data_system.h"
-#include "social/initialize_plugins_system.h"
 
 namespace ember {
 
@@ -18,7 +17,7 @@ std::unique_ptr<SystemList> StartScreenLoop::CreateSystems(Contexts& contexts) c
   auto systems = std::make_unique<SystemList>();
   // TODO(#10): SyncPlayerDataSystem
   systems->Add<InitializePlayerDataSystem>(contexts);
-  systems->Add<InitializePluginsSystem>(contexts, true, gameConfig);
+  // TODO(#4): InitializePluginsSystem
   systems->Add<InitializeLoadingSystem>(contexts, LoadingScreen);
   systems->Add<LoadGameSceneSystems>(contexts);
   return systems;

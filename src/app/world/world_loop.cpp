@@ -36,14 +36,8 @@ void ReadPlayerName(PlayerDataContext& player) {
   if (name) player.ReplacePlayerName(std::move(*name));
 }
 
-void ReportTutorialStart(const PlayerDataContext& player) {
-  FirebaseManager* analytics = Analytics();
-  if (!analytics) return;
-  if (Contexts::Match3Level() == 1) {
-    analytics->TutorialStep(kNewPlayerStep);
-  } else if (!player.analyticsTutorStateData().value->IsCompleted(kNewPlayerStep)) {
-    analytics->TutorialStep(kSeasonedPlayerStep);
-  }
+void ReportTutorialStart(const PlayerDataContext&) {
+  // TODO(#4): report it to the analytics.
 }
 
 void DestroyTownEntities(Contexts& contexts) {
@@ -65,7 +59,9 @@ void AutoLoadScenes::Describe(Fields& fields) {
   fields("WorldLoop", WorldLoop);
 }
 
-void AutoLoadScenes::OnStart() { MissingScenesLoad(Scenes).Subscribe(this, {.onComplete = [this] { WakeTown(); }}); }
+void AutoLoadScenes::OnStart() {
+  MissingScenesLoad(Scenes).Subscribe(this, {.onComplete = [this] { WakeTown(); }});
+}
 
 void AutoLoadScenes::WakeTown() {
   if (!WorldLoop) return;

@@ -19,8 +19,8 @@ class InjectableCollection;
 class LoadingScreen;
 class WorldLoop;
 
-/// For a town that is loaded by itself: adds its other scenes, wakes them and starts the loop. While it is disabled, the
-/// town sleeps until the scene switcher wakes it.
+/// For a town that is loaded by itself: adds its other scenes, wakes them and starts the loop. While it is disabled,
+/// the town sleeps until the scene switcher wakes it.
 class AutoLoadScenes final : public Behaviour {
  public:
   std::vector<std::string> Scenes;

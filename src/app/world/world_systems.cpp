@@ -7,7 +7,6 @@
 #include "ecs/feature.h"
 #include "foundation/config/game_config_manager.h"
 #include "persistence/saving/save_data_system.h"
-#include "social/initialize_plugins_system.h"
 #include "town/characters/paths/grid_data_collection.h"
 #include "ui/popups/popup_systems.h"
 
@@ -23,7 +22,7 @@ void AddInput(SystemList& systems, Contexts& contexts) {
 void AddServices(SystemList& systems, Contexts& contexts, const TemplateRef<LoadingScreen>& loadingScreen) {
   systems.Add<InitializeLoadingSystem>(contexts, loadingScreen);
   // TODO(#6): InitalizeTimelinesSystem
-  systems.Add<InitializePluginsSystem>(contexts, false, AssetRef<GameConfigManager>());
+  // TODO(#4): InitializePluginsSystem
 
   // TODO(#9): EventsCalendarSystem, EventsControllerSystem, MiniEventReactionSystem
 

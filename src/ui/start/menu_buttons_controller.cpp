@@ -41,10 +41,6 @@ Tween SpringUp(Node& node) {
   return Tweens::Scale(node, 1, kScaleSeconds).Eased(Ease::OutBack);
 }
 
-void ReportStep(LoadingParametrs step) {
-  if (FirebaseManager* analytics = Analytics()) analytics->LoadingGameStep(step);
-}
-
 void RecordFirstStart() {
   if (!Prefs().HasKey(kFirstOpenDateKey)) {
     const TimeSpan sinceEpoch = ServerTime::SharedInstance()->Now() - ServerTime::Epoch;
@@ -68,7 +64,9 @@ void MenuButtonsController::Pause() {
   SpringUp(*_progressBar).WhenDone(this, [this] { LoadScenes(); });
 }
 
-void MenuButtonsController::LoadingProgress(const std::string& module, float progress) { ShowProgress(progress, module + " "); }
+void MenuButtonsController::LoadingProgress(const std::string& module, float progress) {
+  ShowProgress(progress, module + " ");
+}
 
 void MenuButtonsController::StepLoading(int index, const std::string& /*debug*/) {
   ShowProgress(static_cast<float>(index) / static_cast<float>(_scenesLoader->GetScenesCount()));
@@ -135,8 +133,7 @@ void MenuButtonsController::UpdateContent() {
 }
 
 void MenuButtonsController::StartLoadingProcess() {
-  if (FirebaseManager* analytics = Analytics()) analytics->LoadingGameStart();
-  ReportStep(LoadingParametrs::ProgressBarStart);
+  // TODO(#4): report it to the analytics.
   ShowProgress(kFirstSceneProgress);
 
   const Ref<MenuButtonsController> self = this;
@@ -150,15 +147,17 @@ void MenuButtonsController::StartLoadingProcess() {
 }
 
 void MenuButtonsController::OnCompleteLoading() {
-  ReportStep(LoadingParametrs::ProgressBarEnd);
+  // TODO(#4): report it to the analytics.
   ShowProgress(1);
   // TODO(#10): FacebookManager::LockNeedSaveCheck();
-  Tweens::Scale(*_progressBar, 0, kScaleSeconds).Delayed(kFullBarSeconds).WhenDone(this, [this] { LeaveProgressBar(); });
+  Tweens::Scale(*_progressBar, 0, kScaleSeconds).Delayed(kFullBarSeconds).WhenDone(this, [this] {
+    LeaveProgressBar();
+  });
 }
 
 void MenuButtonsController::LeaveProgressBar() {
   _progressBar->SetActive(false);
-  ReportStep(LoadingParametrs::MetaLoading);
+  // TODO(#4): report it to the analytics.
   if (skipMenuButtons) {
     _playButton->Require<PlayButton>().OnButtonClick();
   } else {

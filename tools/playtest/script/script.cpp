@@ -1,10 +1,9 @@
 #include "playtest/script/script.h"
 
-#include <fcntl.h>
-
 #include <filesystem>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 
 #include "engine/core/strings.h"
