@@ -1,5 +1,7 @@
 #include "app/app_types.h"
 
+#include "app/camera/dolly_with_track.h"
+#include "app/camera/main_camera_script.h"
 #include "app/loading/loading_screen.h"
 #include "app/loading/scenes_loader_main.h"
 #include "app/start/load_scene.h"
@@ -15,6 +17,7 @@ void RegisterAppTypes(TypeRegistry& types) {
   types.AddAs<UI::LoadScene>("UI.LoadScene");
   types.Add<PlayButton, SceneRelay, StartScreen, StartScreenLoop>();
   types.Add<AutoLoadScenes, LoadingScreen, ScenesLoaderMain, WorldLoop>();
+  types.Add<DollyWithTrack, MainCameraScript, VirtualCamera>();
 }
 
 }  // namespace ember

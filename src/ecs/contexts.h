@@ -13,6 +13,7 @@
 
 #include "economy/reward_type.h"
 #include "engine/core/event.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/type_name.h"
 
@@ -25,12 +26,15 @@ class BasePopup;
 class BuildingsContext;
 class CharacterDescriptionCollection;
 class CharactersContext;
+class CharactersEntity;
 class CompositeSceneObjectManager;
 class CompositeTimelineManager;
 class GameUIContext;
 class GameUIEntity;
 class InputContext;
 class LocalizationWrapper;
+class MoveCameraToCharacterAction;
+class MoveCameraToPositionAction;
 class PlayerDataContext;
 class PluginsContext;
 class PrefabsEventsManager;
@@ -158,6 +162,20 @@ class Contexts final : public Object {
   /// Kinds that have no reward of their own give `Zivaver`.
   static RewardType GetRewardType(BoosterType type);
   static RewardType GetRewardType(TypeOfWheelReward type);
+
+  // The town's camera. Positions are isometric, and a size that is not positive keeps the zoom.
+  /// Flies there, in place of any flight that is under way; with `willFollow` it then follows the character.
+  void MoveCameraToLocation(Vec3 worldPosition, float descOrthographicSize, bool willFollow, CharactersEntity* targetCharacter);
+  /// Stays where it is for an unknown object or point.
+  void MoveCameraToPoint(const MoveCameraToPositionAction& desc, float descOrthographicSize);
+  void MoveCameraToCharacter(const MoveCameraToCharacterAction& desc, float descOrthographicSize);
+  void FollowCharacter(CharactersEntity& character, float descOrthographicSize);
+  void FollowCharacter(const std::string& id, float descOrthographicSize);
+  /// Follows at once, without a flight.
+  void ApplyFollowCameraOnCharacter(const CharactersEntity& character, float descOrthographicSize);
+  /// Ends the following and the easing of the zoom; with null, a flight too.
+  void RemoveFollowCamera(const CharactersEntity* character);
+  void KillDolly();
 
   /// Whether a scene change is under way.
   bool IsLoading() const;
