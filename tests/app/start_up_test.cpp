@@ -64,7 +64,7 @@ TEST_F(StartUp, ASecondStartKeepsTheFirstDatesTheLanguageAndTheName) {
 }
 
 TEST_F(StartUp, ARequiredUpdateShowsItsBoxAndNeverTheTown) {
-  platform.http.Answer(ContentPaths::GetSettingCDN() + "version.api", R"({"version_in_store": "9.0.0", "required_version": "9.0.0"})");
+  platform.http.Answer(ContentPaths::GetSettingCDN() + "version.api", {.status = 200, .body = R"({"version_in_store": "9.0.0", "required_version": "9.0.0"})"});
   Launch();
   TapNode("Accept");
   ASSERT_TRUE(WaitFor(MessageBoxPopup::IsActive));

@@ -94,9 +94,9 @@ void UiImage::PaintGraphic(Painter& painter, const Ink& ink) const {
 
 Rect UiImage::DrawnArea() const {
   const Rect& area = GetNode().LocalRect();
-  if (fit != ImageFit::KeepAspect || !sprite) return area;
+  if ((fit != ImageFit::KeepAspect && fit != ImageFit::Cover) || !sprite) return area;
   const Vec2 ratio = area.Size() / sprite->size;
-  const Vec2 size = sprite->size * std::min(ratio.x, ratio.y);
+  const Vec2 size = sprite->size * (fit == ImageFit::Cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y));
   const Vec2 corner = area.min + (area.Size() - size) * GetNode().Pivot();
   return {corner, corner + size};
 }

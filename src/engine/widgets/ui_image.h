@@ -14,6 +14,8 @@ enum class ImageFit {
   Stretched,
   /// As large as fits without distortion, placed by the node's pivot.
   KeepAspect,
+  /// As small as covers the rectangle without distortion, placed by the pivot. What juts out is drawn too.
+  Cover,
 };
 
 /// How an image appears as `fillAmount` grows. The round ones start at the top and do not slice.
