@@ -165,7 +165,8 @@ class Contexts final : public Object {
 
   // The town's camera. Positions are isometric, and a size that is not positive keeps the zoom.
   /// Flies there, in place of any flight that is under way; with `willFollow` it then follows the character.
-  void MoveCameraToLocation(Vec3 worldPosition, float descOrthographicSize, bool willFollow, CharactersEntity* targetCharacter);
+  void MoveCameraToLocation(Vec3 worldPosition, float descOrthographicSize, bool willFollow,
+                            CharactersEntity* targetCharacter);
   /// Stays where it is for an unknown object or point.
   void MoveCameraToPoint(const MoveCameraToPositionAction& desc, float descOrthographicSize);
   void MoveCameraToCharacter(const MoveCameraToCharacterAction& desc, float descOrthographicSize);

@@ -46,7 +46,8 @@ TEST_F(StartUp, TheTownWaitsForTheTermsAndThenSleepsBehindTheMenu) {
 
 TEST_F(StartUp, ASecondStartKeepsTheFirstDatesTheLanguageAndTheName) {
   const auto firstDates = [] {
-    return std::pair(Prefs().GetString("FirstOpenDate"), contexts().playerData.GetStringValue("RegistrationTimeSeconds"));
+    return std::pair(Prefs().GetString("FirstOpenDate"),
+                     contexts().playerData.GetStringValue("RegistrationTimeSeconds"));
   };
   EnterTown();
   const auto dates = firstDates();
@@ -64,7 +65,8 @@ TEST_F(StartUp, ASecondStartKeepsTheFirstDatesTheLanguageAndTheName) {
 }
 
 TEST_F(StartUp, ARequiredUpdateShowsItsBoxAndNeverTheTown) {
-  platform.http.Answer(ContentPaths::GetSettingCDN() + "version.api", {.status = 200, .body = R"({"version_in_store": "9.0.0", "required_version": "9.0.0"})"});
+  platform.http.Answer(ContentPaths::GetSettingCDN() + "version.api",
+                       {.status = 200, .body = R"({"version_in_store": "9.0.0", "required_version": "9.0.0"})"});
   Launch();
   TapNode("Accept");
   ASSERT_TRUE(WaitFor(MessageBoxPopup::IsActive));

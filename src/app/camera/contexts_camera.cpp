@@ -22,7 +22,9 @@ namespace {
 
 constexpr float kDepartureDelay = 0.1f;
 
-MainCameraScript& CameraScript(const InputContext& input) { return input.camera().value->GetNode().Require<MainCameraScript>(); }
+MainCameraScript& CameraScript(const InputContext& input) {
+  return input.camera().value->GetNode().Require<MainCameraScript>();
+}
 
 Ref<VirtualCamera> CurrentFlight(const InputContext& input) {
   const InputEntity& camera = *input.cameraEntity();
@@ -38,7 +40,8 @@ CharactersEntity& SpawnedCharacter(Contexts& contexts, const std::string& id) {
 
 }  // namespace
 
-void Contexts::MoveCameraToLocation(Vec3 worldPosition, float descOrthographicSize, bool willFollow, CharactersEntity* targetCharacter) {
+void Contexts::MoveCameraToLocation(Vec3 worldPosition, float descOrthographicSize, bool willFollow,
+                                    CharactersEntity* targetCharacter) {
   KillDolly();
   OrthoCamera& camera = *input.camera().value;
   // Beside the camera, so that it sleeps and goes with the town.
@@ -54,7 +57,8 @@ void Contexts::MoveCameraToPoint(const MoveCameraToPositionAction& desc, float d
   const std::shared_ptr<SceneObject> object = SceneObjectManager.ById(desc.TargetObjectId);
   if (!object) return Log::MessageWarning("Can't move camera because there is no point: " + desc.TargetObjectId);
   const IsoObject* point = object->View->PointById(desc.LocalPointId);
-  if (!point) return Log::Message("Can't find a localPoint: " + desc.LocalPointId + " in sceneObject: " + desc.TargetObjectId);
+  if (!point)
+    return Log::Message("Can't find a localPoint: " + desc.LocalPointId + " in sceneObject: " + desc.TargetObjectId);
   MoveCameraToLocation(point->Position(), descOrthographicSize, false, nullptr);
 }
 
