@@ -150,7 +150,7 @@ RewardType Contexts::GetRewardType(TypeOfWheelReward type) {
 bool Contexts::IsLoading() const { return shared.loadingEntity()->isActive(); }
 
 void Contexts::StartMatch3() {
-  plugins.firebase().value->Match3LoadingStart();
+  if (plugins.hasFirebase()) plugins.firebase().value->Match3LoadingStart();
   shared.loading().value->Load(SceneNames::Match3, false);
   gameUI.CloseAllPopups();
 }
