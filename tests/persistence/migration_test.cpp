@@ -20,7 +20,7 @@ constexpr int kLevelBlock = 30;
 class Migration : public ProgressTest {
  public:
   Migration() {
-    AddResource("scenes/start.json", R"({"nodes": []})");
+    AddResource("scenes/Start.json", R"({"nodes": []})");
     AddResource("config/GameConfig.json", R"({"$type": "GameConfigManager", "_match3LevelBlock": 30,
         "_migrationRewards": [{"Type": "Coin", "Amount": 2000}, {"Type": "Stars", "Amount": 9}, {"Type": "Glove", "Amount": 2}]})");
     LoadSceneText(R"({"nodes": []})");
@@ -92,7 +92,7 @@ TEST_F(Migration, AnAcceptedResetStartsAfreshWithoutAServerAndPaysOnce) {
   letter->OnClick();
   Wait(1);
   EXPECT_EQ(outcome, MigrationState::MSBreak);
-  EXPECT_EQ(Service<SceneManager>().Active().Name(), "start");
+  EXPECT_EQ(Service<SceneManager>().Active().Name(), "Start");
   EXPECT_EQ(Contexts::Match3Level(), 1);
   EXPECT_FALSE(Player().hasActiveQuestsStateData());
   EXPECT_EQ(ReadFile("ActiveQuests"), std::nullopt);
@@ -123,7 +123,7 @@ TEST_F(Migration, TheStartBalanceFollowsAContentUpdateAndKeepsTheLocks) {
 class ResetOnline : public ServerTest {};
 
 TEST_F(ResetOnline, EndsWhetherTheServerAnswersTheLogOutOrNot) {
-  AddResource("scenes/start.json", R"({"nodes": []})");
+  AddResource("scenes/Start.json", R"({"nodes": []})");
   const auto hasEnded = [] { return Prefs().GetInt(MigrationHelper::KeyMigrationReward) == 1; };
   for (const bool isSilent : {false, true}) {
     SCOPED_TRACE(isSilent);

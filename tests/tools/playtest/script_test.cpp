@@ -31,6 +31,7 @@ TEST(ScriptText, IsRefusedWithItsLineBeforeAnythingRuns) {
   for (const auto& [line, reason] : {std::pair{"tpa Play", "no step \"tpa\""},
                                      {"drag A", "drag FROM TO [SECONDS]"},
                                      {"back twice", "write: back"},
+                                     {"include nowhere.txt", "nowhere.txt"},
                                      {"type \"open", "never closed"}}) {
     const std::string text = std::string("back\n") + line;
     EXPECT_THAT([&] { ParseScript(text, "walk.txt"); },
