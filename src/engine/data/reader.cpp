@@ -8,6 +8,8 @@
 namespace ember {
 namespace {
 
+constexpr int kMaxDownloadedValues = 2'000'000;
+
 RunLocal<DataChecks*> openChecks;
 
 }  // namespace
@@ -21,6 +23,7 @@ void Reader::Within(std::string_view step, const Json& json, const std::function
   _steps.push_back(step);
   _hasPlacedError = false;
   try {
+    if (*openChecks) (*openChecks)->CountValue();
     read();
   } catch (const std::exception& error) {
     const std::string message = _hasPlacedError ? error.what() : fmt::format("{}: {}", Place(), error.what());
@@ -50,6 +53,10 @@ std::string Reader::Place() const {
 DataChecks::DataChecks(DataOrigin origin) : _origin(origin) { *openChecks = this; }
 
 DataChecks::~DataChecks() { *openChecks = nullptr; }
+
+void DataChecks::CountValue() {
+  if (_origin == DataOrigin::Downloaded && ++_valuesRead > kMaxDownloadedValues) throw DataError("too much data");
+}
 
 std::vector<std::string> DataChecks::Run() {
   std::vector<std::string> failures;

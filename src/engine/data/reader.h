@@ -55,7 +55,8 @@ class Reader final {
 
 enum class DataOrigin { Shipped, Downloaded };
 
-/// Collects the postponed checks of everything that is read while it exists.
+/// Collects the postponed checks of everything that is read while it exists. For downloaded data it also limits how much
+/// is read, because small files that extend each other can multiply into any amount of work.
 class DataChecks final {
  public:
   explicit DataChecks(DataOrigin origin = DataOrigin::Shipped);
@@ -75,7 +76,10 @@ class DataChecks final {
     std::function<void()> run;
   };
 
+  void CountValue();
+
   DataOrigin _origin;
+  int _valuesRead = 0;
   std::vector<Check> _checks;
 };
 

@@ -12,6 +12,7 @@ namespace {
 // Templates that extend or nest each other in a circle, or multiply without end, run into these.
 constexpr int kMaxDepth = 64;
 constexpr int kMaxNodes = 100'000;
+constexpr std::size_t kMaxBehavioursPerNode = 64;
 
 template <class T>
 T ValueOf(const Json& json, Reader& reader, T value = {}) {
@@ -159,6 +160,7 @@ void TreeBuilder::AddChildren(Node& parent, const Json& json, Reader& reader) {
 void TreeBuilder::AddBehaviours(Node& node, const Json& json, Reader& reader) {
   for (const Json::Member& member : json.AsObject()) {
     reader.Within(member.key, member.value, [&] {
+      if (node.Behaviours().size() > kMaxBehavioursPerNode) throw DataError("the node has too many behaviours");
       Behaviour* known = FindBehaviour(node, member.key);
       _layers.push_back({known ? known : &node.Attach(MakeBehaviour(member.key)), &member, &reader});
     });

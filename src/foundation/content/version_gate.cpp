@@ -42,10 +42,10 @@ void OpenStorePage() {
   CurrentPlatform().GetDevice().OpenAddress("market://details?id=" + Engine::Current().Settings().appId);
 }
 
-void ShowRequiredUpdate() {
-  MessageBoxPopup::ShowMessage(UpdateText("required_update_title", "GUI"), UpdateText("required_update_body", "GUI"),
+/// False when the active scene has no box.
+bool ShowRequiredUpdate() {
+  return MessageBoxPopup::ShowMessage(UpdateText("required_update_title", "GUI"), UpdateText("required_update_body", "GUI"),
                                UpdateText("required_update_button", "GUI"), &OpenStorePage, false);
-  EngineLog::Message("Requided Update Version Popup");
 }
 
 }  // namespace
@@ -89,8 +89,8 @@ Routine ContentUpdater::UpdatePopupCoroutine(bool waitForMain) {
   do {
     co_await Seconds{kPopupPollSeconds};
     while (Prefs().GetInt(PlayerDataContext::TermsKey) == 0) co_await Seconds{kTermsPollSeconds};
-  } while (!mayShow());
-  ShowRequiredUpdate();
+  } while (!mayShow() || !ShowRequiredUpdate());
+  EngineLog::Message("Requided Update Version Popup");
 }
 
 }  // namespace ember

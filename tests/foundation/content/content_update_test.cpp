@@ -139,30 +139,37 @@ TEST_F(ContentUpdate, ANewerBundleIsFetchedOnceAndHoldsOffline) {
 
 TEST_F(ContentUpdate, ABadBundleIsRefusedWholeAndTheEarlierValuesHold) {
   const std::string popup = "templates/popup.json";
+  const std::string loop = R"({"$type": "QuestsDecompose", "PathToQuestsManager": {"Assets": [{"path": "loop"}]}})";
+  const std::string mute = R"({"behaviours": {"SoundEmitter": {"sound": "effects/none"}}})";
+  // Each with the reason that the log must give; a bundle for a newer app is refused quietly.
   const std::pair<const char*, std::string> cases[] = {
-      {"too new", Rewards(9, {{"version.json", Record("rewards", 9, "1.0.1")}})},
-      {"no version", Rewards(9, {{"version.json", Record("rewards", 9, "1.x.0")}})},
-      {"another id", Rewards(9, {{"version.json", Record("popups", 9)}})},
-      {"no record", BundleArchive::Pack({{"other.json", Record("rewards", 9)}})},
-      {"cut short", Rewards(9).substr(0, 200)},
+      {"", Rewards(9, {{"version.json", Record("rewards", 9, "1.0.1")}})},
+      {"not a version", Rewards(9, {{"version.json", Record("rewards", 9, "1.x.0")}})},
+      {"it is \"popups\"", Rewards(9, {{"version.json", Record("popups", 9)}})},
+      {"version == null", BundleArchive::Pack({{"other.json", Record("rewards", 9)}})},
+      {"no whole zip", Rewards(9).substr(0, 200)},
       {"unsafe name", Rewards(9, {{"../../preferences.json", "{}"}})},
-      {"bad syntax", Rewards(9, {{"other.json", "{"}})},
-      {"unknown type", Rewards(9, {{"other.json", R"({"$type": "Trojan"})"}})},
-      {"wrong type", Rewards(9, {{"GameConfig.json", Record("rewards", 9)}})},
-      {"loads itself", Rewards(9, {{"loop.json", R"({"$type": "QuestsDecompose",
-                                                    "PathToQuestsManager": {"Assets": [{"path": "loop"}]}})"}})},
-      {"no data", Rewards(9, {{"run.sh", "exit"}})},
-      {"bad text", Rewards(9, {{"text/shop.json", R"({"Local/Buy": 5})"}})},
-      {"endless template", Rewards(9, {{popup, R"({"children": [{"extends": "popup"}]})"}})},
-      {"unknown sound", Rewards(9, {{popup, R"({"behaviours": {"SoundEmitter": {"sound": "effects/none"}}})"}})},
+      {"other.json:1", Rewards(9, {{"other.json", "{"}})},
+      {"Trojan", Rewards(9, {{"other.json", R"({"$type": "Trojan"})"}})},
+      {"must be a GameConfigManager", Rewards(9, {{"GameConfig.json", Record("rewards", 9)}})},
+      {"needs itself", Rewards(9, {{"loop.json", loop}})},
+      {"no JSON file", Rewards(9, {{"run.sh", "exit"}})},
+      {"Local/Buy", Rewards(9, {{"text/shop.json", R"({"Local/Buy": 5})"}})},
+      {"without end", Rewards(9, {{popup, R"({"children": [{"extends": "popup"}]})"}})},
+      {"effects/none", Rewards(9, {{popup, mute}})},
   };
+  std::string log;
+  const Lifetime listening;
+  EngineLog::Written().Add(&listening, [&](const LogLine& line) { log += line.text + "\n"; });
   for (const int earlierPrice : {kBuiltInPrice, 8}) {
     if (earlierPrice == 8) InstallBuild8();
     const std::string lastHash = Prefs().GetString("save_bundle_last_hash_rewards");
-    for (const auto& [name, bytes] : cases) {
-      SCOPED_TRACE(name);
+    for (const auto& [reason, bytes] : cases) {
+      SCOPED_TRACE(reason);
+      log.clear();
       Publish(9, bytes);
       EXPECT_EQ(Update(), earlierPrice);
+      EXPECT_THAT(log, HasSubstr(reason));
       EXPECT_EQ(Prefs().GetString("save_bundle_last_hash_rewards"), lastHash);
       EXPECT_FALSE(BundlesCollection::SharedInstance().FindAsset("popups")->CurrentAsset);
       EXPECT_LE(platform.files.List(CacheFolder()).size(), 2);
@@ -175,6 +182,16 @@ TEST_F(ContentUpdate, ABadBundleIsRefusedWholeAndTheEarlierValuesHold) {
                          {popup, R"({"behaviours": {"SoundEmitter": {"sound": "effects/switch"},
                                                     "UiText": {}, "LocalizedText": {"key": "Local/Elsewhere"}}})"}}));
   EXPECT_EQ(Update(), 9);
+}
+
+TEST_F(ContentUpdate, SmallTemplatesCannotMultiplyIntoEndlessWork) {
+  const auto repeated = [](std::string_view item, int count) {
+    return fmt::to_string(fmt::join(std::vector(count, item), ","));
+  };
+  const std::string heavy = fmt::format(R"({{"behaviours": {{"UiButton": {{"onClick": [{}]}}}}}})", repeated("{}", 2000));
+  const std::string many = fmt::format(R"({{"children": [{}]}})", repeated(R"({"extends": "heavy"})", 2000));
+  const BundleArchive bundle(BundleArchive::Pack({{"templates/heavy.json", heavy}, {"templates/many.json", many}}));
+  EXPECT_THAT([&] { CheckBundle(bundle); }, testing::ThrowsMessage<DataError>(HasSubstr("too much data")));
 }
 
 TEST_F(ContentUpdate, EveryShippedConfigurationCanGoInABundleAsItIs) {
