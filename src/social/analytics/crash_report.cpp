@@ -1,6 +1,7 @@
 #include "social/analytics/crash_report.h"
 
 #include "engine/core/run_local.h"
+#include "social/services/outside_services.h"
 
 namespace ember {
 namespace {
@@ -13,6 +14,7 @@ RunLocal<std::deque<std::string>> lines;
 
 void CrashReport::Log(std::string line, LogKind kind) {
   EngineLog::Write({kind, line, {}});
+  Service<OutsideServices>().crashes->AddBreadcrumb(line);
   lines->push_back(std::move(line));
   if (lines->size() > kMaxLines) lines->pop_front();
 }
