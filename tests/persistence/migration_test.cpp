@@ -25,7 +25,7 @@ class Migration : public ProgressTest {
         "_migrationRewards": [{"Type": "Coin", "Amount": 2000}, {"Type": "Stars", "Amount": 9}, {"Type": "Glove", "Amount": 2}]})");
     LoadSceneText(R"({"nodes": []})");
     InjectConfiguration();
-    letter = Node::Create("Letter").Add<LetterMigrationPopup>();
+    letter = TemplateRef<LetterMigrationPopup>("ui/letter").Instantiate();
   }
 
   void CheckOldSaveAt(int level) {

@@ -1,5 +1,6 @@
 #include "ui/popups/message_box_popup.h"
 
+#include "engine/core/engine_log.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/ui_text.h"
 
@@ -14,14 +15,15 @@ void MessageBoxPopup::Describe(Fields& fields) {
   fields("BtnCancelText", BtnCancelText);
 }
 
-bool MessageBoxPopup::IsActive() {
-  const MessageBoxPopup* box = GetInstanceMessageBox();
-  return box && box->GetNode().IsActive();
+MessageBoxPopup* MessageBoxPopup::FindToShow() {
+  MessageBoxPopup* box = GetInstanceMessageBox();
+  if (!box) EngineLog::Warning("The active scene has no message box");
+  return box;
 }
 
 bool MessageBoxPopup::ShowMessage(const std::string& title, const std::string& body, const std::string& button,
                                   Action onClose, bool isCloseOnCLick) {
-  MessageBoxPopup* box = FindToShow<MessageBoxPopup>();
+  MessageBoxPopup* box = FindToShow();
   if (!box) return false;
   box->Await(std::move(onClose), nullptr, isCloseOnCLick);
   box->Present(title, body, button, false);
@@ -30,7 +32,7 @@ bool MessageBoxPopup::ShowMessage(const std::string& title, const std::string& b
 
 bool MessageBoxPopup::ShowMessageTwoBtns(const std::string& title, const std::string& body, const std::string& button,
                                          const std::string& buttonCancel, Action onClose, Action onCloseCancel) {
-  MessageBoxPopup* box = FindToShow<MessageBoxPopup>();
+  MessageBoxPopup* box = FindToShow();
   if (!box) return false;
   box->Await(std::move(onClose), std::move(onCloseCancel), true);
   box->BtnCancelText->text = buttonCancel;

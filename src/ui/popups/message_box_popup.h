@@ -13,7 +13,7 @@ class MessageBoxPopup final : public SceneDialog {
  public:
   /// That of the active scene, or null.
   static MessageBoxPopup* GetInstanceMessageBox() { return FindInActiveScene<MessageBoxPopup>(); }
-  static bool IsActive();
+  static bool IsActive() { return IsShowing(GetInstanceMessageBox()); }
 
   /// Both take the place of a message that is showing, and return false when the active scene has no box.
   static bool ShowMessage(const std::string& title, const std::string& body, const std::string& button, Action onClose,
@@ -30,6 +30,8 @@ class MessageBoxPopup final : public SceneDialog {
   void Describe(Fields& fields) override;
 
  private:
+  static MessageBoxPopup* FindToShow();
+
   void Present(const std::string& title, const std::string& body, const std::string& button, bool canCancel);
 };
 

@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "engine/core/engine_log.h"
 #include "engine/scene/scene_manager.h"
 #include "ui/popups/base_playable.h"
 
@@ -30,13 +29,7 @@ class SceneDialog : public BasePlayable {
   static Dialog* FindInActiveScene() {
     return Scenes().Active().FindFirst<Dialog>(Among::All);
   }
-  /// As above, and logs its absence.
-  template <class Dialog>
-  static Dialog* FindToShow() {
-    Dialog* dialog = FindInActiveScene<Dialog>();
-    if (!dialog) EngineLog::Warning("The active scene has no " + TypeName<Dialog>());
-    return dialog;
-  }
+  static bool IsShowing(const SceneDialog* dialog) { return dialog && dialog->GetNode().IsActive(); }
 
   /// Answers the question that is still open, by cancelling if it can be cancelled, and takes up the new one. Without
   /// `isCloseOnClick` the dialog stays, and `onClose` runs on every click.
