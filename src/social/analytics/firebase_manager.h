@@ -11,7 +11,7 @@
 
 #include "economy/reward_type.h"
 #include "engine/core/date_time.h"
-#include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "engine/core/run_local.h"
 #include "social/analytics/analytics_parameter.h"
 #include "social/analytics/analytics_vocabulary.h"

@@ -24,7 +24,7 @@ GameNotificationsManager& GameNotificationsManager::Instance() { return Service<
 
 void GameNotificationsManager::Add(const std::string& id, DateTime fireTime, const std::string& titleKey,
                                    const std::string& bodyKey, const std::string& intent) {
-  const auto text = [](const std::string& key) { return Service<Localization>().Translate("Local/" + key); };
+  const auto text = [](const std::string& key) { return std::string(TextKey{"Local/" + key}.Text()); };
   const LocalNotification notification{id, fireTime, text(titleKey), text(bodyKey), intent};
   Backend().Schedule(notification);
   if (FirebaseManager* analytics = Analytics()) {

@@ -1,6 +1,5 @@
 #include "ui/settings/setting_window.h"
 
-#include "FBHEADER"
 #include "ecs/contexts.h"
 #include "ecs/contexts/assets_context.h"
 #include "ecs/contexts/game_ui_context.h"
@@ -20,6 +19,7 @@
 #include "protocol/server_log.h"
 #include "protocol/server_requests.h"
 #include "social/analytics/firebase_manager.h"
+#include "social/network/facebook_manager.h"
 #include "ui/buttons/base_button.h"
 #include "ui/popups/message_box_popup.h"
 #include "ui/settings/input_name_popup.h"
