@@ -5,6 +5,7 @@
 #include "foundation/foundation_types.h"
 #include "persistence/persistence_types.h"
 #include "protocol/protocol_types.h"
+#include "social/social_types.h"
 #include "town/characters/character_types.h"
 #include "town/quests/quest_types.h"
 #include "ui/ui_types.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterFoundationTypes(types);
   RegisterPersistenceTypes(types);
   RegisterProtocolTypes(types);
+  RegisterSocialTypes(types);
   RegisterUiTypes(types);
   RegisterQuestTypes(types);
   RegisterTownTypes(types);

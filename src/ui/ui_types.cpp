@@ -2,7 +2,12 @@
 
 #include "ui/buttons/close_popup_button.h"
 #include "ui/buttons/common_popup_button.h"
+#include "ui/layout/canvas_helpers.h"
+#include "ui/layout/curved_text_label.h"
+#include "ui/layout/flow_layout_group.h"
+#include "ui/layout/shadow_component.h"
 #include "ui/popups/auto_loading_popup_images.h"
+#include "ui/popups/letter_migration_popup.h"
 #include "ui/popups/message_box_popup.h"
 #include "ui/popups/small_popups.h"
 #include "ui/popups/standard_popup.h"
@@ -10,6 +15,11 @@
 #include "ui/root/popup_factory.h"
 #include "ui/root/popup_shadow.h"
 #include "ui/root/ui_canvas.h"
+#include "ui/settings/input_name_popup.h"
+#include "ui/settings/language_swich_popup.h"
+#include "ui/settings/problems_popup.h"
+#include "ui/settings/profanity_filter.h"
+#include "ui/settings/setting_window.h"
 #include "ui/sound/music_player.h"
 #include "ui/start/menu_buttons_controller.h"
 
@@ -21,6 +31,10 @@ void RegisterUiTypes(TypeRegistry& types) {
   types.Add<BaseButton, ClosePopupButton, CommonPopupButton>();
   types.Add<AutoLoadingPopupImages, BasePlayable, MessageBoxPopup, StandardPopup>();
   types.Add<CongratulationsWindow, MessagePopup, TipPopup, WaitPopup, WarningPopup>();
+  types.Add<LetterMigrationPopup, LetterRewardItem>();
+  types.Add<InputNamePopup, LanguageSwichPopup, ProblemsPopup, ProfanityFilter, SettingWindow>();
+  types.Add<CanvasSetLayer, SetCanvasBounds, SortingLayoutComponent, SortingLayoutController>();
+  types.Add<CurvedTextLabel, FlowLayoutGroup, RectSizeLimiter, ShadowComponent>();
   types.Add<MusicPlayer, SoundTable>();
 }
 

@@ -55,8 +55,8 @@ class Reader final {
 
 enum class DataOrigin { Shipped, Downloaded };
 
-/// Collects the postponed checks of everything that is read while it exists. For downloaded data it also limits how much
-/// is read, because small files that extend each other can multiply into any amount of work.
+/// Collects the postponed checks of everything that is read while it exists. For downloaded data it also limits how
+/// much is read, because small files that extend each other can multiply into any amount of work.
 class DataChecks final {
  public:
   explicit DataChecks(DataOrigin origin = DataOrigin::Shipped);

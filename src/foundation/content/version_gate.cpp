@@ -44,8 +44,9 @@ void OpenStorePage() {
 
 /// False when the active scene has no box.
 bool ShowRequiredUpdate() {
-  return MessageBoxPopup::ShowMessage(UpdateText("required_update_title", "GUI"), UpdateText("required_update_body", "GUI"),
-                               UpdateText("required_update_button", "GUI"), &OpenStorePage, false);
+  return MessageBoxPopup::ShowMessage(UpdateText("required_update_title", "GUI"),
+                                      UpdateText("required_update_body", "GUI"),
+                                      UpdateText("required_update_button", "GUI"), &OpenStorePage, false);
 }
 
 }  // namespace

@@ -329,11 +329,12 @@ void FirebaseManager::ScheduleNotification(const std::string& intent) {
     Prefs().SetInt("is_first_overall", 1);
     lastPush.Set(now);
   });
-  LogWithParameter("push_sent", {{"push_id", intent},
-                                 {"is_first_overall", isFirst},
-                                 {"time_since_session_start", WholeMinutes(sessionStart.Age(now).value_or(TimeSpan()))},
-                                 {"is_first_current_day", !sinceLast || sinceLast->TotalSeconds() >= kNewPushDaySeconds},
-                                 {"time_since_last_push", sinceLast ? WholeMinutes(*sinceLast) : kNone}});
+  LogWithParameter("push_sent",
+                   {{"push_id", intent},
+                    {"is_first_overall", isFirst},
+                    {"time_since_session_start", WholeMinutes(sessionStart.Age(now).value_or(TimeSpan()))},
+                    {"is_first_current_day", !sinceLast || sinceLast->TotalSeconds() >= kNewPushDaySeconds},
+                    {"time_since_last_push", sinceLast ? WholeMinutes(*sinceLast) : kNone}});
 }
 
 void FirebaseManager::LaunchFromNotification(const std::string& intent) {
