@@ -188,8 +188,8 @@ TEST_F(ContentUpdate, SmallTemplatesCannotMultiplyIntoEndlessWork) {
   const auto repeated = [](std::string_view item, int count) {
     return fmt::to_string(fmt::join(std::vector(count, item), ","));
   };
-  const std::string heavy =
-      fmt::format(R"({{"behaviours": {{"UiButton": {{"onClick": [{}]}}}}}})", repeated("{}", 2000));
+  const std::string heavy = fmt::format(R"({{"behaviours": {{"UiButton": {{"onClick": [{}]}}}}}})",
+                                        repeated(R"({"action": "SetActive"})", 2000));
   const std::string many = fmt::format(R"({{"children": [{}]}})", repeated(R"({"extends": "heavy"})", 2000));
   const BundleArchive bundle(BundleArchive::Pack({{"templates/heavy.json", heavy}, {"templates/many.json", many}}));
   EXPECT_THAT([&] { CheckBundle(bundle); }, testing::ThrowsMessage<DataError>(HasSubstr("too much data")));
