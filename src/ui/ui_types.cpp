@@ -2,6 +2,11 @@
 
 #include "ui/buttons/close_popup_button.h"
 #include "ui/buttons/common_popup_button.h"
+#include "ui/hud/hud_buttons.h"
+#include "ui/hud/play_match3_button.h"
+#include "ui/hud/premium_object.h"
+#include "ui/hud/star_screens.h"
+#include "ui/hud/top_panel.h"
 #include "ui/layout/canvas_helpers.h"
 #include "ui/layout/curved_text_label.h"
 #include "ui/layout/flow_layout_group.h"
@@ -35,6 +40,9 @@ void RegisterUiTypes(TypeRegistry& types) {
   types.Add<InputNamePopup, LanguageSwichPopup, ProblemsPopup, ProfanityFilter, SettingWindow>();
   types.Add<CanvasSetLayer, SetCanvasBounds, SortingLayoutComponent, SortingLayoutController>();
   types.Add<CurvedTextLabel, FlowLayoutGroup, RectSizeLimiter, ShadowComponent>();
+  types.Add<EarnStarsScreenUI, PremiumObject, StarInfoPopup, TopPanel>();
+  types.Add<CoinsButton, CoinsButtonMatch3, ContinueButton, LiveButton, NewspaperButton, PlayMatch3Button>();
+  types.Add<SettingsButton, StarsButton, TabButton, TabDescription>();
   types.Add<MusicPlayer, SoundTable>();
 }
 

@@ -3,11 +3,13 @@
 #include "app/camera/camera_systems.h"
 #include "app/input/touch_systems.h"
 #include "app/loading/loading_systems.h"
+#include "economy/lives/live_cooldown_system.h"
 #include "ecs/contexts.h"
 #include "ecs/feature.h"
 #include "foundation/config/game_config_manager.h"
 #include "persistence/saving/save_data_system.h"
 #include "town/characters/paths/grid_data_collection.h"
+#include "ui/hud/hud_systems.h"
 #include "ui/popups/popup_systems.h"
 
 namespace ember {
@@ -32,7 +34,7 @@ void AddServices(SystemList& systems, Contexts& contexts, const TemplateRef<Load
 }
 
 void AddPlayerData(SystemList& systems, Contexts& contexts) {
-  // TODO(#4): LiveCooldownSystem
+  systems.Add<LiveCooldownSystem>(contexts);
 
   // TODO(#9): InfiniteLivesComponentCooldownSystem, InfinitePreBooster1ComponentCooldownSystem and its 2 and 3,
   // WheelGamesCountCooldownSystem
@@ -73,12 +75,12 @@ void AddCharacters(SystemList& systems, Contexts& contexts) {
 }
 
 void AddInterface(SystemList& systems, Contexts& contexts) {
-  // TODO(#4): UpdateTopPanelSystem
+  systems.Add<UpdateTopPanelSystem>(contexts);
   systems.Add<ClickOnPopupButtonSystem>(contexts);
   systems.Add<CreatePopupSystem>(contexts);
   systems.Add<OpenPopupSystem>(contexts);
   systems.Add<ClosePopupSystem>(contexts);
-  // TODO(#4): UpdateMatch3LevelNumberSystem
+  systems.Add<UpdateMatch3LevelNumberSystem>(contexts);
 
   // TODO(#6): SyncSpeechBubbleSystem
   systems.Add<PopupBackgroundSystem>(contexts);

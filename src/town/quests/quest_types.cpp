@@ -3,6 +3,7 @@
 #include "town/quests/actions/ads_show_action.h"
 #include "town/quests/actions/grant_quest_action.h"
 #include "town/quests/actions/quest_composite_action.h"
+#include "town/quests/actions/reward_action.h"
 #include "town/quests/message_view_fade_view.h"
 #include "town/quests/quest_description.h"
 
@@ -10,7 +11,7 @@ namespace ember {
 
 void RegisterQuestTypes(TypeRegistry& types) {
   types.Add<QuestDescriptionCollectionAsset, MessageViewFadeView>();
-  types.Add<AdsShowAction, GrantQuestAction, QuestCompositeAction>();
+  types.Add<AdsShowAction, GrantQuestAction, QuestCompositeAction, RewardAction>();
 }
 
 }  // namespace ember

@@ -1,0 +1,67 @@
+#include "ui/hud/play_match3_button.h"
+
+#include "ecs/contexts.h"
+#include "ecs/contexts/assets_context.h"
+#include "ecs/contexts/game_ui_context.h"
+#include "engine/scene/scene_fields.h"
+#include "engine/widgets/ui_image.h"
+#include "engine/widgets/ui_text.h"
+#include "foundation/config/game_config_manager.h"
+#include "persistence/migration/migration_helper.h"
+#include "social/analytics/firebase_manager.h"
+#include "ui/hud/top_panel.h"
+
+namespace ember {
+
+void PlayMatch3Button::Describe(Fields& fields) {
+  NamedPopupButton::Describe(fields);
+  fields("_label", _label);
+  fields("buttonBackground_simple", buttonBackground_simple);
+  fields("buttonBackground_hard", buttonBackground_hard);
+  fields("buttonMaterial_simple", buttonMaterial_simple);
+  fields("buttonMaterial_hard", buttonMaterial_hard);
+}
+
+void PlayMatch3Button::LevelChangedHandler(int newValue) {
+  _label->text = std::to_string(newValue);
+  // TODO(#5): keep M3Controller::GetCurrentDesign() as `_currentDesign` and pass its `IsHard`.
+  ReskinButton(false);
+}
+
+void PlayMatch3Button::ReskinButton(bool isHard) {
+  GetNode().GetInChildren<UiImage>()->sprite = isHard ? buttonBackground_hard : buttonBackground_simple;
+  _label->style = isHard ? buttonMaterial_hard : buttonMaterial_simple;
+}
+
+void PlayMatch3Button::OnAfterInjection() {
+  Entity->AddMatch3NumberListener(this);
+  _contexts->gameUI.SetPlayMatch3Button(Entity);
+  Entity->ReplaceButtonInstance(&GetNode());
+}
+
+void PlayMatch3Button::ClickAction() {
+  if (MigrationHelper::IsUnSyncMoreLevels(*_contexts)) return MigrationHelper::HardMail(*_contexts);
+  if (TopPanel::Of(*_contexts)->shopTutorActive) return;
+  if (Contexts::Match3Level() < _contexts->assets.gameConfig().gameConfig->Match3LevelBlock()) {
+    OfferLevel();
+  } else {
+    TellOfTheEnd();
+  }
+}
+
+void PlayMatch3Button::OfferLevel() {
+  // TODO(#5): the pre-level popup always exists; fill it with M3Controller::ShowPopup.
+  if (_contexts->HasPopup("Match3LevelInfoPopup")) OnClick(true);
+  if (FirebaseManager* analytics = Analytics()) {
+    analytics->PreBoosterSource = PreBoosterBuySource::Main;
+    analytics->Match3LevelInfoStart(static_cast<int>(PreBoosterBuySource::Main));
+  }
+}
+
+void PlayMatch3Button::TellOfTheEnd() {
+  // TODO(#6): open `TutorialHelpMessagePopup` in the centre, with its close button and the text "contentBlockKey".
+  // TODO(#5): the pre-level popup always exists.
+  if (_contexts->HasPopup("Match3LevelInfoPopup")) OnClick(false);
+}
+
+}  // namespace ember

@@ -1,0 +1,37 @@
+/// The town's play button. It shows the number of the next level, in the look of an ordinary or a hard one.
+#pragma once
+
+#include "engine/assets/asset_ref.h"
+#include "engine/graphics/sprite_ref.h"
+#include "ui/buttons/popup_button.h"
+#include "ui/hud/match3_level_listener.h"
+
+namespace ember {
+
+class TextStyle;
+class UiText;
+
+class PlayMatch3Button final : public NamedPopupButton, public IMatch3LevelListener {
+ public:
+  PlayMatch3Button() : NamedPopupButton("Match3LevelInfoPopup") {}
+
+  SpriteRef buttonBackground_simple;
+  SpriteRef buttonBackground_hard;
+  AssetRef<TextStyle> buttonMaterial_simple;
+  AssetRef<TextStyle> buttonMaterial_hard;
+
+  void LevelChangedHandler(int newValue) override;
+  void ReskinButton(bool isHard);
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnAfterInjection() override;
+  void ClickAction() override;
+  void OfferLevel();
+  void TellOfTheEnd();
+
+  Ref<UiText> _label;
+};
+
+}  // namespace ember
