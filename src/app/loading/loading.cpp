@@ -58,7 +58,10 @@ void SwitchMainMaster(std::vector<Ref<Node>>& masters, bool isActive) {
 }
 
 void ReportTownLoaded() {
-  // TODO(#4): report it to the analytics.
+  FirebaseManager* analytics = Analytics();
+  if (!analytics) return;
+  analytics->LoadingGameStep(LoadingParametrs::MetaEndLoading);
+  analytics->LoadingGameStep(LoadingParametrs::MetaWasLoaded);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "foundation/content/content_updater.h"
 #include "foundation/injectable_behavour.h"
 #include "persistence/saving/initialize_player_data_system.h"
+#include "social/initialize_plugins_system.h"
 
 namespace ember {
 
@@ -17,7 +18,7 @@ std::unique_ptr<SystemList> StartScreenLoop::CreateSystems(Contexts& contexts) c
   auto systems = std::make_unique<SystemList>();
   // TODO(#10): SyncPlayerDataSystem
   systems->Add<InitializePlayerDataSystem>(contexts);
-  // TODO(#4): InitializePluginsSystem
+  systems->Add<InitializePluginsSystem>(contexts, true, gameConfig);
   systems->Add<InitializeLoadingSystem>(contexts, LoadingScreen);
   systems->Add<LoadGameSceneSystems>(contexts);
   return systems;

@@ -36,8 +36,14 @@ void ReadPlayerName(PlayerDataContext& player) {
   if (name) player.ReplacePlayerName(std::move(*name));
 }
 
-void ReportTutorialStart(const PlayerDataContext&) {
-  // TODO(#4): report it to the analytics.
+void ReportTutorialStart(const PlayerDataContext& player) {
+  FirebaseManager* analytics = Analytics();
+  if (!analytics) return;
+  if (Contexts::Match3Level() == 1) {
+    analytics->TutorialStep(kNewPlayerStep);
+  } else if (!player.analyticsTutorStateData().value->IsCompleted(kNewPlayerStep)) {
+    analytics->TutorialStep(kSeasonedPlayerStep);
+  }
 }
 
 void DestroyTownEntities(Contexts& contexts) {

@@ -8,6 +8,7 @@
 #include "ecs/feature.h"
 #include "foundation/config/game_config_manager.h"
 #include "persistence/saving/save_data_system.h"
+#include "social/initialize_plugins_system.h"
 #include "town/characters/paths/grid_data_collection.h"
 #include "ui/hud/hud_systems.h"
 #include "ui/popups/popup_systems.h"
@@ -24,7 +25,7 @@ void AddInput(SystemList& systems, Contexts& contexts) {
 void AddServices(SystemList& systems, Contexts& contexts, const TemplateRef<LoadingScreen>& loadingScreen) {
   systems.Add<InitializeLoadingSystem>(contexts, loadingScreen);
   // TODO(#6): InitalizeTimelinesSystem
-  // TODO(#4): InitializePluginsSystem
+  systems.Add<InitializePluginsSystem>(contexts, false, AssetRef<GameConfigManager>());
 
   // TODO(#9): EventsCalendarSystem, EventsControllerSystem, MiniEventReactionSystem
 

@@ -41,6 +41,10 @@ Tween SpringUp(Node& node) {
   return Tweens::Scale(node, 1, kScaleSeconds).Eased(Ease::OutBack);
 }
 
+void ReportStep(LoadingParametrs step) {
+  if (FirebaseManager* analytics = Analytics()) analytics->LoadingGameStep(step);
+}
+
 void RecordFirstStart() {
   if (!Prefs().HasKey(kFirstOpenDateKey)) {
     const TimeSpan sinceEpoch = ServerTime::SharedInstance()->Now() - ServerTime::Epoch;
@@ -133,7 +137,8 @@ void MenuButtonsController::UpdateContent() {
 }
 
 void MenuButtonsController::StartLoadingProcess() {
-  // TODO(#4): report it to the analytics.
+  if (FirebaseManager* analytics = Analytics()) analytics->LoadingGameStart();
+  ReportStep(LoadingParametrs::ProgressBarStart);
   ShowProgress(kFirstSceneProgress);
 
   const Ref<MenuButtonsController> self = this;
@@ -147,7 +152,7 @@ void MenuButtonsController::StartLoadingProcess() {
 }
 
 void MenuButtonsController::OnCompleteLoading() {
-  // TODO(#4): report it to the analytics.
+  ReportStep(LoadingParametrs::ProgressBarEnd);
   ShowProgress(1);
   // TODO(#10): FacebookManager::LockNeedSaveCheck();
   Tweens::Scale(*_progressBar, 0, kScaleSeconds).Delayed(kFullBarSeconds).WhenDone(this, [this] {
@@ -157,7 +162,7 @@ void MenuButtonsController::OnCompleteLoading() {
 
 void MenuButtonsController::LeaveProgressBar() {
   _progressBar->SetActive(false);
-  // TODO(#4): report it to the analytics.
+  ReportStep(LoadingParametrs::MetaLoading);
   if (skipMenuButtons) {
     _playButton->Require<PlayButton>().OnButtonClick();
   } else {
