@@ -7,6 +7,7 @@
 #include "app/start/load_scene.h"
 #include "app/start/start_screen.h"
 #include "app/start/start_screen_loop.h"
+#include "app/start/warm_up.h"
 #include "app/world/world_loop.h"
 #include "engine/data/record.h"
 
@@ -15,7 +16,7 @@ namespace ember {
 void RegisterAppTypes(TypeRegistry& types) {
   types.AddAs<Managers::LoadScene>("Managers.LoadScene");
   types.AddAs<UI::LoadScene>("UI.LoadScene");
-  types.Add<PlayButton, SceneRelay, StartScreen, StartScreenLoop>();
+  types.Add<PlayButton, SceneRelay, StartScreen, StartScreenLoop, WarmUp>();
   types.Add<AutoLoadScenes, LoadingScreen, ScenesLoaderMain, WorldLoop>();
   types.Add<DollyWithTrack, MainCameraScript, VirtualCamera>();
 }

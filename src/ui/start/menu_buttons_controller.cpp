@@ -21,6 +21,7 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "social/analytics/firebase_manager.h"
+#include "ui/settings/language_swich_popup.h"
 #include "ui/sound/music_player.h"
 
 namespace ember {
@@ -109,9 +110,7 @@ void MenuButtonsController::Describe(Fields& fields) {
   fields.Action("OpenStore", this, &MenuButtonsController::OpenStore);
 }
 
-void MenuButtonsController::OnStart() {
-  // TODO(#4): LanguageSwichPopup::OnLanguageChanged->Raise();
-}
+void MenuButtonsController::OnStart() { LanguageSwichPopup::OnLanguageChanged->Raise(); }
 
 void MenuButtonsController::LoadScenes() {
   RecordFirstStart();
