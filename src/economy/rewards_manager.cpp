@@ -11,7 +11,8 @@ namespace ember {
 
 int RewardsManager::GetMaxLives() {
   const Contexts& contexts = Contexts::sharedInstance();
-  if (!contexts.playerData.hasPremiumData() || !contexts.playerData.premiumData().value->PremiumActived) return MaxLives;
+  if (!contexts.playerData.hasPremiumData() || !contexts.playerData.premiumData().value->PremiumActived)
+    return MaxLives;
   return contexts.assets.configurableRoot().value->PremiumConfig->GetMaxLives();
 }
 

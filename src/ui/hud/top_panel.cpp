@@ -46,7 +46,8 @@ std::string FormatCoins(int coins) {
   constexpr int kGroupDigits = 3;
   std::string text = std::to_string(coins);
   const int firstDigit = coins < 0 ? 1 : 0;
-  for (int gap = static_cast<int>(text.size()) - kGroupDigits; gap > firstDigit; gap -= kGroupDigits) text.insert(gap, " ");
+  for (int gap = static_cast<int>(text.size()) - kGroupDigits; gap > firstDigit; gap -= kGroupDigits)
+    text.insert(gap, " ");
   return text;
 }
 
@@ -87,8 +88,8 @@ void TopPanel::Describe(Fields& fields) {
 
 void TopPanel::OnInject() {
   _contexts->gameUI.SetTopPanel(this).AddTransform(&GetNode());
-  for (IconKind* kind : {&_stars, &_coins, &_hearts, &_boosterSling, &_boosterZivaver, &_boosterGlove, &_preboosterRiddle,
-                         &_preboosterCrossWithBomb, &_preboosterTwoAirplanes}) {
+  for (IconKind* kind : {&_stars, &_coins, &_hearts, &_boosterSling, &_boosterZivaver, &_boosterGlove,
+                         &_preboosterRiddle, &_preboosterCrossWithBomb, &_preboosterTwoAirplanes}) {
     kind->pool.Fill(kind->prefab, *_particlesRoot);
   }
 }
@@ -126,7 +127,8 @@ Stream TopPanel::LaunchReward(RewardType type, int count, Vec3 start) {
     if (!icons) return observer.Complete();
     const Vec3 finish = self->GetFinishPosition(type);
     const Vec3 middle(start.x + (finish.x - start.x) / 3, start.y + (finish.y - start.y) * 0.5f, start.z);
-    icons->Launch(IconCount(type, count), {start, middle, finish, kRewardStartScale}, [observer] { observer.Complete(); });
+    icons->Launch(IconCount(type, count), {start, middle, finish, kRewardStartScale},
+                  [observer] { observer.Complete(); });
   });
 }
 

@@ -1,5 +1,6 @@
-/// The town's heads-up display: lives, coins and stars, room for other features' buttons, and the icons that fly rewards
-/// in and stars out. Waking it, as after a level, has every system that shows the player's values look at them again.
+/// The town's heads-up display: lives, coins and stars, room for other features' buttons, and the icons that fly
+/// rewards in and stars out. Waking it, as after a level, has every system that shows the player's values look at them
+/// again.
 #pragma once
 
 #include <array>
@@ -45,7 +46,8 @@ class TopPanel final : public InjectableBehavour {
   void UpdateLivesCounter();
   void UpdateLivesTimer(std::string text);
 
-  /// Flies icons from a place in the world of the interface into the panel. It always completes, also when none is free.
+  /// Flies icons from a place in the world of the interface into the panel. It always completes, also when none is
+  /// free.
   Stream LaunchReward(RewardType type, int count, Vec3 start);
   /// Blocks the buttons at once, and until the stars have flown. The label shows them as spent, but they are not.
   Stream LaunchStars(int count, Vec3 finish);

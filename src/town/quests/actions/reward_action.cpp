@@ -15,7 +15,8 @@ void RewardAction::Describe(Fields& fields) {
   fields("textId", textId);
 }
 
-Stream RewardAsyncDirectorFactory::Create(QuestsEntity&, const QuestPostActionDescription* questPostActionDescription) const {
+Stream RewardAsyncDirectorFactory::Create(QuestsEntity&,
+                                          const QuestPostActionDescription* questPostActionDescription) const {
   const auto* action = dynamic_cast<const RewardAction*>(questPostActionDescription);
   if (!action) throw EngineError("Description is null (questPostActionDescription)");
 
