@@ -5,6 +5,7 @@
 #include "foundation/content/content_updater.h"
 #include "persistence/network_helper.h"
 #include "support/game/game_test.h"
+#include "ui/popups/message_box_popup.h"
 
 namespace ember {
 namespace {
@@ -39,6 +40,29 @@ TEST_F(VersionGate, OnlyAGreaterVersionIsADemand) {
     EXPECT_TRUE(Ask()) << required;
     EXPECT_EQ(*ContentUpdater::_needVersionUpdate, isDemand) << required;
   }
+}
+
+TEST_F(VersionGate, ADemandWaitsForTheTermsAndABoxAndThenStays) {
+  const char* sceneWithBox =
+      R"({"nodes": [{"behaviours": {"Canvas": {}}, "children": [{"extends": "ui/message_box"}]}]})";
+  LoadSceneText(sceneWithBox);
+  Require("2.0.0");
+  ASSERT_TRUE(Ask());
+  Wait(3);
+  EXPECT_FALSE(MessageBoxPopup::IsActive());
+
+  LoadSceneText(R"({"nodes": []})");
+  Prefs().SetInt(PlayerDataContext::TermsKey, 1);
+  Wait(3);
+  LoadSceneText(sceneWithBox);
+  ASSERT_TRUE(WaitFor(&MessageBoxPopup::IsActive));
+  for (int press = 0; press < 2; ++press) {
+    MessageBoxPopup::GetInstanceMessageBox()->OnClick();
+    Wait(1);
+  }
+  EXPECT_TRUE(MessageBoxPopup::IsActive());
+  const std::string storePage = "market://details?id=" + settings.appId;
+  EXPECT_THAT(platform.device.openedAddresses, ElementsAre(storePage, storePage));
 }
 
 TEST_F(VersionGate, EveryFaultOfTheServerIsHeardAsNoAnswer) {
