@@ -12,7 +12,8 @@ void NamedPopupButton::Describe(Fields& fields) {
 
 void NamedPopupButton::AfterInjection() {
   BaseButton::AfterInjection();
-  Entity->AddPopupReference(_popupClass);
+  // TODO(#9): by then every button's popup exists.
+  if (_contexts->HasPopup(_popupClass)) Entity->AddPopupReference(_popupClass);
   OnAfterInjection();
 }
 

@@ -63,8 +63,7 @@ void NewspaperButton::OnAfterInjection() {
 }
 
 void NewspaperButton::ClickAction() {
-  // TODO(#6): the quest window always exists.
-  if (_contexts->HasPopup("QuestWindow")) OnClick(true);
+  OnClick(true);
   NotificationRoot->SetActive(false);
 }
 

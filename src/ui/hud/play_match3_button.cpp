@@ -50,18 +50,17 @@ void PlayMatch3Button::ClickAction() {
 }
 
 void PlayMatch3Button::OfferLevel() {
-  // TODO(#5): the pre-level popup always exists; fill it with M3Controller::ShowPopup.
-  if (_contexts->HasPopup("Match3LevelInfoPopup")) OnClick(true);
+  OnClick(true);
   if (FirebaseManager* analytics = Analytics()) {
     analytics->PreBoosterSource = PreBoosterBuySource::Main;
     analytics->Match3LevelInfoStart(static_cast<int>(PreBoosterBuySource::Main));
   }
+  // TODO(#5): M3Controller::ShowPopup();
 }
 
 void PlayMatch3Button::TellOfTheEnd() {
   // TODO(#6): open `TutorialHelpMessagePopup` in the centre, with its close button and the text "contentBlockKey".
-  // TODO(#5): the pre-level popup always exists.
-  if (_contexts->HasPopup("Match3LevelInfoPopup")) OnClick(false);
+  OnClick(false);
 }
 
 }  // namespace ember

@@ -17,6 +17,7 @@ class CanvasSetLayer final : public Behaviour {
   void OnEnable() override;
 };
 
+// TODO(#9): put it on the buttons of the right panel.
 class SortingLayoutComponent final : public Behaviour {
  public:
   int Layer = 0;
@@ -48,6 +49,7 @@ class SetCanvasBounds final : public Behaviour {
 };
 
 /// Shrinks a rectangle that has outgrown a size.
+// TODO(#6): limit the speech bubble with it.
 class RectSizeLimiter final : public LayoutController {
  public:
   /// Its own node, unless one is named.

@@ -9,6 +9,7 @@ namespace ember {
 
 class UiButton;
 
+// TODO(#9): use it for the popups that only need closing.
 class StandardPopup : public BasePopup {
  public:
   /// May be absent.

@@ -1,0 +1,105 @@
+#include "ui/hud/top_panel.h"
+
+#include "ecs/contexts/game_ui_context.h"
+#include "ecs/contexts/player_data_context.h"
+#include "engine/widgets/ui_text.h"
+#include "support/game/town_test.h"
+#include "ui/hud/hud_buttons.h"
+#include "ui/popups/letter_migration_popup.h"
+
+namespace ember {
+namespace {
+
+class TownDisplay : public TownTest {
+ public:
+  TownDisplay() { EnterTown(); }
+
+  static TopPanel& Panel() { return *TopPanel::Of(contexts()); }
+  static std::string TextOf(std::string_view path) { return Scenes().FindNode(path)->Require<UiText>().text; }
+  static bool AreButtonsBlocked() { return contexts().gameUI.GetEntityWithName("Settings")->isBlocked(); }
+  static int Flying() {
+    return static_cast<int>(std::ranges::count_if(Scenes().FindNode("Hud/Flying")->Children(), &Node::IsActive));
+  }
+
+  void Follow(const Stream& flight) {
+    flight.Subscribe(&Panel(), {.onComplete = [this] { ++landed; }});
+  }
+
+  int landed = 0;
+};
+
+TEST(Coins, AreWrittenInGroupsOfThree) {
+  const std::pair<int, const char*> cases[] = {{0, "0"},          {999, "999"},           {1000, "1 000"},
+                                               {12345, "12 345"}, {1234567, "1 234 567"}, {-123, "-123"},
+                                               {-1234, "-1 234"}};
+  for (const auto& [coins, text] : cases) EXPECT_EQ(FormatCoins(coins), text);
+}
+
+TEST_F(TownDisplay, FollowsThePlayersValues) {
+  const auto& inLevel = TemplateRef<CoinsButtonMatch3>("ui/hud/level_coins").Instantiate();
+  Contexts::SetCoins(12345);
+  EXPECT_EQ(inLevel.CoinsLabel->text, "12 345");
+  Contexts::SetStars(7);
+  Contexts::SetMatch3Level(8);
+  Tick();
+  EXPECT_EQ(TextOf("Top/Coins/Value"), "12 345");
+  EXPECT_EQ(TextOf("Top/Stars/Value"), "7");
+  EXPECT_EQ(TextOf("PlayLevel/Number"), "8");
+
+  contexts().playerData.infiniteLivesCooldown().etaTime = DateTime::UtcNow() + TimeSpan::FromHours(1);
+  Panel().UpdateLivesCounter();
+  EXPECT_TRUE(Scenes().FindNode("Lives/Icon/Endless") && Scenes().FindNode("Lives/Value"));
+  EXPECT_FALSE(Scenes().FindNode("Lives/Icon/Count") || Scenes().FindNode("Lives/Full"));
+}
+
+TEST_F(TownDisplay, CatchesUpWithWhatChangedWhileItSlept) {
+  contexts().systemsDeactivateEvent.Raise();
+  Panel().GetNode().SetActive(false);
+  Contexts::SetStars(3);
+  Tick();
+  contexts().systemsActivateEvent.Raise();
+  Panel().GetNode().SetActive(true);
+  Tick();
+  EXPECT_EQ(TextOf("Top/Stars/Value"), "3");
+}
+
+TEST_F(TownDisplay, ARewardFliesWhatIsFreeAndAlwaysCompletes) {
+  for (int launch = 0; launch < 3; ++launch) Follow(Panel().LaunchReward(RewardType::Coin, 250, {900, 500, 0}));
+  Follow(Panel().LaunchReward(RewardType::Stars, 1, {}));
+  Follow(Panel().LaunchReward(RewardType::HeartInf, 60, {}));
+  EXPECT_EQ(landed, 2);
+  Wait(0.9);
+  EXPECT_EQ(Flying(), 11);
+  Wait(0.65);
+  EXPECT_EQ(landed, 3);
+  Wait(0.1);
+  EXPECT_EQ(landed, 5);
+  EXPECT_EQ(Flying(), 0);
+}
+
+TEST_F(TownDisplay, StarsBlockTheButtonsUntilTheyHaveFlown) {
+  Contexts::SetStars(20);
+  Tick();
+  for (const int count : {3, 0, 12}) {
+    landed = 0;
+    const Stream flight = Panel().LaunchStars(count, {900, 500, 0});
+    EXPECT_TRUE(AreButtonsBlocked());
+    Follow(flight);
+    EXPECT_EQ(TextOf("Top/Stars/Value"), std::to_string(20 - count));
+    Wait(3);
+    EXPECT_EQ(landed, 1) << count;
+    EXPECT_FALSE(AreButtonsBlocked()) << count;
+  }
+  EXPECT_EQ(Contexts::Stars(), 20);
+}
+
+TEST_F(TownDisplay, PlayShowsAnOldSaveBeyondTheLevelsItsLetter) {
+  contexts().playerData.ReplaceGlobalVersionData(1);
+  Contexts::SetMatch3Level(500);
+  TapNode("PlayLevel");
+  Wait(1);
+  EXPECT_TRUE(LetterMigrationPopup::IsActive());
+}
+
+}  // namespace
+}  // namespace ember
