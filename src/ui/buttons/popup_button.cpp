@@ -1,5 +1,6 @@
 #include "ui/buttons/popup_button.h"
 
+#include "ecs/contexts.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "engine/data/field_types.h"
 
