@@ -1,3 +1,4 @@
+/// The types of this folder that data can name.
 #pragma once
 
 namespace ember {

@@ -32,8 +32,9 @@ void ForgetView(GameUIEntity& popup) {
 
 void ConfigurableRoot::OnInject() {
   _contexts->assets.ReplaceConfigurableRoot(this);
-  PopupsConfig->CreateEntities(*_contexts);
-  PopupsEventsConfig->CreateEntities(*_contexts);
+  // A scene that shows no popups, such as the start screen, names none.
+  if (PopupsConfig) PopupsConfig->CreateEntities(*_contexts);
+  if (PopupsEventsConfig) PopupsEventsConfig->CreateEntities(*_contexts);
 }
 
 void ConfigurableRoot::AddPopupToKill(BasePopup& popup) {
