@@ -10,6 +10,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/widgets/ui_image.h"
 #include "support/game/town_test.h"
+#include "ui/popups/base_popup.h"
 
 namespace ember {
 namespace {
@@ -27,14 +28,15 @@ class TownCamera : public TownTest {
   static IsoProjection Projection() { return IsoWorld::ProjectionAt(Camera().GetNode()); }
 
   /// As one turn of the wheel.
-  void Pinch(float spread) {
-    Finger(Kind::Down, {-1000, -1000}, 0);
-    Finger(Kind::Down, {1000, -1000}, 1);
-    Finger(Kind::Move, {1000 + spread, -1000}, 1);
-    Finger(Kind::Up, {1000 + spread, -1000}, 1);
-    Finger(Kind::Move, {-900, -1000}, 0);
-    Finger(Kind::Up, {-900, -1000}, 0);
-    Tick();
+  void Pinch(float spread, Vec2 centre = {0, -1000}) {
+    const Vec2 left = centre - Vec2(1000, 0);
+    const Vec2 right = centre + Vec2(1000, 0);
+    Finger(Kind::Down, left, 0);
+    Finger(Kind::Down, right, 1);
+    Finger(Kind::Move, right + Vec2(spread, 0), 1);
+    Finger(Kind::Up, right + Vec2(spread, 0), 1);
+    Finger(Kind::Move, left + Vec2(100, 0), 0);
+    Finger(Kind::Up, left + Vec2(100, 0), 0);
   }
 };
 
@@ -72,6 +74,21 @@ TEST_F(TownCamera, APinchZoomsWithinItsLimitsAndNeverPans) {
   Pinch(-1500);
   EXPECT_EQ(Camera().size, 6);
   EXPECT_EQ(Place(), place);
+}
+
+TEST_F(TownCamera, ADragRightAfterAPinchPans) {
+  Pinch(80);
+  const Vec2 place = Place();
+  Drag(kGrab, kGrab + Vec2(200, 0));
+  EXPECT_LT(Place().x, place.x - 1);
+}
+
+TEST_F(TownCamera, APinchOverAPopupDoesNotZoom) {
+  contexts().GetPopup("SettingWindow")->Open();
+  Wait(0.5);
+  const float size = Camera().size;
+  Pinch(80, kGrab);
+  EXPECT_EQ(Camera().size, size);
 }
 
 TEST_F(TownCamera, NeitherBlockedInputNorADragFromTheInterfacePans) {

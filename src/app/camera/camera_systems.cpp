@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "ecs/contexts.h"
+#include "engine/core/run_local.h"
 #include "engine/graphics/ortho_camera.h"
 #include "engine/iso/iso_world.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/pointer_router.h"
 #include "foundation/input/input_parameters.h"
 
 namespace ember {
@@ -55,7 +57,7 @@ float ZoomSystem::CountDelta(Vec2 point1Start, Vec2 point1End, Vec2 point2Start,
 }
 
 void ZoomSystem::React(const EntityList<InputEntity>& fingers) {
-  if (fingers.Count() != 2) return;
+  if (fingers.Count() != 2 || Service<PointerRouter>().IsPinchOnInterface()) return;
   const InputParameters& tuning = Tuning(_contexts);
   const Finger& first = fingers[0].touch().value;
   const Finger& second = fingers[1].touch().value;

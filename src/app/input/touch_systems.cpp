@@ -48,7 +48,9 @@ void InputSystem::OnTick() {
   for (const Finger& finger : fingers) Record(finger);
   // A mouse button is let go in a frame without movement, which would leave the glide no speed if it were measured.
   if (std::ranges::all_of(fingers, &Finger::IsLifting)) EndPan();
-  if (fingers.empty()) _contexts.CameraZoomMode = false;
+  // The next finger may land in the very tick after the pinch's last has lifted.
+  const auto isNew = [](const Finger& finger) { return finger.phase == FingerPhase::Began; };
+  if (std::ranges::all_of(fingers, isNew)) _contexts.CameraZoomMode = false;
 }
 
 void InputSystem::Record(const Finger& finger) {

@@ -104,6 +104,7 @@ void PointerRouter::Pinch(const Finger& first, const Finger& second) {
   if (second.phase == FingerPhase::Began) {
     const Vec2 focus = CurrentPlatform().GetInput().HoverPosition().value_or((first.position + second.position) / 2.0f);
     _pinched = NearestHandler<PinchHandler>(PointerTargetAt(focus));
+    _isPinchOnInterface = IsOverInterface(focus);
   }
   const float spread = glm::distance(first.position, second.position) -
                        glm::distance(first.position - first.delta, second.position - second.delta);

@@ -18,6 +18,9 @@ class PointerRouter final {
  public:
   void Route(std::span<const Finger> fingers);
 
+  /// Whether the latest pinch began over a canvas: between its fingers, or under the mouse whose wheel makes it.
+  bool IsPinchOnInterface() const { return _isPinchOnInterface; }
+
  private:
   struct Gesture {
     PointerEvent event;
@@ -34,6 +37,7 @@ class PointerRouter final {
 
   std::optional<Gesture> _gesture;
   Ref<Node> _pinched;
+  bool _isPinchOnInterface = false;
 };
 
 }  // namespace ember
