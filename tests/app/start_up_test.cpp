@@ -15,6 +15,8 @@
 #include "foundation/paths.h"
 #include "support/game/town_test.h"
 #include "ui/popups/message_box_popup.h"
+#include "ui/root/game_ui_view.h"
+#include "ui/sound/music_player.h"
 
 namespace ember {
 namespace {
@@ -76,6 +78,19 @@ TEST_F(StartUp, ARequiredUpdateShowsItsBoxAndNeverTheTown) {
   EXPECT_FALSE(contexts().shared.hasLoading());
 }
 
+TEST_F(StartUp, ATownThatLoadsItsOwnAreasWakesThemAndItsLoop) {
+  EnterTown();
+  Scenes().Load("Main");
+  Tick();
+  Scenes().Find("main")->Find("Town/MainMasterGameObject")->SetActive(true);
+  Scenes().FindFirst<AutoLoadScenes>(Among::All)->SetEnabled(true);
+  Wait(1);
+  EXPECT_TRUE(Scenes().FindFirst<WorldLoop>()->IsInit());
+  for (const InputEntity& entity : contexts().input.Group(InputMatcher::SceneMaster()).Entities())
+    EXPECT_TRUE(entity.sceneMaster().SceneMasterGameobject->IsActive())
+        << entity.sceneMaster().SceneMasterGameobject->Path();
+}
+
 TEST_F(StartUp, ATownThatNeverWokeCanBeUnloaded) {
   Launch();
   TapNode("Accept");
@@ -88,6 +103,16 @@ TEST_F(StartUp, ATownThatNeverWokeCanBeUnloaded) {
   TapNode("StartScreen/Play");
   AwaitArrival();
   EXPECT_TRUE(Scenes().FindFirst<WorldLoop>()->IsInit());
+}
+
+TEST_F(StartUp, BeginningAgainFromTheTownReachesItWithOneMusicPlayer) {
+  EnterTown();
+  Scenes().Load("start");
+  TapNode("StartScreen/Play");
+  AwaitArrival();
+  TapNode("Top/Settings");
+  AwaitNode("SettingWindow");
+  EXPECT_EQ(Scenes().FindAll<MusicPlayer>(Among::All).size(), 1U);
 }
 
 class SceneSwitch : public TownTest {
@@ -132,6 +157,30 @@ TEST_F(SceneSwitch, TheTownSleepsBehindThePuzzleAndASecondRequestIsDropped) {
   AwaitArrival();
   EXPECT_EQ(Scenes().Find("Match3"), nullptr);
   EXPECT_NE(Scenes().FindNode("MainMasterGameObject"), nullptr);
+}
+
+TEST_F(SceneSwitch, TheSleepingTownLeavesRequestsToThePuzzlesLoop) {
+  Switcher().Load("Match3", false);
+  ArriveInPuzzle();
+  GameUIEntity& button = contexts().gameUI.CreateEntity();
+  button.SetClick(true);
+  button.SetClose(true);
+  Tick();
+  EXPECT_TRUE(button.isClick() && button.isClose());
+}
+
+TEST_F(SceneSwitch, ADisplayThatFellAsleepOnItsWayInIsBackInPlace) {
+  const Node& top = AwaitNode("Hud/Top");
+  const Vec2 place = top.AnchoredPosition();
+  GameUIView& display = *contexts().gameUI.gameUIView().value;
+  display.Play(false, true, false);
+  Switcher().Load("Match3", false);
+  Wait(0.3);
+  display.Play(true, false, false);
+  ArriveInPuzzle();
+  Switcher().Unload("Match3");
+  AwaitArrival();
+  EXPECT_EQ(top.AnchoredPosition(), place);
 }
 
 TEST_F(SceneSwitch, AWaitingPuzzleStartsOnceWhenTheScreenHasGone) {

@@ -89,6 +89,24 @@ TEST_F(Popups, OneThatIsOpenedOnItsWayOutStays) {
   EXPECT_THAT(heard, ElementsAre("+TipPopup", "+TipPopup"));
 }
 
+TEST_F(Popups, OneThatIsCoveredOnItsWayOutDoesNotComeBack) {
+  BasePopup& leaving = Open("Notice");
+  leaving.Close();
+  Tick(3);
+  Open("TipPopup").Close();
+  Wait(1);
+  EXPECT_FALSE(leaving.GetNode().IsActive());
+  EXPECT_THAT(heard, testing::UnorderedElementsAre("+Notice", "-Notice", "+TipPopup", "-TipPopup"));
+  EXPECT_EQ(Display(), DirectorState::Show);
+}
+
+TEST_F(Popups, OneThatLeftTheDisplayAloneDoesNotMoveItOnClosing) {
+  const Node& top = AwaitNode("Hud/Top");
+  const Vec2 place = top.AnchoredPosition();
+  Open("TipPopup").Close();
+  EXPECT_FALSE(WaitFor([&] { return top.AnchoredPosition() != place; }, 1));
+}
+
 TEST_F(Popups, AKilledOneIsBuiltAnewByItsButton) {
   Node& node = Node::Create("Opener", Scenes().FindNode("UI/Hud"));
   node.SetActive(false);

@@ -156,10 +156,12 @@ Routine WorldLoop::Build() {
 void WorldLoop::Run(SystemList* systems) const {
   if (!_isInit) return;
   systems->Execute();
-  systems->Cleanup();
+  // The puzzle's loop runs later in the tick, and a clean-up here would wipe the clicks and requests meant for it.
+  if (_isReacting) systems->Cleanup();
 }
 
 void WorldLoop::SetReacting(bool isReacting) {
+  _isReacting = isReacting;
   if (_systems) _systems->SetReacting(isReacting);
   if (_lateUpdateSystems) _lateUpdateSystems->SetReacting(isReacting);
 }

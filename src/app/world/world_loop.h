@@ -1,5 +1,6 @@
 /// The town's loop. It is loaded disabled, builds its systems (world_systems.h) when it is first enabled, and runs them
-/// until the town is unloaded. Behind the puzzle only its reactive systems rest, so keep it outside the scene master.
+/// until the town is unloaded. Behind the puzzle only its reactive systems and its clean-up rest, so keep it outside
+/// the scene master.
 #pragma once
 
 #include <memory>
@@ -67,6 +68,7 @@ class WorldLoop final : public Behaviour {
   std::unique_ptr<SystemList> _systems;
   std::unique_ptr<SystemList> _lateUpdateSystems;
   bool _isInit = false;
+  bool _isReacting = true;
 };
 
 }  // namespace ember

@@ -34,6 +34,12 @@ void GameUIView::OnInject() {
   BasePopup::Closed->Add(this, &GameUIView::OnPopupClosed);
 }
 
+void GameUIView::OnEnable() {
+  // Falling asleep stopped it wherever it was.
+  if (const DirectorState state = GetState(); state != DirectorState::None)
+    JumpToEndOf(state == DirectorState::Show ? Show : Hide);
+}
+
 void GameUIView::Kill() {
   BasePopup::Opened->RemoveAll(this);
   BasePopup::Closed->RemoveAll(this);
@@ -56,7 +62,9 @@ void GameUIView::OnPopupClosed(BasePopup& popup) {
     Untrack(popup);
     if (BasePopup* top = TopPopup()) top->Uncover();
   }
-  if (!HasScheduledTasks(_contexts->quests)) Play(true, false, false);
+  // A display that has never left must not jump out in order to slide in.
+  const bool isInPlace = GetState() == DirectorState::None;
+  if (!HasScheduledTasks(_contexts->quests)) Play(true, isInPlace, false);
 }
 
 void GameUIView::Untrack(BasePopup& popup) {
@@ -82,14 +90,16 @@ void GameUIView::Play(bool state, bool instant, bool forcePlay) {
   if (!Director) return;
   if (state ? !forcePlay && IsHiddenByPopup() : GetState() == DirectorState::Hide) return;
   const AssetRef<TimelineAsset>& target = state ? Show : Hide;
-  if (instant) {
-    Director->SetTimeline(target);
-    Director->SetTime(Director->Duration());
-    return Director->Evaluate();
-  }
+  if (instant) return JumpToEndOf(target);
   if (Director->GetTimeline().Get() == target.Get() && Director->Time() == Director->Duration()) return;
   Director->Stop();
   Director->Play(target, TimelineWrap::Hold);
+}
+
+void GameUIView::JumpToEndOf(const AssetRef<TimelineAsset>& timeline) {
+  Director->SetTimeline(timeline);
+  Director->SetTime(Director->Duration());
+  Director->Evaluate();
 }
 
 }  // namespace ember

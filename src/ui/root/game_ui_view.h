@@ -31,8 +31,10 @@ class GameUIView final : public InjectableBehavour {
 
  private:
   void OnInject() override;
+  void OnEnable() override;
   void OnDestroy() override { Kill(); }
 
+  void JumpToEndOf(const AssetRef<TimelineAsset>& timeline);
   void OnPopupOpened(BasePopup& popup);
   void OnPopupClosed(BasePopup& popup);
   void Untrack(BasePopup& popup);

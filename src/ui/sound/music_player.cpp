@@ -1,6 +1,7 @@
 #include "ui/sound/music_player.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/asset_ref.h"
 #include "engine/assets/preferences.h"
@@ -37,7 +38,8 @@ void MusicPlayer::Describe(Fields& fields) {
 
 void MusicPlayer::OnCreate() {
   Log::Init();
-  *SharedInstance = this;
+  // A re-login passes through the start scene again.
+  if (const Ref<MusicPlayer> earlier = std::exchange(*SharedInstance, this)) earlier->GetNode().Destroy();
   GetNode().MakePersistent();
   AddSoundTables();
   UpdateVolume();

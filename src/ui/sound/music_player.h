@@ -1,4 +1,5 @@
-/// Plays the music, and every sound effect by its name. It is made once from "ui/music_player" and outlives all scenes.
+/// Plays the music, and every sound effect by its name. It is made from "ui/music_player" and outlives all scenes; a
+/// new one takes the place of the last.
 ///
 /// The names come from the files of assets/config/sounds, one for each area.
 #pragma once
