@@ -6,7 +6,6 @@
 #include "ecs/contexts.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/player_data_context.h"
-#include "ecs/contexts/plugins_context.h"
 #include "ecs/contexts/shared_context.h"
 #include "engine/assets/preferences.h"
 #include "engine/core/engine_log.h"
@@ -150,7 +149,7 @@ RewardType Contexts::GetRewardType(TypeOfWheelReward type) {
 bool Contexts::IsLoading() const { return shared.loadingEntity()->isActive(); }
 
 void Contexts::StartMatch3() {
-  if (plugins.hasFirebase()) plugins.firebase().value->Match3LoadingStart();
+  if (FirebaseManager* analytics = Analytics()) analytics->Match3LoadingStart();
   shared.loading().value->Load(SceneNames::Match3, false);
   gameUI.CloseAllPopups();
 }

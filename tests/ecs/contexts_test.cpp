@@ -4,6 +4,7 @@
 #include "ecs/ecs_test.h"
 #include "engine/assets/preferences.h"
 #include "persistence/premium_data.h"
+#include "persistence/records/active_quests_state_data.h"
 
 namespace ember {
 namespace {
@@ -85,6 +86,16 @@ TEST_F(ContextsTest, VideosComeAfterLevelSixAndPremiumHidesSome) {
   player.ReplacePremiumData(std::make_shared<PremiumData>(PremiumData{.PremiumActived = true}));
   EXPECT_FALSE(Contexts::AdCanBePossibleWithPremium());
   EXPECT_TRUE(Contexts::AdCanBePossible());
+}
+
+TEST_F(ContextsTest, RequiredQuestsMustAllBeCompletedButEmptyIdsDoNotCount) {
+  using Ids = std::vector<std::string>;
+  player.ReplaceActiveQuestsStateData(std::make_shared<ActiveQuestsStateData>());
+  player.activeQuestsStateData().value->MarkComplete("dig");
+
+  EXPECT_TRUE(contexts.IsAllCompleted({}));
+  EXPECT_TRUE(contexts.IsAllCompleted(Ids{"", "dig"}));
+  EXPECT_FALSE(contexts.IsAllCompleted(Ids{"dig", "", "sow"}));
 }
 
 TEST_F(ContextsTest, DeveloperSwitchesAreOnOnlyAtOneAndSurviveARestart) {

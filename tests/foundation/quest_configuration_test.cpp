@@ -1,6 +1,8 @@
 #include "foundation/quests/quest_configuration.h"
 
+#include "ecs/contexts/plugins_context.h"
 #include "ecs/contexts/quests_context.h"
+#include "social/analytics/firebase_manager.h"
 #include "support/game/game_test.h"
 #include "support/game/memory_pack.h"
 #include "town/quests/quest_helper.h"
@@ -56,6 +58,24 @@ TEST_F(QuestIndex, AskingForATaskFilesItsWholeQuestOnce) {
   EXPECT_TRUE(QuestHelper::IsAutoStart(dig) && QuestHelper::IsInvisibleInQuestWindow(dig));
   EXPECT_FALSE(QuestHelper::IsStrongMatch3Level(dig));
   EXPECT_TRUE(QuestHelper::IsStrongMatch3Level(*quests.ById("water")->questTaskDescription().value));
+}
+
+TEST_F(QuestIndex, ALookupLeavesBreadcrumbsThatShowHowFarItCame) {
+  contexts().plugins.ReplaceFirebase(std::make_shared<FirebaseManager>(contexts()));
+  const auto trailOf = [this](const std::string& id) {
+    std::vector<std::string> trail;
+    Lifetime listening;
+    EngineLog::Written().Add(&listening, [&](const LogLine& line) {
+      if (line.text.starts_with("Check Exception. ")) trail.push_back(line.text.substr(line.text.rfind(' ') + 1));
+    });
+    quests.ById(id);
+    return trail;
+  };
+
+  EXPECT_THAT(trailOf("sow"), ElementsAre("1", "2", "3", "NUll."));
+  Configure();
+  EXPECT_THAT(trailOf("sow"), ElementsAre("1", "2", "3", "4", "5", "6"));
+  EXPECT_THAT(trailOf("dig"), ElementsAre("1", "2"));
 }
 
 TEST_F(QuestIndex, TheVideoTaskNeedsNoFile) {

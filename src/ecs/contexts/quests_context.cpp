@@ -1,8 +1,14 @@
 #include "ecs/contexts/quests_context.h"
 
+#include "town/quests/quest_description.h"
+
 namespace ember {
 
 EMBER_DEFINE_COMPONENTS(Quests, EMBER_QUESTS_COMPONENTS)
+
+std::string QuestTaskDescriptionComponent::ToString() const {
+  return "QuestTaskDesc: " + (value ? value->ToString() : std::string());
+}
 
 QuestsContext::QuestsContext() : _started(Group(QuestsMatcher::Started())) {
   AddPrimaryIndex<IdComponent>(QuestsComponentsLookup::Id);

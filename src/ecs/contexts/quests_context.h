@@ -28,6 +28,12 @@ struct ParentQuestIdComponent {
   std::string ToString() const { return "Parent ID: " + value; }
 };
 
+struct QuestTaskDescriptionComponent {
+  std::shared_ptr<const QuestTaskDescription> value;
+
+  std::string ToString() const;
+};
+
 // clang-format off
 #define EMBER_QUESTS_COMPONENTS(ROW, DECLARED)                                                                   \
   ROW(Plain, QuestDescription, questDescription, (std::shared_ptr<const QuestDescription>, value))               \
@@ -38,16 +44,17 @@ struct ParentQuestIdComponent {
   DECLARED(Plain, Id, id, (std::string, value))                                                                  \
   ROW(Flag, New)                                                                                                 \
   DECLARED(Plain, ParentQuestId, parentQuestId, (std::string, value))                                            \
-  ROW(Plain, QuestTaskDescription, questTaskDescription, (std::shared_ptr<const QuestTaskDescription>, value))   \
+  DECLARED(Plain, QuestTaskDescription, questTaskDescription,                                                    \
+           (std::shared_ptr<const QuestTaskDescription>, value))                                                 \
   ROW(Plain, ScheduledTasks, scheduledTasks, (std::vector<Ref<QuestsEntity>>, value))                            \
   ROW(Flag, Started)                                                                                             \
   ROW(Plain, TargetObjectCollection, targetObjectCollection, (std::vector<std::shared_ptr<SceneObject>>, value)) \
   ROW(Plain, TargetObjectCollectionNames, targetObjectCollectionNames, (std::vector<std::string>, value))        \
   ROW(Plain, TargetObject, targetObject, (std::shared_ptr<SceneObject>, value))                                  \
   ROW(Plain, TargetObjectName, targetObjectName, (std::string, value))                                           \
-  ROW(Plain, TargetTimelineCollection, targetTimelineCollection, (std::vector<Ref<TimelineDirector>>, value))      \
+  ROW(Plain, TargetTimelineCollection, targetTimelineCollection, (std::vector<Ref<TimelineDirector>>, value))    \
   ROW(Plain, TargetTimelineCollectionNames, targetTimelineCollectionNames, (std::vector<std::string>, value))    \
-  ROW(Plain, TargetTimeline, targetTimeline, (Ref<TimelineDirector>, value))                                       \
+  ROW(Plain, TargetTimeline, targetTimeline, (Ref<TimelineDirector>, value))                                     \
   ROW(Plain, TargetTimelineName, targetTimelineName, (std::string, value))
 // clang-format on
 

@@ -3,7 +3,6 @@
 
 #include "ecs/contexts.h"
 #include "ecs/contexts/player_data_context.h"
-#include "ecs/contexts/plugins_context.h"
 #include "ecs/contexts/quests_context.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/strings.h"
@@ -42,11 +41,6 @@ std::optional<int> DigitsAt(std::string_view text, std::size_t position, std::si
   return ParseNumber<int>(digits);
 }
 
-void Report(const std::string& eventName) {
-  const PluginsContext& plugins = Contexts::sharedInstance().plugins;
-  if (plugins.hasFirebase()) plugins.firebase().value->SimpleLog(eventName, true);
-}
-
 }  // namespace
 
 int ActiveQuestsStateData::GetGlobalDay() {
@@ -66,14 +60,14 @@ int ActiveQuestsStateData::GetLocalDay() {
   if (!id) return kNowhere;
   const Ref<QuestsEntity> task = Contexts::sharedInstance().quests.GetEntityWithId(*id);
   if (!task || !task->hasParentQuestId()) {
-    Report("Check Exception. Quest Entity Is NUll.");
+    LeaveBreadcrumb("Check Exception. Quest Entity Is NUll.");
     return kNowhere;
   }
 
-  Report("Check Exception. Get Day NOW.");
+  LeaveBreadcrumb("Check Exception. Get Day NOW.");
   const std::string& parentId = task->parentQuestId().value;
   const int day = DigitsAt(parentId, parentId.size() - 1, 1).value_or(kNowhere);
-  Report("Check Exception. Get Day completed.");
+  LeaveBreadcrumb("Check Exception. Get Day completed.");
   return day;
 }
 

@@ -46,6 +46,10 @@ FirebaseManager* Analytics() {
   return plugins.hasFirebase() ? plugins.firebase().value.get() : nullptr;
 }
 
+void LeaveBreadcrumb(const std::string& text) {
+  if (FirebaseManager* analytics = Analytics()) analytics->SimpleLog(text, true);
+}
+
 const FirebaseManager::DefaultMetaArguments& FirebaseManager::DefaultMetaArguments::Refreshed() {
   DefaultMetaArguments& meta = Service<DefaultMetaArguments>();
   const PlayerDataContext& player = Contexts::sharedInstance().playerData;

@@ -183,4 +183,7 @@ class FirebaseManager final : public Object {
 /// The facade of the plugins context; null until the managers have been made.
 FirebaseManager* Analytics();
 
+/// Marks how far some code has come, in the log and as an event without parameters. Lost while there is no manager.
+void LeaveBreadcrumb(const std::string& text);
+
 }  // namespace ember
