@@ -58,7 +58,7 @@ int ActiveQuestsStateData::GetChapter() {
 int ActiveQuestsStateData::GetLocalDay() {
   const std::optional<std::string> id = NewestStoryQuest();
   if (!id) return kNowhere;
-  const Ref<QuestsEntity> task = Contexts::sharedInstance().quests.GetEntityWithId(*id);
+  const Ref<QuestsEntity> task = Contexts::sharedInstance().quests.ById(*id);
   if (!task || !task->hasParentQuestId()) {
     LeaveBreadcrumb("Check Exception. Quest Entity Is NUll.");
     return kNowhere;
