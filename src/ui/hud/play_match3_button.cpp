@@ -7,6 +7,7 @@
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
 #include "foundation/config/game_config_manager.h"
+#include "foundation/roots/resource_root.h"
 #include "persistence/migration/migration_helper.h"
 #include "social/analytics/firebase_manager.h"
 #include "ui/hud/top_panel.h"
@@ -42,7 +43,7 @@ void PlayMatch3Button::OnAfterInjection() {
 void PlayMatch3Button::ClickAction() {
   if (MigrationHelper::IsUnSyncMoreLevels(*_contexts)) return MigrationHelper::HardMail(*_contexts);
   if (TopPanel::Of(*_contexts)->shopTutorActive) return;
-  if (Contexts::Match3Level() < _contexts->assets.gameConfig().gameConfig->Match3LevelBlock()) {
+  if (Contexts::Match3Level() < _contexts->assets.resourceRoot().value->GameConfig->Match3LevelBlock()) {
     OfferLevel();
   } else {
     TellOfTheEnd();
