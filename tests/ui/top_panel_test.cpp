@@ -1,8 +1,12 @@
 #include "ui/hud/top_panel.h"
 
+#include "ecs/contexts/assets_context.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/player_data_context.h"
 #include "engine/widgets/ui_text.h"
+#include "foundation/config/game_config_manager.h"
+#include "foundation/roots/resource_root.h"
+#include "social/analytics/firebase_manager.h"
 #include "support/game/town_test.h"
 #include "ui/hud/hud_buttons.h"
 #include "ui/popups/letter_migration_popup.h"
@@ -91,6 +95,24 @@ TEST_F(TownDisplay, StarsBlockTheButtonsUntilTheyHaveFlown) {
     EXPECT_FALSE(AreButtonsBlocked()) << count;
   }
   EXPECT_EQ(Contexts::Stars(), 20);
+}
+
+TEST_F(TownDisplay, PlayOffersALevelUnlessTheShopIsBeingTaughtOrTheLevelsHaveEnded) {
+  const int block = contexts().assets.resourceRoot().value->GameConfig->Match3LevelBlock();
+  const struct {
+    int level;
+    bool isShopTaught;
+    bool isOffered;
+  } cases[] = {{block - 1, false, true}, {block - 1, true, false}, {block, false, false}};
+
+  for (const auto& [level, isShopTaught, isOffered] : cases) {
+    contexts().gameUI.CloseAllPopups();
+    Contexts::SetMatch3Level(level);
+    Panel().shopTutorActive = isShopTaught;
+    Analytics()->PreBoosterSource = PreBoosterBuySource::NotEnoughStars;
+    TapNode("PlayLevel");
+    EXPECT_EQ(Analytics()->PreBoosterSource == PreBoosterBuySource::Main, isOffered) << level << " " << isShopTaught;
+  }
 }
 
 TEST_F(TownDisplay, PlayShowsAnOldSaveBeyondTheLevelsItsLetter) {
