@@ -5,9 +5,11 @@
 
 #include <fmt/core.h>
 
+#include "ecs/contexts.h"
 #include "engine/assets/preferences.h"
 #include "engine/core/strings.h"
 #include "engine/engine.h"
+#include "foundation/content/content_paths.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "protocol/main_thread_queue.h"
@@ -70,6 +72,7 @@ void NetworkTcpManager::OnCreate() {
   // The first entry also makes the main-thread queue, here, before any other thread can ask for it.
   ServerLog::SetMessage("Session manager created");
   GetNode().MakePersistent();
+  *ContentPaths::IsDevContent = Contexts::IsDevContent();
   // TODO(#10): fetch the server's address and `Connect` once the terms are accepted.
 }
 

@@ -66,6 +66,13 @@ TEST_F(StartUp, ASecondStartKeepsTheFirstDatesTheLanguageAndTheName) {
   EXPECT_EQ(contexts().playerData.playerName().value, "Анна");
 }
 
+TEST_F(StartUp, ADeveloperIsServedFromTheDevelopmentFolders) {
+  Prefs().SetInt("dev_content", 1);
+  Launch();
+  AwaitNode("Terms");
+  EXPECT_THAT(ContentPaths::GetPathToConfig(), HasSubstr("/content-dev-1/"));
+}
+
 TEST_F(StartUp, ARequiredUpdateShowsItsBoxAndNeverTheTown) {
   platform.http.Answer(ContentPaths::GetSettingCDN() + "version.api",
                        {.status = 200, .body = R"({"version_in_store": "9.0.0", "required_version": "9.0.0"})"});
