@@ -5,6 +5,7 @@
 #include "foundation/foundation_types.h"
 #include "persistence/persistence_types.h"
 #include "protocol/protocol_types.h"
+#include "puzzle/puzzle_types.h"
 #include "social/social_types.h"
 #include "town/characters/character_types.h"
 #include "town/quests/quest_types.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterFoundationTypes(types);
   RegisterPersistenceTypes(types);
   RegisterProtocolTypes(types);
+  RegisterPuzzleTypes(types);
   RegisterSocialTypes(types);
   RegisterUiTypes(types);
   RegisterQuestTypes(types);

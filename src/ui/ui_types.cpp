@@ -16,6 +16,7 @@
 #include "ui/popups/message_box_popup.h"
 #include "ui/popups/small_popups.h"
 #include "ui/popups/standard_popup.h"
+#include "ui/prelevel/prelevel_types.h"
 #include "ui/root/game_ui_view.h"
 #include "ui/root/popup_factory.h"
 #include "ui/root/popup_shadow.h"
@@ -31,6 +32,7 @@
 namespace ember {
 
 void RegisterUiTypes(TypeRegistry& types) {
+  RegisterPrelevelTypes(types);
   types.Add<MenuButtonsController, TermsPopup>();
   types.Add<GameUIView, InjectableCollection, PopupFactory, PopupShadow, UICanvas>();
   types.Add<BaseButton, ClosePopupButton, CommonPopupButton>();

@@ -1,0 +1,10 @@
+/// Plain chips and bombs, for data to name.
+#pragma once
+
+namespace ember {
+
+class TypeRegistry;
+
+void RegisterBombTypes(TypeRegistry& types);
+
+}  // namespace ember

@@ -1,0 +1,10 @@
+/// Chip generators and the probability model, for data to name.
+#pragma once
+
+namespace ember {
+
+class TypeRegistry;
+
+void RegisterGenerationTypes(TypeRegistry& types);
+
+}  // namespace ember

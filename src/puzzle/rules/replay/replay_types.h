@@ -1,0 +1,10 @@
+/// Replays and their records, for data to name.
+#pragma once
+
+namespace ember {
+
+class TypeRegistry;
+
+void RegisterReplayTypes(TypeRegistry& types);
+
+}  // namespace ember

@@ -1,0 +1,9 @@
+#include "puzzle/ui/puzzle_ui_types.h"
+
+#include "engine/data/record.h"
+
+namespace ember {
+
+void RegisterPuzzleUiTypes(TypeRegistry& /*types*/) {}
+
+}  // namespace ember
