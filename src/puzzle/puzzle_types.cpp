@@ -9,6 +9,7 @@
 #include "puzzle/rules/matching/matching_types.h"
 #include "puzzle/rules/pipeline/pipeline_types.h"
 #include "puzzle/rules/replay/replay_types.h"
+#include "puzzle/ui/prices/prices_types.h"
 #include "puzzle/ui/puzzle_ui_types.h"
 
 namespace ember {
@@ -25,6 +26,7 @@ void RegisterPuzzleTypes(TypeRegistry& types) {
   RegisterGenerationTypes(types);
   RegisterGoalTypes(types);
   RegisterPuzzleUiTypes(types);
+  RegisterPricesTypes(types);
 }
 
 }  // namespace ember
