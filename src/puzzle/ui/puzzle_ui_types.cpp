@@ -1,9 +1,19 @@
 #include "puzzle/ui/puzzle_ui_types.h"
 
 #include "engine/data/record.h"
+#include "puzzle/ui/audio/audio_buttons.h"
+#include "puzzle/ui/controls/android_back_button.h"
+#include "puzzle/ui/layout/animation_speed.h"
+#include "puzzle/ui/layout/curve_text.h"
+#include "puzzle/ui/layout/field_scaler.h"
+#include "puzzle/ui/layout/game_camera.h"
+#include "puzzle/ui/layout/linear_animatior.h"
 
 namespace ember {
 
-void RegisterPuzzleUiTypes(TypeRegistry& /*types*/) {}
+void RegisterPuzzleUiTypes(TypeRegistry& types) {
+  types.Add<AnimationSpeed, CurveText, FieldScaler, GameCamera, LinearAnimatior>();
+  types.Add<AndroidBackButton, AudioButtons>();
+}
 
 }  // namespace ember
