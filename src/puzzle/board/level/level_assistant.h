@@ -1,0 +1,53 @@
+/// Turns a level number into the record that is played, and starts the session on it.
+///
+/// A level that the catalogue does not list, or whose file is found nowhere, starts nothing: that is logged and the
+/// player goes back to the town.
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/asset_ref.h"
+#include "engine/core/run_local.h"
+#include "engine/scene/behaviour.h"
+#include "puzzle/board/level/level_design.h"
+
+namespace ember {
+
+class LevelsAssetDecompose;
+class SessionAssistant;
+
+/// Preference keys of the puzzle's test tools.
+struct M3Paths {
+  static constexpr std::string_view TargetLevelPrefKey = "TestLevel";
+  static constexpr std::string_view TestTimeScaleKey = "TestTimeScale";
+  static constexpr std::string_view LoadingReplayKey = "replay";
+  /// Below the data folder.
+  static constexpr std::string_view EditorMatch3Boosters = "EditorMatch3Boosters";
+};
+
+class LevelAssistant final : public Behaviour {
+ public:
+  static inline RunLocal<Ref<LevelAssistant>> Instance;
+
+  /// Loads the level and starts its session; false, with the reason logged, when there is nothing to play.
+  bool StartLevel(int levelNumber);
+
+  /// The record as loaded, shared with the catalogue; the session plays a clone of it.
+  std::shared_ptr<LevelDesign> Current;
+  int CurrentLevelNumber = 0;
+  /// The built-in catalogue; `GetInstance()` gives the one in force.
+  AssetRef<LevelsAssetDecompose> LevelsDecompose;
+  Ref<ember::SessionAssistant> SessionAssistant;
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  /// The catalogue entry to play: the replay's level when a replay is loaded, else the numbered one.
+  const struct LevelProps* ChooseEntry(const LevelsAssetDecompose& catalogue, int levelNumber) const;
+  void GiveUp(const std::string& reason);
+};
+
+}  // namespace ember

@@ -1,0 +1,40 @@
+#include "puzzle/board/level/level_design.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace ember {
+
+LevelDesign::LevelDesign() {
+  constexpr int kAuthoringColors = 6;
+  for (int key = 0; key < kAuthoringColors; ++key) colorMap.emplace(key, kUnknownColor);
+}
+
+void LevelDesign::RemoveParameter(std::string_view name) {
+  const auto found = std::ranges::find(parameters, name, &LevelParameter::name);
+  if (found != parameters.end()) parameters.erase(found);
+}
+
+const SlotSettings* LevelDesign::FindSlot(Vec2i position) const {
+  const auto found = std::ranges::find(slots, position, &SlotSettings::Position);
+  return found != slots.end() ? &*found : nullptr;
+}
+
+bool LevelDesign::operator==(const LevelDesign& other) const {
+  return Name == other.Name && path == other.path && bonus.Name() == other.bonus.Name() &&
+         movesCount == other.movesCount && IsHard == other.IsHard && colorsToGenerate == other.colorsToGenerate &&
+         LevelProbabilityInfo == other.LevelProbabilityInfo && hasCumulitiveBooster == other.hasCumulitiveBooster &&
+         CumulitiveAmount == other.CumulitiveAmount && CumulitiveBooster.Name() == other.CumulitiveBooster.Name() &&
+         MaxStonesOnLevel == other.MaxStonesOnLevel && MaxCupcakeOnLevel == other.MaxCupcakeOnLevel &&
+         deep == other.deep && deepHeight == other.deepHeight && fieldSize == other.fieldSize && slots == other.slots &&
+         extensions == other.extensions && goals == other.goals;
+}
+
+std::string LevelDesign::ToString() const {
+  std::vector<std::string> goalNames;
+  for (const LevelGoalInfo& goal : goals) goalNames.push_back(goal.prefab.Name());
+  return fmt::format(".{} {} ({})", Name, type.Name(), fmt::join(goalNames, ", "));
+}
+
+}  // namespace ember
