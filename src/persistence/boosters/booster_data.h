@@ -57,6 +57,8 @@ class BoosterData final {
 
   /// Raised by `SpentBooster`, and by the shop.
   static inline RunLocal<Event<>> OnValueChanged;
+  /// While a replay plays with the inventory that it recorded, the player's own, which is what saves write.
+  static inline RunLocal<std::shared_ptr<BoosterData>> KeptForSaves;
 
   /// Finds an entry, ignoring case, or else adds one with this amount and lock. Never null.
   std::shared_ptr<BoosterInfo> GetInfo(std::string_view name, int amount = 0, bool isUnlocked = false);

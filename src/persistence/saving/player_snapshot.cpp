@@ -1,5 +1,6 @@
 // From the player's components to their saved form. `InitializePlayerDataSystem` goes the other way.
 #include "ecs/contexts/player_data_context.h"
+#include "persistence/boosters/booster_data.h"
 #include "persistence/premium_data.h"
 #include "persistence/records/resource_data.h"
 
@@ -7,6 +8,12 @@ namespace ember {
 namespace {
 
 constexpr int kLivesWhenUnset = 5;
+
+/// The player's own inventory, also while a replay lends the level another one.
+BoosterData* SavedBoosters(const PlayerDataContext& player) {
+  if (const std::shared_ptr<BoosterData>& kept = *BoosterData::KeptForSaves) return kept.get();
+  return player.hasBoosterData() ? player.boosterData().value.get() : nullptr;
+}
 
 template <class Timer>
 double EndOf(const Timer& timer) {
@@ -35,7 +42,7 @@ void TakeBalances(const PlayerDataContext& player, ResourceData& data) {
   if (player.hasCoinsLevel()) data.CoinsLevel = player.coinsLevel().value;
   if (player.hasStars()) data.Stars = player.stars().value;
   data.Lives = static_cast<std::uint64_t>(player.hasLives() ? player.lives().value.Data() : kLivesWhenUnset);
-  if (player.hasBoosterData() && player.boosterData().value) data.TakeAmounts(*player.boosterData().value);
+  if (BoosterData* boosters = SavedBoosters(player)) data.TakeAmounts(*boosters);
 }
 
 void TakeTimers(const PlayerDataContext& player, ResourceData& data) {
@@ -87,7 +94,7 @@ ResourceData PlayerDataContext::CreateResourceData() const {
 
 BoosterTutorData PlayerDataContext::CreateBoosterTutorData() const {
   BoosterTutorData locks;
-  if (hasBoosterData() && boosterData().value) locks.TakeLocks(*boosterData().value);
+  if (BoosterData* boosters = SavedBoosters(*this)) locks.TakeLocks(*boosters);
   return locks;
 }
 
