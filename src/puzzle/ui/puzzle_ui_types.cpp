@@ -3,6 +3,10 @@
 #include "engine/data/record.h"
 #include "puzzle/ui/audio/audio_buttons.h"
 #include "puzzle/ui/controls/android_back_button.h"
+#include "puzzle/ui/hud/coins_counter.h"
+#include "puzzle/ui/hud/move_counter_ui.h"
+#include "puzzle/ui/hud/target_counter.h"
+#include "puzzle/ui/hud/target_win_elements.h"
 #include "puzzle/ui/layout/animation_speed.h"
 #include "puzzle/ui/layout/curve_text.h"
 #include "puzzle/ui/layout/field_scaler.h"
@@ -14,6 +18,7 @@ namespace ember {
 void RegisterPuzzleUiTypes(TypeRegistry& types) {
   types.Add<AnimationSpeed, CurveText, FieldScaler, GameCamera, LinearAnimatior>();
   types.Add<AndroidBackButton, AudioButtons>();
+  types.Add<CoinsCounter, MoveCounterUI, TargetCounter, TargetWinElements, TargetWinElementsOnField>();
 }
 
 }  // namespace ember
