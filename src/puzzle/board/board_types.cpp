@@ -1,9 +1,21 @@
 #include "puzzle/board/board_types.h"
 
 #include "engine/data/record.h"
+#include "puzzle/board/animation/content_animator.h"
+#include "puzzle/board/animation/content_sound.h"
+#include "puzzle/board/contents/block.h"
+#include "puzzle/board/pool/content.h"
+#include "puzzle/board/project.h"
+#include "puzzle/board/run_time_data.h"
+#include "puzzle/board/runtime_data_grabber.h"
+#include "puzzle/board/slots/slot.h"
 
 namespace ember {
 
-void RegisterBoardTypes(TypeRegistry& /*types*/) {}
+void RegisterBoardTypes(TypeRegistry& types) {
+  types.Add<Content, Project, RunTimeData, RuntimeDataGrabber>();
+  types.Add<ACoin, Slot>();
+  types.Add<ContentAnimator, ContentSound, NativeContentAnimator>();
+}
 
 }  // namespace ember

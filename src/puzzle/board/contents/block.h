@@ -1,0 +1,52 @@
+/// The three further layers of a cell, besides the chip. A block (chains, locks, crates, boxes, jam, dough, pets) sits
+/// over or instead of a chip; a cover (curtains, crypts) shields everything under it; modifiers (carpet, glass,
+/// generators, teleports) lie under the chip. The cell hits them in the order cover, block, chip, modifiers.
+///
+/// A block or cover that its cell has dropped is hidden in the next frame, even before it is killed.
+#pragma once
+
+#include "puzzle/board/contents/slot_content.h"
+
+namespace ember {
+
+class ABlock : public ASlotContent {
+ public:
+  /// Whether a chip under it may fall.
+  bool CanFall() const { return canFall; }
+  /// Whether this kind shares its cell with a chip.
+  virtual bool CanItContainChip() const = 0;
+  /// Takes it off its cell without destroying it.
+  void ParentRemove();
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  bool canFall = false;
+
+  /// Leaves the cell and returns under the cell's node, where the chip it hung below put it.
+  void OnKill() override;
+
+ private:
+  void OnUpdate() override;
+};
+
+class ACover : public ASlotContent {
+ public:
+  /// A chip under a cover never falls.
+  bool CanFall() const { return false; }
+  void ParentRemove();
+
+ protected:
+  void OnKill() override;
+
+ private:
+  void OnUpdate() override;
+};
+
+/// Being one is what files a content in the modifier layer.
+class ASlotModifier : public ASlotContent {};
+
+/// The picture of a coin that flies from a cell to the coin counter.
+class ACoin final : public ASlotContent {};
+
+}  // namespace ember

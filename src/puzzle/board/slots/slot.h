@@ -1,0 +1,232 @@
+/// One cell of the board: a node at the cell's place that holds up to one chip, one block and one cover, and any
+/// number of modifiers, in that order from the top down to the modifiers under the chip. It knows its neighbour in
+/// each of the eight directions, whether it is in play, where a chip may fall from it, and shows its background,
+/// checker tile and border pieces.
+///
+/// A layer counts as present only while it holds a live object. A block or cover larger than one cell is referenced
+/// from every cell it spans, but only the cell it was attached to is its own `GetSlot()`.
+///
+/// Moving a chip is writing it into the destination (`SetChip`), which unlinks it from where it was; blocks, covers
+/// and modifiers come and go with `AttachContent` and `DetachContent`.
+///
+/// A hit (`Hit`) reaches the topmost layer: a cover shields everything under it, a chip is always hit layer by layer,
+/// and modifiers only when nothing lies above them. The whole-board operations reach the board through
+/// `RunTimeData::SharedInstance()`.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/run_local.h"
+#include "puzzle/board/animation/animated.h"
+#include "puzzle/board/contents/alive_content.h"
+#include "puzzle/board/grid/side.h"
+#include "puzzle/board/hit_reason.h"
+#include "puzzle/board/item_color.h"
+
+namespace ember {
+
+class ABlock;
+class AChip;
+class ACover;
+class ASlotContent;
+class ASlotModifier;
+class ContentAnimator;
+class Drawable;
+class HitShape;
+class SetSpriteColor;
+class Slot;
+class SortingGroup;
+
+/// The neighbours by direction. After board building it holds the eight directions and `Null`, whose slot is null.
+class NearSlotMap final {
+ public:
+  /// The entry, or null when there is none.
+  Slot* Get(Side side) const;
+  bool Has(Side side) const { return _has[Index(side)]; }
+  /// Adds or replaces the entry.
+  void Set(Side side, Slot* slot);
+  /// Adds an entry that must not exist yet; throws otherwise.
+  void Add(Side side, Slot* slot);
+  void Clear();
+
+ private:
+  static std::size_t Index(Side side);
+
+  std::array<Ref<Slot>, 9> _slots;
+  std::bitset<9> _has;
+};
+
+/// The border pieces of a cell's template, all hidden there. `Apply` only ever shows pieces; `Reset` hides them.
+struct SlotBorders {
+  /// Upper end, middle, lower end.
+  std::vector<Ref<Node>> leftSide;
+  std::vector<Ref<Node>> rightSide;
+  /// Left end, middle, right end.
+  std::vector<Ref<Node>> topSide;
+  std::vector<Ref<Node>> bottomSide;
+  Ref<Node> leftTop_inObject;
+  Ref<Node> rightTop_inObject;
+  Ref<Node> rightBottom_inObject;
+  Ref<Node> leftBottom_inObject;
+  Ref<Node> leftTopObject;
+  Ref<Node> rightTopObject;
+  Ref<Node> rightBottomObject;
+  Ref<Node> leftBottomObject;
+
+  /// Each flag tells whether the neighbour on that side is in play.
+  void Apply(bool left, bool right, bool top, bool bottom, bool leftTop, bool leftBottom, bool rightTop,
+             bool rightBottom);
+  void Reset();
+  void Describe(Fields& fields);
+};
+
+class Slot final : public ALiveContent, public IAnimated {
+ public:
+  /// Null: no restriction. Otherwise the only cells the player may touch during a dialogue step; empty: none.
+  static inline RunLocal<std::optional<std::vector<Vec2i>>> interactive;
+  /// While a dialogue step runs, the whole-board lift and restore do nothing.
+  static inline RunLocal<bool> LockSlotManipulations{false};
+  /// The skinned meshes of a lifted cell come this far towards the camera instead of changing layer.
+  static constexpr float zOffsetForUpperSkinnedMeshRenderers = -4;
+
+  Slot();
+
+  NearSlotMap NearSlot;
+  /// Directions across which a swap out of this cell is refused.
+  std::vector<Side> BlockedForSwapSides;
+  /// Directions into which a chip here may fall.
+  std::vector<Side> FallingSides;
+  /// How the last chip left this cell by falling.
+  Side LastFallingSide = Side::Right;
+  bool IsActiveSlot = true;
+  bool IsPressed = false;
+  bool IsBlockedByTutor = false;
+  bool IsGenerator = false;
+  /// Plain fields: writing them links nothing. See `SetBlock`, `AttachContent`.
+  Ref<ABlock> Block;
+  Ref<ACover> Cover;
+  Vec2i Position{0, 0};
+  std::vector<Ref<ASlotModifier>> Modifiers;
+  /// A chip on its way into this cell; cleared whenever a chip is set.
+  Ref<AChip> ExpectedChip;
+  bool IsSelectedAsSmartTarget = false;
+  Ref<Node> View;
+  Ref<Node> ViewOverlay;
+  SlotBorders Borders;
+
+  // Layers.
+
+  /// The live chip, or null.
+  AChip* Chip() const;
+  /// Moves `chip` here from wherever it was, or with null empties the chip layer.
+  void SetChip(AChip* chip);
+  void SetBlock(ABlock* block);
+  void SetCover(ACover* cover);
+  /// Into the layer of its kind: chip, block, cover, otherwise modifier. Null or destroyed contents are ignored.
+  void AttachContent(ASlotContent* content);
+  /// Out of its layer; a chip left under a removed block or cover starts to fall when the cell lets it.
+  void DetachContent(ASlotContent* content);
+  /// References a content larger than one cell from the further cells it spans.
+  void ProcessNonUnitSize(ASlotContent& content);
+  /// Cover, block, chip, then the modifiers.
+  std::vector<ASlotContent*> GetContentInLayersOrder() const;
+  /// The topmost of cover, block and chip, or null; modifiers never count.
+  ASlotContent* CurrentContent() const;
+  bool IsBlockedByContent() const;
+  /// Whether a chip here can fall.
+  bool Gravity() const;
+  /// The colour of the topmost coloured of cover, block and chip; `Unknown` when none is.
+  ItemColor Color() const;
+  bool HasTreasureBlocker() const;
+  bool CheckModifier(const std::function<bool(const ASlotModifier&)>& condition) const;
+  /// Recolours the block when there is one, else the chip; only for colours that `ItemColorUtils::IsColored`.
+  void Repaint(ItemColor color);
+
+  // Position and neighbours.
+
+  int X() const { return Position.x; }
+  int Y() const { return Position.y; }
+  Slot* operator[](Side side) const { return NearSlot.Get(side); }
+  bool IsActiveNear(Side side) const;
+  /// Links the neighbours in all cells, in play or not, both ways.
+  void RecacheNear();
+  /// Puts the cell into play or out of it, linking or unlinking its neighbours both ways.
+  void ChangeActive(bool state, bool withInit);
+  void ApplyBorders();
+
+  void AddStandartFalling();
+  void TryAddFallingSide(Side side);
+
+  // Teleports, modifiers that register themselves at both of their ends.
+
+  void AddTeleport(ASlotModifier* teleport);
+  bool TryTeleportChip();
+  bool IsTeleporting() const;
+  bool IsPortalEntry() const;
+  Slot* GetTeleportTarget() const;
+
+  // Hits and touch feedback.
+
+  /// Hits the topmost layer once and returns its score; 0 for an inactive cell.
+  int Hit(HitReason reason, bool ignoreLayers);
+  /// As `Hit`, and shows the score at the cell in the colour the cell has afterwards.
+  void HitAndScore(HitReason reason, bool ignoreLayers);
+  void HitAndScore() { HitAndScore(HitReason::Unknown, false); }
+  void OnPress();
+  void OnUnpress();
+  void Select();
+  void UnSelect();
+  void Highlight();
+  void Unlight();
+  void EnableView(bool val);
+  std::vector<std::string> GetAnimationNames() const override;
+  static bool IsInteractive(const Slot& slot);
+
+  // Lifting a cell above the dimming overlay of tutorials and boosters.
+
+  /// A second lift before the restore does nothing.
+  void SetUpperLayer();
+  void SetDefaultLayer();
+  static void UpperAllSlots();
+  static void DefaultAllSlots();
+
+  void Initialize() override;
+  void Describe(Fields& fields) override;
+
+ protected:
+  void OnCreate() override;
+  void OnAdditionalValidate() override;
+
+ private:
+  struct UpperSlots {
+    Ref<Drawable> canvas;
+    Ref<Drawable> renderer;
+    std::string layerName;
+    int layerOrder = 0;
+  };
+  struct UpperSortingGroupSlots {
+    Ref<SortingGroup> sortGroup;
+    std::string layerName;
+    int layerOrder = 0;
+  };
+
+  Ref<ContentAnimator> _animator;
+  Ref<HitShape> _collider;
+  Ref<Node> _disabledSprite;
+  Ref<Node> _selectSprite;
+  Ref<SetSpriteColor> _highlight;
+  Ref<AChip> _chip;
+  Ref<ASlotModifier> _teleport;
+  std::vector<UpperSlots> upperRenderers;
+  std::vector<UpperSortingGroupSlots> upperSortingGroups;
+  bool _isLifted = false;
+};
+
+}  // namespace ember
