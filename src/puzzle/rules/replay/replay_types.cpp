@@ -1,9 +1,10 @@
 #include "puzzle/rules/replay/replay_types.h"
 
 #include "engine/data/record.h"
+#include "puzzle/rules/replay/replay_manager.h"
 
 namespace ember {
 
-void RegisterReplayTypes(TypeRegistry& /*types*/) {}
+void RegisterReplayTypes(TypeRegistry& types) { types.Add<ReplayManager>(); }
 
 }  // namespace ember
