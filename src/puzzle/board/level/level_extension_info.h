@@ -47,6 +47,8 @@ struct LevelExtensionInfo {
   /// The same template and equal extension-wide settings; the cells take no part.
   bool operator==(const LevelExtensionInfo& other) const;
 
+  void Describe(Fields& fields);
+
   LevelParameters levelParameters;
   TemplateRef<> prefab;
   std::vector<SlotExtension> _slotParameters;

@@ -35,6 +35,8 @@ struct LevelGoalInfo {
   /// The same goal template and equal parameters in the same order.
   bool operator==(const LevelGoalInfo& other) const;
 
+  void Describe(Fields& fields);
+
   LevelParameters _parameters;
   TemplateRef<> prefab;
 };

@@ -8,6 +8,7 @@
 
 namespace ember {
 
+class Fields;
 class ASlotContent;
 
 /// One authored content of a cell. `name` is its template's name in the content catalogue.
@@ -76,6 +77,8 @@ struct SlotSettings {
   SlotSettings Clone() const;
   bool operator==(const SlotSettings& other) const = default;
 
+  void Describe(Fields& fields);
+
   std::vector<SlotContent> Content;
   Vec2i Position{0, 0};
 
@@ -97,6 +100,8 @@ struct SlotExtension {
 
   SlotExtension Clone() const { return *this; }
   bool operator==(const SlotExtension& other) const = default;
+
+  void Describe(Fields& fields);
 
   Vec2i coord{0, 0};
   LevelParameters parameters;
