@@ -1,0 +1,34 @@
+/// The two edges of the window of a deep level, a level taller than the board, which follow the window as the goal
+/// moves it.
+#pragma once
+
+#include "engine/core/ref.h"
+#include "puzzle/board/contents/alive_content.h"
+#include "puzzle/board/grid/area.h"
+
+namespace ember {
+
+class DeepLevelEdges final : public ALiveContent {
+ public:
+  /// Cells per second of real time.
+  static constexpr float kEdgeSpeed = 9;
+
+  void Initialize() override;
+  /// Stops following and hides both edges.
+  void OnLevelEnd();
+  /// Moves `edge` to the row `target`, at once or by a frame's step; whether it is there.
+  static bool MoveEdge(Transform& edge, float target, bool immediate);
+
+  Ref<Node> top;
+  Ref<Node> bottom;
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void StartFollowing();
+  Routine Follow();
+
+  RoutineHandle _follow;
+};
+
+}  // namespace ember

@@ -1,0 +1,68 @@
+/// Gravity: lets chips fall into empty cells, has the generators refill the top and the teleports carry chips, and
+/// tells when the board has come to rest.
+///
+/// A pass moves each chip at most one cell and marks it falling; the chip's own animation carries it there, and only a
+/// chip at rest in its cell moves on. Straight falls win over diagonal slides: a chip slides only where no straight
+/// fall will fill the cell. The board is still after two cycles in a row in which nothing moved, fell or was being
+/// destroyed.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/routines/routine.h"
+#include "puzzle/board/grid/side.h"
+
+namespace ember {
+
+class AChip;
+class AntiGravitation;
+class BaseGenerator;
+class LevelRule;
+class Slot;
+
+class Falling final {
+ public:
+  explicit Falling(LevelRule& rule);
+
+  /// Every generator on the board, once the board has been built.
+  void FillGenerators();
+  /// With no anti-gravity, or one that is not set up, chips fall down; otherwise by its straight sides, in its order.
+  void SetGravityMap(const AntiGravitation* antigravity);
+
+  /// The whole gravity step; the pipeline waits for its end.
+  Routine ProcessGravity();
+
+  /// One refill by the generators.
+  void GenerateNew();
+  /// One pass over the board by each of `sides`; whether anything moved.
+  bool ProcessAllChipsMoves(const std::vector<Side>& sides, bool priorityStrightMoves);
+  bool ProcessStraightMoves() { return ProcessAllChipsMoves(_straightMap, false); }
+  bool ProcessDiagonalMoves() { return ProcessAllChipsMoves(_diagonalMap, true); }
+
+  bool TryMove(Slot& slot, Side side, bool priorityStrightMoves);
+  /// The chip in `slot` is at rest and the cell on `side` is free to take it.
+  bool CanMove(const Slot* slot, Side side) const;
+  static bool HasPath(const Slot* slot, Side side);
+  /// The first straight gravity side by which a chip may leave `slot`, or `Side::Null`.
+  Side GetStrightPathSide(const Slot& slot) const;
+  /// Whether a straight fall from above (directly, from a generator, or further up) will fill `slot`. Ingredient chips
+  /// plan their way with it too.
+  bool CanBeOccupiedByStrightMove(const Slot* slot) const;
+  void MakeAMoveToSlot(Slot& slot, Side fallingSlotSide);
+  /// Reserves the empty cells below `slot` for `chip`, so that no other chip slides into them while it falls.
+  static void MarkPath(AChip& chip, Slot* slot, Slot* prevSlot);
+
+  const std::vector<Side>& StraightMap() const { return _straightMap; }
+
+ private:
+  bool CanBeOccupiedFrom(const Slot* slot, std::vector<const Slot*>& visited) const;
+  bool ProcessCell(Slot& slot, Side side, bool priorityStrightMoves);
+
+  std::vector<Ref<BaseGenerator>> _generators;
+  std::vector<Side> _straightMap;
+  std::vector<Side> _diagonalMap;
+  LevelRule* _rule;
+};
+
+}  // namespace ember
