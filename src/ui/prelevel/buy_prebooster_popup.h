@@ -1,0 +1,53 @@
+/// Sells one pre-level booster, or a pack of them at a discount, for coins. With too few coins it opens the shop.
+#pragma once
+
+#include <string>
+
+#include "persistence/booster_type.h"
+#include "ui/popups/base_popup.h"
+
+namespace ember {
+
+class BaseButton;
+class UiImage;
+class UiText;
+
+class BuyPreboosterPopup final : public BasePopup {
+ public:
+  /// Fills the popup for the booster with this id.
+  void SetBoosterInfo(const std::string& boosterName, BoosterType boosterType);
+  void OnSoloBuyButtonClick();
+  void OnMultiBuyButtonClick();
+  void OpenShop();
+  void MakePurchase(int purchasedAmount, int price);
+
+  int MultiPrice() const { return _multiPrice; }
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void DoAwake() override;
+  void DoEnable() override;
+
+  void Buy(int amount, int price, bool isPack);
+  void EnableBuyButtons(bool enabled);
+
+  Ref<UiText> _boosterNameTitle;
+  Ref<UiText> _boosterDescription;
+  Ref<BaseButton> _boosterSoloBuyButton;
+  Ref<BaseButton> _boosterMultiBuyButton;
+  Ref<UiImage> _boosterSoloImage;
+  Ref<UiText> _boosterSoloAmount;
+  Ref<UiText> _boosterSoloPrice;
+  Ref<UiImage> _boosterMultiImage;
+  Ref<UiText> _boosterMultiAmount;
+  Ref<UiText> _boosterMultiPrice;
+  Ref<UiText> _boosterMultiOldPrice;
+  std::string _boosterName;
+  BoosterType _boosterType = BoosterType::Unknown;
+  int _priceForOne = 0;
+  int _multiAmount = 0;
+  int _multiPrice = 0;
+};
+
+}  // namespace ember

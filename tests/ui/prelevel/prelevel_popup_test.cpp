@@ -1,0 +1,204 @@
+#include "economy/reward.h"
+#include "ecs/contexts/game_ui_context.h"
+#include "ecs/contexts/player_data_context.h"
+#include "engine/assets/asset_ref.h"
+#include "engine/assets/preferences.h"
+#include "engine/widgets/controls/ui_button.h"
+#include "engine/widgets/ui_text.h"
+#include "foundation/config/prebooster_config.h"
+#include "persistence/boosters/booster_data.h"
+#include "persistence/boosters/match3_sync_helper.h"
+#include "support/game/town_test.h"
+#include "ui/buttons/base_button.h"
+#include "ui/prelevel/buy_prebooster_popup.h"
+#include "ui/prelevel/match3_level_info_popup.h"
+#include "ui/prelevel/prebooster_info.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* kCross = BoosterData::CROSS_WITH_BOMB_PREBOOSTER;
+constexpr const char* kRiddle = BoosterData::RIDDLE_PREBOOSTER;
+constexpr const char* kAirplanes = BoosterData::TWO_AIRPLANES_PREBOOSTER;
+
+class PrelevelPopup : public TownTest {
+ public:
+  PrelevelPopup() { EnterTown(); }
+
+  static BoosterData& Boosters() { return *contexts().playerData.boosterData().value; }
+  static BoosterInfo& Entry(const char* id) { return *Boosters().GetInfo(id); }
+  static void Own(const char* id, int amount, bool isUnlocked = true) {
+    Entry(id).Amount = amount;
+    Entry(id).IsUnlocked = isUnlocked;
+  }
+  static Match3LevelInfoPopup& Popup() { return *contexts().GetPopup<Match3LevelInfoPopup>(); }
+  static Node& SlotNode(std::string_view name) { return *Scenes().FindNode(fmt::format("Boosters/{}", name)); }
+  static std::string CountOf(std::string_view slot) {
+    const Node& count = SlotNode(slot).At("Badge/Count");
+    return count.IsActive() ? count.Require<UiText>().text : "hidden";
+  }
+  static bool IsChecked(std::string_view slot) { return SlotNode(slot).At("Check").IsActive(); }
+
+  void Show(int level, bool isHard = false) {
+    Contexts::SetMatch3Level(level);
+    Popup().Init(level, isHard, {});
+    contexts().FindOrCreatePopup<Match3LevelInfoPopup>().SetOpen(true);
+    AwaitNode("Match3LevelInfoPopup");
+    Wait(0.5);
+  }
+  void Close() {
+    Popup().Close();
+    Wait(0.6);
+  }
+  void TapSlot(std::string_view name) { TapNode(fmt::format("Boosters/{}/Tap", name)); }
+};
+
+TEST_F(PrelevelPopup, TheTitleNamesTheLevelAndItsDifficulty) {
+  struct Case {
+    bool isHard;
+    const char* title;
+  };
+  for (const auto& [isHard, title] : {Case{false, "Level 12"}, Case{true, "Hard level 12"}}) {
+    Show(12, isHard);
+    EXPECT_EQ(Scenes().FindNode("Match3LevelInfoPopup/Frame/Ribbon/Title")->Require<UiText>().text, title);
+    EXPECT_EQ(Popup().LevelNumber->gradient.has_value(), isHard);
+    Close();
+  }
+}
+
+TEST_F(PrelevelPopup, AChosenBoosterIsForgottenAtTheNextShowing) {
+  for (const char* id : {kCross, kRiddle, kAirplanes}) Own(id, 2);
+  Show(30);
+  EXPECT_EQ(CountOf("CrossWithBomb"), "2");
+  TapSlot("CrossWithBomb");
+  EXPECT_TRUE(Entry(kCross).WillBeUsed);
+  EXPECT_TRUE(IsChecked("CrossWithBomb"));
+  EXPECT_EQ(CountOf("CrossWithBomb"), "hidden");
+  TapSlot("CrossWithBomb");
+  EXPECT_FALSE(Entry(kCross).WillBeUsed);
+  EXPECT_EQ(CountOf("CrossWithBomb"), "2");
+
+  TapSlot("Riddle");
+  Close();
+  Show(30);
+  EXPECT_FALSE(Entry(kRiddle).WillBeUsed);
+  EXPECT_FALSE(IsChecked("Riddle"));
+  EXPECT_EQ(CountOf("Riddle"), "2");
+}
+
+TEST_F(PrelevelPopup, AnEmptySlotSellsOneOrAPackAndCountsUpWhatArrived) {
+  for (const char* id : {kCross, kRiddle, kAirplanes}) Own(id, 0);
+  Show(30);
+  EXPECT_EQ(CountOf("Riddle"), "+");
+
+  // 350 each; three for 20% less.
+  Contexts::SetCoins(839);
+  TapSlot("Riddle");
+  const Node& shop = AwaitNode("BuyPreboosterPopup");
+  EXPECT_EQ(shop.At("Frame/Body/Pack/Buy/Label").Require<UiText>().text, "840");
+  EXPECT_EQ(shop.At("Frame/Body/Pack/OldPrice/Value").Require<UiText>().text, "1050");
+  TapNode("BuyPreboosterPopup/Frame/Body/Pack/Buy");
+  EXPECT_EQ(Contexts::Coins(), 839) << "too few coins buy nothing";
+  EXPECT_EQ(Entry(kRiddle).Amount, 0);
+
+  Contexts::SetCoins(1190);
+  TapNode("BuyPreboosterPopup/Frame/Body/One/Buy");
+  EXPECT_EQ(Contexts::Coins(), 840);
+  AwaitNode("Match3LevelInfoPopup");
+  Popup().PresessionBoosters[1]->ShowBuyBoosterWindow();
+  TapNode("BuyPreboosterPopup/Frame/Body/Pack/Buy");
+  EXPECT_EQ(Contexts::Coins(), 0) << "exactly enough coins";
+  EXPECT_EQ(Entry(kRiddle).Amount, 4);
+
+  AwaitNode("Match3LevelInfoPopup");
+  EXPECT_EQ(Prefs().GetInt(PreboosterInfo::UnshownKey(BoosterType::RiddlePrebooster)), 0);
+  EXPECT_NE(CountOf("Riddle"), "4") << "the count waits before it rises";
+  Wait(PreboosterInfo::kCountUpDelay + PreboosterInfo::kCountUpSeconds + 0.1);
+  EXPECT_EQ(CountOf("Riddle"), "4");
+  Close();
+  Show(30);
+  EXPECT_EQ(CountOf("Riddle"), "4");
+}
+
+TEST_F(PrelevelPopup, ALockedSlotNamesItsLevelAndOnlyOneHintShows) {
+  Own(kAirplanes, 2, false);
+  Show(1);
+  EXPECT_EQ(CountOf("TwoAirplanes"), "2") << "boosters from rewards show while locked";
+  EXPECT_EQ(CountOf("Riddle"), "hidden");
+  TapSlot("TwoAirplanes");
+  EXPECT_FALSE(Entry(kAirplanes).WillBeUsed);
+  Wait(0.6);
+  const Node& hint = SlotNode("TwoAirplanes").At("Hint");
+  EXPECT_FLOAT_EQ(hint.LocalScale().x, 1);
+  EXPECT_EQ(hint.At("Text").Require<UiText>().text, "Opens at level 19");
+
+  TapSlot("CrossWithBomb");
+  EXPECT_FLOAT_EQ(hint.LocalScale().x, 0) << "the first hint gives way at once";
+  Wait(0.6);
+  EXPECT_FLOAT_EQ(SlotNode("CrossWithBomb").At("Hint").LocalScale().x, 1);
+}
+
+TEST_F(PrelevelPopup, TheUnlockTutorialTeachesOneSlotAndBlocksTheRest) {
+  PreboosterConfig& config = *AssetRef<PreboosterConfig>("config/Preboosters");
+  config.PreboosterInfos[0].unlockLevel = 5;
+  config.PreboosterInfos[1].unlockLevel = 8;
+  config.PreboosterInfos[2].unlockLevel = 12;
+  Show(8);
+  EXPECT_TRUE(Entry(kCross).IsUnlocked);
+  EXPECT_EQ(Entry(kCross).Amount, config.PreboosterInfos[0].tutorRewardAmount);
+  EXPECT_TRUE(Entry(kRiddle).IsUnlocked);
+  EXPECT_FALSE(Entry(kAirplanes).IsUnlocked) << "the slots after the taught one wait";
+  EXPECT_TRUE(Popup().IsTutorOn());
+  EXPECT_FALSE(Popup().PlayButton->Button->IsEnabled());
+  EXPECT_TRUE(contexts().gameUI.GetEntityWithName("Settings")->isBlocked());
+  EXPECT_FALSE(Popup().PresessionBoosters[0]->actionButton->IsEnabled());
+  EXPECT_TRUE(Popup().PresessionBoosters[1]->actionButton->IsEnabled());
+
+  TapSlot("Riddle");
+  EXPECT_FALSE(Popup().IsTutorOn());
+  EXPECT_TRUE(Popup().PlayButton->Button->IsEnabled());
+  EXPECT_FALSE(contexts().gameUI.GetEntityWithName("Settings")->isBlocked());
+  EXPECT_TRUE(Entry(kRiddle).WillBeUsed) << "the tap still does what it does";
+
+  Close();
+  Show(8);
+  EXPECT_FALSE(Popup().IsTutorOn());
+  EXPECT_EQ(Entry(kRiddle).Amount, config.PreboosterInfos[1].tutorRewardAmount) << "unlocked only once";
+}
+
+TEST_F(PrelevelPopup, VideoOffersStayHiddenAndEarnedOnesAreMarked) {
+  Match3SyncHelper::SetLevelX2AdWatched(true);
+  Show(30);
+  Wait(0.2);
+  for (const char* offer : {"FreeBooster", "Double", "OneMore"}) {
+    EXPECT_FALSE(Scenes().FindNode(fmt::format("Videos/{}/Button", offer))) << offer;
+  }
+  EXPECT_FALSE(Scenes().FindNode("Videos/FreeBooster/Waiting"));
+  EXPECT_TRUE(Scenes().FindNode("Videos/DoubleEarned"));
+  EXPECT_FALSE(Scenes().FindNode("Videos/Double/Waiting")) << "an earned offer is not offered again";
+  EXPECT_FALSE(Scenes().FindNode("Videos/OneMoreEarned"));
+}
+
+TEST_F(PrelevelPopup, AVideosBoosterIsLentForTheComingLevel) {
+  Show(30);
+  Popup().GetReward({RewardType::Coin, 100});
+  EXPECT_FALSE(Boosters().TemporaryBooster);
+  Popup().GetReward({RewardType::Sling, 1});
+  ASSERT_TRUE(Boosters().TemporaryBooster);
+  EXPECT_EQ(Boosters().TemporaryBooster->Id, BoosterData::SLINGSHOT_BOOSTER);
+  Popup().GetReward({RewardType::RiddlePreboosterInf, 2});
+  EXPECT_EQ(Boosters().TemporaryBooster->Id, BoosterData::INF_RIDDLE_PREBOOSTER);
+  EXPECT_EQ(Boosters().TemporaryBooster->Amount, 2);
+}
+
+TEST_F(PrelevelPopup, WithoutALifeThePlayStaysInTown) {
+  contexts().playerData.ReplaceLives(0);
+  Show(3);
+  TapNode("Match3LevelInfoPopup/Frame/Body/Play");
+  Wait(0.5);
+  EXPECT_FALSE(contexts().IsLoading());
+  EXPECT_TRUE(Scenes().FindNode("Match3LevelInfoPopup"));
+}
+
+}  // namespace
+}  // namespace ember
