@@ -1,0 +1,53 @@
+/// Where explosions reach, worked out on cell positions alone so that the shapes can be read and tested apart from the
+/// board. The bombs turn these positions into cells and hit them.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "puzzle/board/grid/side.h"
+
+namespace ember {
+
+/// The square of `radius` around `center` less its four corners and the centre itself, in columns from left to right
+/// and each column from the bottom up. With radius 2 that is 20 positions.
+std::vector<Vec2i> AreaBlastReach(Vec2i center, int radius);
+
+/// What a growing line asks of the board.
+class LineBoardView {
+ public:
+  virtual ~LineBoardView() = default;
+
+  /// Inside the part of the board that is in play; a line ends where it leaves it.
+  virtual bool IsInArea(Vec2i cell) const = 0;
+  virtual bool IsActiveCell(Vec2i cell) const = 0;
+  /// Anywhere on the whole grid, in play or not.
+  virtual bool IsOnGrid(Vec2i cell) const = 0;
+  /// A line ends just after a cell like this, which it still hits.
+  virtual bool IsStopper(Vec2i cell) const = 0;
+  /// The line has reached an active cell.
+  virtual void OnReached(Vec2i /*cell*/) {}
+};
+
+struct LineHit {
+  Vec2i cell{0, 0};
+  /// How many steps from the bomb the line was when it reached the cell; the bomb's own cell is 0.
+  int order = 0;
+};
+
+/// Grows a line in each of `sides` from `origin`, one cell a step, and lists the cells reached in the order they are
+/// to be hit: the bomb's own cell first, then step by step, and within a step the directions in the order of
+/// `SideExtension::AllSides`. With `offset` above 0 every line is that many cells wider on either side; those side
+/// cells come from the whole grid and never stop a line. A cell is listed once, at the step that first reached it.
+std::vector<LineHit> GrowLines(Vec2i origin, const std::vector<Side>& sides, int offset, LineBoardView& board);
+
+struct LineStopper {
+  Side side = Side::Null;
+  Vec2i cell{0, 0};
+};
+
+/// For each of `sides`, the stopper at which its line would end, if it meets one before it leaves the area.
+std::vector<LineStopper> FindLineStoppers(Vec2i origin, const std::vector<Side>& sides, const LineBoardView& board);
+
+}  // namespace ember

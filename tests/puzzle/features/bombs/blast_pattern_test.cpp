@@ -1,0 +1,136 @@
+#include "puzzle/features/bombs/blast_pattern.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+/// A 9×9 grid drawn as rows of text from the top: '.' a cell in play, ' ' a hole, 'S' a stone in the open.
+class SketchBoard final : public LineBoardView {
+ public:
+  explicit SketchBoard(std::vector<std::string> rows) : _rows(std::move(rows)) {}
+
+  bool IsInArea(Vec2i cell) const override {
+    return cell.x >= areaLow.x && cell.x <= areaHigh.x && cell.y >= areaLow.y && cell.y <= areaHigh.y;
+  }
+  bool IsActiveCell(Vec2i cell) const override { return IsOnGrid(cell) && At(cell) != ' '; }
+  bool IsOnGrid(Vec2i cell) const override { return cell.x >= 0 && cell.x < 9 && cell.y >= 0 && cell.y < 9; }
+  bool IsStopper(Vec2i cell) const override { return At(cell) == 'S'; }
+  void OnReached(Vec2i cell) override { reached.push_back(cell); }
+
+  /// The corners of the part in play.
+  Vec2i areaLow{0, 0};
+  Vec2i areaHigh{8, 8};
+  std::vector<Vec2i> reached;
+
+ private:
+  char At(Vec2i cell) const { return _rows[8 - cell.y][cell.x]; }
+
+  std::vector<std::string> _rows;
+};
+
+const std::vector<std::string> kOpenBoard(9, ".........");
+
+std::vector<std::pair<int, int>> Cells(const std::vector<LineHit>& hits) {
+  std::vector<std::pair<int, int>> cells;
+  for (const LineHit& hit : hits) cells.emplace_back(hit.cell.x, hit.cell.y);
+  return cells;
+}
+
+std::vector<int> Orders(const std::vector<LineHit>& hits) {
+  std::vector<int> orders;
+  for (const LineHit& hit : hits) orders.push_back(hit.order);
+  return orders;
+}
+
+TEST(AreaBlast, ReachesTwentyCellsAroundItsCentreInColumns) {
+  const std::vector<Vec2i> reach = AreaBlastReach({4, 4}, 2);
+  ASSERT_EQ(reach.size(), 20u);
+  EXPECT_EQ(reach.front(), Vec2i(2, 3));  // the far corners (2, 2) and (2, 6) are left out
+  EXPECT_EQ(reach[1], Vec2i(2, 4));
+  EXPECT_EQ(reach.back(), Vec2i(6, 5));
+  EXPECT_EQ(std::ranges::count(reach, Vec2i(4, 4)), 0);
+}
+
+TEST(AreaBlast, InACornerKeepsSevenCellsOnTheBoard) {
+  const SketchBoard board(kOpenBoard);
+  const std::vector<Vec2i> reach = AreaBlastReach({0, 0}, 2);
+  EXPECT_EQ(std::ranges::count_if(reach, [&](Vec2i cell) { return board.IsActiveCell(cell); }), 7);
+}
+
+TEST(LineBlast, RunsBothWaysAlongARowStepByStep) {
+  SketchBoard board(kOpenBoard);
+  const std::vector<LineHit> hits = GrowLines({4, 4}, {Side::Right, Side::Left}, 0, board);
+  EXPECT_THAT(Cells(hits), ElementsAre(Pair(4, 4), Pair(5, 4), Pair(3, 4), Pair(6, 4), Pair(2, 4), Pair(7, 4),
+                                       Pair(1, 4), Pair(8, 4), Pair(0, 4)));
+  EXPECT_THAT(Orders(hits), ElementsAre(0, 1, 1, 2, 2, 3, 3, 4, 4));
+}
+
+TEST(LineBlast, EndsJustAfterAStoneAndPassesOverHoles) {
+  SketchBoard board({".........",  //
+                     ".........",  //
+                     ".........",  //
+                     ".........",  //
+                     ".S.... ..",  //
+                     ".........",  //
+                     ".........",  //
+                     ".........",  //
+                     "........."});
+  const std::vector<LineHit> hits = GrowLines({4, 4}, {Side::Right, Side::Left}, 0, board);
+  EXPECT_THAT(Cells(hits),
+              ElementsAre(Pair(4, 4), Pair(5, 4), Pair(3, 4), Pair(2, 4), Pair(7, 4), Pair(1, 4), Pair(8, 4)));
+  EXPECT_THAT(Orders(hits), ElementsAre(0, 1, 1, 2, 3, 3, 4));
+  // Meeting the stone begins the pass at that distance again, so the right line reaches (7, 4) twice.
+  EXPECT_EQ(std::ranges::count(board.reached, Vec2i(7, 4)), 2);
+
+  const std::vector<LineStopper> stoppers = FindLineStoppers({4, 4}, {Side::Right, Side::Left}, board);
+  ASSERT_EQ(stoppers.size(), 1u);
+  EXPECT_EQ(stoppers[0].side, Side::Left);
+  EXPECT_EQ(stoppers[0].cell, Vec2i(1, 4));
+}
+
+TEST(LineBlast, StopsAtTheAreaInPlayRatherThanTheGrid) {
+  SketchBoard board(kOpenBoard);
+  board.areaLow = {0, 2};  // rows 2 to 6 are in play
+  board.areaHigh = {8, 6};
+  const std::vector<LineHit> hits = GrowLines({4, 4}, {Side::Top, Side::Bottom}, 0, board);
+  EXPECT_THAT(Cells(hits), ElementsAre(Pair(4, 4), Pair(4, 5), Pair(4, 3), Pair(4, 6), Pair(4, 2)));
+}
+
+TEST(LineBlast, AWidenedLineTakesItsNeighboursAlongAtTheSameStep) {
+  SketchBoard board({".........",  //
+                     ".........",  //
+                     ".........",  //
+                     ".........",  //
+                     ".........",  //
+                     ".........",  //
+                     ".........",  //
+                     "    .....",  //
+                     "........."});
+  const std::vector<LineHit> hits = GrowLines({6, 0}, {Side::Left}, 1, board);
+  // Below the row there is no grid; above it the holes are hit all the same.
+  EXPECT_THAT(Cells(hits),
+              ElementsAre(Pair(6, 0), Pair(5, 0), Pair(5, 1), Pair(4, 0), Pair(4, 1), Pair(3, 0), Pair(3, 1),
+                          Pair(2, 0), Pair(2, 1), Pair(1, 0), Pair(1, 1), Pair(0, 0), Pair(0, 1)));
+  EXPECT_THAT(Orders(hits), ElementsAre(0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6));
+}
+
+TEST(LineBlast, CrossingLinesHitACellOnceAtTheFirstStepThatReachesIt) {
+  SketchBoard board(kOpenBoard);
+  const std::vector<LineHit> hits = GrowLines({4, 4}, {Side::TopRight, Side::TopLeft}, 1, board);
+  // (4, 6) lies beside both diagonals' first cells.
+  EXPECT_EQ(std::ranges::count_if(hits, [](const LineHit& hit) { return hit.cell == Vec2i(4, 6); }), 1);
+  const std::vector<std::pair<int, int>> cells = Cells(hits);
+  EXPECT_EQ(std::set(cells.begin(), cells.end()).size(), cells.size());
+}
+
+}  // namespace
+}  // namespace ember
