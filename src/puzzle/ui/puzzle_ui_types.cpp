@@ -1,7 +1,11 @@
 #include "puzzle/ui/puzzle_ui_types.h"
 
 #include "engine/data/record.h"
+#include "puzzle/ui/audio/audio_assistant.h"
 #include "puzzle/ui/audio/audio_buttons.h"
+#include "puzzle/ui/colors/color_choosers.h"
+#include "puzzle/ui/colors/repainters.h"
+#include "puzzle/ui/colors/set_sprite_color.h"
 #include "puzzle/ui/controls/android_back_button.h"
 #include "puzzle/ui/hud/coins_counter.h"
 #include "puzzle/ui/hud/move_counter_ui.h"
@@ -17,7 +21,10 @@ namespace ember {
 
 void RegisterPuzzleUiTypes(TypeRegistry& types) {
   types.Add<AnimationSpeed, CurveText, FieldScaler, GameCamera, LinearAnimatior>();
-  types.Add<AndroidBackButton, AudioButtons>();
+  types.Add<AndroidBackButton, AudioAssistant, AudioButtons>();
+  types.Add<ColorGradientChoser, ColorMaterialChoser, ColorToSpriteCollection, OverrideLayerModiefer, SetSpriteColor>();
+  types.Add<CompositeRepainter, ParticleSystemRepainter, ParticleSystemStartColorRepainter,
+            ParticleSystemTrailRepainter, Repainter, SpriteRendererRepainter, TrailRendererRepainter>();
   types.Add<CoinsCounter, MoveCounterUI, TargetCounter, TargetWinElements, TargetWinElementsOnField>();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/widgets/layout/layout_source.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
+#include "puzzle/ui/audio/audio_assistant.h"
 #include "puzzle/ui/hud/target_win_elements.h"
 
 namespace ember {
@@ -82,7 +83,7 @@ void TargetCounter::PlayBounceEffect() {
                               .Append(Tweens::Scale(image, _bounceScale, kBounceUpSeconds))
                               .Append(Tweens::Scale(image, 1, kBounceDownSeconds))
                               .WhenGone(this, [this] { _bounceEffectSequence = {}; });
-  // TODO(#5): play `collectSound` on the puzzle's effects channel.
+  AudioAssistant::PlayOnce(collectSound);
 }
 
 void TargetCounter::OnDestroy() {
