@@ -1,0 +1,298 @@
+#include "puzzle/rules/matching/match_three_swap_utils.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "engine/core/engine_log.h"
+#include "engine/core/run_local.h"
+#include "puzzle/board/contents/chip.h"
+#include "puzzle/board/contents/slot_content.h"
+#include "puzzle/board/item_color.h"
+#include "puzzle/board/slots/slot.h"
+#include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/features/bombs/i_bomb.h"
+#include "puzzle/rules/pipeline/level_rule.h"
+
+namespace ember {
+
+namespace {
+
+constexpr int kMaxRunLength = 100;
+constexpr int kBombMovePotential = 10;
+constexpr int kMixMovePotential = 1000;
+constexpr int kBigMatchWorth = 1000;
+constexpr int kBigMatchEntries = 3;
+
+/// Scratch lists shared by every analysis, so that it allocates only what it returns.
+struct AnalysisScratch {
+  std::vector<ItemColor> colors;
+  std::array<std::vector<Ref<ASlotContent>>, 4> sides;
+  std::vector<Ref<ASlotContent>> square;
+};
+
+RunLocal<AnalysisScratch> scratch;
+
+int StraightIndex(Side side) {
+  switch (side) {
+    case Side::Right:
+      return 0;
+    case Side::Top:
+      return 1;
+    case Side::Left:
+      return 2;
+    default:
+      return 3;
+  }
+}
+
+/// The content of `position` when it can join a match of colour `color`, else null.
+ASlotContent* MatchingContentAt(SlotManager& slotManager, Vec2i position, ItemColor color) {
+  Slot* slot = slotManager.GetSlot(position);
+  if (!slot) return nullptr;
+  ASlotContent* content = slot->CurrentContent();
+  if (!content || !content->CanBeMatched) return nullptr;
+  IColored* colored = content->Colored();
+  if (!colored || !ItemColorUtils::IsMatchWith(color, colored->Color())) return nullptr;
+  return content;
+}
+
+void CollectRun(SlotManager& slotManager, Vec2i start, Side side, ItemColor color,
+                std::vector<Ref<ASlotContent>>& run) {
+  run.clear();
+  const Vec2i step = SideExtension::ToVector2Int(side);
+  Vec2i position = start + step;
+  while (static_cast<int>(run.size()) < kMaxRunLength) {
+    ASlotContent* content = MatchingContentAt(slotManager, position, color);
+    if (!content) break;
+    run.emplace_back(content);
+    position += step;
+  }
+}
+
+/// The 2x2 blocks around the cell whose three other cells match, one quadrant per straight side.
+void CollectSquares(SlotManager& slotManager, Vec2i start, ItemColor color, std::vector<Ref<ASlotContent>>& square) {
+  for (const Side side : SideExtension::OnlyStraightSides) {
+    std::array<ASlotContent*, 3> block{};
+    bool complete = true;
+    for (int turn = 0; turn < 3 && complete; ++turn) {
+      const Vec2i cell = start + SideExtension::ToVector2Int(SideExtension::RotateSide(side, turn));
+      block[turn] = MatchingContentAt(slotManager, cell, color);
+      complete = block[turn] != nullptr;
+    }
+    if (!complete) continue;
+    for (ASlotContent* content : block) square.emplace_back(content);
+  }
+}
+
+SolutionPtr AnalyzeUniversal(Slot& slot, IColored& colored, SlotManager& slotManager, bool squares) {
+  std::vector<ItemColor>& noted = scratch->colors;
+  for (const Side side : SideExtension::OnlyStraightSides) {
+    const Slot* neighbour = slot[side];
+    if (neighbour && ItemColorUtils::IsPhysicalColor(neighbour->Color())) noted.push_back(neighbour->Color());
+  }
+  // The nested analyses clear the shared list.
+  const std::vector<ItemColor> tried = noted;
+  std::vector<SolutionPtr> found;
+  for (const ItemColor color : tried) {
+    colored.SetColor(color);
+    if (SolutionPtr solution = MatchThreeSwapUtils::MatchAnalyze(&slot, slotManager, squares)) {
+      found.push_back(std::move(solution));
+    }
+  }
+  colored.SetColor(ItemColor::Universal);
+  return MatchThreeSwapUtils::GetHighestPotentialSolution(found);
+}
+
+void Append(std::vector<Ref<ASlotContent>>& to, const std::vector<Ref<ASlotContent>>& from) {
+  to.insert(to.end(), from.begin(), from.end());
+}
+
+SolutionPtr SingleChipSolution(AChip* first, AChip* second = nullptr) {
+  auto solution = std::make_shared<Solution>();
+  if (first) solution->Contents.emplace_back(first);
+  if (second) solution->Contents.emplace_back(second);
+  return solution;
+}
+
+IBomb* BombIn(const Slot& slot) { return dynamic_cast<IBomb*>(slot.CurrentContent()); }
+
+/// What the swap of `move` would clear, worked out with the chips exchanged and put back.
+void MeasureSwap(SlotManager& slotManager, Slot& slot, Slot& neighbour, bool squares, Move& move) {
+  MatchThreeSwapUtils::MakeSwap(slotManager, move);
+  const SolutionPtr own = MatchThreeSwapUtils::MatchAnalyze(&slot, slotManager, squares);
+  const SolutionPtr other = MatchThreeSwapUtils::MatchAnalyze(&neighbour, slotManager, squares);
+  MatchThreeSwapUtils::MakeSwap(slotManager, move);
+
+  move.Potential = (own ? own->Potential : 0) + (other ? other->Potential : 0);
+  if (own && other) {
+    move.Solution = own->Potential > other->Potential ? own : other;
+  } else {
+    move.Solution = own ? own : other;
+  }
+}
+
+}  // namespace
+
+SolutionPtr MatchThreeSwapUtils::MatchAnalyze(Slot* slot, SlotManager& slotManager, bool squares) {
+  if (!slot) return nullptr;
+  ASlotContent* content = slot->CurrentContent();
+  if (!content) return nullptr;
+  IColored* colored = content->Colored();
+  if (!colored || !content->CanBeMatched) return nullptr;
+  const ItemColor color = colored->Color();
+
+  AnalysisScratch& lists = *scratch;
+  lists.colors.clear();
+  lists.square.clear();
+  if (color == ItemColor::Universal) return AnalyzeUniversal(*slot, *colored, slotManager, squares);
+
+  const Vec2i position = slot->Position;
+  for (const Side side : SideExtension::OnlyStraightSides) {
+    CollectRun(slotManager, position, side, color, lists.sides[StraightIndex(side)]);
+  }
+  if (squares) CollectSquares(slotManager, position, color, lists.square);
+
+  const std::vector<Ref<ASlotContent>>& right = lists.sides[StraightIndex(Side::Right)];
+  const std::vector<Ref<ASlotContent>>& top = lists.sides[StraightIndex(Side::Top)];
+  const std::vector<Ref<ASlotContent>>& left = lists.sides[StraightIndex(Side::Left)];
+  const std::vector<Ref<ASlotContent>>& bottom = lists.sides[StraightIndex(Side::Bottom)];
+  const int horizontal = static_cast<int>(right.size() + left.size());
+  const int vertical = static_cast<int>(top.size() + bottom.size());
+  // A square counts only where the cell is not the crossing of two lines.
+  const bool useSquare = !lists.square.empty() && (horizontal < 2 || vertical < 2);
+  if (!useSquare && horizontal < 2 && vertical < 2) return nullptr;
+
+  auto solution = std::make_shared<Solution>();
+  solution->Contents.emplace_back(content);
+  // Beside a square a line of three is dropped, and a longer line stays.
+  if (horizontal >= 2 && (!useSquare || horizontal >= 3)) {
+    Append(solution->Contents, right);
+    Append(solution->Contents, left);
+    solution->HCount = horizontal;
+    solution->Horizontal = true;
+  }
+  if (vertical >= 2 && (!useSquare || vertical >= 3)) {
+    Append(solution->Contents, top);
+    Append(solution->Contents, bottom);
+    solution->VCount = vertical;
+    solution->Vertical = true;
+  }
+  if (useSquare) {
+    Append(solution->Contents, lists.square);
+    solution->Square = true;
+  }
+  solution->Count = static_cast<int>(solution->Contents.size());
+  solution->X = position.x;
+  solution->Y = position.y;
+  solution->Color = color;
+  solution->SetAdjacencies();
+  solution->Potential = static_cast<int>(solution->Affected.size());
+  return solution;
+}
+
+SolutionPtr MatchThreeSwapUtils::GetHighestPotentialSolution(const std::vector<SolutionPtr>& solutions) {
+  SolutionPtr best;
+  for (const SolutionPtr& solution : solutions) {
+    if (!best || solution->Potential > best->Potential ||
+        (solution->Potential == best->Potential && solution->Count > best->Count)) {
+      best = solution;
+    }
+  }
+  return best;
+}
+
+bool MatchThreeSwapUtils::HasAnySolution(LevelRule& rule) {
+  SlotManager& slotManager = rule.SlotManager();
+  for (const auto& [position, slot] : slotManager.AllActive) {
+    if (MatchAnalyze(slot.Get(), slotManager, rule.Squares)) return true;
+  }
+  return false;
+}
+
+void MatchThreeSwapUtils::MakeSwap(SlotManager& slotManager, const Move& move) {
+  Slot* from = slotManager.GetSlot(move.From);
+  Slot* to = slotManager.GetSlot(move.To);
+  if (!from || !to) {
+    EngineLog::Warning(fmt::format("Cannot swap ({}, {}) with ({}, {}): not an active cell", move.From.x, move.From.y,
+                                   move.To.x, move.To.y));
+    return;
+  }
+  AChip* first = from->Chip();
+  AChip* second = to->Chip();
+  if (!first && !second) return;
+  Slot& firstSlot = first && first->GetSlot() ? *first->GetSlot() : *from;
+  Slot& secondSlot = second && second->GetSlot() ? *second->GetSlot() : *to;
+  firstSlot.SetChip(second);
+  secondSlot.SetChip(first);
+}
+
+void MatchThreeSwapUtils::FindMoves(PriorityQueue<Move>& moves, SlotManager& slotManager,
+                                    const std::vector<BombMix>& bombMixes, bool squares) {
+  for (const Side axis : analyzeAxises) {
+    for (const auto& [position, slotRef] : slotManager.AllActive) {
+      Slot* slotPointer = slotRef.Get();
+      if (!slotPointer) continue;
+      Slot& slot = *slotPointer;
+      FindDoubleTap(moves, slot);
+
+      Slot* neighbour = slot[axis];
+      if (!neighbour) continue;
+      AChip* chip = slot.Chip();
+      if (!chip || slot.CurrentContent() != chip) continue;
+      AChip* other = neighbour->Chip();
+      // A chip under a block or a cover cannot be swapped.
+      if (other && neighbour->CurrentContent() != other) continue;
+      if (!neighbour->IsActiveSlot || CheckForWallOnPath(*neighbour, axis)) continue;
+
+      Move move{slot.Position, neighbour->Position, 0, nullptr};
+      if (other && FindBombMix(bombMixes, chip->GetNode().name, other->GetNode().name)) {
+        move.Potential = kMixMovePotential;
+        move.Solution = SingleChipSolution(chip, other);
+        moves.Push(std::move(move));
+        continue;
+      }
+
+      FindActivationBySwap(moves, slot, axis);
+
+      const IColored* colored = chip->Colored();
+      const IColored* otherColored = other ? other->Colored() : nullptr;
+      if (colored && otherColored && colored->Color() == otherColored->Color()) continue;
+
+      MeasureSwap(slotManager, slot, *neighbour, squares, move);
+      if (move.Potential <= 0) continue;
+      if (move.Solution->Count > kBigMatchEntries) move.Potential = move.Solution->Count * kBigMatchWorth;
+      moves.Push(std::move(move));
+    }
+  }
+}
+
+void MatchThreeSwapUtils::FindDoubleTap(PriorityQueue<Move>& moves, Slot& slot) {
+  const IBomb* bomb = BombIn(slot);
+  if (!bomb || !bomb->ActivatesByDoubleTap()) return;
+  moves.Push(Move{slot.Position, slot.Position, kBombMovePotential, SingleChipSolution(slot.Chip())});
+}
+
+void MatchThreeSwapUtils::FindActivationBySwap(PriorityQueue<Move>& moves, Slot& slot, Side asix) {
+  const IBomb* bomb = BombIn(slot);
+  if (!bomb || !bomb->ActivatesBySwap()) return;
+  const Slot* neighbour = slot[asix];
+  if (!neighbour) return;
+  moves.Push(Move{slot.Position, neighbour->Position, kBombMovePotential, SingleChipSolution(slot.Chip())});
+}
+
+bool MatchThreeSwapUtils::CheckForWallOnPath(Slot& /*slot*/, Side /*side*/) {
+  // TODO(#7): walls arrive with the blockers; then a standing wall on the cell's lower edge (for `Top`) or left edge
+  // (for `Right`) closes the path.
+  return false;
+}
+
+const BombMix* MatchThreeSwapUtils::FindBombMix(const std::vector<BombMix>& bombMixes, const std::string& chipAname,
+                                                const std::string& chipBname) {
+  const Pair<std::string> pair{chipAname, chipBname};
+  const auto found = std::ranges::find_if(bombMixes, [&pair](const BombMix& mix) { return mix.GetPair() == pair; });
+  return found == bombMixes.end() ? nullptr : &*found;
+}
+
+}  // namespace ember
