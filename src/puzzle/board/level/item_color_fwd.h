@@ -1,13 +1,11 @@
-/// Level records carry the board's chip colour without needing the board. `Unknown` asks colour baking to choose.
+/// The colours that level records carry. `Unknown` asks colour baking to choose.
 #pragma once
 
-#include <cstdint>
+#include "puzzle/board/item_color.h"
 
 namespace ember {
 
-enum class ItemColor : std::int32_t;
-
-inline constexpr ItemColor kUnknownColor = static_cast<ItemColor>(100);
-inline constexpr ItemColor kUniversalColor = static_cast<ItemColor>(102);
+inline constexpr ItemColor kUnknownColor = ItemColor::Unknown;
+inline constexpr ItemColor kUniversalColor = ItemColor::Universal;
 
 }  // namespace ember

@@ -8,13 +8,13 @@
 
 #include "engine/assets/asset_ref.h"
 #include "engine/core/run_local.h"
-#include "engine/scene/behaviour.h"
+#include "puzzle/board/match3_root.h"
 #include "puzzle/board/level/level_design.h"
 
 namespace ember {
 
 class LevelsAssetDecompose;
-class SessionAssistant;
+struct LevelProps;
 
 /// Preference keys of the puzzle's test tools.
 struct M3Paths {
@@ -25,19 +25,19 @@ struct M3Paths {
   static constexpr std::string_view EditorMatch3Boosters = "EditorMatch3Boosters";
 };
 
-class LevelAssistant final : public Behaviour {
+class LevelAssistant final : public Match3Root {
  public:
   static inline RunLocal<Ref<LevelAssistant>> Instance;
 
-  /// Loads the level and starts its session; false, with the reason logged, when there is nothing to play.
+  /// Loads the level and starts its session; false, with the reason logged, when there is nothing to play. A loaded
+  /// replay plays its own level, under the number asked for.
   bool StartLevel(int levelNumber);
 
   /// The record as loaded, shared with the catalogue; the session plays a clone of it.
   std::shared_ptr<LevelDesign> Current;
   int CurrentLevelNumber = 0;
-  /// The built-in catalogue; `GetInstance()` gives the one in force.
+  /// The built-in catalogue, when the scene names another; `GetInstance()` gives the one in force.
   AssetRef<LevelsAssetDecompose> LevelsDecompose;
-  Ref<ember::SessionAssistant> SessionAssistant;
 
   void Describe(Fields& fields) override;
 
@@ -46,7 +46,7 @@ class LevelAssistant final : public Behaviour {
 
  private:
   /// The catalogue entry to play: the replay's level when a replay is loaded, else the numbered one.
-  const struct LevelProps* ChooseEntry(const LevelsAssetDecompose& catalogue, int levelNumber) const;
+  const LevelProps* ChooseEntry(const LevelsAssetDecompose& catalogue, int levelNumber) const;
   void GiveUp(const std::string& reason);
 };
 

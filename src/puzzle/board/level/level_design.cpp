@@ -4,12 +4,18 @@
 
 #include <fmt/format.h>
 
+#include "puzzle/board/grid/area.h"
+
 namespace ember {
 
 LevelDesign::LevelDesign() {
   constexpr int kAuthoringColors = 6;
   for (int key = 0; key < kAuthoringColors; ++key) colorMap.emplace(key, kUnknownColor);
 }
+
+ember::Area LevelDesign::Area() const { return {{0, 0}, {fieldSize.x, deep ? deepHeight : fieldSize.y}}; }
+
+ember::Area LevelDesign::ActiveArea() const { return {{0, 0}, fieldSize}; }
 
 void LevelDesign::RemoveParameter(std::string_view name) {
   const auto found = std::ranges::find(parameters, name, &LevelParameter::name);

@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "puzzle/board/level/level_extension.h"
+
 namespace ember {
+
+bool LevelExtensionInfo::HasDetails() const {
+  if (!prefab) return false;
+  const ALevelExtension* extension = prefab.Root().Get<ALevelExtension>();
+  return extension && extension->HasDetails();
+}
 
 LevelParameter* LevelExtensionInfo::Parameter(std::string_view name, bool createIfNeeded) {
   const auto found = std::ranges::find(levelParameters, name, &LevelParameter::name);

@@ -1,9 +1,11 @@
 #include "puzzle/board/level/level_types.h"
 
 #include "engine/data/record.h"
+#include "puzzle/board/level/level_object.h"
+#include "puzzle/board/level/levels_asset_decompose.h"
 
 namespace ember {
 
-void RegisterLevelTypes(TypeRegistry& /*types*/) {}
+void RegisterLevelTypes(TypeRegistry& types) { types.Add<LevelObject, LevelsAssetDecompose>(); }
 
 }  // namespace ember

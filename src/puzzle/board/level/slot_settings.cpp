@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "puzzle/board/contents/block.h"
+#include "puzzle/board/contents/chip.h"
+
 namespace ember {
 
 SlotContent::SlotContent(std::string name, Type type) : name(std::move(name)), type(type) {
@@ -17,6 +20,14 @@ Vec2i SlotContent::RectangularSize() { return {(*this)[kWidthKey].Int(), (*this)
 void SlotContent::SetRectangularSize(Vec2i size) {
   (*this)[kWidthKey].SetInt(size.x);
   (*this)[kHeightKey].SetInt(size.y);
+}
+
+SlotContent::Type SlotContent::GetContentType(const ASlotContent* content) {
+  if (dynamic_cast<const AChip*>(content) || dynamic_cast<const ACoin*>(content)) return Type::Chip;
+  if (dynamic_cast<const ABlock*>(content)) return Type::Block;
+  if (dynamic_cast<const ACover*>(content)) return Type::Cover;
+  if (dynamic_cast<const ASlotModifier*>(content)) return Type::Modifier;
+  return Type::Unknown;
 }
 
 SlotContent* SlotSettings::First(SlotContent::Type type) {
