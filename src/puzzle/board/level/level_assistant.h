@@ -8,8 +8,8 @@
 
 #include "engine/assets/asset_ref.h"
 #include "engine/core/run_local.h"
-#include "puzzle/board/match3_root.h"
 #include "puzzle/board/level/level_design.h"
+#include "puzzle/board/match3_root.h"
 
 namespace ember {
 

@@ -282,7 +282,8 @@ Json FieldType<SlotContent>::Write(const SlotContent& value) {
   json.Set("name", value.name);
   if (value.type != SlotContent::Type::Chip) json.Set("type", EnumName(value.type));
   const auto first = value.parameters.begin() + (HasUsualSizeFirst(value) ? 2 : 0);
-  if (first != value.parameters.end()) json.Set("parameters", WriteValue(LevelParameters(first, value.parameters.end())));
+  if (first != value.parameters.end())
+    json.Set("parameters", WriteValue(LevelParameters(first, value.parameters.end())));
   return json;
 }
 
