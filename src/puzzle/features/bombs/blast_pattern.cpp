@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "puzzle/board/match3_root.h"
+
 namespace ember {
 namespace {
 
@@ -96,6 +98,16 @@ std::vector<LineHit> GrowLines(Vec2i origin, const std::vector<Side>& sides, int
     }
   }
   return hits.Take();
+}
+
+Routine HitStepByStep(std::vector<LineHit> hits, float stepSeconds, std::function<bool(const LineHit&)> hit) {
+  int current = hits.empty() ? 0 : hits.front().order;
+  for (const LineHit& cell : hits) {
+    if (!hit(cell)) continue;
+    if (cell.order == current) continue;
+    current = cell.order;
+    co_await Match3Root::WaitForSecondsAsFixedFrames(stepSeconds);
+  }
 }
 
 std::vector<LineStopper> FindLineStoppers(Vec2i origin, const std::vector<Side>& sides, const LineBoardView& board) {

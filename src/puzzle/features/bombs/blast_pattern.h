@@ -2,10 +2,11 @@
 /// board. The bombs turn these positions into cells and hit them.
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/routines/routine.h"
 #include "puzzle/board/grid/side.h"
 
 namespace ember {
@@ -41,6 +42,11 @@ struct LineHit {
 /// `SideExtension::AllSides`. With `offset` above 0 every line is that many cells wider on either side; those side
 /// cells come from the whole grid and never stop a line. A cell is listed once, at the step that first reached it.
 std::vector<LineHit> GrowLines(Vec2i origin, const std::vector<Side>& sides, int offset, LineBoardView& board);
+
+/// Hits the cells of `hits` in their order, a step at a time: the bomb's own cell and the first cell of the next step
+/// at once, then, after each wait of `stepSeconds`, the rest of that step and the first cell of the one after. `hit`
+/// answers whether it hit the cell; a cell that it passes over starts no wait, even when it opens a new step.
+Routine HitStepByStep(std::vector<LineHit> hits, float stepSeconds, std::function<bool(const LineHit&)> hit);
 
 struct LineStopper {
   Side side = Side::Null;

@@ -7,6 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/behaviour.h"
+#include "engine/scene/game_time.h"
+#include "support/engine_test.h"
+
 namespace ember {
 namespace {
 
@@ -130,6 +134,38 @@ TEST(LineBlast, CrossingLinesHitACellOnceAtTheFirstStepThatReachesIt) {
   EXPECT_EQ(std::ranges::count_if(hits, [](const LineHit& hit) { return hit.cell == Vec2i(4, 6); }), 1);
   const std::vector<std::pair<int, int>> cells = Cells(hits);
   EXPECT_EQ(std::set(cells.begin(), cells.end()).size(), cells.size());
+}
+
+class LineTiming : public EngineTest {
+ protected:
+  /// Hits the cells of `hits`, passing over those of `skipped`, and answers the tick of each hit, counted from the
+  /// tick in which the bomb went off.
+  std::vector<std::int64_t> HitTicks(std::vector<LineHit> hits, std::vector<Vec2i> skipped = {}) {
+    std::vector<std::int64_t> ticks;
+    const std::int64_t start = GameTime::Frame();
+    Behaviour& bomb = Node::Create("Bomb").Add<Behaviour>();
+    bomb.StartRoutine(HitStepByStep(std::move(hits), 0.06f, [&ticks, start, skipped](const LineHit& hit) {
+      if (std::ranges::count(skipped, hit.cell) > 0) return false;
+      ticks.push_back(GameTime::Frame() - start);
+      return true;
+    }));
+    Wait(1);
+    return ticks;
+  }
+};
+
+TEST_F(LineTiming, AStepTakesTheTicksOfSixHundredthsOfASecondRoundedUp) {
+  SketchBoard board(kOpenBoard);
+  // 0.06 s is 3.6 ticks, so each step of the line takes 4.
+  EXPECT_THAT(HitTicks(GrowLines({4, 4}, {Side::Right, Side::Left}, 0, board)),
+              ElementsAre(0, 0, 4, 4, 8, 8, 12, 12, 16));
+}
+
+TEST_F(LineTiming, ACellPassedOverStartsNoWait) {
+  SketchBoard board(kOpenBoard);
+  // The first cell of step 1 is passed over, so the second opens the step in the first tick and the wait follows it.
+  EXPECT_THAT(HitTicks(GrowLines({4, 4}, {Side::Right, Side::Left}, 0, board), {{5, 4}}),
+              ElementsAre(0, 0, 4, 8, 8, 12, 12, 16));
 }
 
 }  // namespace
