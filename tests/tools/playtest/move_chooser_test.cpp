@@ -1,0 +1,57 @@
+#include "playtest/puzzle/move_chooser.h"
+
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace ember::playtest {
+namespace {
+
+/// Rows from the top: a digit is a chip of that colour, "#" a chip under a block, "." an empty cell, "B" a bomb that
+/// a swap sets off, " " a cell out of play.
+BoardSnapshot Board(const std::vector<std::string_view>& rows) {
+  BoardSnapshot board;
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (std::size_t column = 0; column < rows[row].size(); ++column) {
+      const char mark = rows[row][column];
+      BoardCell& cell = board.At({static_cast<int>(column), static_cast<int>(rows.size() - 1 - row)});
+      cell.isActive = mark != ' ';
+      cell.canSwap = mark != '#' && mark != ' ';
+      if (mark >= '0' && mark <= '9') cell.color = mark - '0';
+      if (mark == '#') cell.color = 7;
+      cell.isSwapBomb = mark == 'B';
+    }
+  }
+  return board;
+}
+
+TEST(MoveChooser, TakesTheSwapThatClearsMostAndPrefersTheGoalsColours) {
+  const struct {
+    const char* what;
+    std::vector<std::string_view> rows;
+    GoalWeights goals;
+    std::optional<std::pair<Vec2i, Vec2i>> expected;
+  } kCases[] = {
+      {"a plain line", {"1121", "3434"}, {}, std::pair{Vec2i{2, 1}, Vec2i{3, 1}}},
+      {"nothing to match", {"1212", "3434"}, {}, std::nullopt},
+      {"a blocked chip stays", {"11#1", "3431"}, {}, std::nullopt},
+      {"out of play is no neighbour", {"11 1"}, {}, std::nullopt},
+      {"a line of four beats a line of three", {"2232", "1121", "3434"}, {}, std::pair{Vec2i{2, 1}, Vec2i{2, 2}}},
+      {"the goal's colour wins",
+       {"5565", "1121", "3737"},
+       {.remainingByColor = {{5, 10}}},
+       std::pair{Vec2i{2, 2}, Vec2i{3, 2}}},
+      {"a bomb is worth a swap", {"12B4", "3456"}, {}, std::pair{Vec2i{2, 0}, Vec2i{2, 1}}},
+  };
+  for (const auto& [what, rows, goals, expected] : kCases) {
+    const std::optional<ChosenSwap> chosen = ChooseSwap(Board(rows), goals);
+    ASSERT_EQ(chosen.has_value(), expected.has_value()) << what;
+    if (!chosen) continue;
+    EXPECT_EQ(chosen->from, expected->first) << what;
+    EXPECT_EQ(chosen->to, expected->second) << what;
+  }
+}
+
+}  // namespace
+}  // namespace ember::playtest

@@ -1,0 +1,57 @@
+/// How the level bot picks its next move: from what the board shows, it tries every swap of two neighbours and scores
+/// what the swap would clear, counting the chips that the level's goals still want several times over.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace ember::playtest {
+
+struct BoardCell {
+  /// The cell is in play.
+  bool isActive = false;
+  /// Its chip can be swapped away: it is not held under a block or a cover.
+  bool canSwap = false;
+  /// The colour of its chip, or none for an empty cell or a chip without colour.
+  std::optional<int> color;
+  /// The chip is a bomb that a swap sets off.
+  bool isSwapBomb = false;
+};
+
+class BoardSnapshot {
+ public:
+  static constexpr int kSize = 9;
+
+  BoardCell& At(Vec2i cell) { return _cells[Index(cell)]; }
+  const BoardCell& At(Vec2i cell) const { return _cells[Index(cell)]; }
+  static bool Contains(Vec2i cell) { return cell.x >= 0 && cell.y >= 0 && cell.x < kSize && cell.y < kSize; }
+
+  /// The colours that count as a match with `color`: every physical colour matches itself.
+  std::optional<int> ColorAt(Vec2i cell) const { return Contains(cell) ? At(cell).color : std::nullopt; }
+
+ private:
+  static std::size_t Index(Vec2i cell) { return static_cast<std::size_t>(cell.y * kSize + cell.x); }
+
+  std::array<BoardCell, kSize * kSize> _cells{};
+};
+
+struct ChosenSwap {
+  Vec2i from;
+  Vec2i to;
+  int score = 0;
+};
+
+/// How much more than another a chip of each colour is worth: the goals' colours with what they still want.
+struct GoalWeights {
+  std::vector<std::pair<int, int>> remainingByColor;
+
+  int WeightOf(int color) const;
+};
+
+/// The best swap, the first in scan order among equals; none when no swap makes a match or sets off a bomb.
+std::optional<ChosenSwap> ChooseSwap(const BoardSnapshot& board, const GoalWeights& goals);
+
+}  // namespace ember::playtest
