@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/data/fields.h"
+#include "engine/data/field_types.h"
 
 namespace ember {
 
