@@ -1,0 +1,228 @@
+#include "puzzle/features/bombs/cross_bomb.h"
+
+#include <algorithm>
+
+#include "engine/animation/particles/particle_emitter.h"
+#include "engine/animation/tweens/tweens.h"
+#include "engine/assets/asset_ref.h"
+#include "engine/scene/scene_fields.h"
+#include "foundation/log.h"
+#include "puzzle/board/animation/content_animator.h"
+#include "puzzle/board/animation/content_sound.h"
+#include "puzzle/board/pool/content.h"
+#include "puzzle/board/pool/runtime_content_manager.h"
+#include "puzzle/board/project.h"
+#include "puzzle/board/session/session_info.h"
+#include "puzzle/board/slots/slot.h"
+#include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/board/utils/utils.h"
+#include "puzzle/features/bombs/explosion.h"
+#include "puzzle/rules/pipeline/level_rule.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* kDestroying = "Destroying";
+constexpr const char* kRocketBurst = "ExplosionRocket";
+constexpr std::string_view kStoneChip = "StoneChip";
+/// How long an effect plays before it goes back to the pool.
+constexpr float kEffectLifetime = 1;
+
+/// Plays an effect that the pool handed out, and gives it back when it is done.
+void PlayEffect(ALiveContent& effect) {
+  // TODO(#5): leave this to the board effects' own playing once they exist.
+  effect.GetNode().SetActive(true);
+  for (ParticleEmitter* emitter : effect.GetNode().GetAllInChildren<ParticleEmitter>()) emitter->Play();
+  Ref<ALiveContent> played(&effect);
+  effect.CallAfter(kEffectLifetime, [played] {
+    if (played) played->Kill();
+  });
+}
+
+}  // namespace
+
+/// The board as a growing line sees it.
+class CrossBomb::Board final : public LineBoardView {
+ public:
+  Board(const ember::SlotManager& slots, const Area& area) : _slots(slots), _area(area) {}
+
+  bool IsInArea(Vec2i cell) const override { return _area.Contains(cell); }
+  bool IsActiveCell(Vec2i cell) const override { return _slots.GetSlot(cell) != nullptr; }
+  bool IsOnGrid(Vec2i cell) const override { return _slots.All.Get(cell) != nullptr; }
+  bool IsStopper(Vec2i cell) const override {
+    const Slot* slot = _slots.GetSlot(cell);
+    return slot && CrossBomb::IsStopper(*slot);
+  }
+  void OnReached(Vec2i cell) override {
+    const Vec3 center = _slots.GetSlot(cell)->GetNode().Position();
+    ChipUtils::Explode(const_cast<ember::SlotManager&>(_slots), Vec2(center), ExplosionStep::kLineWaveRadius,
+                       ExplosionStep::kLineWaveForce);
+  }
+
+ private:
+  const ember::SlotManager& _slots;
+  Area _area;
+};
+
+void CrossBomb::Describe(Fields& fields) {
+  AChip::Describe(fields);
+  fields("offset", offset);
+  fields("LineParticleEffect", LineParticleEffect);
+  fields("RocketToMoveParticle", RocketToMoveParticle);
+  fields("StartEffectPrefab", StartEffectPrefab);
+  fields("ZiveduTrail", ZiveduTrail);
+}
+
+void CrossBomb::FillSides() { _sides = {Side::Top, Side::Right, Side::Bottom, Side::Left}; }
+void HorizontalBomb::FillSides() { _sides = {Side::Right, Side::Left}; }
+void VerticalBomb::FillSides() { _sides = {Side::Top, Side::Bottom}; }
+void DiagonalCrossBomb::FillSides() { _sides = {Side::BottomLeft, Side::BottomRight, Side::TopLeft, Side::TopRight}; }
+
+bool CrossBomb::IsStopper(const Slot& slot) {
+  // TODO(#5): test the class once the stone chip exists; contents are named after their class meanwhile.
+  const AChip* chip = slot.Chip();
+  return chip && chip->GetNode().name == kStoneChip && !slot.IsBlockedByContent();
+}
+
+void CrossBomb::Explode() {
+  if (Slot* slot = GetSlot()) {
+    slot->HitAndScore(HitReason::Explosion, false);
+  } else {
+    Log::MessageError("Trying explode bomb without slot!");
+  }
+}
+
+Routine CrossBomb::Destroying() {
+  Slot* slot = GetSlot();
+  if (!slot) co_return;
+  const Vec2i origin = slot->Position;
+  ExplosionStep::AddCoin(*this);
+  EmitEffect(StartEffectPrefab, GetNode().Position(), 0);
+  if (Sound) Sound->Play(kDestroying);
+  if (Animator) Animator->Play(kDestroying);
+  if (NativeAnimator) NativeAnimator->Play(kDestroying);
+
+  CollectAttackedSlots(origin);
+  Project::OnAttackedSlots->Raise(_attackedSlots);
+  Project::BeforeExplosion->Raise(*this, _attackedSlots, origin);
+  co_await HitInOrder();
+
+  co_await WaitUntil([this] { return !Animator || Animator->IsComplete(kDestroying); });
+  ReleaseGravityLocks();
+}
+
+void CrossBomb::CollectAttackedSlots(Vec2i origin) {
+  FillSides();
+  SessionInfo* session = Current();
+  const ember::SlotManager& slots = SlotManager();
+  Board board(slots, session ? session->ActiveArea : Area({0, 0}, {9, 9}));
+  _destroyOrder = GrowLines(origin, _sides, offset, board);
+  _attackedSlots.clear();
+  // Cells beside a widened line may be out of play; they are hit all the same.
+  for (const LineHit& hit : _destroyOrder) _attackedSlots.push_back(slots.All.Get(hit.cell));
+}
+
+Routine CrossBomb::HitInOrder() {
+  co_await HitStepByStep(_destroyOrder, _chipsDestroyingDelay, [this](const LineHit& hit) { return HitAttacked(hit); });
+}
+
+bool CrossBomb::HitAttacked(const LineHit& hit) {
+  SessionInfo* session = Current();
+  Slot* cell = SlotManager().All.Get(hit.cell);
+  if (!session || !cell || !ExplosionStep::HitCell(*cell, session->Rule().MatchDate)) return false;
+  LockGravity(*cell);
+  return true;
+}
+
+void CrossBomb::LockGravity(Slot& slot) {
+  if (ember::RuntimeContentManager* manager = RuntimeContentManager()) {
+    manager->AddContentToGravityLocker(slot);
+    _lockedSlots.emplace_back(slot);
+  }
+}
+
+void CrossBomb::ReleaseGravityLocks() {
+  ember::RuntimeContentManager* manager = RuntimeContentManager();
+  for (const Ref<Slot>& slot : _lockedSlots) {
+    if (manager && slot) manager->RemoveContentFromGravityLocker(*slot);
+  }
+  _lockedSlots.clear();
+}
+
+void CrossBomb::OnKill() {
+  // Killed half-way through its lines, it would otherwise hold gravity on their cells for good.
+  ReleaseGravityLocks();
+  AChip::OnKill();
+}
+
+void CrossBomb::CheckForStoppers() {
+  FillSides();
+  StoppersHitPositions.clear();
+  const Slot* slot = GetSlot();
+  if (!slot) return;
+  SessionInfo* session = Current();
+  Board board(SlotManager(), session ? session->ActiveArea : Area({0, 0}, {9, 9}));
+  StoppersHitPositions = FindLineStoppers(slot->Position, _sides, board);
+}
+
+const LineStopper* CrossBomb::StopperHitPosition(Side side) const {
+  const auto found = std::ranges::find(StoppersHitPositions, side, &LineStopper::side);
+  return found == StoppersHitPositions.end() ? nullptr : &*found;
+}
+
+void CrossBomb::OnCreateDestroyingEffect() {
+  CheckForStoppers();
+  FillSides();
+  const Vec3 position = GetNode().Position();
+  for (const Side side : _sides) {
+    if (const LineStopper* stopper = StopperHitPosition(side)) {
+      LaunchRocket(side, *stopper);
+    } else {
+      EmitEffect(LineParticleEffect, position, SideExtension::ToAngle(side));
+    }
+  }
+}
+
+void CrossBomb::LaunchRocket(Side side, const LineStopper& stopper) {
+  Node* rocket = EmitEffect(RocketToMoveParticle, GetNode().Position(), SideExtension::ToAngle(side));
+  const Slot* from = GetSlot();
+  const Slot* to = SlotManager().All.Get(stopper.cell);
+  if (!rocket || !from || !to) return;
+  const int steps = Utils::FourSideDistanceTo(from->Position, stopper.cell);
+  Ref<ember::Content> content(&Content());
+  Ref<Node> flying(rocket);
+  Tweens::Move(*rocket, to->GetNode().Position(), _chipsDestroyingDelay * static_cast<float>(steps))
+      .WhenDone(rocket, [content, flying] {
+        ALiveContent* burst = content ? content->GetItem<ALiveContent>(kRocketBurst) : nullptr;
+        if (burst) {
+          burst->GetNode().SetPosition(flying->Position());
+          PlayEffect(*burst);
+        }
+        if (auto* effect = flying->Get<ALiveContent>()) effect->Kill();
+      });
+}
+
+Node* CrossBomb::EmitEffect(const TemplateRef<>& effect, Vec3 position, float angle) {
+  if (!effect) return nullptr;
+  ALiveContent* emitted = Content().Emit<ALiveContent>(&effect.Root());
+  if (!emitted) return nullptr;
+  Node& node = emitted->GetNode();
+  node.SetPosition(position);
+  node.SetLocalAngle(angle);
+  PlayEffect(*emitted);
+  return &node;
+}
+
+std::vector<std::string> CrossBomb::GetAnimationNames() const {
+  std::vector<std::string> names = AChip::GetAnimationNames();
+  names.emplace_back(kDestroying);
+  return names;
+}
+
+std::vector<std::string> CrossBomb::GetSoundNames() const {
+  std::vector<std::string> names = AChip::GetSoundNames();
+  names.emplace_back(kDestroying);
+  return names;
+}
+
+}  // namespace ember
