@@ -112,10 +112,10 @@ TEST_F(ProbabilityRuntimeTest, EveryBagGivesEachRowExactlyItsShare) {
 }
 
 TEST_F(ProbabilityRuntimeTest, FloatNoiseDoesNotSwellTheBag) {
-  // Percentages of percentages: 0.1 × 0.1 in single precision is 0.010000001.
-  LevelProbabilityInfo table = Table({Entry("SimpleChip", {10, 10, 10}), Entry("StoneChip", {0, 0, 0, 2.5F})});
+  // 45 × 0.1 × 0.1 in single precision is 0.45000002, which counted in full would make a bag of 45 million.
+  LevelProbabilityInfo table = Table({Entry("SimpleChip", {45, 55})});
   const ProbabilityRuntime runtime(table, nullptr);
-  EXPECT_EQ(runtime.EquablePoolCapacity(), 325);
+  EXPECT_EQ(runtime.EquablePoolCapacity(), 100);
 
   const struct {
     float weight;
