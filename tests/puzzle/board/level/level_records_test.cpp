@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/board/level/level_design.h"
+#include "puzzle/board/level/slot_tag_renderer_attribute.h"
 
 namespace ember {
 namespace {
@@ -158,6 +159,30 @@ TEST(LevelDesignTest, EqualityLeavesOutStarsParametersAndTheRule) {
   EXPECT_EQ(design.movesCount, 30);
   EXPECT_FALSE(design == other);
   EXPECT_FALSE(design.slots[0].Content[0].HasParameter("color"));
+}
+
+struct TaggedGenerator {
+  static bool IsTagVisible(const SlotSettings& cell) { return cell.HasContent("TaggedGenerator"); }
+};
+struct TaggedBox {};
+
+TEST(SlotTagRendererAttributeTest, ShowsByTheClassesOwnTestInTheOrderOfPriority) {
+  EXPECT_EQ(SlotTagRendererAttribute::GetColor(ConsoleColor::DarkYellow), Rgba(0.5F, 0.46F, 0.008F, 1));
+  EXPECT_EQ(SlotTagRendererAttribute::GetColor(ConsoleColor::DarkGray), Rgba(0.25F, 0.25F, 0.25F, 1));
+  EXPECT_EQ(SlotTagRendererAttribute::GetColor(static_cast<ConsoleColor>(16)), Rgba(0, 0, 0, 0));
+
+  SlotTagRendererAttribute::Register<TaggedGenerator>({u'G', ConsoleColor::White, ConsoleColor::DarkGreen, 5});
+  SlotTagRendererAttribute::Register<TaggedBox>({u'B', ConsoleColor::Black, ConsoleColor::Yellow, 1});
+  const auto tags = SlotTagRendererAttribute::Extract();
+  ASSERT_EQ(tags.size(), 2U);
+  EXPECT_EQ(tags[0].second.GetSymbol(), u'B');
+
+  SlotSettings cell({0, 8});
+  EXPECT_FALSE(tags[0].second.Condition(cell));
+  EXPECT_FALSE(tags[1].second.Condition(cell));
+  cell.Content.emplace_back("TaggedGenerator", SlotContent::Type::Modifier);
+  EXPECT_TRUE(tags[1].second.Condition(cell));
+  EXPECT_FALSE(tags[0].second.Condition(cell));
 }
 
 }  // namespace
