@@ -2,6 +2,7 @@
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/player_data_context.h"
 #include "engine/assets/asset_ref.h"
+#include "engine/assets/localization.h"
 #include "engine/assets/preferences.h"
 #include "engine/widgets/controls/ui_button.h"
 #include "engine/widgets/ui_text.h"
@@ -189,6 +190,27 @@ TEST_F(PrelevelPopup, AVideosBoosterIsLentForTheComingLevel) {
   Popup().GetReward({RewardType::RiddlePreboosterInf, 2});
   EXPECT_EQ(Boosters().TemporaryBooster->Id, BoosterData::INF_RIDDLE_PREBOOSTER);
   EXPECT_EQ(Boosters().TemporaryBooster->Amount, 2);
+}
+
+TEST_F(PrelevelPopup, EveryLabelFitsInBothLanguages) {
+  for (const char* id : {kCross, kRiddle, kAirplanes}) Own(id, 0);
+  for (const int language : {0, 1}) {
+    Service<Localization>().SetLanguage(language);
+    Show(30, true);
+    Popup().PresessionBoosters[2]->ShowBuyBoosterWindow();
+    AwaitNode("BuyPreboosterPopup");
+    Wait(0.5);
+    for (const BasePopup* popup :
+         {&*contexts().GetPopup("Match3LevelInfoPopup"), &*contexts().GetPopup("BuyPreboosterPopup")}) {
+      for (const UiText* label : popup->GetNode().GetAllInChildren<UiText>(Among::All)) {
+        EXPECT_FALSE(label->Overflows()) << label->GetNode().Path() << ": " << label->text;
+        EXPECT_THAT(label->text, testing::Not(testing::HasSubstr("_"))) << label->GetNode().Path();
+      }
+    }
+    contexts().GetPopup<BuyPreboosterPopup>()->Close();
+    Wait(0.6);
+    Close();
+  }
 }
 
 TEST_F(PrelevelPopup, WithoutALifeThePlayStaysInTown) {
