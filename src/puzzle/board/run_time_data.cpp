@@ -2,8 +2,13 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_fields.h"
+#include "puzzle/board/field/field_assistant.h"
+#include "puzzle/board/level/level_assistant.h"
 #include "puzzle/board/pool/content.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
+#include "puzzle/board/session/coins_assistant.h"
+#include "puzzle/board/session/control_assistant.h"
+#include "puzzle/board/session/session_assistant.h"
 #include "puzzle/board/slots/slot_manager.h"
 
 namespace ember {
@@ -15,8 +20,8 @@ RunTimeData::RunTimeData()
 RunTimeData::~RunTimeData() = default;
 
 SessionInfo* RunTimeData::Current() const {
-  // TODO(#5): the session assistant's current session, once the session lands.
-  return nullptr;
+  const ember::SessionAssistant* session = SessionAssistant.Get();
+  return session ? session->CurrentSession() : nullptr;
 }
 
 void RunTimeData::RemoveLives() {
@@ -30,6 +35,7 @@ void RunTimeData::LevelFailAnalytic(int /*lives*/) {
 void RunTimeData::Describe(Fields& fields) {
   Behaviour::Describe(fields);
   fields("Content", Content);
+  // TODO(#5): the assistants' references, once their classes are built.
   fields("MusicPlayerPrefab", MusicPlayerPrefab);
 }
 
@@ -41,7 +47,10 @@ void RunTimeData::OnCreate() {
 void RunTimeData::OnBuilt() {
   const Scene* scene = GetNode().GetScene();
   if (!scene) return;
-  if (!Content) Content = scene->FindFirst<ember::Content>(Among::All);
+  const auto fill = [scene]<class T>(Ref<T>& reference) {
+    if (!reference) reference = scene->FindFirst<T>(Among::All);
+  };
+  fill(Content);
 }
 
 }  // namespace ember

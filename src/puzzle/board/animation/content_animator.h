@@ -36,9 +36,14 @@ class ABaseAnimator : public Behaviour {
   void Describe(Fields& fields) override;
 
  protected:
+  /// A new clip from its start.
+  void Restart(std::string_view name, float duration);
+
   std::string _currentClip;
   float _animTimer = 0;
   float _currentAnimDuration = 0;
+  /// Counts the plays, so that a wait knows when another clip has taken over.
+  int _plays = 0;
 
  private:
   void OnFixedStep() override;
@@ -88,10 +93,18 @@ class ContentAnimator final : public ABaseAnimator {
   void OnCreate() override;
   void OnBuilt() override;
   void OnUpdate() override;
+  struct Mapped {
+    std::string assetName;
+    float length = 0;
+  };
+
+  const Mapped* Find(std::string_view name) const;
+  bool Start(std::string_view name);
+  void Stop(std::string_view name);
   Routine CompleteRoutine(std::string name);
 
   Ref<ClipPlayer> _animation;
-  std::map<std::string, AssetRef<ember::AnimationClip>, std::less<>> _clips;
+  std::map<std::string, Mapped, std::less<>> _clips;
 };
 
 }  // namespace ember

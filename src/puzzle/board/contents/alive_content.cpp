@@ -1,12 +1,17 @@
 #include "puzzle/board/contents/alive_content.h"
 
 #include "engine/scene/node.h"
+#include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
+#include "puzzle/board/run_time_data.h"
 
 namespace ember {
 
 void ALiveContent::Initialize() {
-  // TODO(#5): parent under the field's scene folder when parentless.
+  Node& node = GetNode();
+  if (node.Parent() || !RunTimeData) return;
+  const ember::FieldAssistant* field = RunTimeData->FieldAssistant.Get();
+  if (Node* folder = field ? field->SceneFolder.Get() : nullptr) node.SetParent(folder, Keep::LocalPlace);
 }
 
 void ALiveContent::Kill() {

@@ -14,16 +14,36 @@ void ABlock::Describe(Fields& fields) {
   fields("canFall", canFall);
 }
 
-void ABlock::OnKill() { ASlotContent::OnKill(); }
+void ABlock::OnKill() {
+  ember::Slot* slot = GetSlot();
+  if (slot && slot->Block.Get() == this) {
+    slot->DetachContent(this);
+    // Its cell hung it below the chip, which must not carry it off.
+    GetNode().SetParent(&slot->GetNode());
+  }
+  ASlotContent::OnKill();
+}
 
-void ABlock::OnUpdate() { ASlotContent::OnUpdate(); }
+void ABlock::OnUpdate() {
+  ASlotContent::OnUpdate();
+  const ember::Slot* slot = GetSlot();
+  if (!slot || !slot->Block) GetNode().SetActive(false);
+}
 
 void ACover::ParentRemove() {
   if (ember::Slot* slot = GetSlot()) slot->DetachContent(this);
 }
 
-void ACover::OnKill() { ASlotContent::OnKill(); }
+void ACover::OnKill() {
+  ember::Slot* slot = GetSlot();
+  if (slot && slot->Cover.Get() == this) slot->DetachContent(this);
+  ASlotContent::OnKill();
+}
 
-void ACover::OnUpdate() { ASlotContent::OnUpdate(); }
+void ACover::OnUpdate() {
+  ASlotContent::OnUpdate();
+  const ember::Slot* slot = GetSlot();
+  if (!slot || !slot->Cover) GetNode().SetActive(false);
+}
 
 }  // namespace ember

@@ -1,29 +1,119 @@
 #include "puzzle/board/contents/chip.h"
 
+#include "engine/animation/tweens/tweens.h"
 #include "engine/scene/node.h"
+#include "puzzle/board/animation/content_animator.h"
+#include "puzzle/board/animation/content_sound.h"
+#include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/project.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 
 namespace ember {
+namespace {
+
+constexpr std::string_view kFallingState = "Falling";
+constexpr std::string_view kLandingClip = "Landing";
+constexpr std::string_view kFlashingClip = "Flashing";
+constexpr std::string_view kUnFlashingClip = "UnFlashing";
+
+}  // namespace
 
 void AChip::SetFalling(bool falling) {
-  // TODO(#5): the fall step.
-  _falling = falling;
+  ember::RuntimeContentManager* registry = RuntimeContentManager();
+  if (!falling) {
+    _falling = false;
+    if (_fall.IsPlaying()) _fall.Kill();
+    SetLocalPosition(Vec3(0, 0, 0));
+    if (registry) registry->RemoveFalling(*this);
+    return;
+  }
+  _falling = true;
+  OnFall();
+  if (registry) registry->AddFalling(*this);
+  // The caller has put the chip into its new cell, so it slides from where it is to the cell's centre.
+  const bool isFirstStep = FirstMove;
+  if (_fall.IsPlaying()) _fall.Kill();
+  _fall = Tweens::MoveLocal(GetNode(), Vec3(0, 0, 0), isFirstStep ? _firstFallTime : _mainFallTime)
+              .Eased(isFirstStep ? Ease::InSine : Ease::Linear)
+              .WhenDone(this, [this, isFirstStep] { Land(isFirstStep); });
+}
+
+void AChip::Land(bool wasFirstStep) {
+  OnLand();
+  if (wasFirstStep) FirstMove = false;
+  SetFalling(false);
 }
 
 Vec3 AChip::LocalPosition() const { return GetNode().LocalPosition(); }
 void AChip::SetLocalPosition(Vec3 position) { GetNode().SetLocalPosition(position); }
 
-void AChip::OnFall() {}
-void AChip::OnLand() {}
-void AChip::Flashing() {}
-void AChip::StopFlashing() {}
+bool AChip::IsUnderBlockOrCover() const {
+  const ember::Slot* slot = GetSlot();
+  return slot && slot->IsBlockedByContent();
+}
+
+void AChip::OnFall() {
+  if (IsUnderBlockOrCover()) return;
+  if (NativeContentAnimator* native = NativeAnimator.Get()) native->SetState(kFallingState, true);
+}
+
+void AChip::OnLand() {
+  if (IsUnderBlockOrCover()) return;
+  if (NativeContentAnimator* native = NativeAnimator.Get()) {
+    native->SetState(kFallingState, false);
+    native->Play(kLandingClip);
+  }
+  if (ContentAnimator* animator = Animator.Get()) {
+    animator->ResetAnimation(kLandingClip);
+    animator->Play(kLandingClip);
+  }
+}
+
+void AChip::Flashing() {
+  if (NativeContentAnimator* native = NativeAnimator.Get()) native->Play(kFlashingClip);
+  if (ContentAnimator* animator = Animator.Get()) animator->Play(kFlashingClip);
+  if (ContentSound* sound = Sound.Get()) sound->Play(kFlashingClip);
+  Project::OnMoveMade->Add(this, &AChip::StopFlashing);
+  Project::OnBoosterActivated->Add(this, &AChip::StopFlashing);
+  Project::OnTutorialShow->Add(this, &AChip::StopFlashing);
+  Project::DialogueShow->Add(this, &AChip::DialogueShowhandler);
+}
+
+void AChip::StopFlashing() {
+  if (NativeContentAnimator* native = NativeAnimator.Get()) native->Play(kUnFlashingClip);
+  if (ContentAnimator* animator = Animator.Get()) animator->Complete(kFlashingClip);
+  RemoveHintListeners();
+}
+
+void AChip::RemoveHintListeners() {
+  Project::OnMoveMade->Remove(this, &AChip::StopFlashing);
+  Project::OnBoosterActivated->Remove(this, &AChip::StopFlashing);
+  Project::OnTutorialShow->Remove(this, &AChip::StopFlashing);
+  Project::DialogueShow->Remove(this, &AChip::DialogueShowhandler);
+}
+
 void AChip::DialogueShowhandler(bool isShow) {
   if (isShow) StopFlashing();
 }
-void AChip::BoosterFlashing() {}
-void AChip::BoosterStopFlashing() {}
+
+void AChip::BoosterFlashing() {
+  if (NativeContentAnimator* native = NativeAnimator.Get()) native->Play(kFlashingClip);
+  if (ContentAnimator* animator = Animator.Get()) animator->Play(kFlashingClip);
+  Project::OnBoosterCanceled->Add(this, &AChip::BoosterStopFlashing);
+  Project::OnBoosterActivated->Add(this, &AChip::BoosterStopFlashing);
+}
+
+void AChip::BoosterStopFlashing() {
+  if (NativeContentAnimator* native = NativeAnimator.Get()) native->Play(kUnFlashingClip);
+  if (ContentAnimator* animator = Animator.Get()) animator->Complete(kFlashingClip);
+  RemoveBoosterListeners();
+}
+
+void AChip::RemoveBoosterListeners() {
+  Project::OnBoosterCanceled->Remove(this, &AChip::BoosterStopFlashing);
+  Project::OnBoosterActivated->Remove(this, &AChip::BoosterStopFlashing);
+}
 
 void AChip::ParentRemove() {
   ember::Slot* slot = GetSlot();
@@ -42,16 +132,32 @@ void AChip::OnCreate() {
 void AChip::OnKill() {
   _targetedBy.clear();
   ParentRemove();
+  RemoveHintListeners();
+  RemoveBoosterListeners();
+  // Stops the slide of a fall too, which would otherwise go on moving the chip in the pool.
   SetFalling(false);
   ASlotContent::OnKill();
 }
 
-void AChip::OnDestroy() {}
+void AChip::OnDestroy() {
+  if (ember::RuntimeContentManager* registry = RuntimeContentManager()) registry->RemoveFalling(*this);
+  Tweens::Kill(GetNode());
+  ASlotContent::OnDestroy();
+}
 
-void AChip::Land(bool /*wasFirstStep*/) {}
-
-void ChipUtils::Explode(ember::SlotManager& /*slotManager*/, Vec2 /*center*/, float /*radius*/, float /*force*/) {
-  // TODO(#5): the push.
+void ChipUtils::Explode(ember::SlotManager& slotManager, Vec2 center, float radius, float force) {
+  const float multiplier = Project::Settings().ExplosionMultiplier;
+  for (const auto& [position, ref] : slotManager.AllActive) {
+    const ember::Slot* slot = ref.Get();
+    AChip* chip = slot ? slot->Chip() : nullptr;
+    if (!chip || !chip->GetSlot() || chip->GetSlot()->Block) continue;
+    const Vec2 chipPosition(chip->GetNode().Position());
+    const float distance = glm::distance(center, chipPosition);
+    if (distance > radius) continue;
+    const float falloff = (radius - distance) / radius;
+    const Vec2 push = (chipPosition - center) * (multiplier * force) * (falloff * falloff);
+    chip->Impulse += Vec3(push.x, push.y, 0);
+  }
 }
 
 }  // namespace ember

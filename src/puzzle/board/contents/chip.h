@@ -66,6 +66,9 @@ class AChip : public ASlotContent, public ITargetable {
 
  private:
   void Land(bool wasFirstStep);
+  bool IsUnderBlockOrCover() const;
+  void RemoveHintListeners();
+  void RemoveBoosterListeners();
 
   bool _falling = false;
   float _firstFallTime = 0.16f;

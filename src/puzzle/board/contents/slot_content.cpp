@@ -2,14 +2,31 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/engine_log.h"
+#include "engine/data/record.h"
 #include "engine/scene/scene_fields.h"
 #include "puzzle/board/animation/content_animator.h"
 #include "puzzle/board/animation/content_sound.h"
+#include "puzzle/board/contents/block.h"
+#include "puzzle/board/contents/chip.h"
+#include "puzzle/board/pool/content.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
+#include "puzzle/board/project.h"
+#include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/rules/pipeline/level_rule.h"
 
 namespace ember {
+namespace {
+
+constexpr std::string_view kAwakeName = "Awake";
+constexpr std::string_view kPressName = "Press";
+constexpr std::string_view kUnpressName = "Unpress";
+/// How long a destroyed content waits after its death effect, before its own destruction plays.
+constexpr float kPrepareDestroySeconds = 0.05f;
+
+}  // namespace
 
 ember::Slot* ASlotContent::GetSlot() const { return _slot.Get(); }
 
@@ -54,22 +71,145 @@ void ASlotContent::Setup(ember::Slot& slot, Vec2i rectSize) {
   slot.AttachContent(this);
 }
 
-int ASlotContent::Hit(ember::HitReason /*reason*/, bool /*ignoreLayers*/) {
-  // TODO(#5): layers and destruction.
+int ASlotContent::Hit(ember::HitReason reason, bool ignoreLayers) {
+  if (!CanReceiveDamage()) return 0;
+  if (reason != ember::HitReason::Reaction && !IsActiveContent()) return 0;
+  if (Destroyable() && IsDestroying()) return 0;
+  if (IsBornLater()) return 0;
+  _hitReason = reason;
+  if (ILayered* layered = Layered(); layered && !ignoreLayers) {
+    layered->SetLayer(layered->Layer() - 1);
+    if (layered->Layer() >= 1) {
+      layered->OnChangeLayer(layered->Layer());
+      return 0;
+    }
+  }
+  Destroy();
   return 0;
 }
 
-void ASlotContent::Destroy() {
-  // TODO(#5): the ordered destroy stages.
+bool ASlotContent::IsBornLater() const {
+  const SessionInfo* session = Current();
+  return session && session->Rule().MatchDate < BirthDate;
 }
 
-void ASlotContent::OnPress() {}
-void ASlotContent::OnUnpress() {}
+void ASlotContent::Destroy() {
+  if (!Destroyable()) return;
+  if (GetNode().IsActive()) {
+    StartRoutine(DestroyRoutine());
+  } else {
+    DestroyInactive();
+  }
+}
+
+Routine ASlotContent::DestroyRoutine() {
+  IDestroyable* destroyable = Destroyable();
+  if (!destroyable || IsDestroying()) co_return;
+  // TODO(#5): the ordered stages of the destroy order, once they land.
+  co_await StartDestroy();
+  co_await PrepareDestroyEffect();
+  co_await destroyable->Destroying();
+  EndDestroying();
+}
+
+Routine ASlotContent::StartDestroy() {
+  if (ember::Slot* slot = GetSlot(); slot && slot->IsPressed) slot->OnUnpress();
+  SetIsDestroying(true);
+  co_await NextFrame{};
+}
+
+Routine ASlotContent::PrepareDestroyEffect() {
+  if (!InstantKill) Project::OnSlotContentPrepareToDestroy->Raise(*this);
+  if (ember::RuntimeContentManager* registry = RuntimeContentManager()) registry->AddContentToGravityLocker(*this);
+  ShowDeathEffect();
+  OnCreateDestroyingEffect();
+  co_await Seconds{kPrepareDestroySeconds};
+}
+
+void ASlotContent::ShowDeathEffect() {
+  if (DeathEffect.empty()) return;
+  std::size_t index = 0;
+  if (const IColored* colored = Colored()) {
+    const auto color = static_cast<std::size_t>(colored->Color());
+    if (color < DeathEffect.size()) index = color;
+  }
+  const TemplateRef<>& effectTemplate = DeathEffect[index];
+  if (!effectTemplate) return;
+  ALiveContent* effect = Content().Emit<ALiveContent>(&effectTemplate.Root());
+  if (!effect) return;
+  effect->GetNode().SetPosition(GetNode().Position());
+  // TODO(#5): recolour the effect and play it, once effects land.
+}
+
+void ASlotContent::EndDestroying() {
+  if (ember::RuntimeContentManager* registry = RuntimeContentManager()) {
+    registry->RemoveContentFromGravityLocker(*this);
+  }
+  OnEndDestroying();
+  LeaveCells();
+  Project::OnSlotContentDestroyed->Raise(*this);
+  Project::OnSomeContentDestroyed->Raise();
+  Kill();
+}
+
+void ASlotContent::LeaveCells() {
+  ember::Slot* slot = GetSlot();
+  if (!slot) return;
+  slot->DetachContent(this);
+  // A content of several cells is referenced from each of them.
+  for (const Vec2i& position : _rectangularPositions) {
+    if (ember::Slot* other = SlotManager().All.Get(position)) other->DetachContent(this);
+  }
+}
+
+void ASlotContent::ForgetFurtherCells() {
+  // A kill from outside the destroy stages leaves it referenced from the further cells of a larger content.
+  if (RunTimeData) {
+    for (const Vec2i& position : _rectangularPositions) {
+      ember::Slot* other = SlotManager().All.Get(position);
+      if (!other) continue;
+      if (static_cast<ASlotContent*>(other->Block.Get()) == this) other->Block = nullptr;
+      if (static_cast<ASlotContent*>(other->Cover.Get()) == this) other->Cover = nullptr;
+    }
+  }
+  _rectangularPositions.clear();
+}
+
+void ASlotContent::DestroyInactive() {
+  if (!InstantKill) Project::OnSlotContentPrepareToDestroy->Raise(*this);
+  if (ember::Slot* slot = GetSlot()) {
+    if (slot->IsPressed) slot->OnUnpress();
+    // Its further cells too, which would otherwise keep a dead content.
+    LeaveCells();
+  }
+  Project::OnSlotContentDestroyed->Raise(*this);
+  Project::OnSomeContentDestroyed->Raise();
+  Kill();
+}
+
+void ASlotContent::OnPress() { PlayEverywhere(kPressName); }
+
+void ASlotContent::OnUnpress() { PlayEverywhere(kUnpressName); }
+
+void ASlotContent::PlayEverywhere(std::string_view name) {
+  if (NativeContentAnimator* native = NativeAnimator.Get()) native->Play(name);
+  if (ContentAnimator* animator = Animator.Get()) animator->Play(name);
+  if (ContentSound* sound = Sound.Get()) sound->Play(name);
+}
+
 void ASlotContent::Hide() { GetNode().SetActive(false); }
+
 void ASlotContent::Show() { GetNode().SetActive(true); }
 
-void ASlotContent::Repaint(ASlotContent& /*content*/, ItemColor /*color*/) {
-  // TODO(#5): recolour.
+void ASlotContent::Repaint(ASlotContent& content, ItemColor color) {
+  IColored* colored = content.Colored();
+  if (!colored) return;
+  const ItemColor old = colored->Color();
+  colored->SetColor(color);
+  // TODO(#5): every `SetSpriteColor` below it, once the colour setter lands.
+  const bool wasPainted = colored->WasPainted();
+  Project::Repainted->Raise(content, old, wasPainted);
+  colored->SetWasPainted(true);
 }
 
 std::vector<Vec2i> ASlotContent::GetPositions() const {
@@ -79,10 +219,36 @@ std::vector<Vec2i> ASlotContent::GetPositions() const {
   return positions;
 }
 
-std::vector<std::string> ASlotContent::GetAnimationNames() const { return {}; }
-std::vector<std::string> ASlotContent::GetSoundNames() const { return {}; }
+std::vector<std::string> ASlotContent::GetAnimationNames() const {
+  std::vector<std::string> names{"Awake"};
+  if (dynamic_cast<const AChip*>(this)) names.emplace_back("Landing");
+  names.emplace_back("Flashing");
+  if (dynamic_cast<const IDestroyable*>(this)) {
+    names.emplace_back("Destroying");
+    if (dynamic_cast<const ILayered*>(this)) names.emplace_back("LayerDown");
+  }
+  const IColored* colored = Colored();
+  if (colored && ItemColorUtils::IsColored(colored->Color())) {
+    names.insert(names.end(), {"Unpress", "Press", "Pressed"});
+  }
+  return names;
+}
 
-void ASlotContent::Initialize() { ALiveContent::Initialize(); }
+std::vector<std::string> ASlotContent::GetSoundNames() const {
+  std::vector<std::string> names = ASlotContent::GetAnimationNames();
+  if (!names.empty() && names.back() == "Pressed") names.pop_back();
+  return names;
+}
+
+void ASlotContent::Initialize() {
+  ALiveContent::Initialize();
+  if (NativeContentAnimator* native = NativeAnimator.Get()) native->Play(kAwakeName);
+  if (ContentAnimator* animator = Animator.Get()) animator->Play(kAwakeName);
+  if (ContentSound* sound = Sound.Get()) {
+    sound->Inject(RunTimeData.Get());
+    sound->Play(kAwakeName);
+  }
+}
 
 void ASlotContent::Describe(Fields& fields) {
   ALiveContent::Describe(fields);
@@ -95,15 +261,29 @@ void ASlotContent::Describe(Fields& fields) {
   fields("CanBeMatched", CanBeMatched);
 }
 
-void ASlotContent::OnAdditionalValidate() {}
+void ASlotContent::OnAdditionalValidate() {
+  if (!Animator) Animator = GetNode().Get<ContentAnimator>();
+  if (!NativeAnimator) NativeAnimator = GetNode().Get<NativeContentAnimator>();
+  if (!Sound) Sound = GetNode().Get<ContentSound>();
+  const std::string& className = Service<TypeRegistry>().NameOf(*this);
+  if (GetNode().name != className) {
+    EngineLog::Error(GetNode().name + " != " + className +
+                     "\nM3 content prefab name should be the same with content script type name!");
+  }
+}
 
-void ASlotContent::OnKill() { ALiveContent::OnKill(); }
-
-Routine ASlotContent::DestroyRoutine() { co_return; }
-Routine ASlotContent::StartDestroy() { co_return; }
-Routine ASlotContent::PrepareDestroyEffect() { co_return; }
-void ASlotContent::EndDestroying() {}
-void ASlotContent::DestroyInactive() {}
-void ASlotContent::ShowDeathEffect() {}
+void ASlotContent::OnKill() {
+  if (ember::RuntimeContentManager* registry = RuntimeContentManager()) {
+    registry->RemoveContentFromGravityLocker(*this);
+  }
+  SetIsDestroying(false);
+  BirthDate = -1;
+  ForgetFurtherCells();
+  SetSlot(nullptr);
+  InstantKill = false;
+  if (ContentAnimator* animator = Animator.Get()) animator->Play(kAwakeName);
+  if (NativeContentAnimator* native = NativeAnimator.Get()) native->Play(kAwakeName);
+  ALiveContent::OnKill();
+}
 
 }  // namespace ember

@@ -115,6 +115,11 @@ class ASlotContent : public ALiveContent, public ISounded, public IAnimated {
   void OnKill() override;
 
  private:
+  bool IsBornLater() const;
+  void PlayEverywhere(std::string_view name);
+  /// Out of its cell and every further cell it covers.
+  void LeaveCells();
+  void ForgetFurtherCells();
   Routine DestroyRoutine();
   Routine StartDestroy();
   Routine PrepareDestroyEffect();

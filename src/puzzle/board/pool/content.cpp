@@ -1,10 +1,29 @@
 #include "puzzle/board/pool/content.h"
 
 #include "engine/core/engine_log.h"
+#include "engine/core/error.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_fields.h"
+#include "engine/scene/scene_manager.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 
 namespace ember {
+namespace {
+
+constexpr std::string_view kMatch3Scene = "Match3";
+constexpr std::string_view kPrepooledObjects = "PrepooledObjects";
+
+bool Exists(const TemplateRef<>& prefab) {
+  if (!prefab) return false;
+  try {
+    static_cast<void>(prefab.Root());
+    return true;
+  } catch (const MissingError&) {
+    return false;
+  }
+}
+
+}  // namespace
 
 void Content::Item::Describe(Fields& fields) {
   fields("item", item);
@@ -17,21 +36,57 @@ void Content::PrePoolObjects::Describe(Fields& fields) {
 }
 
 void Content::Initialize() {
-  // TODO(#5): drop the missing templates.
+  std::erase_if(AllItems, [](const Item& item) { return !Exists(item.item); });
   _content.clear();
-  for (const Item& item : AllItems) {
-    if (item.item) _content.emplace(item.item.Name(), &item.item.Root());
-  }
+  for (const Item& item : AllItems) _content.emplace(item.item.Root().name, &item.item.Root());
   _initialized = true;
 }
 
 void Content::FillPool() {
-  // TODO(#5): make the pool in advance.
+  if (Scene* match3 = Scenes().Find(kMatch3Scene)) Scenes().SetActive(*match3);
+  Node& folder = Node::Create(std::string(kPrepooledObjects));
+  for (const PrePoolObjects& entry : initPool) {
+    if (!entry.prefab) continue;
+    const Node& prefab = entry.prefab.Root();
+    std::vector<Ref<Node>>& pool = _cachedContent[prefab.name];
+    for (int i = 0; i < entry.amount; ++i) {
+      Node& copy = CreateNewCopy(prefab);
+      copy.name = prefab.name;
+      pool.emplace_back(copy);
+      copy.SetActive(false);
+      if (ALiveContent* content = copy.Get<ALiveContent>()) {
+        content->FreeInPool = true;
+      } else {
+        EngineLog::Error(copy.name + " ==== Dont have ALiveContent component!!!");
+      }
+      copy.SetParent(&folder);
+    }
+  }
 }
 
-Node& Content::CreateNewCopy(const Node& prefab) { return prefab.Instantiate(); }
+Node& Content::CreateNewCopy(const Node& prefab) {
+  // The copy is made under an inactive node, so that its puzzle objects have their hub before they wake.
+  Node& copy = prefab.Instantiate(&Nursery());
+  for (Match3Root* root : copy.GetAllInChildren<Match3Root>(Among::All)) root->RunTimeData = RunTimeData;
+  copy.SetParent(nullptr, Keep::LocalPlace);
+  return copy;
+}
 
-Node& Content::InjectionInstantiate(const Node& prefab, bool /*ignorePool*/) { return CreateNewCopy(prefab); }
+Node& Content::InjectionInstantiate(const Node& prefab, bool ignorePool) {
+  if (ignorePool) return CreateNewCopy(prefab);
+  std::vector<Ref<Node>>& pool = _cachedContent[prefab.name];
+  for (const Ref<Node>& pooled : pool) {
+    Node* instance = pooled.Get();
+    ALiveContent* content = instance ? instance->Get<ALiveContent>() : nullptr;
+    if (!content || !content->FreeInPool) continue;
+    content->FreeInPool = false;
+    instance->SetActive(true);
+    return *instance;
+  }
+  Node& copy = CreateNewCopy(prefab);
+  pool.emplace_back(copy);
+  return copy;
+}
 
 Node* Content::GetItem(std::string_view key, bool ignorePool) {
   const Node* prefab = GetPrefab(key);
@@ -69,7 +124,11 @@ std::vector<const Node*> Content::Prefabs() {
 const Node* Content::TemplateOf(const Node& reference) {
   const ALiveContent* content = reference.Get<ALiveContent>();
   if (content && content->Original) return content->Original.Get();
-  return &reference;
+  if (!_initialized) Initialize();
+  if (_content.contains(reference.name)) return &reference;
+  throw MissingError(
+      "This is a wrong reference. Use only original references from Content manager or instances which was created "
+      "by original reference.");
 }
 
 void Content::Register(Node& instance, const Node& prefab) {
@@ -80,6 +139,13 @@ void Content::Register(Node& instance, const Node& prefab) {
   if (ember::RuntimeContentManager* registry = RuntimeContentManager()) registry->Add(*content);
 }
 
-Node& Content::Nursery() { return GetNode(); }
+Node& Content::Nursery() {
+  if (!_nursery) {
+    Node& nursery = Node::Create("PoolNursery", &GetNode());
+    nursery.SetActive(false);
+    _nursery = nursery;
+  }
+  return *_nursery;
+}
 
 }  // namespace ember

@@ -2,11 +2,36 @@
 
 #include <stdexcept>
 
+#include "engine/graphics/drawable.h"
+#include "engine/graphics/hit_shape.h"
 #include "engine/scene/scene_fields.h"
+#include "engine/widgets/canvas.h"
+#include "puzzle/board/animation/content_animator.h"
 #include "puzzle/board/contents/block.h"
 #include "puzzle/board/contents/chip.h"
+#include "puzzle/board/project.h"
+#include "puzzle/board/run_time_data.h"
+#include "puzzle/board/slots/slot_manager.h"
 
 namespace ember {
+namespace {
+
+constexpr std::string_view kHighlightClip = "Highlight";
+constexpr std::string_view kUnlightClip = "Unlight";
+constexpr std::string_view kOverlayLayer = "UI";
+/// Lifted pictures keep their order above this, spread by a counter that steps 0, 4, 5, 6, ...
+constexpr int kLiftedOrderBase = 256;
+constexpr int kFirstLiftStep = 4;
+
+/// Pictures from the layers that were above the chips stay above them when lifted.
+int ExtraLiftFor(const std::string& layer) {
+  if (layer == "SlotFront") return 100;
+  if (layer == "Curtains") return 200;
+  if (layer == "SlotUpper") return 300;
+  return 0;
+}
+
+}  // namespace
 
 // The neighbours.
 
@@ -40,11 +65,75 @@ void NearSlotMap::Clear() {
 
 // The borders.
 
-void SlotBorders::Apply(bool, bool, bool, bool, bool, bool, bool, bool) {
-  // TODO(#5): show the pieces.
+namespace {
+
+void ShowPiece(const Ref<Node>& piece) {
+  if (Node* node = piece.Get()) node->SetActive(true);
 }
 
-void SlotBorders::Reset() {}
+void HidePiece(const Ref<Node>& piece) {
+  if (Node* node = piece.Get()) node->SetActive(false);
+}
+
+void ShowPiece(const std::vector<Ref<Node>>& pieces, std::size_t index) {
+  if (index < pieces.size()) ShowPiece(pieces[index]);
+}
+
+constexpr std::size_t kStart = 0;
+constexpr std::size_t kMiddle = 1;
+constexpr std::size_t kEnd = 2;
+
+}  // namespace
+
+void SlotBorders::Apply(bool left, bool right, bool top, bool bottom, bool leftTop, bool leftBottom, bool rightTop,
+                        bool rightBottom) {
+  // A vertical edge without a neighbour: an inner corner where the diagonal neighbour is, the straight piece where the
+  // edge goes on along the next cell, an outer corner otherwise.
+  const auto verticalEdge = [](const std::vector<Ref<Node>>& side, bool upperInner, bool upperGoesOn,
+                               const Ref<Node>& upperInnerPiece, const Ref<Node>& upperOuterPiece, bool lowerInner,
+                               bool lowerGoesOn, const Ref<Node>& lowerInnerPiece, const Ref<Node>& lowerOuterPiece) {
+    ShowPiece(side, kMiddle);
+    if (upperInner) {
+      ShowPiece(upperInnerPiece);
+    } else if (upperGoesOn) {
+      ShowPiece(side, kStart);
+    } else {
+      ShowPiece(upperOuterPiece);
+    }
+    if (lowerInner) {
+      ShowPiece(lowerInnerPiece);
+    } else if (lowerGoesOn) {
+      ShowPiece(side, kEnd);
+    } else {
+      ShowPiece(lowerOuterPiece);
+    }
+  };
+  if (!left) {
+    verticalEdge(leftSide, leftTop, top, leftTop_inObject, leftTopObject, leftBottom, bottom, leftBottom_inObject,
+                 leftBottomObject);
+  }
+  if (!right) {
+    verticalEdge(rightSide, rightTop, top, rightTop_inObject, rightTopObject, rightBottom, bottom, rightBottom_inObject,
+                 rightBottomObject);
+  }
+  const auto horizontalEdge = [&](const std::vector<Ref<Node>>& side, bool leftDiagonal, bool rightDiagonal) {
+    ShowPiece(side, kMiddle);
+    if (left && !leftDiagonal) ShowPiece(side, kStart);
+    if (right && !rightDiagonal) ShowPiece(side, kEnd);
+  };
+  if (!top) horizontalEdge(topSide, leftTop, rightTop);
+  if (!bottom) horizontalEdge(bottomSide, leftBottom, rightBottom);
+}
+
+void SlotBorders::Reset() {
+  for (const Ref<Node>& corner : {leftTop_inObject, rightTop_inObject, rightBottom_inObject, leftBottom_inObject,
+                                  leftTopObject, rightTopObject, rightBottomObject, leftBottomObject}) {
+    HidePiece(corner);
+  }
+  for (const std::vector<Ref<Node>>* side : {&leftSide, &rightSide, &topSide, &bottomSide}) {
+    for (const Ref<Node>& piece : *side) HidePiece(piece);
+  }
+}
 
 void SlotBorders::Describe(Fields& fields) {
   fields("leftSide", leftSide);
@@ -61,69 +150,422 @@ void SlotBorders::Describe(Fields& fields) {
   fields("leftBottomObject", leftBottomObject);
 }
 
-// The cell.
+// Layers.
 
 Slot::Slot() = default;
 
 AChip* Slot::Chip() const { return _chip.Get(); }
 
-void Slot::SetChip(AChip* chip) { _chip = chip; }
-void Slot::SetBlock(ABlock* block) { Block = block; }
-void Slot::SetCover(ACover* cover) { Cover = cover; }
-void Slot::AttachContent(ASlotContent*) {}
-void Slot::DetachContent(ASlotContent*) {}
-void Slot::ProcessNonUnitSize(ASlotContent&) {}
-std::vector<ASlotContent*> Slot::GetContentInLayersOrder() const { return {}; }
-ASlotContent* Slot::CurrentContent() const { return nullptr; }
-bool Slot::IsBlockedByContent() const { return Block || Cover; }
-bool Slot::Gravity() const { return true; }
-ItemColor Slot::Color() const { return ItemColor::Unknown; }
-bool Slot::HasTreasureBlocker() const { return false; }
-bool Slot::CheckModifier(const std::function<bool(const ASlotModifier&)>&) const { return false; }
-void Slot::Repaint(ItemColor) {}
+void Slot::SetChip(AChip* chip) {
+  if (!chip) {
+    if (AChip* current = Chip()) current->SetSlot(nullptr);
+    _chip = nullptr;
+    return;
+  }
+  if (AChip* current = Chip()) current->SetSlot(nullptr);
+  ExpectedChip = nullptr;
+  _chip = chip;
+  chip->GetNode().SetParent(&GetNode());
+  Slot* previous = chip->GetSlot();
+  if (previous && previous != this) previous->SetChip(nullptr);
+  chip->SetSlot(this);
+}
+
+void Slot::SetBlock(ABlock* block) {
+  if (ABlock* current = Block.Get()) current->SetSlot(nullptr);
+  Block = block;
+  if (!block) return;
+  block->SetSlot(this);
+  AChip* chip = Chip();
+  block->GetNode().SetParent(chip ? &chip->GetNode() : &GetNode());
+}
+
+void Slot::SetCover(ACover* cover) {
+  if (ACover* current = Cover.Get()) current->SetSlot(nullptr);
+  Cover = cover;
+  if (!cover) return;
+  cover->SetSlot(this);
+  cover->GetNode().SetParent(&GetNode());
+}
+
+void Slot::AttachContent(ASlotContent* content) {
+  if (!content || !content->IsAlive()) return;
+  if (auto* chip = dynamic_cast<AChip*>(content)) {
+    _chip = chip;
+  } else if (auto* block = dynamic_cast<ABlock*>(content)) {
+    Block = block;
+    block->SetSlot(this);
+    AChip* chip = Chip();
+    block->GetNode().SetParent(chip ? &chip->GetNode() : &GetNode());
+    ProcessNonUnitSize(*block);
+  } else if (auto* cover = dynamic_cast<ACover*>(content)) {
+    Cover = cover;
+    cover->SetSlot(this);
+    cover->GetNode().SetParent(&GetNode());
+    ProcessNonUnitSize(*cover);
+  } else if (auto* modifier = dynamic_cast<ASlotModifier*>(content)) {
+    if (std::ranges::none_of(Modifiers, [&](const Ref<ASlotModifier>& held) { return held.Get() == modifier; })) {
+      Modifiers.emplace_back(*modifier);
+    }
+  }
+}
+
+void Slot::DetachContent(ASlotContent* content) {
+  if (!content) return;
+  const auto letChipFall = [this] {
+    AChip* chip = Chip();
+    if (chip && Gravity()) chip->SetFalling(true);
+  };
+  if (auto* chip = dynamic_cast<AChip*>(content)) {
+    if (_chip.Get() == chip) _chip = nullptr;
+  } else if (auto* block = dynamic_cast<ABlock*>(content)) {
+    if (Block.Get() != block) return;
+    Block = nullptr;
+    letChipFall();
+  } else if (auto* cover = dynamic_cast<ACover*>(content)) {
+    if (Cover.Get() != cover) return;
+    Cover = nullptr;
+    letChipFall();
+  } else if (auto* modifier = dynamic_cast<ASlotModifier*>(content)) {
+    std::erase_if(Modifiers, [&](const Ref<ASlotModifier>& held) { return held.Get() == modifier; });
+  }
+}
+
+void Slot::ProcessNonUnitSize(ASlotContent& content) {
+  const Vec2i size = content.RectangularSize();
+  if (size == Vec2i(1, 1)) return;
+  auto* block = dynamic_cast<ABlock*>(&content);
+  auto* cover = dynamic_cast<ACover*>(&content);
+  if (block && !Block) return;
+  if (cover && !Cover) return;
+  // The anchor is the rectangle's top row; a zero size spans the anchor's line and the one left of or below it.
+  const int firstColumn = size.x > 0 ? Position.x : Position.x + size.x + 1;
+  const int lastColumn = size.x > 0 ? Position.x + size.x - 1 : Position.x;
+  const int topRow = size.y > 0 ? Position.y : Position.y - size.y - 1;
+  const int bottomRow = size.y > 0 ? Position.y - size.y + 1 : Position.y;
+  ember::SlotManager& slots = SlotManager();
+  for (int x = firstColumn; x <= lastColumn; ++x) {
+    for (int y = topRow; y >= bottomRow; --y) {
+      const Vec2i position{x, y};
+      if (position == Position) continue;
+      Slot* other = slots.All.Get(position);
+      if (!other) continue;
+      if (cover) other->Cover = Cover;
+      if (block) other->Block = Block;
+      content.AddRectangularPosition(position);
+    }
+  }
+}
+
+std::vector<ASlotContent*> Slot::GetContentInLayersOrder() const {
+  std::vector<ASlotContent*> contents;
+  if (ACover* cover = Cover.Get()) contents.push_back(cover);
+  if (ABlock* block = Block.Get()) contents.push_back(block);
+  if (AChip* chip = Chip()) contents.push_back(chip);
+  for (const Ref<ASlotModifier>& modifier : Modifiers) {
+    if (ASlotModifier* live = modifier.Get()) contents.push_back(live);
+  }
+  return contents;
+}
+
+ASlotContent* Slot::CurrentContent() const {
+  if (ACover* cover = Cover.Get()) return cover;
+  if (ABlock* block = Block.Get()) return block;
+  return Chip();
+}
+
+bool Slot::IsBlockedByContent() const { return Block.Get() || Cover.Get(); }
+
+bool Slot::Gravity() const {
+  if (const ACover* cover = Cover.Get()) return cover->CanFall();
+  if (const ABlock* block = Block.Get()) return block->CanFall();
+  return true;
+}
+
+ItemColor Slot::Color() const {
+  for (const ASlotContent* content : {static_cast<ASlotContent*>(Cover.Get()), static_cast<ASlotContent*>(Block.Get()),
+                                      static_cast<ASlotContent*>(Chip())}) {
+    if (const IColored* colored = content ? content->Colored() : nullptr) return colored->Color();
+  }
+  return ItemColor::Unknown;
+}
+
+bool Slot::HasTreasureBlocker() const {
+  return std::ranges::any_of(GetContentInLayersOrder(),
+                             [](const ASlotContent* content) { return content->TreasureBlocker; });
+}
+
+bool Slot::CheckModifier(const std::function<bool(const ASlotModifier&)>& condition) const {
+  return std::ranges::any_of(Modifiers, [&](const Ref<ASlotModifier>& modifier) {
+    const ASlotModifier* live = modifier.Get();
+    return live && condition(*live);
+  });
+}
+
+void Slot::Repaint(ItemColor color) {
+  if (!ItemColorUtils::IsColored(color)) return;
+  if (ABlock* block = Block.Get()) {
+    if (block->Colored()) ASlotContent::Repaint(*block, color);
+    return;
+  }
+  AChip* chip = Chip();
+  if (chip && chip->Colored()) ASlotContent::Repaint(*chip, color);
+}
+
+// Position and neighbours.
+
 bool Slot::IsActiveNear(Side side) const {
+  if (!NearSlot.Has(side)) throw std::out_of_range("no neighbour entry for the side");
   const Slot* near = NearSlot.Get(side);
   return near && near->IsActiveSlot;
 }
-void Slot::RecacheNear() {}
-void Slot::ChangeActive(bool state, bool) { IsActiveSlot = state; }
-void Slot::ApplyBorders() {}
-void Slot::AddStandartFalling() {}
+
+void Slot::RecacheNear() {
+  NearSlot.Clear();
+  ember::SlotManager& slots = SlotManager();
+  for (const Side side : SideExtension::AllSides) {
+    Slot* near = slots.All.Get(Position + SideExtension::ToVector2Int(side));
+    if (near) near->NearSlot.Set(SideExtension::OppositeSide(side), this);
+    NearSlot.Set(side, near);
+  }
+  NearSlot.Set(Side::Null, nullptr);
+}
+
+void Slot::ChangeActive(bool state, bool withInit) {
+  if (Node* view = View.Get()) {
+    view->SetActive(state);
+    if (Node* overlay = ViewOverlay.Get()) overlay->SetActive(state && (Position.x + Position.y) % 2 == 1);
+  }
+  IsActiveSlot = state;
+  ember::SlotManager& slots = SlotManager();
+  const std::array<ASlotContent*, 3> layers{Chip(), Block.Get(), Cover.Get()};
+  if (state) {
+    slots.AllActive.Set(Position, *this);
+    for (const Side side : SideExtension::AllSides) {
+      Slot* near = slots.All.Get(Position + SideExtension::ToVector2Int(side));
+      if (!near || !near->IsActiveSlot) continue;
+      NearSlot.Set(side, near);
+      near->NearSlot.Set(SideExtension::OppositeSide(side), this);
+    }
+    for (ASlotContent* content : layers) {
+      if (!content) continue;
+      content->GetNode().SetActive(true);
+      if (withInit) content->Initialize();
+    }
+    for (const Ref<ASlotModifier>& modifier : Modifiers) {
+      if (ASlotModifier* live = modifier.Get()) live->Show();
+    }
+    return;
+  }
+  for (ASlotContent* content : layers) {
+    if (content) content->GetNode().SetActive(false);
+  }
+  for (const Side side : SideExtension::AllSides) {
+    if (Slot* near = NearSlot.Get(side)) near->NearSlot.Set(SideExtension::OppositeSide(side), nullptr);
+    NearSlot.Set(side, nullptr);
+  }
+  slots.AllActive.Remove(Position);
+  for (const Ref<ASlotModifier>& modifier : Modifiers) {
+    if (ASlotModifier* live = modifier.Get()) live->Hide();
+  }
+}
+
+void Slot::ApplyBorders() {
+  if (!IsActiveSlot) return;
+  Borders.Apply(IsActiveNear(Side::Left), IsActiveNear(Side::Right), IsActiveNear(Side::Top),
+                IsActiveNear(Side::Bottom), IsActiveNear(Side::TopLeft), IsActiveNear(Side::BottomLeft),
+                IsActiveNear(Side::TopRight), IsActiveNear(Side::BottomRight));
+}
+
+void Slot::AddStandartFalling() {
+  TryAddFallingSide(Side::Bottom);
+  TryAddFallingSide(Side::BottomLeft);
+  TryAddFallingSide(Side::BottomRight);
+}
+
 void Slot::TryAddFallingSide(Side side) {
   if (std::ranges::find(FallingSides, side) == FallingSides.end()) FallingSides.push_back(side);
 }
+
+// Teleports. TODO(#8): the teleport's own part, once teleports exist.
+
 void Slot::AddTeleport(ASlotModifier* teleport) { _teleport = teleport; }
 bool Slot::TryTeleportChip() { return false; }
 bool Slot::IsTeleporting() const { return false; }
 bool Slot::IsPortalEntry() const { return false; }
 Slot* Slot::GetTeleportTarget() const { return nullptr; }
-int Slot::Hit(HitReason, bool) { return 0; }
-void Slot::HitAndScore(HitReason reason, bool ignoreLayers) { Hit(reason, ignoreLayers); }
-void Slot::OnPress() {}
-void Slot::OnUnpress() {}
-void Slot::Select() {}
-void Slot::UnSelect() {}
-void Slot::Highlight() {}
-void Slot::Unlight() {}
-void Slot::EnableView(bool) {}
+
+// Hits and touch feedback.
+
+int Slot::Hit(HitReason reason, bool ignoreLayers) {
+  if (!IsActiveSlot) return 0;
+  if (ACover* cover = Cover.Get()) return cover->Hit(reason, ignoreLayers);
+  OnUnpress();
+  if (ABlock* block = Block.Get()) return block->Hit(reason, ignoreLayers);
+  // A chip always loses one layer at a time.
+  if (AChip* chip = Chip()) return chip->Hit(reason, false);
+  int score = 0;
+  for (const Ref<ASlotModifier>& modifier : std::vector(Modifiers)) {
+    if (ASlotModifier* live = modifier.Get()) score += live->Hit(reason, ignoreLayers);
+  }
+  return score;
+}
+
+void Slot::HitAndScore(HitReason reason, bool ignoreLayers) {
+  const Vec3 position = GetNode().Position();
+  const int score = Hit(reason, ignoreLayers);
+  ShowScore(position, score, Color());
+}
+
+void Slot::OnPress() {
+  if (IsPressed) return;
+  IsPressed = true;
+  if (ASlotContent* content = CurrentContent()) content->OnPress();
+}
+
+void Slot::OnUnpress() {
+  if (!IsPressed) return;
+  IsPressed = false;
+  if (ASlotContent* content = CurrentContent()) content->OnUnpress();
+}
+
+void Slot::Select() { ShowPiece(_selectSprite); }
+void Slot::UnSelect() { HidePiece(_selectSprite); }
+
+void Slot::EnableView(bool val) {
+  if (Node* picture = _disabledSprite.Get()) picture->SetActive(val);
+}
+
 std::vector<std::string> Slot::GetAnimationNames() const { return {"Highlight", "Unlight"}; }
-bool Slot::IsInteractive(const Slot&) { return true; }
-void Slot::SetUpperLayer() {}
-void Slot::SetDefaultLayer() {}
-void Slot::UpperAllSlots() {}
-void Slot::DefaultAllSlots() {}
-void Slot::Initialize() {}
+
+bool Slot::IsInteractive(const Slot& slot) {
+  const std::optional<std::vector<Vec2i>>& cells = *interactive;
+  if (!cells) return !DialogueHoldsInterface();
+  return std::ranges::find(*cells, slot.Position) != cells->end();
+}
+
+void Slot::Highlight() {
+  if (ItemColorUtils::IsPhysicalColor(Color())) TintHighlight(Color());
+  if (ContentAnimator* animator = _animator.Get()) animator->Play(kHighlightClip);
+}
+
+void Slot::Unlight() {
+  if (ContentAnimator* animator = _animator.Get()) animator->Play(kUnlightClip);
+}
+
+// Lifting.
+
+void Slot::SetUpperLayer() {
+  // A second lift would record the lifted layers as the ones to go back to.
+  if (_isLifted) return;
+  _isLifted = true;
+  const SortingLayer overlay(kOverlayLayer);
+  int counter = 0;
+  for (Drawable* drawable : GetNode().GetAllInChildren<Drawable>(Among::All)) {
+    if (dynamic_cast<Canvas*>(drawable)) continue;
+    upperRenderers.push_back({nullptr, drawable, drawable->sortingLayer.Name(), drawable->sortingOrder});
+    const int order = drawable->sortingOrder + counter + kLiftedOrderBase + ExtraLiftFor(drawable->sortingLayer.Name());
+    // TODO(#5): the order overrides of `OverrideLayerModiefer`, once the screens have it.
+    drawable->sortingLayer = overlay;
+    drawable->sortingOrder = order;
+    counter = counter == 0 ? kFirstLiftStep : counter + 1;
+  }
+  // TODO(#8): the canvas of a crypt cover and the sorting group of a firefly, once they exist.
+  counter += kLiftedOrderBase;
+  int index = 0;
+  for (SortingGroup* group : GetNode().GetAllInChildren<SortingGroup>(Among::All)) {
+    upperSortingGroups.push_back({group, group->sortingLayer.Name(), group->sortingOrder});
+    group->sortingLayer = overlay;
+    group->sortingOrder = counter + index++;
+  }
+}
+
+void Slot::SetDefaultLayer() {
+  for (const UpperSlots& saved : upperRenderers) {
+    if (Drawable* canvas = saved.canvas.Get()) {
+      canvas->sortingLayer = SortingLayer(saved.layerName);
+      canvas->sortingOrder = saved.layerOrder;
+    }
+    if (Drawable* renderer = saved.renderer.Get()) {
+      renderer->sortingLayer = SortingLayer(saved.layerName);
+      renderer->sortingOrder = saved.layerOrder;
+    }
+  }
+  upperRenderers.clear();
+  for (const UpperSortingGroupSlots& saved : upperSortingGroups) {
+    if (SortingGroup* group = saved.sortGroup.Get()) {
+      group->sortingLayer = SortingLayer(saved.layerName);
+      group->sortingOrder = saved.layerOrder;
+    }
+  }
+  upperSortingGroups.clear();
+  _isLifted = false;
+}
+
+void Slot::UpperAllSlots() {
+  if (*LockSlotManipulations) return;
+  const std::optional<std::vector<Vec2i>>& cells = *interactive;
+  if (cells && !cells->empty()) return;
+  for (Slot* slot : LiveSlots()) slot->SetUpperLayer();
+  // TODO(#8): the treasure pictures, once treasures exist.
+}
+
+void Slot::DefaultAllSlots() {
+  if (*LockSlotManipulations) return;
+  for (Slot* slot : LiveSlots()) slot->SetDefaultLayer();
+  // TODO(#8): the treasure pictures, once treasures exist.
+}
+
+std::vector<Slot*> Slot::LiveSlots() {
+  std::vector<Slot*> live;
+  const ember::RunTimeData* hub = ember::RunTimeData::SharedInstance();
+  if (!hub) return live;
+  for (const auto& [position, ref] : hub->SlotManager->All) {
+    if (Slot* slot = ref.Get()) live.push_back(slot);
+  }
+  return live;
+}
+
+// Life.
+
+void Slot::Initialize() {
+  _animator = GetNode().Get<ContentAnimator>();
+  if (HitBox* collider = _collider.Get()) collider->size = Vec2(Project::Settings().SlotOffset);
+}
 
 void Slot::Describe(Fields& fields) {
   ALiveContent::Describe(fields);
+  fields("_animator", _animator);
+  fields("_collider", _collider);
+  fields("_disabledSprite", _disabledSprite);
+  fields("_selectSprite", _selectSprite);
+  // TODO(#5): "_highlight", once the colour setter lands.
   fields("View", View);
   fields("ViewOverlay", ViewOverlay);
   fields("Borders", Borders);
-  fields("_disabledSprite", _disabledSprite);
-  fields("_selectSprite", _selectSprite);
 }
 
-void Slot::OnCreate() { ALiveContent::OnCreate(); }
-void Slot::OnAdditionalValidate() {}
+void Slot::OnCreate() {
+  AddStandartFalling();
+  ALiveContent::OnCreate();
+}
+
+void Slot::OnAdditionalValidate() {
+  if (!_animator) _animator = GetNode().Get<ContentAnimator>();
+  if (!_collider) _collider = GetNode().Get<HitBox>();
+}
+
+void Slot::ShowScore(Vec3 /*position*/, int /*score*/, ItemColor /*color*/) {
+  // TODO(#5): `EffectManager().ShowScore(position, score, color, 1)`, once the effects land.
+}
+
+void Slot::TintHighlight(ItemColor /*color*/) {
+  // TODO(#5): `_highlight->SetColor(color, false)`, once the colour setter lands.
+}
+
+bool Slot::DialogueHoldsInterface() {
+  // TODO(#7): `Dialogue::InteractiveGUI`, once the dialogue exists.
+  return false;
+}
 
 }  // namespace ember

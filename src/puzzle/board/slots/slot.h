@@ -39,7 +39,7 @@ class ASlotContent;
 class ASlotModifier;
 class ContentAnimator;
 class Drawable;
-class HitShape;
+class HitBox;
 class SetSpriteColor;
 class Slot;
 class SortingGroup;
@@ -217,8 +217,13 @@ class Slot final : public ALiveContent, public IAnimated {
     int layerOrder = 0;
   };
 
+  static std::vector<Slot*> LiveSlots();
+  static bool DialogueHoldsInterface();
+  void ShowScore(Vec3 position, int score, ItemColor color);
+  void TintHighlight(ItemColor color);
+
   Ref<ContentAnimator> _animator;
-  Ref<HitShape> _collider;
+  Ref<HitBox> _collider;
   Ref<Node> _disabledSprite;
   Ref<Node> _selectSprite;
   Ref<SetSpriteColor> _highlight;

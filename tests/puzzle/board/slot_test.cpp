@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "board_fixture.h"
+#include "engine/graphics/sprite_renderer.h"
+
+namespace ember {
+namespace {
+
+class Slots : public BoardTest {};
+
+TEST_F(Slots, NeighboursLinkOnlyCellsInPlay) {
+  MakeGrid(3, 3, [](Vec2i p) { return p != Vec2i(1, 0); });
+  Slot& corner = At(0, 0);
+  EXPECT_EQ(corner[Side::Right], nullptr) << "the cell out of play is unlinked";
+  EXPECT_EQ(corner[Side::Top], &At(0, 1));
+  EXPECT_EQ(corner[Side::TopRight], &At(1, 1));
+  EXPECT_EQ(corner[Side::Left], nullptr);
+  EXPECT_TRUE(corner.NearSlot.Has(Side::Null));
+  EXPECT_EQ(Manager().GetSlot({1, 0}), nullptr);
+  EXPECT_TRUE(Manager().All.Contains({1, 0}));
+  EXPECT_EQ(Manager().AllActive.Count(), 8);
+
+  At(1, 0).ChangeActive(true, false);
+  EXPECT_EQ(corner[Side::Right], &At(1, 0));
+  EXPECT_EQ(At(1, 0)[Side::Left], &corner);
+  EXPECT_EQ(Manager().AllActive.begin()->first, Vec2i(0, 0));
+  EXPECT_EQ((--Manager().AllActive.end())->first, Vec2i(1, 0)) << "a cell put back into play comes last";
+
+  At(1, 1).ChangeActive(false, false);
+  EXPECT_EQ(corner[Side::TopRight], nullptr);
+  for (const Side side : SideExtension::AllSides) EXPECT_EQ(At(1, 1)[side], nullptr);
+}
+
+TEST_F(Slots, TheCheckerTileIsOnOddCells) {
+  MakeGrid(2, 2);
+  for (const auto& [position, slot] : Manager().All) {
+    slot->View = Node::Create("View", &slot->GetNode());
+    slot->ViewOverlay = Node::Create("Overlay", &slot->GetNode());
+    slot->ChangeActive(true, false);
+    EXPECT_EQ(slot->ViewOverlay->IsActiveSelf(), (position.x + position.y) % 2 == 1);
+  }
+}
+
+TEST_F(Slots, WritingAChipMovesIt) {
+  MakeGrid(2, 1);
+  TestChip& chip = Place<TestChip>(0, 0);
+  At(1, 0).SetChip(&chip);
+  EXPECT_EQ(At(0, 0).Chip(), nullptr);
+  EXPECT_EQ(chip.GetSlot(), &At(1, 0));
+  At(1, 0).SetChip(&chip);
+  EXPECT_EQ(At(1, 0).Chip(), &chip) << "written twice, it stays";
+  EXPECT_EQ(chip.GetSlot(), &At(1, 0));
+  At(1, 0).SetChip(nullptr);
+  EXPECT_EQ(chip.GetSlot(), nullptr);
+  EXPECT_EQ(chip.LastSlotPosition, Vec2i(1, 0));
+}
+
+TEST_F(Slots, LayersGiveColourGravityAndTheTopContent) {
+  MakeGrid(1, 1);
+  Slot& slot = At(0, 0);
+  EXPECT_EQ(slot.Color(), ItemColor::Unknown);
+  TestChip& chip = Place<TestChip>(0, 0);
+  TestCover& cover = Place<TestCover>(0, 0);
+  EXPECT_EQ(slot.Color(), ItemColor::Red) << "a colourless cover shows the chip's colour";
+  EXPECT_EQ(slot.CurrentContent(), &cover);
+  EXPECT_FALSE(slot.Gravity());
+  EXPECT_EQ(slot.GetContentInLayersOrder(), (std::vector<ASlotContent*>{&cover, &chip}));
+
+  slot.DetachContent(&cover);
+  EXPECT_TRUE(chip.Falling()) << "a chip under a removed cover falls";
+  TestLock& lock = Place<TestLock>(0, 0);
+  EXPECT_EQ(lock.GetNode().Parent(), &chip.GetNode()) << "a block hangs below the chip";
+  slot.Repaint(ItemColor::Blue);
+  EXPECT_EQ(chip.color, ItemColor::Red) << "an uncoloured block takes the paint";
+}
+
+TEST_F(Slots, HitsReachTheTopLayer) {
+  MakeGrid(1, 1);
+  Slot& slot = At(0, 0);
+  TestModifier& one = Place<TestModifier>(0, 0);
+  TestModifier& two = Place<TestModifier>(0, 0);
+  one.score = 1;
+  two.score = 2;
+  slot.AttachContent(&one);
+  EXPECT_EQ(slot.Modifiers.size(), 2U) << "no modifier twice";
+  EXPECT_EQ(slot.Hit(HitReason::Matching, false), 3);
+
+  TestChip& chip = Place<TestChip>(0, 0);
+  chip.layer = 3;
+  EXPECT_EQ(slot.Hit(HitReason::Matching, true), 0) << "a chip shields the modifiers";
+  EXPECT_EQ(chip.layer, 2) << "and loses one layer, even when told to ignore them";
+
+  Place<TestCover>(0, 0).canBeHurt = false;
+  slot.OnPress();
+  slot.Hit(HitReason::Explosion, false);
+  EXPECT_EQ(chip.layer, 2) << "the cover shields the chip";
+  EXPECT_TRUE(slot.IsPressed) << "and the cell stays pressed";
+
+  slot.ChangeActive(false, false);
+  EXPECT_EQ(slot.Hit(HitReason::Matching, false), 0);
+}
+
+TEST_F(Slots, ContentsOfSeveralCellsAreReferencedFromEach) {
+  MakeGrid(9, 9);
+  TestLock& big = Place<TestLock>(3, 5, {2, 2});
+  EXPECT_EQ(big.GetPositions(), (std::vector<Vec2i>{{3, 5}, {3, 4}, {4, 5}, {4, 4}}));
+  EXPECT_EQ(At(4, 4).Block.Get(), &big);
+  EXPECT_EQ(big.GetSlot(), &At(3, 5));
+
+  TestCover& corner = Place<TestCover>(8, 0, {2, 2});
+  EXPECT_EQ(corner.GetPositions(), (std::vector<Vec2i>{{8, 0}})) << "cells beyond the board are skipped";
+}
+
+TEST_F(Slots, KillingAContentOfSeveralCellsLeavesEachOfThem) {
+  MakeGrid(3, 3);
+  TestLock& big = Place<TestLock>(0, 2, {2, 2});
+  big.Kill();
+  for (const Vec2i& cell : {Vec2i(0, 2), Vec2i(0, 1), Vec2i(1, 2), Vec2i(1, 1)}) {
+    EXPECT_FALSE(At(cell.x, cell.y).Block) << cell.x << ", " << cell.y;
+  }
+  TestLock& again = Place<TestLock>(2, 0);
+  EXPECT_EQ(&again, &big) << "the pool hands it out again";
+  EXPECT_EQ(again.GetPositions(), (std::vector<Vec2i>{{2, 0}})) << "without the cells of its last life";
+}
+
+TEST_F(Slots, LiftingPutsPicturesOnTheOverlayOnceAndRestoresThem) {
+  MakeGrid(1, 1);
+  Slot& slot = At(0, 0);
+  std::vector<SpriteRenderer*> pictures;
+  for (const auto& [layer, order] :
+       std::vector<std::pair<const char*, int>>{{"Chips", 0}, {"Chips", 1}, {"Curtains", 2}}) {
+    SpriteRenderer& picture = Node::Create("Picture", &slot.GetNode()).Add<SpriteRenderer>();
+    picture.sortingLayer = SortingLayer(layer);
+    picture.sortingOrder = order;
+    pictures.push_back(&picture);
+  }
+  slot.SetUpperLayer();
+  slot.SetUpperLayer();
+  EXPECT_EQ(pictures[0]->sortingLayer.Name(), "UI");
+  EXPECT_EQ(pictures[0]->sortingOrder, 256);
+  EXPECT_EQ(pictures[1]->sortingOrder, 261);
+  EXPECT_EQ(pictures[2]->sortingOrder, 463) << "curtains stay above the chips";
+
+  slot.SetDefaultLayer();
+  EXPECT_EQ(pictures[2]->sortingLayer.Name(), "Curtains") << "a second lift is ignored";
+  EXPECT_EQ(pictures[2]->sortingOrder, 2);
+}
+
+TEST_F(Slots, TheDialogueNamesTheCellsThatMayBeTouched) {
+  MakeGrid(3, 3);
+  EXPECT_TRUE(Slot::IsInteractive(At(2, 2)));
+  *Slot::interactive = std::vector<Vec2i>{{2, 2}};
+  EXPECT_TRUE(Slot::IsInteractive(At(2, 2)));
+  EXPECT_FALSE(Slot::IsInteractive(At(0, 0)));
+  *Slot::interactive = std::vector<Vec2i>{};
+  EXPECT_FALSE(Slot::IsInteractive(At(2, 2)));
+}
+
+TEST_F(Slots, TheManagerCountsByTheCellsColour) {
+  MakeGrid(3, 1);
+  EXPECT_EQ(Manager().Count<AChip>(), 0);
+  Place<TestChip>(0, 0);
+  Place<TestChip>(1, 0).color = ItemColor::Blue;
+  Place<TestChip>(2, 0);
+  At(2, 0).ChangeActive(false, false);
+  EXPECT_EQ(Manager().Count<TestChip>(ItemColor::Red), 2);
+  EXPECT_EQ(Manager().CountActive<TestChip>(ItemColor::Red), 1);
+  EXPECT_EQ(Manager().GetColoredChips<TestChip>(ItemColor::Blue).size(), 1U);
+  EXPECT_EQ(Manager().CountBonus(), 3) << "every chip that is not a plain one";
+
+  Manager().BlockAllSlotsForTutor(true);
+  Manager().UnblockForTutorThisColumn(2);
+  EXPECT_TRUE(At(1, 0).IsBlockedByTutor);
+  EXPECT_FALSE(At(2, 0).IsBlockedByTutor) << "out of play too";
+}
+
+}  // namespace
+}  // namespace ember
