@@ -1,9 +1,11 @@
 #include "puzzle/features/goals/goal_types.h"
 
 #include "engine/data/record.h"
+#include "puzzle/features/goals/color_collection_goal.h"
+#include "puzzle/features/goals/target_counter_color.h"
 
 namespace ember {
 
-void RegisterGoalTypes(TypeRegistry& /*types*/) {}
+void RegisterGoalTypes(TypeRegistry& types) { types.Add<ColorCollectionGoal, TargetCounterColor>(); }
 
 }  // namespace ember

@@ -7,6 +7,7 @@
 #include "engine/widgets/layout/layout_source.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
+#include "puzzle/features/goals/a_level_goal.h"
 #include "puzzle/ui/audio/audio_assistant.h"
 #include "puzzle/ui/hud/target_win_elements.h"
 
@@ -46,6 +47,8 @@ void TargetCounter::OnStart() {
   if (LayoutItem* item = GetNode().Get<LayoutItem>())
     item->preferredWidth = onField ? preferredWidthOnField : preferredWidth;
 }
+
+void TargetCounter::SetGoal(ALevelGoal& goal) { Mode = &goal; }
 
 void TargetCounter::ShowValue(int value, int maxValue, std::optional<bool> completed) {
   WinElements().ShowValue(value, maxValue);

@@ -17,7 +17,7 @@ class TargetWinElements;
 class UiImage;
 class UiText;
 
-class TargetCounter final : public Behaviour {
+class TargetCounter : public Behaviour {
  public:
   static constexpr float kBounceUpSeconds = 0.08f;
   static constexpr float kBounceDownSeconds = 0.14f;
