@@ -1,5 +1,7 @@
 #include "ui/prelevel/match3_level_info_popup.h"
 
+#include <algorithm>
+
 #include "app/loading/loading.h"
 #include "economy/reward.h"
 #include "ecs/contexts.h"
@@ -101,9 +103,14 @@ void Match3LevelInfoPopup::Describe(Fields& fields) {
 void Match3LevelInfoPopup::Init(int level, bool isHard, std::span<Node* const> goals) {
   _levelNumber = level;
   _isHard = isHard;
-  for (Node* old : GoalRoot->Children()) old->Destroy();
+  // A view that is handed in again stays.
+  for (Node* old : GoalRoot->Children()) {
+    if (std::ranges::find(goals, old) == goals.end()) old->Destroy();
+  }
   for (Node* goal : goals) {
-    if (goal) goal->SetParent(&*GoalRoot, Keep::LocalPlace);
+    if (!goal) continue;
+    goal->SetParent(&*GoalRoot, Keep::LocalPlace);
+    goal->SetAsLastSibling();
   }
 }
 

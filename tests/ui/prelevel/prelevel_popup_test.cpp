@@ -67,6 +67,23 @@ TEST_F(PrelevelPopup, TheTitleNamesTheLevelAndItsDifficulty) {
   }
 }
 
+TEST_F(PrelevelPopup, TheGoalsTakeTheirPlacesAndReplaceTheLastOnes) {
+  Node& kept = Node::Create("Kept");
+  Node& gone = Node::Create("Gone");
+  kept.SetLocalPosition({30, 5, 0});
+  kept.SetLocalScale(0.5f);
+  Popup().Init(4, false, std::vector<Node*>{&kept, &gone});
+  Node& fresh = Node::Create("Fresh");
+  Popup().Init(4, false, std::vector<Node*>{&fresh, &kept});
+  Tick();
+  const std::vector<Node*> goals = Popup().GoalRoot->Children();
+  ASSERT_EQ(goals.size(), 2U);
+  EXPECT_EQ(goals[0], &fresh);
+  EXPECT_EQ(goals[1], &kept);
+  EXPECT_EQ(kept.LocalPosition(), Vec3(30, 5, 0));
+  EXPECT_EQ(kept.LocalScale(), Vec3(0.5f));
+}
+
 TEST_F(PrelevelPopup, AChosenBoosterIsForgottenAtTheNextShowing) {
   for (const char* id : {kCross, kRiddle, kAirplanes}) Own(id, 2);
   Show(30);
