@@ -7,7 +7,11 @@
 #include "puzzle/ui/colors/repainters.h"
 #include "puzzle/ui/colors/set_sprite_color.h"
 #include "puzzle/ui/controls/android_back_button.h"
+#include "puzzle/ui/controls/match3_pause_controller.h"
+#include "puzzle/ui/controls/tap_to_continue.h"
+#include "puzzle/ui/controls/ui_controller.h"
 #include "puzzle/ui/hud/coins_counter.h"
+#include "puzzle/ui/hud/info.h"
 #include "puzzle/ui/hud/move_counter_ui.h"
 #include "puzzle/ui/hud/target_counter.h"
 #include "puzzle/ui/hud/target_win_elements.h"
@@ -16,6 +20,12 @@
 #include "puzzle/ui/layout/field_scaler.h"
 #include "puzzle/ui/layout/game_camera.h"
 #include "puzzle/ui/layout/linear_animatior.h"
+#include "puzzle/ui/popups/advice_popup.h"
+#include "puzzle/ui/popups/exit_confirm_popup.h"
+#include "puzzle/ui/popups/popup.h"
+#include "puzzle/ui/popups/return_to_city_button.h"
+#include "puzzle/ui/popups/starting_goal_popup.h"
+#include "puzzle/ui/popups/win_screen.h"
 
 namespace ember {
 
@@ -25,6 +35,9 @@ void RegisterPuzzleUiTypes(TypeRegistry& types) {
   types.Add<ColorGradientChoser, ColorMaterialChoser, ColorToSpriteCollection, OverrideLayerModiefer, SetSpriteColor>();
   types.Add<CompositeRepainter, ParticleSystemRepainter, ParticleSystemStartColorRepainter,
             ParticleSystemTrailRepainter, Repainter, SpriteRendererRepainter, TrailRendererRepainter>();
+  types.Add<Info, Match3PauseController, TapToContinue, UIController>();
+  types.Add<AdvicePopup, ExitConfirmPopup, Popup, ReturnToCityButton, StartingGoalPopup, TutorMessagePopup,
+            WarningPopupMatch3, WinScreen>();
   types.Add<CoinsCounter, MoveCounterUI, TargetCounter, TargetWinElements, TargetWinElementsOnField>();
 }
 

@@ -1,0 +1,60 @@
+/// The puzzle scene's head-up display: the loading overlay, the in-level display and its parts, so that puzzle code
+/// reaches them through `Match3Root::Info()`. When it is created it prepares the effect colours and gives the cells
+/// their session.
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace ember {
+
+class LevelAssistant;
+class SessionInfo;
+class LocalizationWrapper;
+class MoveCounterUI;
+class ParticleEmitter;
+class SessionAssistant;
+class StartingGoalPopup;
+class TimelineDirector;
+class UiText;
+class AdvicePopup;
+class WarningPopupMatch3;
+
+class Info final : public Behaviour {
+ public:
+  Ref<Node> loadingUI;
+  Ref<Node> gameplayUI;
+  // TODO(#7): the charged character booster's display, the booster popups and the booster confirmation, typed once
+  // the boosters exist.
+  Ref<Node> CumulitiveUI;
+  Ref<ember::MoveCounterUI> MoveCounterUI;
+  Ref<ember::StartingGoalPopup> StartGoalPopup;
+  Ref<Node> BuyBoosterPopup;
+  Ref<ember::AdvicePopup> AdvicePopup;
+  Ref<Node> BuyPreboosterPopupMatch3;
+  Ref<Node> ZiveduBoosterStart;
+  Ref<Node> RiddleBoosterStart;
+  Ref<Node> PreboostersStartPosition;
+  Ref<ParticleEmitter> LoopPortal;
+  Ref<LocalizationWrapper> Localization;
+  Ref<Node> BoosterConfirm;
+  Ref<WarningPopupMatch3> WarningPopupInst;
+  /// Played before a board without a move is shuffled.
+  Ref<TimelineDirector> refreshPopup;
+  Ref<Node> coinsTopPanelObject;
+  Ref<UiText> coinsTopPanelLabel;
+
+  /// Hides the loading overlay and the in-level display.
+  void HideUI();
+  void ShowGameplayUI();
+  void ShowLoadingUI();
+  void ShowStartGoalPopup();
+  void PlayRefreshPopup();
+  ember::MoveCounterUI& MoveCounter() const { return *MoveCounterUI; }
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace ember

@@ -1,0 +1,40 @@
+#include "puzzle/ui/popups/starting_goal_popup.h"
+
+#include "engine/animation/timelines/timeline_director.h"
+#include "engine/scene/scene_fields.h"
+#include "puzzle/board/field/field_assistant.h"
+#include "puzzle/ui/audio/audio_assistant.h"
+
+namespace ember {
+
+void StartingGoalPopup::Describe(Fields& fields) {
+  Match3Root::Describe(fields);
+  fields("Director", Director);
+  fields("UI", UI);
+  fields("X2PlaceFeature", X2PlaceFeature);
+  fields("OneMoreMovePlaceFeature", OneMoreMovePlaceFeature);
+}
+
+void StartingGoalPopup::Show() {
+  if (GetNode().IsActiveSelf()) return;
+  GetNode().SetActive(true);
+}
+
+void StartingGoalPopup::OnEnable() {
+  if (!Director) Director = GetNode().Get<TimelineDirector>();
+  StartRoutine(Present());
+}
+
+Routine StartingGoalPopup::Present() {
+  AudioAssistant::Shot(openSound);
+  if (Director) {
+    Director->Play();
+    TimelineDirector* director = Director.Get();
+    co_await WaitWhile([director] { return director->IsPlaying(); });
+  }
+  GetNode().SetActive(false);
+  if (UI) UI->SetActive(true);
+  FieldAssistant().fieldLogicDelay = false;
+}
+
+}  // namespace ember
