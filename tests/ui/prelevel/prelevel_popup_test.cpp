@@ -5,6 +5,7 @@
 #include "engine/assets/localization.h"
 #include "engine/assets/preferences.h"
 #include "engine/widgets/controls/ui_button.h"
+#include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
 #include "foundation/config/prebooster_config.h"
 #include "persistence/boosters/booster_data.h"
@@ -58,11 +59,15 @@ TEST_F(PrelevelPopup, TheTitleNamesTheLevelAndItsDifficulty) {
   struct Case {
     bool isHard;
     const char* title;
+    const char* goalsBackground;
   };
-  for (const auto& [isHard, title] : {Case{false, "Level 12"}, Case{true, "Hard level 12"}}) {
+  for (const auto& [isHard, title, goalsBackground] :
+       {Case{false, "Level 12", "kit/well"}, Case{true, "Hard level 12", "kit/board_frame"},
+        Case{false, "Level 12", "kit/well"}}) {
     Show(12, isHard);
     EXPECT_EQ(Scenes().FindNode("Match3LevelInfoPopup/Frame/Ribbon/Title")->Require<UiText>().text, title);
     EXPECT_EQ(Popup().LevelNumber->gradient.has_value(), isHard);
+    EXPECT_EQ(Popup().TargetsBackground->sprite.Name(), goalsBackground) << "each look loads its own";
     Close();
   }
 }
