@@ -4,7 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/engine_log.h"
+#include "engine/scene/node.h"
 #include "puzzle/board/grid/area.h"
+#include "puzzle/features/goals/a_level_goal.h"
+#include "puzzle/ui/hud/target_counter.h"
 
 namespace ember {
 
@@ -25,6 +29,24 @@ void LevelDesign::RemoveParameter(std::string_view name) {
 const SlotSettings* LevelDesign::FindSlot(Vec2i position) const {
   const auto found = std::ranges::find(slots, position, &SlotSettings::Position);
   return found != slots.end() ? &*found : nullptr;
+}
+
+std::vector<Node*> LevelDesign::GetGoals() {
+  std::vector<Node*> counters;
+  for (LevelGoalInfo& info : goals) {
+    ALevelGoal* goal = info.prefab ? info.prefab.Root().Get<ALevelGoal>() : nullptr;
+    if (!goal) {
+      EngineLog::Warning(fmt::format("The level {} has a goal \"{}\" that is no goal", Name, info.prefab.Name()));
+      continue;
+    }
+    goal->SetInfo(info, nullptr, this);
+    for (TargetCounter* counter : goal->CreateCounters()) {
+      counter->SetGoal(*goal);
+      goal->ShowValue(counter, true, false);
+      counters.push_back(&counter->GetNode());
+    }
+  }
+  return counters;
 }
 
 bool LevelDesign::operator==(const LevelDesign& other) const {

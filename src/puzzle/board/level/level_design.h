@@ -16,6 +16,7 @@
 namespace ember {
 
 class Area;
+class Node;
 
 struct LevelDesign {
   /// The board has at most this many cells on a side.
@@ -44,6 +45,9 @@ struct LevelDesign {
 
   /// The authored cell at a position, or null.
   const SlotSettings* FindSlot(Vec2i position) const;
+
+  /// The goal counters of a level's preview, made by the goal templates themselves, which take this record's goals.
+  std::vector<Node*> GetGoals();
 
   LevelDesign Clone() const { return *this; }
   /// Star scores, parameters, the colour map and the rule take no part.

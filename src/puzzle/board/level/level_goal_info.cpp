@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/node.h"
+#include "puzzle/board/contents/slot_content.h"
 #include "puzzle/board/level/slot_settings.h"
+#include "puzzle/features/goals/a_level_goal.h"
 
 namespace ember {
 namespace {
@@ -32,6 +35,14 @@ int LevelGoalInfo::GetCountToCollect(int colorIndex) { return (*this)[CountKey(c
 
 void LevelGoalInfo::SetCountToCollect(int count, int colorIndex) {
   (*this)[CountKey(colorIndex)].Float = static_cast<float>(count);
+}
+
+bool LevelGoalInfo::CanCollectIt(SlotContent& content, const Node& contentTemplate, int colorIndex) {
+  const ALevelGoal* goal = prefab ? prefab.Root().Get<ALevelGoal>() : nullptr;
+  const ASlotContent* kind = contentTemplate.Get<ASlotContent>();
+  if (!goal || !kind || !goal->CanCollectIt(*kind)) return false;
+  if (colorIndex < 0 || colorIndex == kUniversalColorIndex) return true;
+  return static_cast<int>(content[SlotContent::kColorKey].ItemColor) == colorIndex;
 }
 
 bool LevelGoalInfo::operator==(const LevelGoalInfo& other) const {

@@ -1,0 +1,38 @@
+#include "puzzle/board/level/level_goal_info.h"
+
+#include "puzzle/board/level/slot_settings.h"
+#include "support/game/game_test.h"
+
+namespace ember {
+namespace {
+
+class LevelGoalInfoCollecting : public GameTest {
+ public:
+  LevelGoalInfoCollecting() {
+    AddResource("templates/test/ACoin.json", R"({"behaviours": {"ACoin": {}}})");
+    AddResource("templates/test/Plain.json", "{}");
+    AddResource("templates/test/CoinGoal.json", R"({"behaviours": {"ColorCollectionGoal": {"target": "test/ACoin"}}})");
+  }
+};
+
+TEST_F(LevelGoalInfoCollecting, TakesTheGoalsKindAndTheAuthoredColour) {
+  LevelGoalInfo goal(TemplateRef<>("test/CoinGoal"));
+  const Node& coin = TemplateRef<>("test/ACoin").Root();
+  const Node& other = TemplateRef<>("test/Plain").Root();
+  SlotContent yellow("Coin", SlotContent::Type::Chip);
+  yellow[SlotContent::kColorKey].ItemColor = ItemColor::Yellow;
+
+  EXPECT_TRUE(goal.CanCollectIt(yellow, coin, 3));
+  EXPECT_TRUE(goal.CanCollectIt(yellow, coin, -1));
+  EXPECT_TRUE(goal.CanCollectIt(yellow, coin, LevelGoalInfo::kUniversalColorIndex));
+  EXPECT_FALSE(goal.CanCollectIt(yellow, coin, 2));
+  EXPECT_FALSE(goal.CanCollectIt(yellow, other, 3));
+
+  // A content without a colour is given one, `Unknown`, which no colour index names.
+  SlotContent plain("Coin", SlotContent::Type::Chip);
+  EXPECT_FALSE(goal.CanCollectIt(plain, coin, 0));
+  EXPECT_TRUE(plain.HasParameter(SlotContent::kColorKey));
+}
+
+}  // namespace
+}  // namespace ember
