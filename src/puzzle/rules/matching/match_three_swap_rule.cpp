@@ -52,6 +52,9 @@ constexpr float kSlideSpeed = 7;
 /// The quadratic ease in and out, unclamped: the return leg may start a little past 1.
 float EaseInOutQuad(float t) { return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t; }
 
+/// How far a swapped chip stands off the straight path at eased progress `e`.
+float SwapBulge(float e) { return std::sin(e * kSwapArc) * kSwapBulge; }
+
 Vec3 Lerp(Vec3 from, Vec3 to, float t) { return from + (to - from) * t; }
 
 bool IsBomb(const AChip* chip, bool bySwap) {
@@ -192,9 +195,9 @@ void MatchThreeSwapRule::SwapByPlayer(Slot* slot, Side side) {
   StartRoutine(SwapByPlayerRoutine(slot, neighbour));
 }
 
-bool MatchThreeSwapRule::CanStartSwap(Slot* a, Slot* b) const {
-  const SessionInfo* session = Current();
-  if (!session || !session->IsPlaying || _isSwapping) return false;
+bool MatchThreeSwapRule::CanStartSwap(Slot* a, Slot* b) {
+  SessionInfo* session = Current();
+  if (!session || !session->IsPlaying || session->GetMovesCount() <= 0 || _isSwapping) return false;
   if (!a || !b || a == b) return false;
   const ember::SlotManager& slots = SlotManager();
   if (!slots.AllActive.Contains(a->Position) || !slots.AllActive.Contains(b->Position)) return false;
@@ -205,8 +208,7 @@ bool MatchThreeSwapRule::CanStartSwap(Slot* a, Slot* b) const {
 }
 
 Routine MatchThreeSwapRule::SwapByPlayerRoutine(Ref<Slot> slotA, Ref<Slot> slotB) {
-  // Read before the move count: a refused start must not top up an endless level's moves.
-  if (!CanStartSwap(slotA.Get(), slotB.Get()) || Current()->GetMovesCount() <= 0) co_return;
+  if (!CanStartSwap(slotA.Get(), slotB.Get())) co_return;
   Slot& a = *slotA;
   Slot& b = *slotB;
   Ref<AChip> chipA = a.Chip();
@@ -233,10 +235,9 @@ Routine MatchThreeSwapRule::SwapByPlayerRoutine(Ref<Slot> slotA, Ref<Slot> slotB
 
   // The arc bulges sideways to the swap.
   const Vec3 normal = a.X() == b.X() ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
-  float bulge = 0;
   while (progress < SwapDuration) {
     const float e = EaseInOutQuad(progress / SwapDuration);
-    bulge = std::sin(e * kSwapArc) * kSwapBulge;
+    const float bulge = SwapBulge(e);
     chipA->GetNode().SetPosition(Lerp(posA, posB, e) + normal * bulge);
     if (chipB) chipB->GetNode().SetPosition(Lerp(posB, posA, e) - normal * bulge);
     progress += kFixedTimeStep;
@@ -256,6 +257,7 @@ Routine MatchThreeSwapRule::SwapByPlayerRoutine(Ref<Slot> slotA, Ref<Slot> slotB
   if (Sound) Sound->Play("SwapFailed");
   while (progress > 0) {
     const float e = EaseInOutQuad(progress / SwapDuration);
+    const float bulge = SwapBulge(e);
     if (chipA) chipA->GetNode().SetPosition(Lerp(posA, posB, e) - normal * bulge);
     if (chipB) chipB->GetNode().SetPosition(Lerp(posB, posA, e) + normal * bulge);
     progress -= kFixedTimeStep;
@@ -468,34 +470,11 @@ void MatchThreeSwapRule::CheckupCombinations(Solution& solution) {
     solution.BombSlot = solution.GetCenteredSlot(SlotManager(), _lastSwaped, {});
     return;
   }
-  const auto row = std::ranges::find_if(Combinations, [&](const Combination& each) { return Fits(each, solution); });
+  const auto row =
+      std::ranges::find_if(Combinations, [&](const Combination& each) { return each.Fits(solution, Squares); });
   if (row == Combinations.end()) return;
   std::erase_if(_lastSwaped, [&solution](const Ref<Slot>& slot) { return slot == solution.BombSlot.Get(); });
   solution.Bomb = row->Bomb;
-}
-
-bool MatchThreeSwapRule::Fits(const Combination& row, const Solution& solution) const {
-  constexpr int kLongLine = 4;
-  if (row.MinCount > solution.Count) return false;
-  switch (row.CurrentType) {
-    case Combination::Type::Any:
-    case Combination::Type::Lined:
-      return true;
-    case Combination::Type::Square:
-      return Squares && solution.Square;
-    default:
-      break;
-  }
-  // A line of five or more in one direction waives the other direction's requirement.
-  if (row.Horizontal() != solution.Horizontal && solution.VCount < kLongLine) return false;
-  if (row.Vertical() != solution.Vertical && solution.HCount < kLongLine) return false;
-  if (row.CurrentType == Combination::Type::Horizontal && solution.Horizontal && solution.HCount < row.MinCount - 1) {
-    return false;
-  }
-  if (row.CurrentType == Combination::Type::Vertical && solution.Vertical && solution.VCount < row.MinCount - 1) {
-    return false;
-  }
-  return true;
 }
 
 std::vector<ASlotContent*> MatchThreeSwapRule::GetUniqSlotsFromSolutions(

@@ -77,7 +77,7 @@ class MatchThreeSwapRule final : public LevelRule {
   friend class MoveHint;
 
   Routine SwapByPlayerRoutine(Ref<Slot> a, Ref<Slot> b);
-  bool CanStartSwap(Slot* a, Slot* b) const;
+  bool CanStartSwap(Slot* a, Slot* b);
   /// The mix that the two swapped chips start; false when it does not kill itself and drives the board alone.
   bool StartMix(const BombMix& mix, Slot& a, Slot& b, AChip& chipA, AChip& chipB);
   /// Whether the exchanged chips make a ready match or carry a bomb that a swap sets off.
@@ -98,7 +98,6 @@ class MatchThreeSwapRule final : public LevelRule {
   void CreateBomb(const Solution& solution, int stepDate);
   Routine SlideToBombSlots();
   void CheckupCombinations(Solution& solution);
-  bool Fits(const Combination& row, const Solution& solution) const;
   std::vector<ASlotContent*> GetUniqSlotsFromSolutions(const PriorityQueue<SolutionPtr>& solutions) const;
 
   /// The countdown of the click lock, in fixed steps.

@@ -1,0 +1,72 @@
+#include "puzzle/rules/matching/comparers.h"
+#include "puzzle/rules/matching/match_three_swap_utils.h"
+#include "puzzle/rules/matching/test_board.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class MoveSearchTest : public MatchBoardTest {
+ public:
+  MoveSearchTest() : moves(20, MoveComparer{}) {}
+
+  void Search(const std::vector<BombMix>& mixes = {}) { MatchThreeSwapUtils::FindMoves(moves, slots, mixes, true); }
+
+  std::vector<int> Worths() const {
+    std::vector<int> worths;
+    for (int i = 0; i < moves.Count(); ++i) worths.push_back(moves[i].Potential);
+    return worths;
+  }
+
+  PriorityQueue<Move> moves;
+};
+
+TEST_F(MoveSearchTest, ABoardWhereNoSwapMatchesHasNoMove) {
+  Build({"RG", "GR"});
+  Search();
+  EXPECT_EQ(moves.Count(), 0);
+}
+
+TEST_F(MoveSearchTest, TheBestMoveCarriesItsLargerMatchAndLeavesTheBoardAsItWas) {
+  Build({"RRGRR", "BGRGB"});
+  Search();
+  ASSERT_GT(moves.Count(), 0);
+  const Move& best = moves.Top();
+  EXPECT_EQ(best.From, (Vec2i{2, 0}));
+  EXPECT_EQ(best.To, (Vec2i{2, 1}));
+  // Five across above, three across below: the five counts, a thousand for each of its chips.
+  EXPECT_EQ(best.Solution->Count, 5);
+  EXPECT_EQ(best.Potential, 5000);
+  EXPECT_EQ(ContentAt({2, 0})->Colored()->Color(), ItemColor::Red);
+  EXPECT_EQ(ContentAt({2, 1})->Colored()->Color(), ItemColor::Green);
+  EXPECT_EQ(ContentAt({2, 1})->GetSlot(), At({2, 1}));
+}
+
+TEST_F(MoveSearchTest, BombsAreWorthTenForEachWayToSetThemOff) {
+  // Its double tap, once for each axis, and its swap to the right.
+  Build({"bG"});
+  Search();
+  EXPECT_THAT(Worths(), ElementsAre(10, 10, 10));
+  EXPECT_EQ(moves[1].To, (Vec2i{1, 0}));
+}
+
+TEST_F(MoveSearchTest, ABombSwapThatAlsoMakesAMatchIsFoundTwice) {
+  Build({"R..", "bRR"});
+  Search();
+  // Double taps and swaps of the bomb, and the line that its swap upwards makes below.
+  EXPECT_THAT(Worths(), UnorderedElementsAre(10, 10, 10, 10, 3));
+}
+
+TEST_F(MoveSearchTest, AListedPairIsAMixWorthAThousandAndNotTestedForMatches) {
+  Build({"bbR", "RRG"});
+  Search({{"Bomb", "BigExplosionMix", "Bomb"}});
+  ASSERT_GT(moves.Count(), 0);
+  const Move& mix = moves.Top();
+  EXPECT_EQ(mix.Potential, 1000);
+  EXPECT_THAT(CellsOf(mix.Solution->Contents), ElementsAre(Vec2i{0, 1}, Vec2i{1, 1}));
+}
+
+}  // namespace
+}  // namespace ember
