@@ -174,5 +174,27 @@ TEST_F(Slots, TheManagerCountsByTheCellsColour) {
   EXPECT_FALSE(At(2, 0).IsBlockedByTutor) << "out of play too";
 }
 
+TEST_F(Slots, TheShippedCellShowsItsTilesAndLightsUp) {
+  Node& node = TemplateRef<>("puzzle/board/Slot").Instantiate();
+  Slot& slot = node.Require<Slot>();
+  slot.Position = {1, 0};
+  Manager().All.Set(slot.Position, slot);
+  Manager().InitializeAll();
+  slot.Initialize();
+  slot.ChangeActive(true, false);
+  EXPECT_TRUE(node.At("View").IsActiveSelf());
+  EXPECT_TRUE(node.At("View/Overlay").IsActiveSelf()) << "(1, 0) is an odd cell";
+  TestChip& chip = Place<TestChip>(1, 0);
+  chip.color = ItemColor::Green;
+  slot.Highlight();
+  Wait(0.3);
+  EXPECT_TRUE(node.At("Highlight").IsActive());
+  slot.Unlight();
+  Wait(0.3);
+  EXPECT_FALSE(node.At("Highlight").IsActive());
+  slot.Select();
+  EXPECT_TRUE(node.At("Select").IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace ember

@@ -155,9 +155,10 @@ void ContentAnimator::OnCreate() {
   _clips.clear();
   for (const Clip& clip : Clips) {
     if (!clip.AnimationClip) continue;
-    _clips.emplace(clip.Name, Mapped{clip.AnimationClip.Name(), clip.AnimationClip->Length()});
-    if (ClipPlayer* player = _animation.Get(); player && !player->HasClip(clip.AnimationClip.Name())) {
-      player->AddClip(clip.AnimationClip.Name(), clip.AnimationClip);
+    // Under the name that contents ask for, since a clip written in place has no name of its own.
+    _clips.emplace(clip.Name, Mapped{clip.Name, clip.AnimationClip->Length()});
+    if (ClipPlayer* player = _animation.Get(); player && !player->HasClip(clip.Name)) {
+      player->AddClip(clip.Name, clip.AnimationClip);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/run_time_data.h"
+#include "puzzle/rules/destroy/ordered_execution_stage.h"
 
 namespace ember {
 
@@ -15,7 +16,7 @@ void ALiveContent::Initialize() {
 }
 
 void ALiveContent::Kill() {
-  // TODO(#5): leave the destroy stage.
+  if (OrderedExecutionStage* stage = CurrentDestroyStage) stage->ForceComplete(*this);
   if (ember::RuntimeContentManager* registry = RuntimeContentManager()) registry->Remove(*this);
   OnKill();
   if (IsAlive()) GetNode().SetActive(false);

@@ -15,7 +15,9 @@
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/rules/destroy/destroys_execution_order.h"
 #include "puzzle/rules/pipeline/level_rule.h"
+#include "puzzle/ui/colors/set_sprite_color.h"
 
 namespace ember {
 namespace {
@@ -105,11 +107,8 @@ void ASlotContent::Destroy() {
 Routine ASlotContent::DestroyRoutine() {
   IDestroyable* destroyable = Destroyable();
   if (!destroyable || IsDestroying()) co_return;
-  // TODO(#5): the ordered stages of the destroy order, once they land.
-  co_await StartDestroy();
-  co_await PrepareDestroyEffect();
-  co_await destroyable->Destroying();
-  EndDestroying();
+  co_await DestroysExecutionOrder::DestroyRoutine(this, StartDestroy(), PrepareDestroyEffect(),
+                                                  destroyable->Destroying(), [this] { EndDestroying(); });
 }
 
 Routine ASlotContent::StartDestroy() {
@@ -206,7 +205,9 @@ void ASlotContent::Repaint(ASlotContent& content, ItemColor color) {
   if (!colored) return;
   const ItemColor old = colored->Color();
   colored->SetColor(color);
-  // TODO(#5): every `SetSpriteColor` below it, once the colour setter lands.
+  for (SetSpriteColor* picture : content.GetNode().GetAllInChildren<SetSpriteColor>(Among::All)) {
+    picture->SetColor(color, false);
+  }
   const bool wasPainted = colored->WasPainted();
   Project::Repainted->Raise(content, old, wasPainted);
   colored->SetWasPainted(true);

@@ -12,6 +12,7 @@
 #include "puzzle/board/project.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/ui/colors/set_sprite_color.h"
 
 namespace ember {
 namespace {
@@ -539,7 +540,7 @@ void Slot::Describe(Fields& fields) {
   fields("_collider", _collider);
   fields("_disabledSprite", _disabledSprite);
   fields("_selectSprite", _selectSprite);
-  // TODO(#5): "_highlight", once the colour setter lands.
+  fields("_highlight", _highlight);
   fields("View", View);
   fields("ViewOverlay", ViewOverlay);
   fields("Borders", Borders);
@@ -559,8 +560,8 @@ void Slot::ShowScore(Vec3 /*position*/, int /*score*/, ItemColor /*color*/) {
   // TODO(#5): `EffectManager().ShowScore(position, score, color, 1)`, once the effects land.
 }
 
-void Slot::TintHighlight(ItemColor /*color*/) {
-  // TODO(#5): `_highlight->SetColor(color, false)`, once the colour setter lands.
+void Slot::TintHighlight(ItemColor color) {
+  if (SetSpriteColor* highlight = _highlight.Get()) highlight->SetColor(color, false);
 }
 
 bool Slot::DialogueHoldsInterface() {
