@@ -8,8 +8,10 @@
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/session/coins_assistant.h"
 #include "puzzle/board/session/control_assistant.h"
+#include "puzzle/board/session/m3_controller.h"
 #include "puzzle/board/session/session_assistant.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "ui/sound/music_player.h"
 
 namespace ember {
 
@@ -24,13 +26,9 @@ SessionInfo* RunTimeData::Current() const {
   return session ? session->CurrentSession() : nullptr;
 }
 
-void RunTimeData::RemoveLives() {
-  // TODO(#5): the result bridge takes the life.
-}
+void RunTimeData::RemoveLives() { M3Controller::TakeLevelLife(); }
 
-void RunTimeData::LevelFailAnalytic(int /*lives*/) {
-  // TODO(#5): the result bridge reports it.
-}
+void RunTimeData::LevelFailAnalytic(int lives) { M3Controller::ReportLostLives(lives); }
 
 void RunTimeData::Describe(Fields& fields) {
   Behaviour::Describe(fields);
@@ -40,7 +38,7 @@ void RunTimeData::Describe(Fields& fields) {
 }
 
 void RunTimeData::OnCreate() {
-  // TODO(#5): instantiate the music player when none exists.
+  if (!*MusicPlayer::SharedInstance && MusicPlayerPrefab) MusicPlayerPrefab.Instantiate();
   *SharedInstanceRef = this;
 }
 

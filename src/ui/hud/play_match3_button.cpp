@@ -9,6 +9,8 @@
 #include "foundation/config/game_config_manager.h"
 #include "foundation/roots/resource_root.h"
 #include "persistence/migration/migration_helper.h"
+#include "puzzle/board/level/level_design.h"
+#include "puzzle/board/session/m3_controller.h"
 #include "social/analytics/firebase_manager.h"
 #include "ui/hud/top_panel.h"
 
@@ -25,8 +27,8 @@ void PlayMatch3Button::Describe(Fields& fields) {
 
 void PlayMatch3Button::LevelChangedHandler(int newValue) {
   _label->text = std::to_string(newValue);
-  // TODO(#5): keep M3Controller::GetCurrentDesign() as `_currentDesign` and pass its `IsHard`.
-  ReskinButton(false);
+  _currentDesign = M3Controller::GetCurrentDesign();
+  ReskinButton(_currentDesign && _currentDesign->IsHard);
 }
 
 void PlayMatch3Button::ReskinButton(bool isHard) {
@@ -56,7 +58,7 @@ void PlayMatch3Button::OfferLevel() {
     analytics->PreBoosterSource = PreBoosterBuySource::Main;
     analytics->Match3LevelInfoStart(static_cast<int>(PreBoosterBuySource::Main));
   }
-  // TODO(#5): M3Controller::ShowPopup();
+  M3Controller::ShowPopup();
 }
 
 void PlayMatch3Button::TellOfTheEnd() {

@@ -1,6 +1,8 @@
 /// The town's play button. It shows the number of the next level, in the look of an ordinary or a hard one.
 #pragma once
 
+#include <memory>
+
 #include "engine/assets/asset_ref.h"
 #include "engine/graphics/sprite_ref.h"
 #include "ui/buttons/popup_button.h"
@@ -8,6 +10,7 @@
 
 namespace ember {
 
+struct LevelDesign;
 class TextStyle;
 class UiText;
 
@@ -32,6 +35,8 @@ class PlayMatch3Button final : public NamedPopupButton, public IMatch3LevelListe
   void TellOfTheEnd();
 
   Ref<UiText> _label;
+  /// The record of the level that the button offers.
+  std::shared_ptr<const LevelDesign> _currentDesign;
 };
 
 }  // namespace ember

@@ -61,7 +61,7 @@ class FieldAssistant final : public Match3Root {
 
   /// A colour of the level of which a plain chip is on the board, drawn by the puzzle's generator; red when none.
   ItemColor GetRandomColorFromChipsOnTheField();
-  bool TryCreateAndSetupExtension(const LevelExtensionInfo& info);
+  bool TryCreateAndSetupExtension(LevelExtensionInfo& info);
   /// Offers a content without colour to the spawn limiters, until one takes it.
   void RegisterForLimiters(ASlotContent& content);
   void AddSpawnLimiters(const LevelDesign& design, const LevelProbabilityInfo& table);
@@ -80,6 +80,8 @@ class FieldAssistant final : public Match3Root {
   void Describe(Fields& fields) override;
 
  private:
+  void OnDestroy() override;
+
   void EnsureSceneFolder();
   /// Every cell-content template of the catalogue, by name.
   std::map<std::string, ASlotContent*, std::less<>> TemplateMap();

@@ -3,6 +3,7 @@
 /// its cell to the counter before it counts.
 #pragma once
 
+#include "engine/assets/asset_ref.h"
 #include "engine/audio/sound_ref.h"
 #include "engine/core/ref.h"
 #include "puzzle/board/match3_root.h"
@@ -10,7 +11,6 @@
 namespace ember {
 
 class ASlotContent;
-class CollectionEffect;
 class Node;
 class UiText;
 
@@ -30,7 +30,7 @@ class CoinsAssistant final : public Match3Root {
   int CoinsRewardPool = 0;
   Ref<Node> CoinsCount;
   Ref<Node> RootTargetsObject;
-  Ref<CollectionEffect> collectionEffect;
+  TemplateRef<> collectionEffect;
   SoundRef spawnCoinSound;
   SoundRef reachCoinSound;
 
@@ -39,6 +39,8 @@ class CoinsAssistant final : public Match3Root {
  private:
   void OnCreate() override;
   int Doubled(int value) const;
+  /// A coin has reached the counter.
+  void ReachCoin(int changeValue);
 
   Ref<UiText> _coinsText;
   bool _baseRewardSet = false;

@@ -27,6 +27,9 @@ class TutorialManager;
 
 class M3Controller final : public Behaviour {
  public:
+  M3Controller();
+  ~M3Controller() override;
+
   static M3Controller* Instance() { return _instance->Get(); }
 
   static int CurrentLevelNumber();
@@ -35,6 +38,12 @@ class M3Controller final : public Behaviour {
   static std::shared_ptr<const LevelDesign> GetCurrentDesign();
   /// The pre-level popup for the player's level.
   static void ShowPopup();
+
+  /// The life that a level start costs: none on level 1 or during endless lives. The level counts as failed, and is
+  /// saved so, until it is won.
+  static void TakeLevelLife();
+  /// Lives lost to a failed level, for the analytics.
+  static void ReportLostLives(int lives);
 
   void SceneLoadedHandler(const std::string& scene);
   void SubscribeToEngine();
@@ -58,7 +67,7 @@ class M3Controller final : public Behaviour {
   void OnDestroy() override;
 
   static inline RunLocal<Ref<M3Controller>> _instance;
-  std::unique_ptr<M3Analytics> _analytics;
+  std::shared_ptr<M3Analytics> _analytics;
   std::unique_ptr<M3Migration> _migration;
 };
 

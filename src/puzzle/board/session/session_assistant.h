@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/asset_ref.h"
 #include "engine/core/ref.h"
 #include "puzzle/board/match3_root.h"
 
@@ -36,7 +37,7 @@ class SessionAssistant final : public Match3Root {
   /// Every chip template of the catalogue.
   std::vector<Ref<AChip>> ChipPrefabs;
   /// For the endless-moves list when the assets hold no resource root.
-  std::shared_ptr<const GameConfigManager> GameConfig;
+  AssetRef<GameConfigManager> GameConfig;
 
   void Describe(Fields& fields) override;
 

@@ -75,8 +75,10 @@ class SessionInfo final {
   /// The count and the target.
   Event<int, int> CumulitiveBonuseKilledChipsChanged;
 
-  /// A ready match in the record's colours: three in a row or a column, or a 2×2 square.
+  /// A ready match in the working copy's colours: three in a row or a column, or a 2×2 square.
   bool CheckMatch3() const;
+  /// The same test on any record: its chips' "color" parameters, by cell.
+  static bool HasReadyMatch(const LevelDesign& design);
   /// The colours of the record's chips by cell.
   using ColorGrid = std::map<std::pair<int, int>, ItemColor>;
   static ItemColor GetColor(const ColorGrid& colors, Vec2i position);

@@ -1,9 +1,22 @@
 #include "puzzle/board/session/session_types.h"
 
 #include "engine/data/record.h"
+#include "puzzle/board/field/field_assistant.h"
+#include "puzzle/board/session/coins_assistant.h"
+#include "puzzle/board/session/control_assistant.h"
+#include "puzzle/board/session/m3_controller.h"
+#include "puzzle/board/session/match3_loop.h"
+#include "puzzle/board/session/session_assistant.h"
+#include "puzzle/boosters/booster_assistant.h"
+#include "puzzle/ui/tutorial/tutorial_manager.h"
 
 namespace ember {
 
-void RegisterSessionTypes(TypeRegistry& /*types*/) {}
+void RegisterSessionTypes(TypeRegistry& types) {
+  types.Add<SessionAssistant, ControlAssistant, CoinsAssistant, FieldAssistant>();
+  types.Add<Match3Loop, M3Controller>();
+  // The puzzle scene carries these two before their own folders register anything.
+  types.Add<BoosterAssistant, TutorialManager>();
+}
 
 }  // namespace ember

@@ -10,9 +10,9 @@
 namespace ember {
 
 class AChip;
-class CollectionEffect;
 class IBomb;
 class Node;
+class Slot;
 
 class CompleteBonus : public ALiveContent {
  public:
@@ -37,8 +37,8 @@ class BombsBonus final : public CompleteBonus {
   std::vector<IBomb*> FindPowerups();
 
   int bombsCount = 8;
-  std::vector<Ref<AChip>> bombTypes;
-  Ref<CollectionEffect> nodeEffect;
+  std::vector<TemplateRef<AChip>> bombTypes;
+  TemplateRef<> nodeEffect;
 
   void Describe(Fields& fields) override;
 

@@ -36,6 +36,7 @@ class Slot;
 class TapOnBombBehaviour;
 class TapToContinue;
 enum class BoosterType;
+struct LevelProbabilityInfo;
 
 /// Boosters bought during the level, by name.
 struct BoosterAnalyticsData {
@@ -192,6 +193,8 @@ class LevelRule : public ALiveContent {
   bool _isLevelCreated = false;
   bool _isBonusTimeStarted = false;
   bool _oneMoreMove = false;
+  /// What the generators draw from once the bonus has begun; the probability runtime only refers to it.
+  std::shared_ptr<LevelProbabilityInfo> _wholeColorsTable;
   std::vector<Ref<AChip>> _chipsShuffleCache;
   std::vector<Slot*> _slotShuffleCache;
 };

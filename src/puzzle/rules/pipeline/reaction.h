@@ -75,6 +75,8 @@ class Reaction {
     RegisterFactory([](ember::Match3Root& root) -> std::unique_ptr<Reaction> { return std::make_unique<T>(root); });
   }
 
+  using Factory = std::unique_ptr<Reaction> (*)(ember::Match3Root&);
+
   /// The charged character booster fired, or filled its charge.
   static inline RunLocal<Event<>> OnCumulativeBoosterUsed;
   static inline RunLocal<Event<>> OnCumulativeBoosterFeel;
@@ -93,7 +95,6 @@ class Reaction {
   ember::Match3Root* Match3Root;
 
  private:
-  using Factory = std::unique_ptr<Reaction> (*)(ember::Match3Root&);
   static void RegisterFactory(Factory factory);
 };
 

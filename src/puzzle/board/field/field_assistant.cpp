@@ -1,0 +1,315 @@
+#include "puzzle/board/field/field_assistant.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+
+#include <fmt/core.h>
+
+#include "engine/core/engine_log.h"
+#include "engine/core/error.h"
+#include "engine/scene/scene_fields.h"
+#include "puzzle/board/contents/block.h"
+#include "puzzle/board/contents/chip.h"
+#include "puzzle/board/contents/content_interfaces.h"
+#include "puzzle/board/level/level_design.h"
+#include "puzzle/board/level/level_extension.h"
+#include "puzzle/board/pool/content.h"
+#include "puzzle/board/pool/runtime_content_manager.h"
+#include "puzzle/board/project.h"
+#include "puzzle/board/session/session_info.h"
+#include "puzzle/board/slots/slot.h"
+#include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/board/utils/utils.h"
+#include "puzzle/features/bombs/simple_chip.h"
+#include "puzzle/features/generation/probability/probability_runtime.h"
+#include "puzzle/rules/destroy/destroys_execution_order.h"
+#include "puzzle/rules/pipeline/level_rule.h"
+#include "puzzle/rules/random/m3_random.h"
+#include "puzzle/rules/spawn/generation_limiter.h"
+#include "puzzle/ui/colors/real_colors.h"
+
+namespace ember {
+namespace {
+
+constexpr float kDefaultChipWeight = 0.1f;
+constexpr const char* kSceneFolderName = "SceneFolder";
+constexpr const char* kDefaultChipName = "SimpleChip";
+
+/// Opens at once, then again whenever its wall-clock interval has passed since it last opened. Building a board yields
+/// a frame at each opening, so that a slow machine never builds for long in one frame.
+class DelayedAccess final {
+ public:
+  explicit DelayedAccess(float seconds) : _interval(std::chrono::duration<float>(seconds)) {}
+
+  bool GetAccess() {
+    const auto now = std::chrono::steady_clock::now();
+    if (_last && now - *_last < _interval) return false;
+    _last = now;
+    return true;
+  }
+
+ private:
+  std::chrono::duration<float> _interval;
+  std::optional<std::chrono::steady_clock::time_point> _last;
+};
+
+}  // namespace
+
+FieldAssistant::FieldAssistant() = default;
+FieldAssistant::~FieldAssistant() = default;
+
+void FieldAssistant::Describe(Fields& fields) {
+  Match3Root::Describe(fields);
+  fields("SceneFolder", SceneFolder);
+  fields("fieldLogicDelay", fieldLogicDelay);
+}
+
+void FieldAssistant::OnDestroy() {
+  // A level left in mid-cascade leaves contents waiting in their destroy stages: the next board starts without them.
+  DestroysExecutionOrder::Clear();
+}
+
+void FieldAssistant::EnsureSceneFolder() {
+  if (SceneFolder) return;
+  Node& folder = Node::Create(kSceneFolderName, &GetNode());
+  Utils::Reset(folder);
+  SceneFolder = folder;
+}
+
+Routine FieldAssistant::CreateField() {
+  EnsureSceneFolder();
+  LevelDesign& design = Current()->Design();
+  // TODO(#8): empty the class-wide list of the cells that appear by condition.
+  if (design.LevelProbabilityInfo.Probabilities.empty()) {
+    EngineLog::Warning("Incorrect default probabilities fill with default. Fill with default");
+    design.LevelProbabilityInfo = *GetDefaultProbabilityInfoForWholeColors();
+  }
+  MainProbabilityRuntime = std::make_unique<ProbabilityRuntime>(design.LevelProbabilityInfo, &design);
+  AddSpawnLimiters(design, design.LevelProbabilityInfo);
+  DelayedAccess gate(kBuildTimeSlice);
+
+  ember::SlotManager& slots = SlotManager();
+  slots.All.Clear();
+  slots.AllActive.Clear();
+  const std::map<std::string, ASlotContent*, std::less<>> templates = TemplateMap();
+  CreateSlots();
+  slots.InitializeAll();
+
+  for (const SlotSettings& cell : design.slots) {
+    Slot* slot = slots.All.Get(cell.Position);
+    // A record from a download may name a cell off the board, or one cell twice: the first one counts.
+    if (!slot || slot->IsActiveSlot) {
+      EngineLog::Warning(fmt::format("The level {} names the cell ({}, {}) {}", design.Name, cell.Position.x,
+                                     cell.Position.y, slot ? "twice" : "off the board"));
+      continue;
+    }
+    slot->IsActiveSlot = true;
+    for (const SlotContent& entry : cell.Content) {
+      const auto found = templates.find(entry.name);
+      if (found == templates.end()) continue;
+      CreateAuthoredContent(*found->second, *slot, cell, entry);
+      if (gate.GetAccess()) co_await NextFrame{};
+    }
+  }
+
+  for (const auto& [position, slot] : slots.All) slot->ChangeActive(slot->IsActiveSlot, false);
+  for (const auto& [position, slot] : slots.All) slot->ApplyBorders();
+  Center();
+
+  // TODO(#8): the first anti-gravity record goes to the front of the extensions, so that it is set up first.
+  for (LevelExtensionInfo& info : design.extensions) {
+    if (TryCreateAndSetupExtension(info) && gate.GetAccess()) co_await NextFrame{};
+  }
+
+  LevelRule& rule = Current()->Rule();
+  if (!rule.HasMovesOrSolutions()) rule.Shuffle(true, kBuildShuffleTries);
+  // TODO(#8): turn the ingredient holders and the teleports to the gravity side of their cells.
+}
+
+std::map<std::string, ASlotContent*, std::less<>> FieldAssistant::TemplateMap() {
+  std::map<std::string, ASlotContent*, std::less<>> templates;
+  for (ASlotContent* content : Content().GetPrefabList<ASlotContent>()) {
+    if (!templates.emplace(content->GetNode().name, content).second) {
+      throw EngineError("Two content templates are named " + content->GetNode().name);
+    }
+  }
+  return templates;
+}
+
+void FieldAssistant::CreateSlots() {
+  Slot* prefab = Content().GetPrefab<Slot>(std::function<bool(const Slot&)>{});
+  if (!prefab) throw EngineError("The content catalogue has no slot template");
+  const float offset = Project::Settings().SlotOffset;
+  for (int x = 0; x < MaxWidth; ++x) {
+    for (int y = 0; y < MaxHeight; ++y) {
+      Slot& slot = *Content().Emit<Slot>(&prefab->GetNode(), true);
+      Node& node = slot.GetNode();
+      node.name = fmt::format("Slot_{}x{}", x, y);
+      node.SetParent(SceneFolder.Get(), Keep::LocalPlace);
+      node.SetLocalPosition({(static_cast<float>(x) + 0.5f) * offset, (static_cast<float>(y) + 0.5f) * offset, 0});
+      slot.Position = {x, y};
+      slot.IsActiveSlot = false;
+      SlotManager().All.Set({x, y}, slot);
+    }
+  }
+}
+
+void FieldAssistant::CreateAuthoredContent(ASlotContent& prefab, Slot& slot, const SlotSettings& cell,
+                                           const SlotContent& entry) {
+  ASlotContent* content = Content().Emit<ASlotContent>(&prefab.GetNode());
+  if (!content) return;
+  SlotContent settings = entry;
+  content->Setup(slot, settings.RectangularSize());
+  if (auto* needsSetup = dynamic_cast<INeedToBeSetup*>(content)) {
+    const SlotContent* first = cell.GetSlotContent(content->GetNode().name);
+    needsSetup->ApplyContentSettings(slot, first ? *first : entry);
+  }
+  if (!content->Colored()) RegisterForLimiters(*content);
+}
+
+void FieldAssistant::RemoveField() {
+  if (ember::RuntimeContentManager* contents = RuntimeContentManager()) contents->KillEverything();
+  if (SceneFolder) SceneFolder->Destroy();
+  SceneFolder = nullptr;
+}
+
+void FieldAssistant::Center() {
+  const SlotMap& active = SlotManager().AllActive;
+  if (active.IsEmpty() || !SceneFolder) return;
+  Vec2i low{MaxWidth, MaxHeight};
+  Vec2i high{-1, -1};
+  for (const auto& [position, slot] : active) {
+    low = glm::min(low, position);
+    high = glm::max(high, position);
+  }
+  const int lastCell = MaxWidth - 1;
+  const Vec3 shift{static_cast<float>(lastCell - high.x - low.x) / 2, static_cast<float>(lastCell - high.y - low.y) / 2,
+                   0};
+  SceneFolder->SetPosition(SceneFolder->Position() + shift);
+}
+
+bool FieldAssistant::TryCreateAndSetupExtension(LevelExtensionInfo& info) {
+  if (!info.prefab) return false;
+  auto* extension = Content().Emit<ALevelExtension>(&info.prefab.Root(), true);
+  if (!extension) return false;
+  extension->Setup(info);
+  Extensions.emplace_back(extension);
+  return true;
+}
+
+void FieldAssistant::RegisterForLimiters(ASlotContent& content) {
+  for (const std::unique_ptr<GenerationLimiter>& limiter : Limiters) {
+    if (limiter->TryRegisterUncoloredContent(content)) return;
+  }
+}
+
+void FieldAssistant::AddSpawnLimiters(const LevelDesign& design, const LevelProbabilityInfo& table) {
+  Limiters.clear();
+  for (const ChipProbabilityInfo& entry : table.Probabilities) {
+    for (const ItemColor color : design.colorsToGenerate) {
+      const auto index = static_cast<std::size_t>(color);
+      if (index >= entry.MinOnField.size() || index >= entry.MaxOnField.size()) {
+        EngineLog::Warning(fmt::format("The chip table of the level {} has no limits for the colour {}", design.Name,
+                                       static_cast<int>(color)));
+        continue;
+      }
+      const int min = entry.MinOnField[index];
+      const int max = entry.MaxOnField[index];
+      if (min <= 0 && max < 1) continue;
+      auto* chip = Content().GetPrefab<AChip>(entry.ChipName);
+      if (!chip) {
+        EngineLog::Warning("The chip table names no chip template " + entry.ChipName);
+        continue;
+      }
+      Limiters.push_back(std::make_unique<GenerationLimiter>(*chip, color, min, max));
+    }
+  }
+}
+
+std::shared_ptr<LevelProbabilityInfo> FieldAssistant::GetDefaultProbabilityInfoForWholeColors() {
+  auto table = std::make_shared<LevelProbabilityInfo>();
+  ChipProbabilityInfo entry(kDefaultChipName);
+  const auto colors = static_cast<std::size_t>(RealColors::GetColorsCount());
+  entry.Probabilities.assign(colors, kDefaultChipWeight);
+  entry.MinOnField.assign(colors, 0);
+  entry.MaxOnField.assign(colors, 0);
+  table->Probabilities.push_back(std::move(entry));
+  return table;
+}
+
+ItemColor FieldAssistant::GetRandomColorFromChipsOnTheField() {
+  std::vector<ItemColor> present;
+  for (const ItemColor color : Current()->Design().colorsToGenerate) {
+    if (SlotManager().CountActive<SimpleChip>(color) > 0) present.push_back(color);
+  }
+  return present.empty() ? ItemColor::Red : M3Random::RandomElement(present);
+}
+
+// Putting contents into cells.
+
+ASlotContent* FieldAssistant::CreateNewContent(ASlotContent* reference, Slot* slot, Vec3 positionOffset,
+                                               ItemColor color) {
+  if (!slot) return nullptr;
+  if (!reference) {
+    EngineLog::Error("Reference is null!");
+    return nullptr;
+  }
+  ASlotContent* content = Content().Emit<ASlotContent>(*reference);
+  if (!content) return nullptr;
+  if (IColored* colored = content->Colored()) {
+    colored->SetWasPainted(false);
+    ASlotContent::Repaint(*content, color);
+  } else {
+    RegisterForLimiters(*content);
+  }
+  const Vec3 position = slot->Chip() ? slot->Chip()->GetNode().Position() : slot->GetNode().Position() + positionOffset;
+  content->GetNode().SetPosition(position);
+  slot->AttachContent(content);
+  content->GetNode().SetParent(&slot->GetNode(), Keep::WorldPlace);
+  content->GetNode().SetLocalScale({1, 1, 1});
+  content->SetSlot(slot);
+  if (dynamic_cast<INeedToBeSetup*>(content)) content->Setup(*slot, content->RectangularSize());
+  return content;
+}
+
+std::vector<Slot*> FieldAssistant::CandidatesFor(const ASlotContent& reference) {
+  const bool isChipOrBlock = dynamic_cast<const AChip*>(&reference) || dynamic_cast<const ABlock*>(&reference);
+  const auto* modifier = dynamic_cast<const ASlotModifier*>(&reference);
+  std::vector<Slot*> candidates;
+  for (const auto& [position, ref] : SlotManager().AllActive) {
+    Slot* slot = ref.Get();
+    if (!slot) continue;
+    if (isChipOrBlock && (slot->Block || !dynamic_cast<IDefaultSlotContent*>(slot->Chip()))) continue;
+    if (modifier && slot->CheckModifier(
+                        [modifier](const ASlotModifier& present) { return typeid(present) == typeid(*modifier); })) {
+      continue;
+    }
+    candidates.push_back(slot);
+  }
+  return candidates;
+}
+
+ASlotContent* FieldAssistant::Add(ASlotContent* reference, Slot* slot, ItemColor color, bool killContent) {
+  if (!slot && reference) slot = M3Random::RandomElement(CandidatesFor(*reference));
+  if (!slot) return nullptr;
+
+  ASlotContent* occupant = nullptr;
+  if (dynamic_cast<AChip*>(reference)) {
+    occupant = slot->Chip();
+  } else if (dynamic_cast<ABlock*>(reference)) {
+    occupant = slot->Block.Get();
+  } else if (dynamic_cast<ACover*>(reference)) {
+    occupant = slot->Cover.Get();
+  }
+  if (occupant) {
+    if (color == ItemColor::Unknown && occupant->Colored()) color = occupant->Colored()->Color();
+    if (killContent) {
+      Project::OnSlotContentPrepareToDestroy->Raise(*occupant);
+      occupant->Kill();
+    }
+  }
+  return CreateNewContent(reference, slot, {0, 0, 0}, color);
+}
+
+}  // namespace ember

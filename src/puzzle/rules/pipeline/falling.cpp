@@ -1,0 +1,224 @@
+#include "puzzle/rules/pipeline/falling.h"
+
+#include <algorithm>
+
+#include "puzzle/board/contents/block.h"
+#include "puzzle/board/contents/chip.h"
+#include "puzzle/board/level/level_design.h"
+#include "puzzle/board/pool/runtime_content_manager.h"
+#include "puzzle/board/project.h"
+#include "puzzle/board/session/session_info.h"
+#include "puzzle/board/slots/slot.h"
+#include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/features/generation/base_generator.h"
+#include "puzzle/rules/pipeline/level_rule.h"
+#include "ui/sound/music_player.h"
+
+namespace ember {
+namespace {
+
+/// How far from its cell's centre a chip still counts as at rest there.
+constexpr float kRestDistance = 0.01f;
+/// Cycles in a row in which nothing moves before the board is still.
+constexpr int kCleanRunsToSettle = 2;
+constexpr const char* kFallSound = "Match3TokenFall";
+
+/// Left and right swapped; a straight side stays.
+Side MirrorLeftRight(Side side) {
+  switch (side) {
+    case Side::TopRight:
+      return Side::TopLeft;
+    case Side::TopLeft:
+      return Side::TopRight;
+    case Side::BottomLeft:
+      return Side::BottomRight;
+    case Side::BottomRight:
+      return Side::BottomLeft;
+    default:
+      return side;
+  }
+}
+
+bool IsDiagonal(Side side) { return side != Side::Null && !SideExtension::IsStraight(side); }
+
+}  // namespace
+
+Falling::Falling(LevelRule& rule)
+    : _diagonalMap{Side::BottomLeft, Side::BottomRight, Side::TopLeft, Side::TopRight}, _rule(&rule) {}
+
+void Falling::FillGenerators() {
+  _generators.clear();
+  for (BaseGenerator* generator : _rule->RuntimeContentManager()->GetAll<BaseGenerator>()) {
+    _generators.emplace_back(generator);
+  }
+}
+
+void Falling::SetGravityMap(const AntiGravitation* antigravity) {
+  _straightMap.clear();
+  // TODO(#8): with a set-up anti-gravity extension, the straight sides of its gravity map, in its order.
+  (void)antigravity;
+  _straightMap.push_back(Side::Bottom);
+}
+
+Routine Falling::ProcessGravity() {
+  RuntimeContentManager& contents = *_rule->RuntimeContentManager();
+  co_await WaitUntil([&contents] { return contents.GravityLockers().empty(); });
+  for (const auto& [position, slot] : _rule->SlotManager().AllActive) {
+    if (AChip* chip = slot ? slot->Chip() : nullptr) chip->FirstMove = true;
+  }
+  co_await NextFrame{};
+
+  int cleanRuns = 0;
+  while (cleanRuns < kCleanRunsToSettle) {
+    bool wasMoves = false;
+    const bool hasDestroyings = !contents.DestroyingsList().empty();
+    GenerateNew();
+    // Each pass must run whatever the other found: a short-circuit would skip a half of the cycle.
+    const bool straightMoved = ProcessStraightMoves();
+    wasMoves = wasMoves || straightMoved;
+    co_await NextFrame{};
+
+    GenerateNew();
+    const bool diagonalMoved = ProcessDiagonalMoves();
+    wasMoves = wasMoves || diagonalMoved;
+    co_await NextFrame{};
+
+    const bool isStill = contents.FallingList().empty() && !wasMoves && !hasDestroyings;
+    cleanRuns = isStill ? cleanRuns + 1 : 0;
+  }
+  if (Project::OnAllChipsFall->HasListeners()) Project::OnAllChipsFall->Raise();
+  // TODO(#8): raise `Teleport::OnMovesMadeEvent`, once teleports exist.
+}
+
+void Falling::GenerateNew() {
+  for (std::size_t i = 0; i < _generators.size(); ++i) {
+    BaseGenerator* generator = _generators[i].Get();
+    if (!generator || !generator->CanGenerate()) continue;
+    const Slot* cell = generator->GetSlot();
+    const bool giveChanceNext =
+        std::any_of(_generators.begin() + static_cast<std::ptrdiff_t>(i) + 1, _generators.end(),
+                    [cell](const Ref<BaseGenerator>& later) { return later && later->GetSlot() == cell; });
+    generator->Generate(giveChanceNext);
+  }
+}
+
+bool Falling::ProcessAllChipsMoves(const std::vector<Side>& sides, bool priorityStrightMoves) {
+  const Vec2i size = _rule->Current()->Design().fieldSize;
+  ember::SlotManager& slots = _rule->SlotManager();
+  bool moved = false;
+  for (const Side side : sides) {
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        Slot* slot = slots.GetSlot({x, y});
+        if (!slot || !slot->Chip()) continue;
+        // Every cell is tried, whatever moved before it.
+        const bool cellMoved = ProcessCell(*slot, side, priorityStrightMoves);
+        moved = moved || cellMoved;
+      }
+    }
+  }
+  if (MusicPlayer* music = moved ? MusicPlayer::SharedInstance->Get() : nullptr) music->PlaySoundWithName(kFallSound);
+  return moved;
+}
+
+bool Falling::ProcessCell(Slot& slot, Side side, bool priorityStrightMoves) {
+  if (slot.Chip()->Falling()) return true;
+  if (slot.TryTeleportChip()) return true;
+  return TryMove(slot, side, priorityStrightMoves);
+}
+
+bool Falling::TryMove(Slot& slot, Side side, bool priorityStrightMoves) {
+  if (priorityStrightMoves) {
+    const Side straight = GetStrightPathSide(slot);
+    if (straight != Side::Null && TryMove(slot, straight, false)) return true;
+  }
+  if (!CanMove(&slot, side)) return false;
+  if (priorityStrightMoves && CanBeOccupiedByStrightMove(slot[side])) return false;
+  MakeAMoveToSlot(slot, side);
+  return true;
+}
+
+bool Falling::CanMove(const Slot* slot, Side side) const {
+  if (!HasPath(slot, side)) return false;
+  AChip* chip = slot->Chip();
+  if (!chip || chip->Falling() || glm::length(chip->LocalPosition()) > kRestDistance) return false;
+  const Slot* target = (*slot)[side];
+  if (!target || target->IsTeleporting() || target->IsGenerator || !target->IsActiveSlot || !target->Gravity() ||
+      target->Chip() || target->IsBlockedByContent()) {
+    return false;
+  }
+  const AChip* expected = target->ExpectedChip.Get();
+  return !expected || expected == chip || !expected->Falling();
+}
+
+bool Falling::HasPath(const Slot* slot, Side side) {
+  if (!slot || !slot->Gravity()) return false;
+  if (std::find(slot->FallingSides.begin(), slot->FallingSides.end(), side) == slot->FallingSides.end()) return false;
+  const Slot* neighbour = (*slot)[side];
+  return neighbour && neighbour->Gravity();
+}
+
+Side Falling::GetStrightPathSide(const Slot& slot) const {
+  for (const Side side : _straightMap) {
+    if (HasPath(&slot, side)) return side;
+  }
+  return Side::Null;
+}
+
+bool Falling::CanBeOccupiedByStrightMove(const Slot* slot) const {
+  std::vector<const Slot*> visited;
+  return CanBeOccupiedFrom(slot, visited);
+}
+
+bool Falling::CanBeOccupiedFrom(const Slot* slot, std::vector<const Slot*>& visited) const {
+  if (!slot) return false;
+  // Gravity maps that face each other lead the question round in a circle; a cell asked again has no answer.
+  if (std::find(visited.begin(), visited.end(), slot) != visited.end()) return false;
+  visited.push_back(slot);
+  for (const Side side : _straightMap) {
+    const Slot* source = (*slot)[SideExtension::OppositeSide(side)];
+    if (!source) continue;
+    if (std::find(source->FallingSides.begin(), source->FallingSides.end(), side) == source->FallingSides.end()) {
+      continue;
+    }
+    if (CanMove(source, side)) return true;
+    const bool hasPath = HasPath(source, side);
+    if (hasPath && (source->Chip() || source->IsGenerator)) return true;
+    for (const Side diagonal : _diagonalMap) {
+      const Slot* feeder = (*source)[SideExtension::OppositeSide(diagonal)];
+      if (feeder && CanMove(feeder, diagonal)) return true;
+    }
+    if (hasPath) return CanBeOccupiedFrom(source, visited);
+  }
+  return false;
+}
+
+void Falling::MakeAMoveToSlot(Slot& slot, Side fallingSlotSide) {
+  Side side = fallingSlotSide;
+  if (side == slot.LastFallingSide && IsDiagonal(side)) {
+    const Side mirror = MirrorLeftRight(side);
+    if (CanMove(&slot, mirror)) side = mirror;
+  }
+  AChip* chip = slot.Chip();
+  Slot* target = slot[side];
+  target->SetChip(chip);
+  MarkPath(*chip, target, &slot);
+  if (!chip->Falling()) chip->SetFalling(true);
+  slot.LastFallingSide = side;
+}
+
+void Falling::MarkPath(AChip& chip, Slot* slot, Slot* prevSlot) {
+  if (!slot || slot->ExpectedChip) return;
+  if (ABlock* block = prevSlot ? prevSlot->Block.Get() : nullptr) {
+    slot->AttachContent(block);
+    prevSlot->DetachContent(block);
+  }
+  for (const Side side : slot->FallingSides) {
+    Slot* neighbour = (*slot)[side];
+    if (!neighbour || neighbour->Chip()) return;
+    neighbour->ExpectedChip = &chip;
+    MarkPath(chip, neighbour, slot);
+  }
+}
+
+}  // namespace ember

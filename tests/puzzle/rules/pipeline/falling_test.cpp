@@ -1,0 +1,94 @@
+#include "puzzle/rules/pipeline/falling.h"
+
+#include "../../board/board_fixture.h"
+#include "puzzle/rules/pipeline/level_rule.h"
+
+namespace ember {
+namespace {
+
+/// A rule that only owns the gravity under test.
+class StillRule final : public LevelRule {
+ public:
+  void Control(bool, bool, bool, Vec2, bool) override {}
+  bool IsThereAnyMoves() override { return true; }
+};
+
+class Gravity : public BoardTest {
+ public:
+  Gravity() : _rule(&Node::Create("Rule").Add<StillRule>()), falling(*_rule) { falling.SetGravityMap(nullptr); }
+
+  TestChip& ChipAt(int x, int y) { return Place<TestChip>(x, y); }
+  AChip* ChipIn(int x, int y) const { return At(x, y).Chip(); }
+
+ private:
+  Ref<StillRule> _rule;
+
+ public:
+  Falling falling;
+};
+
+TEST_F(Gravity, AChipSlidesOnlyWhereNoStraightFallWillFillTheCell) {
+  // Column 0 is empty at the bottom; the chip at (1, 1) could slide down into it.
+  MakeGrid(2, 2);
+  TestChip& slider = ChipAt(1, 1);
+  ChipAt(1, 0);
+  EXPECT_FALSE(falling.CanBeOccupiedByStrightMove(&At(0, 0)));
+
+  TestChip& above = ChipAt(0, 1);
+  EXPECT_TRUE(falling.CanBeOccupiedByStrightMove(&At(0, 0)));
+  EXPECT_FALSE(falling.TryMove(At(1, 1), Side::BottomLeft, true));
+  EXPECT_EQ(ChipIn(1, 1), &slider);
+
+  // The chip above takes the straight way, even when it is asked for a diagonal one.
+  EXPECT_TRUE(falling.TryMove(At(0, 1), Side::BottomRight, true));
+  EXPECT_EQ(ChipIn(0, 0), &above);
+}
+
+TEST_F(Gravity, TheQuestionOfAStraightFallClimbsTheColumn) {
+  MakeGrid(1, 4);
+  ChipAt(0, 3);
+  // Two empty cells between: the chip at the top will get there.
+  EXPECT_TRUE(falling.CanBeOccupiedByStrightMove(&At(0, 0)));
+  At(0, 3).Chip()->Kill();
+  EXPECT_FALSE(falling.CanBeOccupiedByStrightMove(&At(0, 0)));
+}
+
+TEST_F(Gravity, ChipsLeavingOneCellDiagonallyTakeTurnsLeftAndRight) {
+  // The middle of the top row feeds both lower corners, and the cell below it is in play but blocked by a chip.
+  MakeGrid(3, 2);
+  ChipAt(1, 0);
+  TestChip& first = ChipAt(1, 1);
+  EXPECT_TRUE(falling.TryMove(At(1, 1), Side::BottomLeft, false));
+  EXPECT_EQ(ChipIn(0, 0), &first);
+  EXPECT_EQ(At(1, 1).LastFallingSide, Side::BottomLeft);
+
+  first.Kill();
+  TestChip& second = ChipAt(1, 1);
+  EXPECT_TRUE(falling.TryMove(At(1, 1), Side::BottomLeft, false));
+  EXPECT_EQ(ChipIn(2, 0), &second) << "the same side twice turns to its mirror";
+  EXPECT_EQ(ChipIn(0, 0), nullptr);
+}
+
+TEST_F(Gravity, AMovingChipReservesTheCellsBelowIt) {
+  MakeGrid(1, 3);
+  TestChip& chip = ChipAt(0, 2);
+  EXPECT_TRUE(falling.TryMove(At(0, 2), Side::Bottom, false));
+  EXPECT_EQ(ChipIn(0, 1), &chip);
+  EXPECT_TRUE(chip.Falling());
+  EXPECT_EQ(At(0, 0).ExpectedChip.Get(), &chip);
+  // Still on its way: it does not move on until it has arrived.
+  EXPECT_FALSE(falling.CanMove(&At(0, 1), Side::Bottom));
+}
+
+TEST_F(Gravity, AFallingBlockTakesItsChipAlong) {
+  MakeGrid(1, 2);
+  TestChip& chip = ChipAt(0, 1);
+  TestBlock& block = Place<TestBlock>(0, 1);
+  EXPECT_TRUE(falling.TryMove(At(0, 1), Side::Bottom, false));
+  EXPECT_EQ(ChipIn(0, 0), &chip);
+  EXPECT_EQ(At(0, 0).Block.Get(), &block);
+  EXPECT_FALSE(At(0, 1).Block);
+}
+
+}  // namespace
+}  // namespace ember
