@@ -223,9 +223,13 @@ Routine MatchThreeSwapRule::SwapByPlayerRoutine(Ref<Slot> slotA, Ref<Slot> slotB
 
   if (mix) {
     while (progress < SwapDuration) {
-      chipA->GetNode().SetPosition(Lerp(posA, posB, EaseInOutQuad(progress / SwapDuration)));
+      if (chipA) chipA->GetNode().SetPosition(Lerp(posA, posB, EaseInOutQuad(progress / SwapDuration)));
       progress += kFixedTimeStep;
       co_await NextFrame{};
+    }
+    if (!chipA || !chipB) {
+      _isSwapping = false;
+      co_return;
     }
     chipA->GetNode().SetPosition(posB);
     const bool killsSelf = StartMix(*mix, a, b, *chipA, *chipB);
@@ -238,12 +242,12 @@ Routine MatchThreeSwapRule::SwapByPlayerRoutine(Ref<Slot> slotA, Ref<Slot> slotB
   while (progress < SwapDuration) {
     const float e = EaseInOutQuad(progress / SwapDuration);
     const float bulge = SwapBulge(e);
-    chipA->GetNode().SetPosition(Lerp(posA, posB, e) + normal * bulge);
+    if (chipA) chipA->GetNode().SetPosition(Lerp(posA, posB, e) + normal * bulge);
     if (chipB) chipB->GetNode().SetPosition(Lerp(posB, posA, e) - normal * bulge);
     progress += kFixedTimeStep;
     co_await NextFrame{};
   }
-  chipA->GetNode().SetPosition(posB);
+  if (chipA) chipA->GetNode().SetPosition(posB);
   if (chipB) chipB->GetNode().SetPosition(posA);
   a.SetChip(chipB.Get());
   b.SetChip(chipA.Get());
@@ -428,6 +432,7 @@ void MatchThreeSwapRule::CreateBombs(int stepDate) {
 }
 
 void MatchThreeSwapRule::CreateBomb(const Solution& solution, int stepDate) {
+  // TODO(#7): the riddle bomb and the airplane arrive with the special chips; until then their rows make nothing.
   ASlotContent* reference = Content().GetPrefab<ASlotContent>(solution.Bomb);
   Slot* slot = solution.BombSlot.Get();
   if (!reference || !slot) return;
