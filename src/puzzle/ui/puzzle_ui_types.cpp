@@ -10,10 +10,16 @@
 #include "puzzle/ui/controls/match3_pause_controller.h"
 #include "puzzle/ui/controls/tap_to_continue.h"
 #include "puzzle/ui/controls/ui_controller.h"
+#include "puzzle/ui/effects/animation_effect.h"
+#include "puzzle/ui/effects/collection_effect.h"
+#include "puzzle/ui/effects/effect_manager.h"
+#include "puzzle/ui/effects/particle_effect.h"
+#include "puzzle/ui/effects/strike_effect.h"
 #include "puzzle/ui/hud/coins_counter.h"
 #include "puzzle/ui/hud/info.h"
 #include "puzzle/ui/hud/move_counter_ui.h"
 #include "puzzle/ui/hud/target_counter.h"
+#include "puzzle/ui/hud/target_panel.h"
 #include "puzzle/ui/hud/target_win_elements.h"
 #include "puzzle/ui/layout/animation_speed.h"
 #include "puzzle/ui/layout/curve_text.h"
@@ -22,6 +28,7 @@
 #include "puzzle/ui/layout/linear_animatior.h"
 #include "puzzle/ui/popups/advice_popup.h"
 #include "puzzle/ui/popups/exit_confirm_popup.h"
+#include "puzzle/ui/popups/lose_screen.h"
 #include "puzzle/ui/popups/popup.h"
 #include "puzzle/ui/popups/return_to_city_button.h"
 #include "puzzle/ui/popups/starting_goal_popup.h"
@@ -36,6 +43,8 @@ void RegisterPuzzleUiTypes(TypeRegistry& types) {
   types.Add<CompositeRepainter, ParticleSystemRepainter, ParticleSystemStartColorRepainter,
             ParticleSystemTrailRepainter, Repainter, SpriteRendererRepainter, TrailRendererRepainter>();
   types.Add<Info, Match3PauseController, TapToContinue, UIController>();
+  types.Add<AnimationEffect, CollectionEffect, EffectManager, NodeEffect, ParticleEffect, RocketEffect, ScoreEffect>();
+  types.Add<LoseScreen, LoseScreenButtonInfo, TargetPanel>();
   types.Add<AdvicePopup, ExitConfirmPopup, Popup, ReturnToCityButton, StartingGoalPopup, TutorMessagePopup,
             WarningPopupMatch3, WinScreen>();
   types.Add<CoinsCounter, MoveCounterUI, TargetCounter, TargetWinElements, TargetWinElementsOnField>();

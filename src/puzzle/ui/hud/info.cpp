@@ -12,6 +12,7 @@
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/ui/colors/real_colors.h"
 #include "puzzle/ui/hud/move_counter_ui.h"
+#include "puzzle/ui/hud/target_panel.h"
 #include "puzzle/ui/popups/advice_popup.h"
 #include "puzzle/ui/popups/popup.h"
 #include "puzzle/ui/popups/starting_goal_popup.h"
@@ -23,6 +24,7 @@ void Info::Describe(Fields& fields) {
   fields("gameplayUI", gameplayUI);
   fields("CumulitiveUI", CumulitiveUI);
   fields("MoveCounterUI", MoveCounterUI);
+  fields("TargetPanel", TargetPanel);
   fields("StartGoalPopup", StartGoalPopup);
   fields("BuyBoosterPopup", BuyBoosterPopup);
   fields("AdvicePopup", AdvicePopup);

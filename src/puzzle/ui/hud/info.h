@@ -14,6 +14,7 @@ class MoveCounterUI;
 class ParticleEmitter;
 class SessionAssistant;
 class StartingGoalPopup;
+class TargetPanel;
 class TimelineDirector;
 class UiText;
 class AdvicePopup;
@@ -27,6 +28,7 @@ class Info final : public Behaviour {
   // the boosters exist.
   Ref<Node> CumulitiveUI;
   Ref<ember::MoveCounterUI> MoveCounterUI;
+  Ref<ember::TargetPanel> TargetPanel;
   Ref<ember::StartingGoalPopup> StartGoalPopup;
   Ref<Node> BuyBoosterPopup;
   Ref<ember::AdvicePopup> AdvicePopup;

@@ -4,12 +4,14 @@
 #include "engine/scene/scene_fields.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/ui/audio/audio_assistant.h"
+#include "puzzle/ui/hud/target_panel.h"
 
 namespace ember {
 
 void StartingGoalPopup::Describe(Fields& fields) {
   Match3Root::Describe(fields);
   fields("Director", Director);
+  fields("TargetPanel", TargetPanel);
   fields("UI", UI);
   fields("X2PlaceFeature", X2PlaceFeature);
   fields("OneMoreMovePlaceFeature", OneMoreMovePlaceFeature);

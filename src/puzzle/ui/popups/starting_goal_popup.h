@@ -6,6 +6,7 @@
 
 namespace ember {
 
+class TargetPanel;
 class TimelineDirector;
 
 class StartingGoalPopup final : public Match3Root {
@@ -15,6 +16,7 @@ class StartingGoalPopup final : public Match3Root {
   /// Its own node's director unless the template names another.
   Ref<TimelineDirector> Director;
   /// The in-level display.
+  Ref<ember::TargetPanel> TargetPanel;
   Ref<Node> UI;
   /// Shown when the player watched the double-reward advert before the level.
   Ref<Node> X2PlaceFeature;

@@ -1,0 +1,165 @@
+#include "puzzle/ui/effects/strike_effect.h"
+
+#include <cmath>
+
+#include "engine/animation/particles/ribbons.h"
+#include "engine/scene/scene_fields.h"
+#include "puzzle/board/animation/content_animator.h"
+#include "puzzle/board/animation/content_sound.h"
+#include "puzzle/board/pool/runtime_content_manager.h"
+#include "puzzle/rules/random/m3_random.h"
+
+namespace ember {
+namespace {
+
+/// The picture of a flying node points this many degrees from its way.
+constexpr float kNoseDegrees = 135;
+constexpr float kArrivalTolerance = 1e-4f;
+
+/// Three draws, in this order: the speed, the bow's angle, the bow's length.
+struct Flight {
+  float speed;
+  Vec3 bow;
+};
+
+Flight DrawFlight(const RandomSpan& speed, const RandomSpan& angle, const RandomSpan& length) {
+  Flight flight{M3Random::Range(speed.min, speed.max), {}};
+  const float radians = glm::radians(M3Random::Range(angle.min, angle.max));
+  const float reach = M3Random::Range(length.min, length.max);
+  flight.bow = Vec3(std::cos(radians), std::sin(radians), 0) * reach;
+  return flight;
+}
+
+bool Arrived(Vec3 position, Vec3 aim) { return glm::length(position - aim) < kArrivalTolerance; }
+
+}  // namespace
+
+void StrikeEffect::Describe(Fields& fields) {
+  AEffect::Describe(fields);
+  fields("gravityLocker", gravityLocker);
+  fields("shouldRotate", shouldRotate);
+}
+
+void StrikeEffect::Launch() { StartRoutine(Flight()); }
+
+Routine StrikeEffect::Death() { co_return; }
+
+void StrikeEffect::PlayCue(const char* name) {
+  if (sound) sound->Play(name);
+  if (animator) animator->Play(name);
+}
+
+Routine StrikeEffect::Flight() {
+  ember::RuntimeContentManager* contents = RuntimeContentManager();
+  if (gravityLocker && contents) contents->AddContentToGravityLocker(*this);
+  PlayCue(kAwake);
+  LeaveBehind(kAwake);
+  startPosition = GetNode().Position();
+
+  Node& node = GetNode();
+  while (true) {
+    if (target) targetPosition = target->Position();
+    const Vec3 next = GetNewPosition(targetPosition);
+    node.SetPosition(next);
+    if (Arrived(next, targetPosition)) break;
+    co_await NextFrame{};
+  }
+
+  LeaveBehind(kDeath);
+  PlayCue(kDeath);
+  if (onReach) onReach();
+  if (onReachCoroutine) co_await onReachCoroutine();
+  if ((contents = RuntimeContentManager())) contents->RemoveContentFromGravityLocker(*this);
+
+  if (node.IsActive()) {
+    co_await Death();
+    ContentAnimator* clips = animator.Get();
+    co_await WaitWhile([clips] { return clips && !clips->IsComplete(kDeath); });
+  }
+  isComplete = true;
+}
+
+void StrikeEffect::OnKill() {
+  if (ember::RuntimeContentManager* contents = RuntimeContentManager()) contents->RemoveContentFromGravityLocker(*this);
+  isComplete = false;
+  onReach = nullptr;
+  onReachCoroutine = nullptr;
+  target = nullptr;
+  targetPosition = {0, 0, 0};
+  AEffect::OnKill();
+}
+
+void NodeEffect::Describe(Fields& fields) {
+  StrikeEffect::Describe(fields);
+  fields("speed", speed);
+  fields("offsetDistace", offsetDistace);
+  fields("offsetAngle", offsetAngle);
+}
+
+void NodeEffect::Initialize() {
+  trail = GetNode().GetInChildren<TrailRibbon>(Among::All);
+  const ember::Flight flight = DrawFlight(speed, offsetAngle, offsetDistace);
+  _speed = flight.speed;
+  _offset = flight.bow;
+  StrikeEffect::Initialize();
+  if (shouldRotate && target) TurnToTarget();
+}
+
+Vec3 NodeEffect::GetNewPosition(Vec3 aim) {
+  _time = std::max(0.f, _time - kFixedTimeStep * _speed);
+  return LerpUnclamped(aim + _offset * _time, startPosition, _time);
+}
+
+void NodeEffect::OnUpdate() {
+  StrikeEffect::OnUpdate();
+  if (shouldRotate && target) TurnToTarget();
+}
+
+void NodeEffect::TurnToTarget() {
+  const Vec3 way = target->Position() - GetNode().Position();
+  GetNode().SetLocalAngle(glm::degrees(std::atan2(way.y, way.x)) - kNoseDegrees);
+}
+
+Routine NodeEffect::Death() {
+  if (trail) co_await WaitForSecondsAsFixedFrames(trail->time);
+}
+
+void NodeEffect::OnKill() {
+  target = nullptr;
+  _time = 1;
+  isComplete = false;
+  StrikeEffect::OnKill();
+}
+
+void RocketEffect::Describe(Fields& fields) {
+  StrikeEffect::Describe(fields);
+  fields("speed", speed);
+  fields("offsetDistace", offsetDistace);
+  fields("offsetAngle", offsetAngle);
+}
+
+void RocketEffect::Initialize() {
+  const ember::Flight flight = DrawFlight(speed, offsetAngle, offsetDistace);
+  _speed = flight.speed;
+  offset = flight.bow;
+  StrikeEffect::Initialize();
+}
+
+Vec3 RocketEffect::GetNewPosition(Vec3 aim) {
+  const Vec3 position = GetNode().Position();
+  const float step = _speed * kFixedTimeStep;
+  if (!distance) {
+    const float bow = glm::length(offset);
+    distance = bow > 0 ? glm::length(aim - position) / bow : 0;
+  } else if (*distance != 0) {
+    offset = MoveTowards(offset, Vec3(0), step / *distance);
+  }
+  return MoveTowards(position, aim + offset, step);
+}
+
+void RocketEffect::OnKill() {
+  distance.reset();
+  StrikeEffect::OnKill();
+}
+
+}  // namespace ember
