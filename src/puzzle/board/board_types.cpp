@@ -9,6 +9,7 @@
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/runtime_data_grabber.h"
 #include "puzzle/board/slots/slot.h"
+#include "puzzle/board/utils/scene_helpers.h"
 
 namespace ember {
 
@@ -16,6 +17,7 @@ void RegisterBoardTypes(TypeRegistry& types) {
   types.Add<Content, Project, RunTimeData, RuntimeDataGrabber>();
   types.Add<ACoin, Slot>();
   types.Add<ContentAnimator, ContentSound, NativeContentAnimator>();
+  types.Add<ObjectTag, ReScaleTarget, SetSortingLayer>();
 }
 
 }  // namespace ember

@@ -1,8 +1,11 @@
 #include "puzzle/board/utils/utils.h"
 
+#include <algorithm>
+#include <numbers>
 #include <regex>
 #include <stdexcept>
 
+#include "engine/core/random.h"
 #include "engine/scene/node.h"
 #include "puzzle/board/project.h"
 
@@ -43,19 +46,134 @@ std::string Utils::Join(const std::vector<std::string>& values, std::string_view
   return joined;
 }
 
-Vec2 Utils::To2D(Vec3, Asix2, bool) { return {0, 0}; }
-Vec3 Utils::To3D(Vec2, float, Asix2, bool) { return {0, 0, 0}; }
-Vec2 Utils::Rotate(Vec2 v, float) { return v; }
-float Utils::Angle(Vec2) { return 0; }
-std::vector<Node*> Utils::AllChild(const Node&, bool) { return {}; }
-Node* Utils::GetChildByPath(const Node&, std::string_view) { return nullptr; }
-void Utils::RunOnChildrenRecursive(Node*, const std::function<void(Node&)>&) {}
-void Utils::Reset(Node&) {}
-std::string Utils::NameFormat(std::string_view name) { return std::string(name); }
-std::string Utils::NameFormat(std::string_view name, std::string_view, std::string_view, bool) {
-  return std::string(name);
+Vec2 Utils::To2D(Vec3 v, Asix2 plane, bool swap) {
+  Vec2 result;
+  switch (plane) {
+    case Asix2::XY:
+      result = {v.x, v.y};
+      break;
+    case Asix2::XZ:
+      result = {v.x, v.z};
+      break;
+    case Asix2::YZ:
+      result = {v.y, v.z};
+      break;
+    default:
+      return {0, 0};
+  }
+  return swap ? Vec2(result.y, result.x) : result;
 }
-double Utils::CheckSum(std::string_view) { return 0; }
-std::string Utils::GenerateKey(int) { return {}; }
+
+Vec3 Utils::To3D(Vec2 v, float z, Asix2 plane, bool swap) {
+  const Vec2 p = swap ? Vec2(v.y, v.x) : v;
+  switch (plane) {
+    case Asix2::XY:
+      return {p.x, p.y, z};
+    case Asix2::XZ:
+      return {p.x, z, p.y};
+    case Asix2::YZ:
+      return {z, p.x, p.y};
+    default:
+      return {0, 0, 0};
+  }
+}
+
+Vec2 Utils::Rotate(Vec2 v, float degrees) {
+  const float radians = degrees * std::numbers::pi_v<float> / 180;
+  const float cos = std::cos(radians);
+  const float sin = std::sin(radians);
+  return {cos * v.x - sin * v.y, sin * v.x + cos * v.y};
+}
+
+float Utils::Angle(Vec2 v) {
+  const float length = glm::length(v);
+  if (length == 0) return 0;
+  const float unsignedAngle = std::acos(std::clamp(v.x / length, -1.0f, 1.0f)) * 180 / std::numbers::pi_v<float>;
+  return v.y < 0 ? 360 - unsignedAngle : unsignedAngle;
+}
+
+std::vector<Node*> Utils::AllChild(const Node& node, bool all) {
+  std::vector<Node*> children;
+  for (Node* child : node.Children()) {
+    children.push_back(child);
+    if (all) {
+      for (Node* below : AllChild(*child, true)) children.push_back(below);
+    }
+  }
+  return children;
+}
+
+Node* Utils::GetChildByPath(const Node& node, std::string_view path) {
+  const Node* current = &node;
+  bool moved = false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = path.find_first_of("/\\", start);
+    const std::string_view part = path.substr(start, end == std::string_view::npos ? path.size() - start : end - start);
+    if (!part.empty()) {
+      const Node* next = nullptr;
+      for (const Node* child : current->Children()) {
+        if (child->name == part) {
+          next = child;
+          break;
+        }
+      }
+      if (!next) return nullptr;
+      current = next;
+      moved = true;
+    }
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return moved ? const_cast<Node*>(current) : nullptr;
+}
+
+void Utils::RunOnChildrenRecursive(Node* node, const std::function<void(Node&)>& action) {
+  if (!node) return;
+  action(*node);
+  for (Node* child : node->Children()) RunOnChildrenRecursive(child, action);
+}
+
+void Utils::Reset(Node& node) {
+  node.SetLocalRotation(Quat(1, 0, 0, 0));
+  node.SetLocalPosition(Vec3(0, 0, 0));
+  node.SetLocalScale(Vec3(1, 1, 1));
+}
+
+std::string Utils::NameFormat(std::string_view name) {
+  std::string spaced;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (i > 0 && name[i] >= 'A' && name[i] <= 'Z') spaced += ' ';
+    spaced += name[i];
+  }
+  return spaced;
+}
+
+std::string Utils::NameFormat(std::string_view name, std::string_view prefix, std::string_view suffix, bool addSpaces) {
+  if (!prefix.empty() && name.starts_with(prefix)) name.remove_prefix(prefix.size());
+  if (!suffix.empty() && name.ends_with(suffix)) name.remove_suffix(suffix.size());
+  return addSpaces ? NameFormat(name) : std::string(name);
+}
+
+double Utils::CheckSum(std::string_view text) {
+  double sum = 0;
+  double previous = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto code = static_cast<double>(static_cast<unsigned char>(text[i]));
+    sum += static_cast<double>(i + 1) * (previous + 1) * (code + 1);
+    previous = code;
+  }
+  return sum;
+}
+
+std::string Utils::GenerateKey(int length) {
+  static constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890";
+  RandomGenerator generator(Random().NextBits());
+  std::string key;
+  for (int i = 0; i < length; ++i) {
+    key += kAlphabet[static_cast<std::size_t>(generator.Range(0, static_cast<int>(kAlphabet.size())))];
+  }
+  return key;
+}
 
 }  // namespace ember

@@ -1,0 +1,72 @@
+#include "puzzle/board/utils/ranges.h"
+
+#include <algorithm>
+#include <cmath>
+#include <locale>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace ember {
+namespace {
+
+std::smatch MatchOrThrow(const std::string& text, const std::regex& pattern, std::string_view format) {
+  std::smatch match;
+  if (!std::regex_search(text, match, pattern)) {
+    throw std::invalid_argument(fmt::format("Can't to parse \"{}\" to {} format. It must have next format: {}", text,
+                                            format, format == "FloatRange" ? "(float,float)" : "(int,int)"));
+  }
+  return match;
+}
+
+float ParseFloat(const std::string& text) {
+  // The C locale's decimal point, whatever the machine's.
+  float value = 0;
+  std::istringstream stream(text);
+  stream.imbue(std::locale::classic());
+  stream >> value;
+  return value;
+}
+
+}  // namespace
+
+float FloatRange::Interval() const { return std::abs(Max - Min); }
+
+bool FloatRange::IsInRange(float value) const { return std::min(Min, Max) <= value && value <= std::max(Min, Max); }
+
+float FloatRange::Lerp(float t) const { return Min + (Max - Min) * std::clamp(t, 0.0f, 1.0f); }
+
+FloatRange FloatRange::Parse(std::string_view text) {
+  static const std::regex pattern(R"(\((\d*\.?\d+)\,(\d*\.?\d+)\))");
+  const std::string copy(text);
+  const std::smatch match = MatchOrThrow(copy, pattern, "FloatRange");
+  return {ParseFloat(match[1].str()), ParseFloat(match[2].str())};
+}
+
+std::string FloatRange::ToString() const { return fmt::format("({},{})", Min, Max); }
+
+int IntRange::Interval() const { return std::abs(max - min); }
+
+int IntRange::Lerp(float t) const {
+  const float value = static_cast<float>(min) + static_cast<float>(max - min) * std::clamp(t, 0.0f, 1.0f);
+  return static_cast<int>(std::nearbyint(value));
+}
+
+std::vector<int> IntRange::Values() const {
+  std::vector<int> values;
+  for (int value = Min(); value <= Max(); ++value) values.push_back(value);
+  return values;
+}
+
+IntRange IntRange::Parse(std::string_view text) {
+  static const std::regex pattern(R"(\((\d+)\,(\d+)\))");
+  const std::string copy(text);
+  const std::smatch match = MatchOrThrow(copy, pattern, "IntRange");
+  return {std::stoi(match[1].str()), std::stoi(match[2].str())};
+}
+
+std::string IntRange::ToString() const { return fmt::format("({},{})", min, max); }
+
+}  // namespace ember
