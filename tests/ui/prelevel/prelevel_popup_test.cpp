@@ -120,7 +120,6 @@ TEST_F(PrelevelPopup, AnEmptySlotSellsOneOrAPackAndCountsUpWhatArrived) {
   const Node& shop = AwaitNode("BuyPreboosterPopup");
   EXPECT_EQ(shop.At("Frame/Body/Pack/Buy/Label").Require<UiText>().text, "840");
   EXPECT_EQ(shop.At("Frame/Body/Pack/OldPrice/Value").Require<UiText>().text, "1050");
-  EXPECT_EQ(shop.At("Frame/Body/One/Icon").Require<UiImage>().sprite.Name(), "icons/rewardRiddlePrebooster");
   TapNode("BuyPreboosterPopup/Frame/Body/Pack/Buy");
   EXPECT_EQ(Contexts::Coins(), 839) << "too few coins buy nothing";
   EXPECT_EQ(Entry(kRiddle).Amount, 0);

@@ -1,9 +1,15 @@
 #include "puzzle/features/bombs/bomb_types.h"
 
 #include "engine/data/record.h"
+#include "puzzle/features/bombs/cross_bomb.h"
+#include "puzzle/features/bombs/simple_bomb.h"
+#include "puzzle/features/bombs/simple_chip.h"
 
 namespace ember {
 
-void RegisterBombTypes(TypeRegistry& /*types*/) {}
+void RegisterBombTypes(TypeRegistry& types) {
+  types.Add<SimpleChip, SimpleBomb>();
+  types.Add<CrossBomb, HorizontalBomb, VerticalBomb, DiagonalCrossBomb>();
+}
 
 }  // namespace ember

@@ -9,6 +9,7 @@
 #include "foundation/log.h"
 #include "puzzle/board/animation/content_animator.h"
 #include "puzzle/board/animation/content_sound.h"
+#include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/pool/content.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/project.h"
@@ -17,7 +18,6 @@
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/board/utils/utils.h"
 #include "puzzle/features/bombs/explosion.h"
-#include "puzzle/rules/pipeline/level_rule.h"
 
 namespace ember {
 namespace {
@@ -78,6 +78,11 @@ void HorizontalBomb::FillSides() { _sides = {Side::Right, Side::Left}; }
 void VerticalBomb::FillSides() { _sides = {Side::Top, Side::Bottom}; }
 void DiagonalCrossBomb::FillSides() { _sides = {Side::BottomLeft, Side::BottomRight, Side::TopLeft, Side::TopRight}; }
 
+Area CrossBomb::AreaInPlay() const {
+  const SessionInfo* session = Current();
+  return session ? session->ActiveArea : Area({0, 0}, {FieldAssistant::MaxWidth, FieldAssistant::MaxHeight});
+}
+
 bool CrossBomb::IsStopper(const Slot& slot) {
   // TODO(#5): test the class once the stone chip exists; contents are named after their class meanwhile.
   const AChip* chip = slot.Chip();
@@ -113,9 +118,8 @@ Routine CrossBomb::Destroying() {
 
 void CrossBomb::CollectAttackedSlots(Vec2i origin) {
   FillSides();
-  SessionInfo* session = Current();
   const ember::SlotManager& slots = SlotManager();
-  Board board(slots, session ? session->ActiveArea : Area({0, 0}, {9, 9}));
+  Board board(slots, AreaInPlay());
   _destroyOrder = GrowLines(origin, _sides, offset, board);
   _attackedSlots.clear();
   // Cells beside a widened line may be out of play; they are hit all the same.
@@ -127,9 +131,8 @@ Routine CrossBomb::HitInOrder() {
 }
 
 bool CrossBomb::HitAttacked(const LineHit& hit) {
-  SessionInfo* session = Current();
   Slot* cell = SlotManager().All.Get(hit.cell);
-  if (!session || !cell || !ExplosionStep::HitCell(*cell, session->Rule().MatchDate)) return false;
+  if (!cell || !ExplosionStep::HitCell(*cell, ExplosionStep::MatchDate(*this))) return false;
   LockGravity(*cell);
   return true;
 }
@@ -160,8 +163,7 @@ void CrossBomb::CheckForStoppers() {
   StoppersHitPositions.clear();
   const Slot* slot = GetSlot();
   if (!slot) return;
-  SessionInfo* session = Current();
-  Board board(SlotManager(), session ? session->ActiveArea : Area({0, 0}, {9, 9}));
+  Board board(SlotManager(), AreaInPlay());
   StoppersHitPositions = FindLineStoppers(slot->Position, _sides, board);
 }
 
@@ -211,18 +213,6 @@ Node* CrossBomb::EmitEffect(const TemplateRef<>& effect, Vec3 position, float an
   node.SetLocalAngle(angle);
   PlayEffect(*emitted);
   return &node;
-}
-
-std::vector<std::string> CrossBomb::GetAnimationNames() const {
-  std::vector<std::string> names = AChip::GetAnimationNames();
-  names.emplace_back(kDestroying);
-  return names;
-}
-
-std::vector<std::string> CrossBomb::GetSoundNames() const {
-  std::vector<std::string> names = AChip::GetSoundNames();
-  names.emplace_back(kDestroying);
-  return names;
 }
 
 }  // namespace ember

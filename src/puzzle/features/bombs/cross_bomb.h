@@ -11,6 +11,7 @@
 #include "engine/assets/asset_ref.h"
 #include "engine/core/ref.h"
 #include "puzzle/board/contents/chip.h"
+#include "puzzle/board/grid/area.h"
 #include "puzzle/board/grid/side.h"
 #include "puzzle/features/bombs/blast_pattern.h"
 #include "puzzle/features/bombs/i_bomb.h"
@@ -48,8 +49,6 @@ class CrossBomb : public AChip, public IBomb, public IDestroyable {
   /// The cells of the last explosion in the order they are hit, with the step at which each is hit.
   const std::vector<LineHit>& DestroyOrder() const { return _destroyOrder; }
 
-  std::vector<std::string> GetAnimationNames() const override;
-  std::vector<std::string> GetSoundNames() const override;
   void Describe(Fields& fields) override;
 
  protected:
@@ -64,6 +63,8 @@ class CrossBomb : public AChip, public IBomb, public IDestroyable {
  private:
   class Board;
 
+  /// The part of the board in play: a deep level's window, or the whole grid outside a level.
+  Area AreaInPlay() const;
   void CollectAttackedSlots(Vec2i origin);
   Routine HitInOrder();
   /// Hits one attacked cell and holds gravity on it; false when the cell was passed over.

@@ -1,9 +1,12 @@
 /// The rules that every bomb of the board shares when it goes off.
 #pragma once
 
+#include <optional>
+
 namespace ember {
 
 class ASlotContent;
+class Match3Root;
 class Slot;
 
 class ExplosionStep final {
@@ -15,9 +18,12 @@ class ExplosionStep final {
   static constexpr float kLineWaveRadius = 3;
   static constexpr float kLineWaveForce = 13;
 
+  /// The match step that the running level resolves; none outside a level, where nothing counts as new.
+  static std::optional<int> MatchDate(const Match3Root& object);
+
   /// Hits `slot` as an explosion hits it, unless what lies on top was born in the match step being resolved: a bomb
   /// made by the same match is not hit by the explosion that made room for it. Answers whether the cell was hit.
-  static bool HitCell(Slot& slot, int matchDate);
+  static bool HitCell(Slot& slot, std::optional<int> matchDate);
 
   /// A bomb that goes off once the level's base reward is in the pool adds a coin to it, shown at the bomb's cell.
   static void AddCoin(ASlotContent& bomb);

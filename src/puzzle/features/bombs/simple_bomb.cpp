@@ -5,12 +5,10 @@
 #include "puzzle/board/animation/content_animator.h"
 #include "puzzle/board/animation/content_sound.h"
 #include "puzzle/board/project.h"
-#include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/features/bombs/blast_pattern.h"
 #include "puzzle/features/bombs/explosion.h"
-#include "puzzle/rules/pipeline/level_rule.h"
 
 namespace ember {
 namespace {
@@ -35,8 +33,7 @@ Routine SimpleBomb::Destroying() {
   ChipUtils::Explode(SlotManager(), Vec2(center), ExplosionStep::kAreaWaveReach * static_cast<float>(_explosionRadius),
                      ExplosionStep::kAreaWaveForce);
   Slot* slot = GetSlot();
-  SessionInfo* session = Current();
-  if (!slot || !session) co_return;
+  if (!slot) co_return;
 
   ExplosionStep::AddCoin(*this);
   const Vec2i position = slot->Position;
@@ -49,7 +46,7 @@ Routine SimpleBomb::Destroying() {
     Explosion->GetNode().SetActive(true);
     Explosion->Play();
   }
-  const int matchDate = session->Rule().MatchDate;
+  const std::optional<int> matchDate = ExplosionStep::MatchDate(*this);
   for (Slot* cell : _affectedSlots) ExplosionStep::HitCell(*cell, matchDate);
 
   co_await WaitUntil([this] { return !Animator || Animator->IsComplete(kDestroying); });
@@ -63,18 +60,6 @@ void SimpleBomb::CollectAffectedSlots(Vec2i position) {
     if (Slot* slot = slots.GetSlot(cell)) _affectedSlots.push_back(slot);
   }
   if (Slot* own = GetSlot()) _affectedSlots.push_back(own);
-}
-
-std::vector<std::string> SimpleBomb::GetAnimationNames() const {
-  std::vector<std::string> names = AChip::GetAnimationNames();
-  names.emplace_back(kDestroying);
-  return names;
-}
-
-std::vector<std::string> SimpleBomb::GetSoundNames() const {
-  std::vector<std::string> names = AChip::GetSoundNames();
-  names.emplace_back(kDestroying);
-  return names;
 }
 
 }  // namespace ember

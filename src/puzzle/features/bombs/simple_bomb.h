@@ -27,8 +27,6 @@ class SimpleBomb final : public AChip, public IBomb, public IDestroyable {
   void Explode() override;
   Routine Destroying() override;
 
-  std::vector<std::string> GetAnimationNames() const override;
-  std::vector<std::string> GetSoundNames() const override;
   void Describe(Fields& fields) override;
 
  private:

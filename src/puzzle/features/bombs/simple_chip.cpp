@@ -26,16 +26,4 @@ void SimpleChip::ApplyContentSettings(Slot& /*slot*/, const SlotContent& info) {
   Repaint(*this, color ? color->ItemColor : ItemColor::Unknown);
 }
 
-std::vector<std::string> SimpleChip::GetAnimationNames() const {
-  std::vector<std::string> names = AChip::GetAnimationNames();
-  names.emplace_back(kDestroying);
-  return names;
-}
-
-std::vector<std::string> SimpleChip::GetSoundNames() const {
-  std::vector<std::string> names = AChip::GetSoundNames();
-  names.emplace_back(kDestroying);
-  return names;
-}
-
 }  // namespace ember

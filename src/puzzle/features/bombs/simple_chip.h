@@ -26,9 +26,6 @@ class SimpleChip final : public AChip,
   /// Paints the chip in the cell's authored "color".
   void ApplyContentSettings(Slot& slot, const SlotContent& info) override;
 
-  std::vector<std::string> GetAnimationNames() const override;
-  std::vector<std::string> GetSoundNames() const override;
-
  private:
   ItemColor _color = ItemColor::Unknown;
   bool _wasPainted = false;

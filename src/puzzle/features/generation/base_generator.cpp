@@ -42,10 +42,14 @@ void BaseGenerator::ApplyContentSettings(Slot& slot, const SlotContent& info) {
 
 void BaseGenerator::ReadOwnProbability(Slot& slot, const SlotContent& info) {
   const LevelParameter* overrides = level_parameters::Find(info.parameters, ProbabilityRuntime::Key);
+  if (!overrides || overrides->Text.empty()) return;
+  // The own table draws from the level's table, which the board's main table shares.
   SessionInfo* session = Current();
-  if (!overrides || overrides->Text.empty() || !session) return;
-  LevelDesign& design = session->Design();
-  _ownProbabilityRuntime = std::make_unique<ProbabilityRuntime>(design.LevelProbabilityInfo, &design);
+  LevelDesign* design = session ? &session->Design() : nullptr;
+  ProbabilityRuntime* main = FieldAssistant().MainProbabilityRuntime.get();
+  LevelProbabilityInfo* table = design ? &design->LevelProbabilityInfo : main ? &main->LevelProbabilityInfo() : nullptr;
+  if (!table) return;
+  _ownProbabilityRuntime = std::make_unique<ProbabilityRuntime>(*table, design);
   try {
     _ownProbabilityRuntime->AddModification(std::make_shared<ProbabilityInfoModification>(
         ProbabilityInfoModification::Parse(overrides->Text, "generator " + PositionText(&slot))));

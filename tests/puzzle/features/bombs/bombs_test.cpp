@@ -1,0 +1,136 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "../../board/board_fixture.h"
+#include "puzzle/board/project.h"
+#include "puzzle/features/bombs/cross_bomb.h"
+#include "puzzle/features/bombs/explosion.h"
+#include "puzzle/features/bombs/simple_bomb.h"
+#include "puzzle/features/bombs/simple_chip.h"
+
+namespace ember {
+namespace {
+
+class Bombs : public BoardTest {
+ public:
+  Bombs() {
+    for (const char* name : {"simple_chip", "simple_bomb", "horizontal_bomb", "vertical_bomb", "cross_bomb"}) {
+      Catalogue().AllItems.push_back({TemplateRef<>(std::string("puzzle/features/bombs/") + name), ""});
+    }
+    Catalogue().Initialize();
+    Project::OnAttackedSlots->Add(&_listening, [this](const Project::Slots& slots) { attacked = slots; });
+  }
+
+  /// A plain chip in every cell in play.
+  void Fill() {
+    for (const auto& [position, slot] : Manager().AllActive) Place<TestChip>(position.x, position.y);
+  }
+
+  int ChipsLeft() const {
+    return static_cast<int>(
+        std::ranges::count_if(Manager().AllActive, [](const auto& entry) { return entry.second->Chip() != nullptr; }));
+  }
+
+  template <class T>
+  T& PlaceBomb(int x, int y) {
+    At(x, y).Chip()->Kill();
+    return Place<T>(x, y);
+  }
+
+  Project::Slots attacked;
+
+ private:
+  Lifetime _listening;
+};
+
+TEST_F(Bombs, AnAreaBombHitsTheSquareAroundItLessItsCornersAndThenItsOwnCell) {
+  MakeGrid(9, 9);
+  Fill();
+  SimpleBomb& bomb = PlaceBomb<SimpleBomb>(4, 4);
+  bomb.Explode();
+  Wait(1);
+  ASSERT_EQ(attacked.size(), 21u);
+  EXPECT_EQ(attacked.front()->Position, Vec2i(2, 3));
+  EXPECT_EQ(attacked.back()->Position, Vec2i(4, 4));
+  EXPECT_EQ(ChipsLeft(), 81 - 21);
+  EXPECT_FALSE(bomb.IsAlive() && bomb.GetNode().IsActive());
+}
+
+TEST_F(Bombs, AnAreaBombInACornerOrBesideHolesHitsOnlyCellsInPlay) {
+  MakeGrid(9, 9, [](Vec2i cell) { return cell != Vec2i(1, 0); });
+  Fill();
+  PlaceBomb<SimpleBomb>(0, 0).Explode();
+  Wait(1);
+  EXPECT_EQ(attacked.size(), 7u);  // the 3×3 inside the board less the far corner and the hole, and its own cell
+}
+
+TEST_F(Bombs, ABombUnderABlockSetsOffOnlyTheBlock) {
+  MakeGrid(3, 3);
+  Fill();
+  SimpleBomb& bomb = PlaceBomb<SimpleBomb>(1, 1);
+  TestLock& lock = Place<TestLock>(1, 1);
+  bomb.Explode();
+  Wait(1);
+  EXPECT_TRUE(attacked.empty());
+  EXPECT_EQ(At(1, 1).Block.Get(), nullptr);
+  EXPECT_EQ(At(1, 1).Chip(), &bomb);
+  static_cast<void>(lock);
+}
+
+TEST_F(Bombs, ContentBornInTheStepBeingResolvedIsPassedOver) {
+  MakeGrid(1, 1);
+  TestChip& chip = Place<TestChip>(0, 0);
+  chip.BirthDate = 3;
+  EXPECT_FALSE(ExplosionStep::HitCell(At(0, 0), 3));
+  EXPECT_EQ(chip.BirthDate, 3);
+  EXPECT_TRUE(ExplosionStep::HitCell(At(0, 0), 4));
+  EXPECT_EQ(chip.BirthDate, -1);
+  EXPECT_TRUE(chip.IsDestroying());
+}
+
+TEST_F(Bombs, ALineBombClearsItsRowAndHoldsGravityUntilItHasFinished) {
+  MakeGrid(9, 3);
+  Fill();
+  HorizontalBomb& bomb = PlaceBomb<HorizontalBomb>(4, 1);
+  bomb.Explode();
+  Wait(0.1);
+  EXPECT_FALSE(Registry().GravityLockers().empty());
+  Wait(1);
+  EXPECT_EQ(attacked.size(), 9u);
+  EXPECT_EQ(ChipsLeft(), 27 - 9);
+  for (int x = 0; x < 9; ++x) EXPECT_EQ(At(x, 1).Chip(), nullptr);
+  EXPECT_TRUE(Registry().GravityLockers().empty());
+}
+
+TEST_F(Bombs, ALineBombKilledHalfWayLetsGoOfItsCells) {
+  MakeGrid(9, 1);
+  Fill();
+  HorizontalBomb& bomb = PlaceBomb<HorizontalBomb>(4, 0);
+  bomb.Explode();
+  Wait(0.15);  // some cells are hit and held, the line still runs
+  ASSERT_FALSE(Registry().GravityLockers().empty());
+  bomb.Kill();
+  Registry().CheckAndClearMissingGravityLocker();
+  EXPECT_TRUE(std::ranges::none_of(Registry().GravityLockers(),
+                                   [](const Ref<ALiveContent>& locker) { return locker.As<Slot>() != nullptr; }));
+}
+
+TEST_F(Bombs, ALineEndsJustAfterAStoneInTheOpen) {
+  MakeGrid(9, 1);
+  Fill();
+  // Contents are named after their class; a node named so stands for the stone.
+  At(7, 0).Chip()->GetNode().name = "StoneChip";
+  HorizontalBomb& bomb = PlaceBomb<HorizontalBomb>(4, 0);
+  bomb.CheckForStoppers();
+  ASSERT_NE(bomb.StopperHitPosition(Side::Right), nullptr);
+  EXPECT_EQ(bomb.StopperHitPosition(Side::Right)->cell, Vec2i(7, 0));
+  EXPECT_EQ(bomb.StopperHitPosition(Side::Left), nullptr);
+  bomb.Explode();
+  Wait(1);
+  EXPECT_NE(At(8, 0).Chip(), nullptr);
+  EXPECT_EQ(attacked.size(), 8u);
+}
+
+}  // namespace
+}  // namespace ember
