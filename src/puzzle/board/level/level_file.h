@@ -5,7 +5,7 @@
 ///       "firstStarScore": 800, "secondStarScore": 1600, "thirdStarScore": 2400,
 ///       "colorsToGenerate": ["Red", "Green", "Blue", "Yellow"],
 ///       "LevelProbabilityInfo": {"Probabilities": [{"ChipName": "SimpleChip", "Probabilities": [1, 1, 1, 1]}]},
-///       "goals": [{"prefab": "puzzle/goals/ColorCollectionGoal",
+///       "goals": [{"prefab": "puzzle/features/goals/color_collection_goal",
 ///                  "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 20}]}],
 ///       "board": ["..ccccc..",
 ///                 "ccccccccc"],
