@@ -11,6 +11,13 @@
 #include "puzzle/board/session/m3_controller.h"
 #include "puzzle/board/session/session_assistant.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/boosters/booster_assistant.h"
+#include "puzzle/rules/pipeline/feedback.h"
+#include "puzzle/rules/replay/replay_manager.h"
+#include "puzzle/ui/effects/effect_manager.h"
+#include "puzzle/ui/hud/info.h"
+#include "puzzle/ui/layout/game_camera.h"
+#include "puzzle/ui/tutorial/tutorial_manager.h"
 #include "ui/sound/music_player.h"
 
 namespace ember {
@@ -32,8 +39,19 @@ void RunTimeData::LevelFailAnalytic(int lives) { M3Controller::ReportLostLives(l
 
 void RunTimeData::Describe(Fields& fields) {
   Behaviour::Describe(fields);
+  // TODO(#5): "LevelAssistant", once its class is built.
+  fields("FieldAssistant", FieldAssistant);
+  fields("SessionAssistant", SessionAssistant);
   fields("Content", Content);
-  // TODO(#5): the assistants' references, once their classes are built.
+  fields("Info", Info);
+  fields("GameCamera", GameCamera);
+  fields("BoosterAssistant", BoosterAssistant);
+  fields("EffectManager", EffectManager);
+  fields("ControlAssistant", ControlAssistant);
+  fields("Feedback", Feedback);
+  fields("TutorialManager", TutorialManager);
+  fields("CoinsAssistant", CoinsAssistant);
+  fields("ReplayManager", ReplayManager);
   fields("MusicPlayerPrefab", MusicPlayerPrefab);
 }
 
@@ -48,7 +66,18 @@ void RunTimeData::OnBuilt() {
   const auto fill = [scene]<class T>(Ref<T>& reference) {
     if (!reference) reference = scene->FindFirst<T>(Among::All);
   };
+  fill(Info);
+
+  fill(FieldAssistant);
   fill(Content);
+  fill(SessionAssistant);
+  fill(GameCamera);
+  fill(BoosterAssistant);
+  fill(EffectManager);
+  fill(ControlAssistant);
+  fill(Feedback);
+  fill(TutorialManager);
+  fill(CoinsAssistant);
 }
 
 }  // namespace ember

@@ -1,7 +1,6 @@
 #include "puzzle/board/field/field_assistant.h"
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 
 #include <fmt/core.h>
@@ -20,6 +19,7 @@
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/board/utils/delayed_access.h"
 #include "puzzle/board/utils/utils.h"
 #include "puzzle/features/bombs/simple_chip.h"
 #include "puzzle/features/generation/probability/probability_runtime.h"
@@ -35,24 +35,6 @@ namespace {
 constexpr float kDefaultChipWeight = 0.1f;
 constexpr const char* kSceneFolderName = "SceneFolder";
 constexpr const char* kDefaultChipName = "SimpleChip";
-
-/// Opens at once, then again whenever its wall-clock interval has passed since it last opened. Building a board yields
-/// a frame at each opening, so that a slow machine never builds for long in one frame.
-class DelayedAccess final {
- public:
-  explicit DelayedAccess(float seconds) : _interval(std::chrono::duration<float>(seconds)) {}
-
-  bool GetAccess() {
-    const auto now = std::chrono::steady_clock::now();
-    if (_last && now - *_last < _interval) return false;
-    _last = now;
-    return true;
-  }
-
- private:
-  std::chrono::duration<float> _interval;
-  std::optional<std::chrono::steady_clock::time_point> _last;
-};
 
 }  // namespace
 
@@ -87,7 +69,7 @@ Routine FieldAssistant::CreateField() {
   }
   MainProbabilityRuntime = std::make_unique<ProbabilityRuntime>(design.LevelProbabilityInfo, &design);
   AddSpawnLimiters(design, design.LevelProbabilityInfo);
-  DelayedAccess gate(kBuildTimeSlice);
+  DelayedAccess gate(kBuildTimeSlice, false);
 
   ember::SlotManager& slots = SlotManager();
   slots.All.Clear();

@@ -11,9 +11,17 @@
 #include "puzzle/board/utils/utils.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/ui/audio/audio_assistant.h"
+#include "puzzle/ui/effects/collection_effect.h"
 #include "puzzle/ui/hud/coins_counter.h"
 
 namespace ember {
+namespace {
+
+/// The template that a flying coin carries: the coin content's.
+constexpr const char* kCoinTemplate = "ACoin";
+
+}  // namespace
+
 void CoinsAssistant::Describe(Fields& fields) {
   Match3Root::Describe(fields);
   fields("CoinsCount", CoinsCount);
@@ -52,11 +60,24 @@ void CoinsAssistant::AddCoinsToPool(int value, ASlotContent* content) {
   CoinsValueChanged();
 }
 
-void CoinsAssistant::SpawnCoinInSlot(ASlotContent& /*content*/, int changeValue) {
+void CoinsAssistant::SpawnCoinInSlot(ASlotContent& content, int changeValue) {
+  auto* effect = collectionEffect ? Content().Emit<CollectionEffect>(&collectionEffect.Root()) : nullptr;
   AudioAssistant::PlayOnce(spawnCoinSound);
-  // TODO(#5): the coin flies from the content's cell to the counter's icon (`collectionEffect`, carrying "ACoin"), and
-  // counts when it arrives, once the collection effect exists.
-  ReachCoin(changeValue);
+  if (!effect) return ReachCoin(changeValue);
+
+  Node& node = effect->GetNode();
+  node.SetParent(FieldAssistant().SceneFolder.Get(), Keep::LocalPlace);
+  Utils::Reset(node);
+  node.SetPosition(content.GetNode().Position());
+  effect->SetItem(Content().GetPrefab<ASlotContent>(kCoinTemplate), ItemColor::Unknown);
+  if (UiImage* icon = CoinsCount ? CoinsCount->GetInChildren<UiImage>(Among::All) : nullptr) {
+    effect->SetTarget(icon->GetNode());
+  }
+  const Ref<CoinsAssistant> self = this;
+  effect->onReach = [self, changeValue] {
+    if (self) self->ReachCoin(changeValue);
+  };
+  effect->Play();
 }
 
 void CoinsAssistant::ReachCoin(int changeValue) {

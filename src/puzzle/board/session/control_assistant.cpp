@@ -10,6 +10,7 @@
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/board/utils/wait_with_delay.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/ui/tutorial/dialogue.h"
 
@@ -59,11 +60,8 @@ bool ControlAssistant::IsControl() const {
 }
 
 Routine ControlAssistant::WaitForControl() {
-  double heldSince = GameTime::Now();
-  while (GameTime::Now() - heldSince < kSettleTime) {
-    co_await NextFrame{};
-    if (!IsControl()) heldSince = GameTime::Now();
-  }
+  WaitWithDelay settled([this] { return IsControl(); }, kSettleTime);
+  co_await settled.Wait();
 }
 
 Routine ControlAssistant::ControlRoutine(Ref<LevelRule> rule) {

@@ -32,6 +32,7 @@
 #include "puzzle/rules/pipeline/match3_info_analytics.h"
 #include "puzzle/ui/hud/info.h"
 #include "puzzle/ui/popups/advice_popup.h"
+#include "puzzle/ui/popups/lose_screen.h"
 #include "puzzle/ui/popups/win_screen.h"
 #include "puzzle/ui/tutorial/tutorial_manager.h"
 #include "social/analytics/af_manager.h"
@@ -50,8 +51,6 @@ constexpr int kFailuresBeforeAdvice = 3;
 constexpr const char* kLastLevelFailedKey = "last_level_failed";
 constexpr const char* kMovesUsageKey = "Moves";
 constexpr const char* kAnyBoosterUsageKey = "AnyBoosterUsed";
-/// The out-of-moves popup, by its name in the registry.
-constexpr const char* kLoseScreen = "LoseScreen";
 
 Contexts& Shared() { return Contexts::sharedInstance(); }
 
@@ -277,11 +276,9 @@ void M3Controller::OutOfMovesHandler() {
   RunTimeData* hub = RunTimeData::SharedInstance();
   SessionInfo* session = hub ? hub->Current() : nullptr;
   if (!session || session->Rule().Mode != PlayingMode::OutOfMoves) return;
-  Contexts& contexts = Shared();
-  if (!contexts.HasPopup(kLoseScreen)) return;
-  const Ref<BasePopup> screen = contexts.GetPopup(kLoseScreen);
+  LoseScreen* screen = PopupIfListed<LoseScreen>();
   if (!screen || screen->GetNode().IsActive()) return;
-  contexts.FindOrCreatePopup(kLoseScreen).SetOpen(true);
+  Shared().FindOrCreatePopup<LoseScreen>().SetOpen(true);
   if (hub->Info) hub->Info->HideUI();
 }
 

@@ -101,7 +101,10 @@ void SessionInfo::AddModes() {
   Content().Emit<DeepLevelEdges>();
 }
 
-void SessionInfo::ShowMoves() { _assistant->Info().MoveCounter().SetAmount(_design->movesCount, IsEndlessMoves); }
+void SessionInfo::ShowMoves() {
+  if (MoveCounterUI* counter = _assistant->Info().MoveCounterUI.Get())
+    counter->SetAmount(_design->movesCount, IsEndlessMoves);
+}
 
 // Moves.
 
@@ -131,7 +134,7 @@ int SessionInfo::GetMovesCount() {
 void SessionInfo::AddMove(int amount) {
   _design->movesCount += amount;
   ShowMoves();
-  _assistant->Info().MoveCounter().MovesFX(amount);
+  if (MoveCounterUI* counter = _assistant->Info().MoveCounterUI.Get()) counter->MovesFX(amount);
 }
 
 // Score and stars.

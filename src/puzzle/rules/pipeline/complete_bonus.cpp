@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/scene/scene_fields.h"
-#include "engine/scene/scene_manager.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/pool/content.h"
@@ -12,9 +11,11 @@
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/board/utils/scene_helpers.h"
 #include "puzzle/features/bombs/i_bomb.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/rules/random/m3_random.h"
+#include "puzzle/ui/effects/collection_effect.h"
 
 namespace ember {
 namespace {
@@ -46,10 +47,28 @@ std::vector<Slot*> BombsBonus::FindTargets() {
 
 void BombsBonus::PlaceBomb(Slot& slot, AChip& bomb) { FieldAssistant().Add(&bomb, &slot, ItemColor::Unknown, true); }
 
+void BombsBonus::FlyBomb(Slot& slot, const TemplateRef<AChip>& kind, Vec3 from,
+                         const std::shared_ptr<std::vector<Slot*>>& targets) {
+  auto* effect = Content().Emit<CollectionEffect>(&nodeEffect.Root());
+  const Ref<AChip> bomb = kind ? &*kind : nullptr;
+  const Ref<Slot> cell = &slot;
+  const Ref<BombsBonus> self = this;
+  const auto land = [self, targets, cell, bomb] {
+    std::erase(*targets, cell.Get());
+    if (self && cell && bomb) self->PlaceBomb(*cell, *bomb);
+  };
+  if (!effect) return land();
+  effect->GetNode().SetPosition(from);
+  effect->SetTarget(slot.GetNode());
+  effect->SetItem(bomb.Get(), slot.Color());
+  effect->onReach = land;
+  effect->Play();
+}
+
 Routine BombsBonus::Logic() {
   SessionInfo& session = *Current();
   const int count = std::min(session.GetMovesCount(), bombsCount);
-  Node* emitter = Scenes().FindWithTag(kEmitterTag);
+  Node* emitter = ObjectTag::GetFirst(kEmitterTag);
   // Flights that land take their cells off this list, and may outlive the run.
   const auto targets = std::make_shared<std::vector<Slot*>>(FindTargets());
   while (static_cast<int>(targets->size()) > count) {
@@ -61,11 +80,13 @@ Routine BombsBonus::Logic() {
   const std::vector<Slot*> order = *targets;
   for (Slot* slot : order) {
     session.BurnMove();
-    // TODO(#5): with `nodeEffect` and the emitter, the bomb flies from the move counter and lands in the cell, once
-    // the collection effect exists; the cell leaves `targets` when it lands.
-    (void)emitter;
-    std::erase(*targets, slot);
-    if (const TemplateRef<AChip> bomb = M3Random::RandomElement(bombTypes)) PlaceBomb(*slot, *bomb);
+    const TemplateRef<AChip> kind = M3Random::RandomElement(bombTypes);
+    if (nodeEffect && emitter) {
+      FlyBomb(*slot, kind, emitter->Position(), targets);
+    } else {
+      std::erase(*targets, slot);
+      if (kind) PlaceBomb(*slot, *kind);
+    }
     co_await Seconds{kBombInterval};
   }
   co_await WaitUntil([&targets] { return targets->empty(); });

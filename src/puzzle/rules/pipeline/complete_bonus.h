@@ -2,6 +2,7 @@
 /// step and runs it until it is complete, letting the board fall and match after each run.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/assets/asset_ref.h"
@@ -45,6 +46,9 @@ class BombsBonus final : public CompleteBonus {
  private:
   std::vector<Slot*> FindTargets();
   void PlaceBomb(Slot& slot, AChip& bomb);
+  /// The bomb flies from the move counter, and lands in `slot`, which then leaves `targets`.
+  void FlyBomb(Slot& slot, const TemplateRef<AChip>& kind, Vec3 from,
+               const std::shared_ptr<std::vector<Slot*>>& targets);
 
   /// The last run placed no bomb and set none off.
   bool _lastRunIdle = false;
