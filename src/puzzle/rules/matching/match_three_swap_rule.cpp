@@ -27,6 +27,7 @@
 #include "puzzle/rules/matching/tap_on_bomb_behaviour.h"
 #include "puzzle/rules/mixes/a_chip_mix.h"
 #include "puzzle/rules/pipeline/match3_info_analytics.h"
+#include "puzzle/ui/effects/effect_manager.h"
 #include "social/analytics/firebase_manager.h"
 #include "ui/sound/music_player.h"
 
@@ -418,8 +419,9 @@ void MatchThreeSwapRule::HitSolution(Solution& solution) {
     if (Slot* slot = content->GetSlot()) score += slot->Hit(HitReason::Matching, false);
   }
   ++_matchTrick;
-  // TODO(#5): show `score` at the bomb cell in the match's colour once the board's score display exists.
-  (void)score;
+  if (const Slot* target = solution.BombSlot.Get()) {
+    EffectManager().ShowScore(target->GetNode().Position(), score, solution.Color, 1);
+  }
 }
 
 void MatchThreeSwapRule::CreateBombs(int stepDate) {
