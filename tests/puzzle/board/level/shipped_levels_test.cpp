@@ -1,0 +1,76 @@
+// The levels that ship: each can be found by its number, read, and played.
+#include "engine/assets/asset_ref.h"
+#include "foundation/config/game_config_manager.h"
+#include "puzzle/board/level/levels_asset_decompose.h"
+#include "support/game/game_test.h"
+
+namespace ember {
+namespace {
+
+constexpr std::string_view kGenerator = "SlotGenerator";
+
+class ShippedLevels : public GameTest {
+ public:
+  static const LevelsAssetDecompose& Catalogue() { return LevelsAssetDecompose::BuiltIn(); }
+
+  /// Each level of the catalogue, with its number.
+  static std::vector<std::pair<int, std::shared_ptr<LevelDesign>>> Levels() {
+    std::vector<std::pair<int, std::shared_ptr<LevelDesign>>> levels;
+    for (int index = 0; index < static_cast<int>(Catalogue().Levels.size()); ++index) {
+      levels.emplace_back(Catalogue().Levels[index].Number, Catalogue().GetDesign(index));
+    }
+    return levels;
+  }
+};
+
+TEST_F(ShippedLevels, AreNumberedFromOneAndEndBeforeTheLevelBlock) {
+  const std::vector<LevelProps>& entries = Catalogue().Levels;
+  ASSERT_FALSE(entries.empty());
+  for (int index = 0; index < static_cast<int>(entries.size()); ++index) {
+    EXPECT_EQ(entries[index].Number, index + 1);
+    EXPECT_TRUE(LevelsAssetDecompose::IsSafeLevelName(entries[index].Name)) << entries[index].Name;
+    const std::shared_ptr<LevelDesign> design = Catalogue().GetDesign(index);
+    ASSERT_NE(design, nullptr) << entries[index].Name;
+    EXPECT_EQ(design->Name, entries[index].Name);
+    EXPECT_EQ(design->IsHard, entries[index].isHard) << entries[index].Name;
+  }
+  // The town lets the player start every level below the block, and no other.
+  EXPECT_EQ(AssetRef<GameConfigManager>("config/GameConfig")->Match3LevelBlock(), Catalogue().LastLevelNumber() + 1);
+}
+
+TEST_F(ShippedLevels, HaveTheirColoursGoalsAndAFeedForEveryColumn) {
+  for (const auto& [number, design] : Levels()) {
+    SCOPED_TRACE(design->Name);
+    ASSERT_FALSE(design->colorsToGenerate.empty());
+    // The chips that fall are those of the level's colours alone.
+    for (const ChipProbabilityInfo& entry : design->LevelProbabilityInfo.Probabilities) {
+      for (int color = 0; color < ChipProbabilityInfo::kColorCount; ++color) {
+        const bool ofTheLevel = std::ranges::find(design->colorsToGenerate, static_cast<ItemColor>(color)) !=
+                                design->colorsToGenerate.end();
+        EXPECT_EQ(entry.WeightAt(color) > 0, ofTheLevel) << "colour " << color;
+      }
+    }
+    ASSERT_FALSE(design->goals.empty());
+    int collected = 0;
+    for (LevelGoalInfo goal : design->goals) {
+      const int colors = goal.GetCountToCollect(-1);
+      EXPECT_GE(colors, 1);
+      EXPECT_LE(colors, design->ColorsCount());
+      for (int index = 0; index < colors; ++index) {
+        EXPECT_GT(goal.GetCountToCollect(index), 0) << index;
+        collected += goal.GetCountToCollect(index);
+      }
+    }
+    // Each chip that a goal takes scores a point, so a level that is won has its first star.
+    EXPECT_LE(design->firstStarScore, collected);
+    EXPECT_GT(design->movesCount, 0);
+    // A cell with no cell above it is refilled only by a generator of its own.
+    for (const SlotSettings& slot : design->slots) {
+      if (design->FindSlot(slot.Position + Vec2i(0, 1))) continue;
+      EXPECT_TRUE(slot.HasContent(kGenerator)) << slot.Position.x << ", " << slot.Position.y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ember
