@@ -19,21 +19,26 @@ void Match3PauseController::Describe(Fields& fields) {
 
 bool Match3PauseController::IsSliding() const { return menuRoot && Tweens::IsTweening(*menuRoot); }
 
-// The anchors' top edge moves between the screen's top (1) and where the menu hangs out of sight above it (0 puts its
-// bottom at the top edge, for a menu anchored to the full height).
-void Match3PauseController::SlideTo(float top, std::function<void()> done) {
+// The menu hangs from its anchor by its top edge. Shown, the anchor is the screen's top; hidden, it is as far above
+// that as the menu is tall.
+float Match3PauseController::HiddenAnchor() const {
+  const Node* parent = menuRoot->Parent();
+  const float room = parent ? parent->Size().y : 0;
+  return room > 0 ? 1 + menuRoot->Size().y / room : 2;
+}
+
+void Match3PauseController::SlideTo(float anchor, std::function<void()> done) {
   Node& menu = *menuRoot;
   Tweens::Kill(menu);
-  const Rect start = menu.Anchors();
-  Tweens::Between<float>(menu, start.max.y, top, kSlideSeconds,
-                         [node = Ref(&menu), start](float value) {
-                           if (!node) return;
-                           Rect anchors = node->Anchors();
-                           anchors.max.y = value;
-                           anchors.min.y = start.min.y + (value - start.max.y);
-                           node->SetAnchors(anchors);
-                         })
-      .Eased(top > start.max.y ? Ease::OutCubic : Ease::InCubic)
+  const float from = menu.Anchors().max.y;
+  const auto place = [node = Ref(&menu)](float value) {
+    if (!node) return;
+    Rect anchors = node->Anchors();
+    anchors.min.y = anchors.max.y = value;
+    node->SetAnchors(anchors);
+  };
+  Tweens::Between<float>(menu, from, anchor, kSlideSeconds, place)
+      .Eased(anchor < from ? Ease::OutCubic : Ease::InCubic)
       .WhenDone(this, std::move(done));
 }
 
@@ -47,7 +52,7 @@ void Match3PauseController::Show() {
 void Match3PauseController::Hide() {
   if (IsSliding() || !menuRoot) return;
   show = false;
-  SlideTo(0, [menu = menuRoot] {
+  SlideTo(HiddenAnchor(), [menu = menuRoot] {
     if (menu) menu->SetActive(false);
   });
 }

@@ -10,7 +10,7 @@ class Match3PauseController final : public Match3Root {
   static constexpr float kSlideSeconds = 0.5f;
 
   bool show = false;
-  /// Hangs from its upper anchor, which the slide moves.
+  /// Hangs by its top edge from its anchor, which the slide moves.
   Ref<Node> menuRoot;
 
   /// Not during a falling tutorial, while a dialogue holds the boosters, or in mid-slide.
@@ -28,7 +28,8 @@ class Match3PauseController final : public Match3Root {
   void OnUpdate() override;
 
   bool IsSliding() const;
-  void SlideTo(float top, std::function<void()> done);
+  float HiddenAnchor() const;
+  void SlideTo(float anchor, std::function<void()> done);
 };
 
 }  // namespace ember

@@ -36,7 +36,7 @@ Routine StartingGoalPopup::Present() {
   }
   GetNode().SetActive(false);
   if (UI) UI->SetActive(true);
-  FieldAssistant().fieldLogicDelay = false;
+  if (RunTimeData) FieldAssistant().fieldLogicDelay = false;
 }
 
 }  // namespace ember
