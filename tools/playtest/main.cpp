@@ -19,7 +19,11 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"script", "Play the lines of a script file", SetUpScript},
+    {"levels", "Let a bot play levels, and count its wins", SetUpLevels},
+    {"replays", "Record a game on each level and play it back in another process", SetUpReplays},
+    {"play-replay", "Play one recording back, for replays", SetUpPlayReplay},
     {"bench", "Measure speed and memory", SetUpBench},
+    {"bench-game", "Measure the game, for bench", SetUpBenchGame},
 };
 
 int Conclude(const Verdict& verdict) {

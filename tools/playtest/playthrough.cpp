@@ -24,6 +24,30 @@ std::vector<std::string> ResourceFolders(const GameOptions& options) {
 
 }  // namespace
 
+/// Draws offscreen, and counts the draw calls of each picture.
+class CountingRenderer final : public Renderer {
+ public:
+  TextureId CreateTexture(const TextureLayout& layout, std::span<const std::uint8_t> texels) override {
+    return _drawing.CreateTexture(layout, texels);
+  }
+  void UpdateTexture(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) override {
+    _drawing.UpdateTexture(texture, firstRow, rows);
+  }
+  void DestroyTexture(TextureId texture) override { _drawing.DestroyTexture(texture); }
+  void Render(const DrawList& list) override {
+    lastDrawCalls = 0;
+    for (const DrawPass& pass : list.passes) lastDrawCalls += static_cast<int>(pass.calls.size());
+    _drawing.Render(list);
+  }
+
+  Picture ReadPicture() const { return _drawing.ReadPicture(); }
+
+  int lastDrawCalls = 0;
+
+ private:
+  OffscreenRenderer _drawing;
+};
+
 Playthrough::Playthrough(const GameOptions& options)
     : _log(options.isVerbose),
       _watchdog(kLongestTick),
@@ -48,9 +72,15 @@ void Playthrough::Restart() {
 }
 
 Picture Playthrough::TakePicture() {
-  if (!_renderer) _renderer = std::make_unique<OffscreenRenderer>();
-  DrawFrame(*_renderer);
+  DrawPicture();
   return _renderer->ReadPicture();
 }
+
+void Playthrough::DrawPicture() {
+  if (!_renderer) _renderer = std::make_unique<CountingRenderer>();
+  DrawFrame(*_renderer);
+}
+
+int Playthrough::LastDrawCalls() const { return _renderer ? _renderer->lastDrawCalls : 0; }
 
 }  // namespace ember::playtest

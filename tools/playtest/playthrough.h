@@ -14,8 +14,8 @@
 #include "platform/host/terminal_log.h"
 #include "playtest/watchdog.h"
 
-namespace ember {
-class OffscreenRenderer;
+namespace ember::playtest {
+class CountingRenderer;
 }
 
 namespace ember::playtest {
@@ -46,6 +46,10 @@ class Playthrough final : public HeadlessDriver {
 
   /// Draws what the screen would show now.
   Picture TakePicture();
+  /// Draws it without reading it back, as a window would.
+  void DrawPicture();
+  /// The draw calls of the last picture.
+  int LastDrawCalls() const;
 
  private:
   TerminalLog _log;
@@ -56,7 +60,7 @@ class Playthrough final : public HeadlessDriver {
   EngineSettings _settings;
   std::string _firstScene;
   /// Made for the first picture.
-  std::unique_ptr<OffscreenRenderer> _renderer;
+  std::unique_ptr<CountingRenderer> _renderer;
   std::optional<Engine> _engine;
 };
 

@@ -1,18 +1,28 @@
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
+#include <CLI/CLI.hpp>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/scene/game_time.h"
+#include "engine/scene/scene_manager.h"
 #include "platform/host/disk.h"
 #include "platform/host/locations.h"
 #include "platform/host/temporary_folder.h"
-#include "playtest/commands/command.h"
+#include "playtest/child_program.h"
+#include "playtest/commands/game_options.h"
+#include "playtest/puzzle/level_bot.h"
+#include "playtest/puzzle/puzzle_view.h"
 
 namespace ember::playtest {
 namespace {
@@ -24,43 +34,192 @@ struct Floor {
 };
 
 /// Runs a program to its end and returns what it printed.
-std::string OutputOf(std::string program) {
+std::string OutputOf(const std::vector<std::string>& command) {
   const TemporaryFolder folder;
   const std::string output = folder.Path() + "/output";
-  posix_spawn_file_actions_t actions;
-  ::posix_spawn_file_actions_init(&actions);
-  ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
-  const std::array<char*, 2> arguments{program.data(), nullptr};
-  pid_t child = 0;
-  const int error = ::posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
-  ::posix_spawn_file_actions_destroy(&actions);
-
-  int status = 0;
-  if (error != 0 || ::waitpid(child, &status, 0) != child || status != 0) throw std::runtime_error(program + " failed");
+  if (RunProgram(command, output) != 0) throw std::runtime_error(command.front() + " failed");
   return OpenFile(output, O_RDONLY).ReadAll();
 }
 
+double MonotonicSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 Floor MeasureFloor() {
-  const std::chrono::duration<double> startedAt = std::chrono::steady_clock::now().time_since_epoch();
-  const Json report = Json::Parse(OutputOf(ProgramFolder() + "/bench-floor"), "bench-floor");
-  return {.startSeconds = report.At("first_picture_at").AsNumber() - startedAt.count(),
+  const double startedAt = MonotonicSeconds();
+  const Json report = Json::Parse(OutputOf({ProgramFolder() + "/bench-floor"}), "bench-floor");
+  return {.startSeconds = report.At("first_picture_at").AsNumber() - startedAt,
           .frameMilliseconds = report.At("median_frame_seconds").AsNumber() * 1000,
           .peakMegabytes = report.At("peak_megabytes").AsNumber()};
 }
 
-Verdict Bench() {
+// The game's own figures, measured in a process of their own so that its start and its memory are the game's alone.
+
+/// The most that DESIGN allows, by key.
+struct Limit {
+  const char* key;
+  double most;
+};
+constexpr std::array<Limit, 7> kLimits{{
+    {"start_vs_floor", 5},
+    {"frame_vs_floor", 6},
+    {"worst_frame_vs_floor", 14},
+    {"memory_vs_floor", 3},
+    {"tick_share", 0.003},
+    {"draw_calls", 60},
+    {"growth_per_level_kb", 10},
+}};
+
+constexpr int kTownFrames = 240;
+constexpr int kMostLevelFrames = 3000;
+constexpr double kPercentile = 0.99;
+
+/// Frames, each of the ticks that it runs and one picture.
+class FrameClock {
+ public:
+  explicit FrameClock(Playthrough& game) : _game(game) {}
+
+  void Frame(bool isInLevel) {
+    const double start = MonotonicSeconds();
+    _game.Tick();
+    const double ticked = MonotonicSeconds();
+    _game.DrawPicture();
+    const double drawn = MonotonicSeconds();
+    frames.push_back(drawn - start);
+    if (isInLevel) ticks.push_back(ticked - start);
+    mostDrawCalls = std::max(mostDrawCalls, _game.LastDrawCalls());
+  }
+
+  std::vector<double> frames;
+  std::vector<double> ticks;
+  int mostDrawCalls = 0;
+
+ private:
+  Playthrough& _game;
+};
+
+double PercentileOf(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+double MeanOf(const std::vector<double>& values) {
+  double sum = 0;
+  for (const double value : values) sum += value;
+  return values.empty() ? 0 : sum / static_cast<double>(values.size());
+}
+
+double PeakMegabytes() {
+  const std::string status = OpenFile("/proc/self/status", O_RDONLY).ReadAll();
+  const std::size_t at = status.find("VmHWM:");
+  return at == std::string::npos ? 0 : std::strtod(status.c_str() + at + 6, nullptr) / 1024;
+}
+
+double LiveHeapKilobytes() { return static_cast<double>(::mallinfo2().uordblks) / 1024; }
+
+/// Draws every frame of one level, the cascades included, while the bot plays it.
+void MeasureLevel(Playthrough& game, LevelBot& bot, FrameClock& clock) {
+  bot.StartLevel(1, 0);
+  for (int frame = 0; frame < kMostLevelFrames; ++frame) {
+    const LevelState state = CurrentLevelState();
+    if (state == LevelState::Won || state == LevelState::Lost || state == LevelState::Absent) return;
+    if (state == LevelState::WaitingForMove && bot.MakeAMove()) continue;
+    clock.Frame(true);
+  }
+  (void)game;
+}
+
+/// Starts a level, waits for its first move, and leaves it: what a level adds to the live heap.
+double GrowthPerLevelKilobytes(Playthrough& game, LevelBot& bot, int levels) {
+  const auto playOne = [&] {
+    bot.StartLevel(1, 0);
+    bot.LeaveLevel();
+  };
+  playOne();
+  const double before = LiveHeapKilobytes();
+  for (int level = 0; level < levels; ++level) playOne();
+  game.Tick();
+  return (LiveHeapKilobytes() - before) / levels;
+}
+
+struct GameBenchOptions {
+  int levels = 200;
+  GameOptions game;
+};
+
+Verdict MeasureGame(const GameBenchOptions& options) {
+  Playthrough game(options.game);
+  if (!game.WaitFor([] { return Scenes().FindNode("Terms") || Scenes().FindNode("StartScreen/Play"); }, 60)) {
+    throw std::runtime_error("the start screen did not show");
+  }
+  game.DrawPicture();
+  const double firstPictureAt = MonotonicSeconds();
+
+  LevelBot bot(game);
+  bot.EnterTown();
+  FrameClock clock(game);
+  for (int frame = 0; frame < kTownFrames; ++frame) clock.Frame(false);
+  MeasureLevel(game, bot, clock);
+  game.Restart();
+  bot.EnterTown();
+  const double growth = GrowthPerLevelKilobytes(game, bot, options.levels);
+
+  return {.isPassed = true,
+          .summary = Json::Members{{"first_picture_at", firstPictureAt},
+                                   {"frame_p99_s", PercentileOf(clock.frames, kPercentile)},
+                                   {"worst_frame_s", PercentileOf(clock.frames, 1)},
+                                   {"tick_mean_s", MeanOf(clock.ticks)},
+                                   {"draw_calls", clock.mostDrawCalls},
+                                   {"peak_mb", PeakMegabytes()},
+                                   {"growth_per_level_kb", growth}}};
+}
+
+Verdict Bench(int levels) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", false);
 
   const Floor floor = MeasureFloor();
-  const Json::Members figures{{"floor_start_s", floor.startSeconds},
-                              {"floor_frame_ms", floor.frameMilliseconds},
-                              {"floor_memory_mb", floor.peakMegabytes}};
-  for (const auto& [name, value] : figures) fmt::print("{:<24}{:>10.3f}\n", name, value.AsNumber());
-  return {.isPassed = true, .summary = figures};
+  const double startedAt = MonotonicSeconds();
+  const std::string output =
+      OutputOf({ProgramFolder() + "/playtest", "bench-game", "--levels", std::to_string(levels)});
+  const Json game = Json::Parse(output.substr(output.rfind('{')), "bench-game");
+
+  Json::Members figures{{"floor_start_s", floor.startSeconds},
+                        {"floor_frame_ms", floor.frameMilliseconds},
+                        {"floor_memory_mb", floor.peakMegabytes},
+                        {"start_vs_floor", (game.At("first_picture_at").AsNumber() - startedAt) / floor.startSeconds},
+                        {"frame_vs_floor", game.At("frame_p99_s").AsNumber() * 1000 / floor.frameMilliseconds},
+                        {"worst_frame_vs_floor", game.At("worst_frame_s").AsNumber() * 1000 / floor.frameMilliseconds},
+                        {"memory_vs_floor", game.At("peak_mb").AsNumber() / floor.peakMegabytes},
+                        {"tick_share", game.At("tick_mean_s").AsNumber() * kTicksPerSecond},
+                        {"draw_calls", game.At("draw_calls").AsInteger()},
+                        {"growth_per_level_kb", game.At("growth_per_level_kb").AsNumber()}};
+  bool isWithin = true;
+  for (const auto& [name, value] : figures) {
+    const auto limit = std::ranges::find(kLimits, name, &Limit::key);
+    const bool isOver = limit != kLimits.end() && value.AsNumber() > limit->most;
+    isWithin &= !isOver;
+    fmt::print("{:<24}{:>10.3f}{}\n", name, value.AsNumber(),
+               limit == kLimits.end() ? "" : fmt::format("  (at most {}){}", limit->most, isOver ? "  OVER" : ""));
+  }
+  return {.isPassed = isWithin, .summary = std::move(figures)};
 }
 
 }  // namespace
 
-CommandRun SetUpBench(CLI::App&) { return Bench; }
+CommandRun SetUpBench(CLI::App& command) {
+  const auto levels = std::make_shared<int>(200);
+  command.add_option("--levels", *levels, "Levels played to measure the heap's growth (default: 200)")
+      ->check(CLI::PositiveNumber);
+  return [levels] { return Bench(*levels); };
+}
+
+CommandRun SetUpBenchGame(CLI::App& command) {
+  const auto options = std::make_shared<GameBenchOptions>();
+  command.group("");
+  command.add_option("--levels", options->levels, "Levels played to measure the heap's growth");
+  AddGameOptions(command, options->game);
+  return [options] { return MeasureGame(*options); };
+}
 
 }  // namespace ember::playtest

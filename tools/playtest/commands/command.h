@@ -23,5 +23,11 @@ using CommandRun = std::function<Verdict()>;
 // Each declares its command's options.
 CommandRun SetUpScript(CLI::App& command);
 CommandRun SetUpBench(CLI::App& command);
+/// The other half of `bench`: the game's figures, in a process of their own.
+CommandRun SetUpBenchGame(CLI::App& command);
+CommandRun SetUpLevels(CLI::App& command);
+CommandRun SetUpReplays(CLI::App& command);
+/// The other half of `replays`: plays one recording back.
+CommandRun SetUpPlayReplay(CLI::App& command);
 
 }  // namespace ember::playtest

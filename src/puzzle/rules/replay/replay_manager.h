@@ -18,7 +18,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/routines/routine.h"
-#include "engine/scene/behaviour.h"
+#include "puzzle/board/match3_root.h"
 #include "puzzle/rules/replay/replay_data.h"
 
 namespace ember {
@@ -28,9 +28,10 @@ class CanvasGroup;
 class LevelRule;
 class Recorder;
 class SessionInfo;
+class Slot;
 class UiButton;
 
-class ReplayManager final : public Behaviour, public ReplayContext {
+class ReplayManager final : public Match3Root, public ReplayContext {
  public:
   /// Without timings, an action is played after this much waiting for the player.
   static constexpr float kActionPace = 1.0f;
@@ -82,9 +83,12 @@ class ReplayManager final : public Behaviour, public ReplayContext {
   /// The session, while one plays.
   SessionInfo* PlayingSession() const;
   void LoadRequestedReplay();
-  Routine PlaybackRoutine(Ref<LevelRule> rule);
+  static Routine PlaybackRoutine(Ref<ReplayManager> self, Ref<LevelRule> rule);
+  /// One tick of playback; false once it is over.
+  bool PlayTick(LevelRule& rule);
   /// The next action, when its time has come.
-  const ReplayableAction* NextAction(LevelRule& rule);
+  const ReplayableAction* NextAction(const LevelRule& rule);
+  Slot* SlotAt(std::optional<Position> position) const;
   void Validate(double value);
   void FinishReplay();
   void LendRecordedBoosters();

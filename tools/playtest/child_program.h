@@ -1,0 +1,12 @@
+/// Runs another program without a shell and waits for it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ember::playtest {
+
+/// The exit status, or 128 plus the signal that ended it; -1 when it could not start. Its output goes to `outputPath`.
+int RunProgram(const std::vector<std::string>& command, const std::string& outputPath);
+
+}  // namespace ember::playtest

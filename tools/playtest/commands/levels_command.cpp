@@ -1,0 +1,95 @@
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "playtest/commands/game_options.h"
+#include "playtest/puzzle/level_bot.h"
+
+namespace ember::playtest {
+namespace {
+
+struct LevelsOptions {
+  int from = 1;
+  int to = 10;
+  int seeds = 10;
+  GameOptions game;
+};
+
+struct LevelTally {
+  int games = 0;
+  int wins = 0;
+  int stuck = 0;
+  int errors = 0;
+};
+
+/// Spreads the games' seeds over the clock's milliseconds.
+int ClockMillisecondOf(int game) {
+  constexpr int kSpread = 37;
+  return game * kSpread;
+}
+
+Verdict PlayLevels(const LevelsOptions& options) {
+  Playthrough game(options.game);
+  LevelBot bot(game);
+  std::map<int, LevelTally> tallies;
+  for (int level = options.from; level <= options.to; ++level) {
+    LevelTally& tally = tallies[level];
+    for (int seed = 0; seed < options.seeds; ++seed) {
+      const int errorsBefore = game.Errors();
+      GameResult result;
+      try {
+        bot.EnterTown();
+        bot.StartLevel(level, ClockMillisecondOf(seed));
+        result = bot.PlayToTheEnd();
+      } catch (const std::exception& error) {
+        result = {.outcome = GameResult::Outcome::Stuck, .detail = error.what()};
+      }
+      ++tally.games;
+      tally.wins += result.outcome == GameResult::Outcome::Won;
+      tally.stuck += result.outcome == GameResult::Outcome::Stuck;
+      tally.errors += game.Errors() - errorsBefore;
+      fmt::print("level {:>3} game {:>3}: {} after {} moves{}\n", level, seed + 1, ToString(result.outcome),
+                 result.moves, result.detail.empty() ? "" : " (" + result.detail + ")");
+      game.Restart();
+    }
+  }
+
+  fmt::print("\n{:>6} {:>6} {:>6} {:>6} {:>7}\n", "level", "games", "won", "stuck", "errors");
+  int games = 0;
+  int neverWon = 0;
+  int stuck = 0;
+  int errors = 0;
+  for (const auto& [level, tally] : tallies) {
+    fmt::print("{:>6} {:>6} {:>5.0f}% {:>6} {:>7}\n", level, tally.games, 100.0 * tally.wins / tally.games, tally.stuck,
+               tally.errors);
+    games += tally.games;
+    neverWon += tally.wins == 0;
+    stuck += tally.stuck;
+    errors += tally.errors;
+  }
+  return {.isPassed = neverWon == 0 && stuck == 0 && errors == 0,
+          .summary = Json::Members{{"levels", static_cast<int>(tallies.size())},
+                                   {"games", games},
+                                   {"never_won", neverWon},
+                                   {"stuck", stuck},
+                                   {"errors", errors}}};
+}
+
+}  // namespace
+
+CommandRun SetUpLevels(CLI::App& command) {
+  const auto options = std::make_shared<LevelsOptions>();
+  command.add_option("--from", options->from, "The first level (default: 1)")->check(CLI::PositiveNumber);
+  command.add_option("--to", options->to, "The last level (default: 10)")->check(CLI::PositiveNumber);
+  command.add_option("--seeds", options->seeds, "Games on each level (default: 10)")->check(CLI::PositiveNumber);
+  AddGameOptions(command, options->game);
+  return [options] {
+    if (options->to < options->from) throw std::runtime_error("--to comes before --from");
+    return PlayLevels(*options);
+  };
+}
+
+}  // namespace ember::playtest

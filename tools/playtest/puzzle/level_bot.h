@@ -1,0 +1,67 @@
+/// Plays puzzle levels as a player would, by touches alone: from the town's play button through the pre-level popup,
+/// then swap after swap, each the one that `ChooseSwap` likes best, until the level is won or lost. It uses no
+/// boosters and buys no extra moves.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace ember::playtest {
+
+class Playthrough;
+
+struct GameResult {
+  enum class Outcome { Won, Lost, Stuck };
+
+  Outcome outcome = Outcome::Stuck;
+  int moves = 0;
+  /// Why the game got stuck.
+  std::string detail;
+};
+
+const char* ToString(GameResult::Outcome outcome);
+
+class LevelBot final {
+ public:
+  /// Gives up on a level after this much playing time.
+  static constexpr double kLongestGameSeconds = 900;
+  /// A board that stays busy this long has stopped moving.
+  static constexpr double kLongestBusySeconds = 60;
+  /// A board that offers no move for this long is stuck, since a stuck board must reshuffle.
+  static constexpr double kLongestMovelessSeconds = 20;
+
+  explicit LevelBot(Playthrough& game) : _game(game) {}
+
+  /// From the start of the game into the town.
+  void EnterTown();
+  /// From the town into level `level`, up to the first moment it waits for a move. `clockMilliseconds` sets the
+  /// millisecond of the wall clock before the play button is pressed, on which the level's seed depends.
+  void StartLevel(int level, int clockMilliseconds);
+  /// From the town into the player's level, as far as the pre-level popup's play button; with `clockMilliseconds`,
+  /// the wall clock's millisecond is set before it is pressed.
+  void OpenLevel(std::optional<int> clockMilliseconds);
+  /// Plays the started level to its end.
+  GameResult PlayToTheEnd();
+
+  /// One move, if the board offers one: the swap that `ChooseSwap` likes, else the game's own idea.
+  bool MakeAMove();
+  /// From a running level back to the town, as a player who gives up would leave.
+  void LeaveLevel();
+
+  /// Called just before each move is made.
+  std::function<void()> beforeEachMove;
+
+ private:
+  /// Waits until the level is no longer busy; false when it stayed busy too long.
+  bool WaitWhileBusy(std::string& why);
+  void Swap(Vec2i from, Vec2i to);
+
+  Playthrough& _game;
+  int _moves = 0;
+  int _refusedMoves = 0;
+};
+
+}  // namespace ember::playtest

@@ -1,0 +1,141 @@
+#include "playtest/puzzle/puzzle_view.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/type_name.h"
+#include "engine/scene/node.h"
+#include "playtest/screen.h"
+#include "puzzle/board/contents/chip.h"
+#include "puzzle/board/contents/content_interfaces.h"
+#include "puzzle/board/level/level_design.h"
+#include "puzzle/board/run_time_data.h"
+#include "puzzle/board/session/session_info.h"
+#include "puzzle/board/slots/slot.h"
+#include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/features/bombs/i_bomb.h"
+#include "puzzle/features/goals/a_level_goal.h"
+#include "puzzle/rules/matching/match_three_swap_rule.h"
+#include "puzzle/rules/pipeline/level_rule.h"
+
+namespace ember::playtest {
+namespace {
+
+SlotManager* Slots() {
+  RunTimeData* hub = RunTimeData::SharedInstance();
+  return hub ? hub->SlotManager.get() : nullptr;
+}
+
+std::optional<int> ColorOf(const ASlotContent* content) {
+  const auto* colored = dynamic_cast<const IColored*>(content);
+  if (!colored || !ItemColorUtils::IsPhysicalColor(colored->Color())) return std::nullopt;
+  return static_cast<int>(colored->Color());
+}
+
+/// The colour named at the end of a goal property's name, as in "ColorGoal_Red".
+std::optional<int> ColorNamedIn(const std::string& name) {
+  const std::size_t underscore = name.rfind('_');
+  if (underscore == std::string::npos) return std::nullopt;
+  const std::string colorName = name.substr(underscore + 1);
+  for (int value = 0; value < static_cast<int>(ItemColor::Unknown); ++value) {
+    if (EnumName(static_cast<ItemColor>(value)) == colorName) return value;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+SessionInfo* RunningSession() {
+  RunTimeData* hub = RunTimeData::SharedInstance();
+  return hub ? hub->Current() : nullptr;
+}
+
+LevelState CurrentLevelState() {
+  SessionInfo* session = RunningSession();
+  if (!session) return LevelState::Absent;
+  LevelRule& rule = session->Rule();
+  switch (rule.CurrentMode()) {
+    case PlayingMode::YouWin:
+      return LevelState::Won;
+    case PlayingMode::YouLose:
+    case PlayingMode::OutOfMoves:
+      return LevelState::Lost;
+    case PlayingMode::Wait: {
+      const auto* swapRule = dynamic_cast<const MatchThreeSwapRule*>(&rule);
+      const bool isReady = session->IsPlaying && rule.IsInit && (!swapRule || swapRule->IsControlAvaliable());
+      return isReady ? LevelState::WaitingForMove : LevelState::Busy;
+    }
+    default:
+      return session->IsPlaying || rule.Mode != PlayingMode::None ? LevelState::Busy : LevelState::Absent;
+  }
+}
+
+BoardSnapshot ReadBoard() {
+  BoardSnapshot board;
+  SlotManager* slots = Slots();
+  if (!slots) return board;
+  for (const auto& [cell, ref] : slots->AllActive) {
+    const Slot* slot = ref.Get();
+    if (!slot || !BoardSnapshot::Contains(cell)) continue;
+    BoardCell& seen = board.At(cell);
+    seen.isActive = slot->IsActiveSlot;
+    const AChip* chip = slot->Chip();
+    seen.canSwap = chip && !slot->IsBlockedByContent() && !slot->IsBlockedByTutor;
+    seen.color = slot->IsBlockedByContent() ? std::nullopt : ColorOf(chip);
+    const auto* bomb = dynamic_cast<const IBomb*>(chip);
+    seen.isSwapBomb = bomb && bomb->ActivatesBySwap();
+  }
+  return board;
+}
+
+GoalWeights ReadGoals() {
+  GoalWeights weights;
+  SessionInfo* session = RunningSession();
+  if (!session) return weights;
+  std::vector<ALevelGoal::GoalPropertyInfo> properties;
+  for (const Ref<ALevelGoal>& goal : session->Goals()) {
+    if (const ALevelGoal* live = goal.Get()) live->GetCurrentCount(properties);
+  }
+  for (const ALevelGoal::GoalPropertyInfo& property : properties) {
+    if (const std::optional<int> color = ColorNamedIn(property.name)) {
+      weights.remainingByColor.emplace_back(*color, property.factCount);
+    }
+  }
+  return weights;
+}
+
+std::optional<ChosenSwap> GameMove() {
+  SessionInfo* session = RunningSession();
+  const auto* rule = session ? dynamic_cast<const MatchThreeSwapRule*>(&session->Rule()) : nullptr;
+  if (!rule || rule->Moves.Count() == 0) return std::nullopt;
+  const Move& move = rule->Moves.Top();
+  return ChosenSwap{move.From, move.To, move.Potential};
+}
+
+Vec2 CellOnScreen(Vec2i cell) {
+  SlotManager* slots = Slots();
+  Slot* slot = slots ? slots->All.Get(cell) : nullptr;
+  if (!slot) throw std::runtime_error(fmt::format("the board has no cell ({}, {})", cell.x, cell.y));
+  return TouchPoint(slot->GetNode());
+}
+
+std::string DescribeBoard() {
+  std::string text;
+  if (SessionInfo* session = RunningSession()) {
+    text += fmt::format("score {} moves {}\n", session->GetScore(), session->Design().movesCount);
+  }
+  SlotManager* slots = Slots();
+  if (!slots) return text;
+  for (const auto& [cell, ref] : slots->All) {
+    const Slot* slot = ref.Get();
+    if (!slot) continue;
+    text += fmt::format("({},{})", cell.x, cell.y);
+    for (const ASlotContent* content : slot->GetContentInLayersOrder()) {
+      const std::optional<int> color = ColorOf(content);
+      text += " " + content->GetNode().name + (color ? fmt::format(":{}", *color) : "");
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace ember::playtest

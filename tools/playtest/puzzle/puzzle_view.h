@@ -1,0 +1,45 @@
+/// What a player can see of a running puzzle level: the board, the goals, the moves and the score, where each cell is
+/// on the screen, and whether the level waits for a move or has ended. Nothing here changes the game.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "playtest/puzzle/move_chooser.h"
+
+namespace ember {
+class SessionInfo;
+class Slot;
+}  // namespace ember
+
+namespace ember::playtest {
+
+enum class LevelState {
+  /// No level plays: the puzzle scene is loading or gone.
+  Absent,
+  /// The board is busy, or the level is starting.
+  Busy,
+  /// The rule waits for the player's move.
+  WaitingForMove,
+  Won,
+  /// The moves ran out or the level was lost.
+  Lost,
+};
+
+/// The running session, or null.
+SessionInfo* RunningSession();
+LevelState CurrentLevelState();
+
+BoardSnapshot ReadBoard();
+GoalWeights ReadGoals();
+/// A swap that the game's own search found, when it knows one; a double tap when both cells are the same.
+std::optional<ChosenSwap> GameMove();
+
+/// The cell's place on the screen, where a finger would touch it.
+Vec2 CellOnScreen(Vec2i cell);
+
+/// The cells with their contents, and the score and moves: what must be equal when a level is played again.
+std::string DescribeBoard();
+
+}  // namespace ember::playtest
