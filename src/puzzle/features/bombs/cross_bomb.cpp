@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/animation/particles/particle_emitter.h"
 #include "engine/animation/tweens/tweens.h"
 #include "engine/assets/asset_ref.h"
 #include "engine/scene/scene_fields.h"
@@ -18,6 +17,7 @@
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/board/utils/utils.h"
 #include "puzzle/features/bombs/explosion.h"
+#include "puzzle/ui/effects/a_effect.h"
 
 namespace ember {
 namespace {
@@ -25,19 +25,6 @@ namespace {
 constexpr const char* kDestroying = "Destroying";
 constexpr const char* kRocketBurst = "ExplosionRocket";
 constexpr std::string_view kStoneChip = "StoneChip";
-/// How long an effect plays before it goes back to the pool.
-constexpr float kEffectLifetime = 1;
-
-/// Plays an effect that the pool handed out, and gives it back when it is done.
-void PlayEffect(ALiveContent& effect) {
-  // TODO(#5): leave this to the board effects' own playing once they exist.
-  effect.GetNode().SetActive(true);
-  for (ParticleEmitter* emitter : effect.GetNode().GetAllInChildren<ParticleEmitter>()) emitter->Play();
-  Ref<ALiveContent> played(&effect);
-  effect.CallAfter(kEffectLifetime, [played] {
-    if (played) played->Kill();
-  });
-}
 
 }  // namespace
 
@@ -195,10 +182,10 @@ void CrossBomb::LaunchRocket(Side side, const LineStopper& stopper) {
   Ref<Node> flying(rocket);
   Tweens::Move(*rocket, to->GetNode().Position(), _chipsDestroyingDelay * static_cast<float>(steps))
       .WhenDone(rocket, [content, flying] {
-        ALiveContent* burst = content ? content->GetItem<ALiveContent>(kRocketBurst) : nullptr;
+        AEffect* burst = content ? content->GetItem<AEffect>(kRocketBurst) : nullptr;
         if (burst) {
           burst->GetNode().SetPosition(flying->Position());
-          PlayEffect(*burst);
+          burst->Play();
         }
         if (auto* effect = flying->Get<ALiveContent>()) effect->Kill();
       });
@@ -206,12 +193,13 @@ void CrossBomb::LaunchRocket(Side side, const LineStopper& stopper) {
 
 Node* CrossBomb::EmitEffect(const TemplateRef<>& effect, Vec3 position, float angle) {
   if (!effect) return nullptr;
-  ALiveContent* emitted = Content().Emit<ALiveContent>(&effect.Root());
+  AEffect* emitted = Content().Emit<AEffect>(&effect.Root());
   if (!emitted) return nullptr;
   Node& node = emitted->GetNode();
   node.SetPosition(position);
+  // Drawn pointing right, the effect is turned to the line's direction.
   node.SetLocalAngle(angle);
-  PlayEffect(*emitted);
+  emitted->Play();
   return &node;
 }
 

@@ -6,9 +6,13 @@
 #include "engine/scene/scene_fields.h"
 #include "foundation/log.h"
 #include "puzzle/board/contents/slot_content.h"
+#include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/level/level_goal_info.h"
+#include "puzzle/board/pool/content.h"
 #include "puzzle/board/project.h"
+#include "puzzle/board/utils/utils.h"
 #include "puzzle/features/goals/target_counter_color.h"
+#include "puzzle/ui/effects/collection_effect.h"
 
 namespace ember {
 namespace {
@@ -61,6 +65,7 @@ void ColorCounts::Set(ItemColor color, int count) {
 void ColorCollectionGoal::Describe(Fields& fields) {
   ALevelGoal::Describe(fields);
   fields("Counter", Counter);
+  fields("CollectionEffect", CollectionEffect);
   fields("target", target);
 }
 
@@ -134,9 +139,14 @@ bool ColorCollectionGoal::CanCollectIt(const ASlotContent& content) const {
 
 void ColorCollectionGoal::OnSlotContentPrepareToDestroy(ASlotContent& content) {
   if (!CanCollectIt(content) || !content.Colored()) return;
-  const ItemColor key = KeyOf(content.Colored()->Color());
+  const ItemColor chipColor = content.Colored()->Color();
+  const ItemColor key = KeyOf(chipColor);
   if (ColorTarget[key] == 0 || EffectsInAirEnoughForGoal(key)) return;
-  Collect(key);
+  if (CollectionEffect) {
+    LaunchFlight(content, chipColor, key);
+  } else {
+    Collect(key);
+  }
 }
 
 void ColorCollectionGoal::Collect(ItemColor key) {
@@ -146,6 +156,42 @@ void ColorCollectionGoal::Collect(ItemColor key) {
     if (TargetCounterColor* counter = CounterOf(key)) counter->CompleteGoalParticlePlay();
   }
   Control(false);
+}
+
+void ColorCollectionGoal::LaunchFlight(const ASlotContent& content, ItemColor chipColor, ItemColor key) {
+  auto* effect = Content().Emit<ember::CollectionEffect>(&CollectionEffect.Root());
+  if (!effect) {
+    Collect(key);
+    return;
+  }
+  Node& node = effect->GetNode();
+  if (Node* folder = FieldAssistant().SceneFolder.Get()) node.SetParent(folder, Keep::LocalPlace);
+  Utils::Reset(node);
+  node.SetPosition(content.GetNode().Position());
+  effect->SetItem(&content, ItemColor::Unknown);
+  if (TargetCounterColor* counter = CounterOf(key); counter && counter->NodeTarget) {
+    effect->SetTarget(*counter->NodeTarget);
+  }
+  effect->Repaint(chipColor);
+  effect->SetItemColor(key);
+  _collectionEffects.push_back({Ref<ALiveContent>(effect), key});
+  Ref<ColorCollectionGoal> goal(this);
+  Ref<ember::CollectionEffect> flying(effect);
+  effect->onReach = [goal, flying, key] {
+    if (goal && flying) goal->Land(*flying, key);
+  };
+  effect->Play();
+}
+
+void ColorCollectionGoal::Land(const ember::CollectionEffect& effect, ItemColor key) {
+  Scored = true;
+  ColorTarget.Set(key, ColorTarget[key] - 1);
+  std::erase_if(_collectionEffects, [&effect](const Flight& flight) { return flight.effect == &effect; });
+  Control(false);
+  if (TargetCounterColor* counter = CounterOf(key)) {
+    counter->PlayBounceEffect();
+    if (ColorTarget[key] < 1) counter->CompleteGoalParticlePlay();
+  }
 }
 
 bool ColorCollectionGoal::IsComplete() const {

@@ -16,6 +16,7 @@
 
 namespace ember {
 
+class CollectionEffect;
 class TargetCounterColor;
 
 /// Counts by colour, in the order the colours were first set.
@@ -41,8 +42,8 @@ class ColorCollectionGoal final : public ALevelGoal {
   static constexpr std::string_view UniversalColorCountParametr = "univeral";
 
   TemplateRef<TargetCounterColor> Counter;
-  // TODO(#5): the flight of a collected chip's icon to its counter, once the board's flying effects exist; until
-  // then a chip counts the moment it is destroyed.
+  /// May be left out: then a chip counts the moment it is destroyed.
+  TemplateRef<> CollectionEffect;
   /// The kind of content that the goal counts.
   TemplateRef<ASlotContent> target;
 
@@ -75,6 +76,8 @@ class ColorCollectionGoal final : public ALevelGoal {
   int InFlight(ItemColor color) const;
   int InFlight() const;
   void Collect(ItemColor key);
+  void LaunchFlight(const ASlotContent& content, ItemColor chipColor, ItemColor key);
+  void Land(const ember::CollectionEffect& effect, ItemColor key);
   TargetCounterColor* CounterOf(ItemColor key) const;
 
   /// An icon on its way to a counter, and the key it counts for.

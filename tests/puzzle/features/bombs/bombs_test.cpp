@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../board/board_fixture.h"
+#include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/project.h"
 #include "puzzle/features/bombs/cross_bomb.h"
 #include "puzzle/features/bombs/explosion.h"
@@ -15,10 +16,13 @@ namespace {
 class Bombs : public BoardTest {
  public:
   Bombs() {
-    for (const char* name : {"simple_chip", "simple_bomb", "horizontal_bomb", "vertical_bomb", "cross_bomb"}) {
+    for (const char* name :
+         {"simple_chip", "simple_bomb", "horizontal_bomb", "vertical_bomb", "cross_bomb", "effects/line_start",
+          "effects/line_flash", "effects/line_rocket", "effects/explosion_rocket"}) {
       Catalogue().AllItems.push_back({TemplateRef<>(std::string("puzzle/features/bombs/") + name), ""});
     }
     Catalogue().Initialize();
+    Hub().FieldAssistant = &Node::Create("Field").Add<FieldAssistant>();
     Project::OnAttackedSlots->Add(&_listening, [this](const Project::Slots& slots) { attacked = slots; });
   }
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../../board/board_fixture.h"
 #include "engine/data/record.h"
 #include "engine/engine.h"
 #include "puzzle/board/contents/chip.h"
+#include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/level/level_goal_info.h"
 #include "puzzle/board/project.h"
 #include "puzzle/features/goals/target_counter_color.h"
@@ -135,6 +137,51 @@ TEST_F(ColorGoalTest, ShowsOnTheLoseScreenWhatWasCollectedOfEachColour) {
   properties.clear();
   _goal->GetCurrentCount(properties);
   EXPECT_EQ(properties.size(), 1u);
+}
+
+class ColorGoalFlight : public BoardTest {
+ public:
+  ColorGoalFlight() {
+    AddResource("templates/test_goal/Goal.json", R"({"behaviours": {"ColorCollectionGoal": {
+        "target": "test_board/TestChip", "CollectionEffect": "puzzle/effects/collection"}}})");
+    for (const char* item : {"test_goal/Goal", "puzzle/effects/collection"}) {
+      Catalogue().AllItems.push_back({TemplateRef<>(item), ""});
+    }
+    Catalogue().Initialize();
+    Hub().FieldAssistant = &Node::Create("Field").Add<FieldAssistant>();
+    MakeGrid(3, 1);
+    goal = Catalogue().Emit<ColorCollectionGoal>("Goal");
+    LevelGoalInfo info;
+    info["count"].SetInt(2);
+    info["count_1"].SetInt(2);
+    goal->SetInfo(info, nullptr, nullptr);
+  }
+
+  void DestroyGreen(int x) {
+    TestChip& chip = Place<TestChip>(x, 0);
+    chip.color = ItemColor::Green;
+    chip.Hit(HitReason::Matching, false);
+  }
+
+  ColorCollectionGoal* goal = nullptr;
+};
+
+TEST_F(ColorGoalFlight, IsMetOnceTheLastChipsItNeedsTakeOffAndCountsThemOnArrival) {
+  DestroyGreen(0);
+  Tick(2);
+  EXPECT_FALSE(goal->IsComplete());
+  DestroyGreen(1);
+  Tick(2);
+  EXPECT_TRUE(goal->IsComplete());
+  EXPECT_EQ(goal->ColorTarget[ItemColor::Green], 2);
+  EXPECT_FALSE(goal->Scored);
+
+  // Enough are flying: a third chip sends no icon and is not counted.
+  DestroyGreen(2);
+  Wait(3);
+  EXPECT_EQ(goal->ColorTarget[ItemColor::Green], 0);
+  EXPECT_TRUE(goal->Scored);
+  EXPECT_TRUE(goal->IsComplete());
 }
 
 }  // namespace
