@@ -18,6 +18,7 @@
 #include "puzzle/rules/destroy/destroys_execution_order.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/ui/colors/set_sprite_color.h"
+#include "puzzle/ui/effects/a_effect.h"
 
 namespace ember {
 namespace {
@@ -134,10 +135,11 @@ void ASlotContent::ShowDeathEffect() {
   }
   const TemplateRef<>& effectTemplate = DeathEffect[index];
   if (!effectTemplate) return;
-  ALiveContent* effect = Content().Emit<ALiveContent>(&effectTemplate.Root());
+  AEffect* effect = Content().Emit<AEffect>(&effectTemplate.Root());
   if (!effect) return;
   effect->GetNode().SetPosition(GetNode().Position());
-  // TODO(#5): recolour the effect and play it, once effects land.
+  if (const IColored* colored = Colored()) effect->Repaint(colored->Color());
+  effect->Play();
 }
 
 void ASlotContent::EndDestroying() {

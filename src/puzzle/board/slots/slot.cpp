@@ -13,6 +13,8 @@
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/ui/colors/set_sprite_color.h"
+#include "puzzle/ui/effects/effect_manager.h"
+#include "puzzle/ui/tutorial/dialogue.h"
 
 namespace ember {
 namespace {
@@ -23,6 +25,7 @@ constexpr std::string_view kOverlayLayer = "UI";
 /// Lifted pictures keep their order above this, spread by a counter that steps 0, 4, 5, 6, ...
 constexpr int kLiftedOrderBase = 256;
 constexpr int kFirstLiftStep = 4;
+constexpr float kScoreScale = 1;
 
 /// Pictures from the layers that were above the chips stay above them when lifted.
 int ExtraLiftFor(const std::string& layer) {
@@ -556,17 +559,14 @@ void Slot::OnAdditionalValidate() {
   if (!_collider) _collider = GetNode().Get<HitBox>();
 }
 
-void Slot::ShowScore(Vec3 /*position*/, int /*score*/, ItemColor /*color*/) {
-  // TODO(#5): `EffectManager().ShowScore(position, score, color, 1)`, once the effects land.
+void Slot::ShowScore(Vec3 position, int score, ItemColor color) {
+  if (RunTimeData && RunTimeData->EffectManager) EffectManager().ShowScore(position, score, color, kScoreScale);
 }
 
 void Slot::TintHighlight(ItemColor color) {
   if (SetSpriteColor* highlight = _highlight.Get()) highlight->SetColor(color, false);
 }
 
-bool Slot::DialogueHoldsInterface() {
-  // TODO(#7): `Dialogue::InteractiveGUI`, once the dialogue exists.
-  return false;
-}
+bool Slot::DialogueHoldsInterface() { return *Dialogue::InteractiveGUI; }
 
 }  // namespace ember
