@@ -94,9 +94,10 @@ int PoolOfTheLevel() {
 
 /// The previews of a record's goals, for the pre-level popup.
 std::vector<Node*> GoalPreviews(const LevelDesign* design) {
-  // TODO(#5): a preview of each of the record's goals, once the goal templates give them.
-  (void)design;
-  return {};
+  if (!design) return {};
+  // The goal templates fill themselves in from the record, which therefore must be one of our own.
+  LevelDesign preview = design->Clone();
+  return preview.GetGoals();
 }
 
 }  // namespace
