@@ -1,5 +1,6 @@
 #include "puzzle/board/level/level_goal_info.h"
 
+#include "puzzle/board/level/level_design.h"
 #include "puzzle/board/level/slot_settings.h"
 #include "support/game/game_test.h"
 
@@ -32,6 +33,20 @@ TEST_F(LevelGoalInfoCollecting, TakesTheGoalsKindAndTheAuthoredColour) {
   SlotContent plain("Coin", SlotContent::Type::Chip);
   EXPECT_FALSE(goal.CanCollectIt(plain, coin, 0));
   EXPECT_TRUE(plain.HasParameter(SlotContent::kColorKey));
+}
+
+TEST_F(LevelGoalInfoCollecting, APreviewHasACounterForEachColourOfEachGoal) {
+  LevelDesign design;
+  design.colorsToGenerate = {ItemColor::Blue, ItemColor::Red, ItemColor::Green};
+  LevelGoalInfo& goal = design.goals.emplace_back(TemplateRef<>("puzzle/features/goals/color_collection_goal"));
+  goal.SetCountToCollect(2, -1);
+  goal.SetCountToCollect(5, 0);
+  goal.SetCountToCollect(7, 1);
+  design.goals.emplace_back(TemplateRef<>("test/Plain"));
+
+  const std::vector<Node*> counters = design.GetGoals();
+  EXPECT_EQ(counters.size(), 2U);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace
