@@ -1,7 +1,6 @@
 #include "puzzle/rules/destroy/ordered_execution_stage.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/core/run_local.h"
 #include "puzzle/board/contents/alive_content.h"
@@ -11,13 +10,28 @@ namespace ember {
 
 namespace {
 
-/// The stage each content is in. Only looked up and cleared, never walked.
-RunLocal<std::unordered_map<const ALiveContent*, std::shared_ptr<OrderedExecutionStage>>> owners;
+/// The stage that a content is in keeps itself alive through this list until the content leaves it.
+struct Owner {
+  const ALiveContent* element;
+  Ref<ALiveContent> live;
+  std::shared_ptr<OrderedExecutionStage> stage;
+};
+
+RunLocal<std::vector<Owner>> owners;
+
+void Own(ALiveContent& element, std::shared_ptr<OrderedExecutionStage> stage) {
+  const auto found = std::ranges::find(*owners, &element, &Owner::element);
+  if (found == owners->end()) {
+    owners->push_back({&element, &element, std::move(stage)});
+  } else {
+    found->stage = std::move(stage);
+  }
+}
 
 /// Unlinks the element from its stage; the caller keeps the stage alive for as long as it still runs in it.
 void Unlink(ALiveContent& element) {
   element.CurrentDestroyStage = nullptr;
-  owners->erase(&element);
+  std::erase_if(*owners, [&element](const Owner& owner) { return owner.element == &element; });
 }
 
 bool Contains(const OrderedExecutionStage::List& list, const ALiveContent* element) {
@@ -55,7 +69,7 @@ Routine OrderedExecutionStage::Start(std::shared_ptr<OrderedExecutionStage> stag
 
 void OrderedExecutionStage::Register() {
   _element->CurrentDestroyStage = this;
-  (*owners)[_element] = shared_from_this();
+  Own(*_element, shared_from_this());
   _order->push_back(_element);
 }
 
@@ -112,6 +126,12 @@ void OrderedExecutionStage::ForceComplete(ALiveContent& element) {
   Erase(*_delays, &element);
 }
 
-void OrderedExecutionStage::ReleaseAll() { owners->clear(); }
+void OrderedExecutionStage::ReleaseAll() {
+  // A content that outlives this, killed later, must not reach a stage that is gone.
+  for (const Owner& owner : *owners) {
+    if (ALiveContent* live = owner.live.Get()) live->CurrentDestroyStage = nullptr;
+  }
+  owners->clear();
+}
 
 }  // namespace ember

@@ -115,6 +115,14 @@ TEST_F(DestroysExecutionOrderTest, ClearingForgetsContentsThatWereLeftInMidDestr
   next.Destroy(0, 0, 0);
   Tick(2);
   EXPECT_THAT(events, ElementsAre("Stuck start", "Next start", "Next prepare", "Next destroying", "Next end"));
+
+  // A content still alive at the clearing is out of its stage, and killing it later reaches nothing.
+  Piece& parked = Make("Parked");
+  parked.Destroy(100, 0, 0);
+  Tick();
+  DestroysExecutionOrder::Clear();
+  EXPECT_EQ(parked.CurrentDestroyStage, nullptr);
+  parked.Kill();
 }
 
 }  // namespace
