@@ -99,9 +99,9 @@ void LevelBot::OpenLevel(std::optional<int> clockMilliseconds) {
 }
 
 GameResult LevelBot::PlayToTheEnd() {
-  const double startedAt = GameTime::Now();
+  const double startedAt = GameTime::RealNow();
   std::string why;
-  while (GameTime::Now() - startedAt < kLongestGameSeconds) {
+  while (GameTime::RealNow() - startedAt < kLongestGameSeconds) {
     if (!WaitWhileBusy(why)) return {.outcome = GameResult::Outcome::Stuck, .moves = _moves, .detail = why};
     switch (CurrentLevelState()) {
       case LevelState::Won:
@@ -113,9 +113,9 @@ GameResult LevelBot::PlayToTheEnd() {
       default:
         break;
     }
-    const double waitingSince = GameTime::Now();
+    const double waitingSince = GameTime::RealNow();
     while (!MakeAMove()) {
-      if (GameTime::Now() - waitingSince > kLongestMovelessSeconds) {
+      if (GameTime::RealNow() - waitingSince > kLongestMovelessSeconds) {
         return {.outcome = GameResult::Outcome::Stuck,
                 .moves = _moves,
                 .detail = fmt::format("no move after {} s on\n{}", kLongestMovelessSeconds, DescribeBoard())};
@@ -130,9 +130,9 @@ GameResult LevelBot::PlayToTheEnd() {
 }
 
 bool LevelBot::WaitWhileBusy(std::string& why) {
-  const double busySince = GameTime::Now();
+  const double busySince = GameTime::RealNow();
   while (CurrentLevelState() == LevelState::Busy) {
-    if (GameTime::Now() - busySince > kLongestBusySeconds) {
+    if (GameTime::RealNow() - busySince > kLongestBusySeconds) {
       SessionInfo* session = RunningSession();
       why = fmt::format("busy for {} s{}", kLongestBusySeconds, session ? "" : " without a session");
       return false;
@@ -164,9 +164,16 @@ bool LevelBot::MakeAMove() {
 }
 
 void LevelBot::LeaveLevel() {
-  // TODO(#5): leave through the pause menu once it is in the scene; until then the game is closed and started again.
-  _game.Restart();
-  EnterTown();
+  TapNode(_game, "Gameplay/Pause");
+  TapNode(_game, "PauseMenu/Menu/Leave");
+  TapNode(_game, "Exit/Frame/Body/Leave");
+  if (!_game.WaitFor([] { return CurrentLevelState() == LevelState::Absent && Scenes().FindNode("PlayLevel"); },
+                     kScreenPatience)) {
+    throw std::runtime_error("the level did not give way to the town");
+  }
+  if (!_game.WaitFor([] { return !Scenes().FindNode("LoadingScreen"); }, kScreenPatience)) {
+    throw std::runtime_error("the town kept its loading screen");
+  }
 }
 
 void LevelBot::Swap(Vec2i from, Vec2i to) {
