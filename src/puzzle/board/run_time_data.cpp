@@ -39,7 +39,7 @@ void RunTimeData::LevelFailAnalytic(int lives) { M3Controller::ReportLostLives(l
 
 void RunTimeData::Describe(Fields& fields) {
   Behaviour::Describe(fields);
-  // TODO(#5): "LevelAssistant", once its class is built.
+  fields("LevelAssistant", LevelAssistant);
   fields("FieldAssistant", FieldAssistant);
   fields("SessionAssistant", SessionAssistant);
   fields("Content", Content);
@@ -67,7 +67,7 @@ void RunTimeData::OnBuilt() {
     if (!reference) reference = scene->FindFirst<T>(Among::All);
   };
   fill(Info);
-
+  fill(LevelAssistant);
   fill(FieldAssistant);
   fill(Content);
   fill(SessionAssistant);

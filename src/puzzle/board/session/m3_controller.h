@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/asset_ref.h"
 #include "engine/core/ref.h"
 #include "engine/core/run_local.h"
 #include "engine/scene/behaviour.h"
@@ -58,7 +59,7 @@ class M3Controller final : public Behaviour {
   void RestartHandler(LevelRule& rule);
 
   /// The built-in catalogue.
-  std::shared_ptr<const LevelsAssetDecompose> Levels;
+  AssetRef<LevelsAssetDecompose> Levels;
 
   void Describe(Fields& fields) override;
 

@@ -6,6 +6,7 @@
 #include "puzzle/board/session/control_assistant.h"
 #include "puzzle/board/session/m3_controller.h"
 #include "puzzle/board/session/match3_loop.h"
+#include "puzzle/board/session/profile_assistant.h"
 #include "puzzle/board/session/session_assistant.h"
 #include "puzzle/boosters/booster_assistant.h"
 #include "puzzle/ui/tutorial/tutorial_manager.h"
@@ -13,7 +14,7 @@
 namespace ember {
 
 void RegisterSessionTypes(TypeRegistry& types) {
-  types.Add<SessionAssistant, ControlAssistant, CoinsAssistant, FieldAssistant>();
+  types.Add<SessionAssistant, ProfileAssistant, ControlAssistant, CoinsAssistant, FieldAssistant>();
   types.Add<Match3Loop, M3Controller>();
   // The puzzle scene carries these two before their own folders register anything.
   types.Add<BoosterAssistant, TutorialManager>();
