@@ -6,6 +6,7 @@
 #include "ecs/contexts/player_data_context.h"
 #include "engine/assets/preferences.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_fields.h"
 #include "foundation/files.h"
 #include "foundation/paths.h"
@@ -13,6 +14,7 @@
 #include "persistence/boosters/saved_boosters.h"
 #include "puzzle/board/level/level_assistant.h"
 #include "puzzle/board/run_time_data.h"
+#include "puzzle/board/utils/scene_helpers.h"
 #include "puzzle/ui/tutorial/tutorial_manager.h"
 
 namespace ember {
@@ -23,9 +25,18 @@ void ProfileAssistant::Describe(Fields& fields) {
 }
 
 void ProfileAssistant::OnStart() {
+  RegisterTags();
   ApplyTestSettings();
   SettleBoosterUnlocks();
   if (LevelAssistant) LevelAssistant->StartLevel(Contexts::Match3Level());
+}
+
+void ProfileAssistant::RegisterTags() {
+  const Scene* scene = GetNode().GetScene();
+  if (!scene) return;
+  for (Node* root : scene->Roots()) {
+    for (ObjectTag* tagged : root->GetAllInChildren<ObjectTag>(Among::All)) tagged->Add();
+  }
 }
 
 void ProfileAssistant::ApplyTestSettings() {

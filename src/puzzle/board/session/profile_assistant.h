@@ -20,6 +20,8 @@ class ProfileAssistant final : public SceneAssistant<ProfileAssistant> {
  private:
   void OnStart() override;
 
+  /// The scene's tagged objects, so that they can be found by their tags.
+  void RegisterTags();
   void ApplyTestSettings();
   void SettleBoosterUnlocks();
 };
