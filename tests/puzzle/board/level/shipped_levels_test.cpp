@@ -1,4 +1,6 @@
 // The levels that ship: each can be found by its number, read, and played.
+#include <set>
+
 #include "engine/assets/asset_ref.h"
 #include "foundation/config/game_config_manager.h"
 #include "puzzle/board/level/levels_asset_decompose.h"
@@ -8,6 +10,21 @@ namespace ember {
 namespace {
 
 constexpr std::string_view kGenerator = "SlotGenerator";
+constexpr std::string_view kPuzzleScene = "scenes/Match3.json";
+
+/// The names of the puzzle catalogue's templates, by which cells name their contents.
+std::set<std::string> CatalogueNames() {
+  std::set<std::string> names;
+  for (const Json& node : BuiltInAssets().ReadJson(kPuzzleScene).At("nodes").AsArray()) {
+    const Json* behaviours = node.Find("behaviours");
+    const Json* content = behaviours ? behaviours->Find("Content") : nullptr;
+    if (!content) continue;
+    for (const Json& item : content->At("AllItems").AsArray()) {
+      names.insert(TemplateRef<>(item.At("item").AsString()).Root().name);
+    }
+  }
+  return names;
+}
 
 class ShippedLevels : public GameTest {
  public:
@@ -38,7 +55,8 @@ TEST_F(ShippedLevels, AreNumberedFromOneAndEndBeforeTheLevelBlock) {
   EXPECT_EQ(AssetRef<GameConfigManager>("config/GameConfig")->Match3LevelBlock(), Catalogue().LastLevelNumber() + 1);
 }
 
-TEST_F(ShippedLevels, HaveTheirColoursGoalsAndAFeedForEveryColumn) {
+TEST_F(ShippedLevels, HaveTheirColoursGoalsContentsAndAFeedForEveryColumn) {
+  const std::set<std::string> catalogue = CatalogueNames();
   for (const auto& [number, design] : Levels()) {
     SCOPED_TRACE(design->Name);
     ASSERT_FALSE(design->colorsToGenerate.empty());
@@ -64,6 +82,9 @@ TEST_F(ShippedLevels, HaveTheirColoursGoalsAndAFeedForEveryColumn) {
     // Each chip that a goal takes scores a point, so a level that is won has its first star.
     EXPECT_LE(design->firstStarScore, collected);
     EXPECT_GT(design->movesCount, 0);
+    for (const SlotSettings& slot : design->slots) {
+      for (const SlotContent& content : slot.Content) EXPECT_TRUE(catalogue.contains(content.name)) << content.name;
+    }
     // A cell with no cell above it is refilled only by a generator of its own.
     for (const SlotSettings& slot : design->slots) {
       if (design->FindSlot(slot.Position + Vec2i(0, 1))) continue;
