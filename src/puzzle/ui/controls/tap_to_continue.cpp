@@ -35,6 +35,7 @@ const CoinFactor& FactorFor(int colors) {
 void TapToContinue::Describe(Fields& fields) {
   Match3Root::Describe(fields);
   fields("tapToContinueObject", tapToContinueObject);
+  fields("levelRule", levelRule);
   fields.Action("TapAndContinue", this, &TapToContinue::TapAndContinue);
 }
 

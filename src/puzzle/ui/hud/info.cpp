@@ -18,10 +18,18 @@
 #include "puzzle/ui/popups/starting_goal_popup.h"
 
 namespace ember {
+namespace {
+
+constexpr int kDebugExtraMoves = 5;
+
+}  // namespace
+
 void Info::Describe(Fields& fields) {
   Behaviour::Describe(fields);
   fields("loadingUI", loadingUI);
   fields("gameplayUI", gameplayUI);
+  fields("LevelAssistant", LevelAssistant);
+  fields("SessionAssistant", SessionAssistant);
   fields("CumulitiveUI", CumulitiveUI);
   fields("MoveCounterUI", MoveCounterUI);
   fields("TargetPanel", TargetPanel);
@@ -39,8 +47,14 @@ void Info::Describe(Fields& fields) {
   fields("refreshPopup", refreshPopup);
   fields("coinsTopPanelObject", coinsTopPanelObject);
   fields("coinsTopPanelLabel", coinsTopPanelLabel);
+  fields.Action("QuitLevel", this, &Info::QuitLevel);
+  fields.Action("FailLevel", this, &Info::FailLevel);
+  fields.Action("CompleteLevel", this, &Info::CompleteLevel);
+  fields.Action("OutOfMoves", this, &Info::OutOfMoves);
+  fields.Action("AddFiveMoves", this, &Info::AddFiveMoves);
 }
 
+// TODO(#5): list the five developer actions on the developer panel, which the game does not have yet.
 void Info::OnCreate() {
   RealColors::InitEffectColors();
   if (loadingUI) loadingUI->SetActive(false);
@@ -67,6 +81,38 @@ void Info::PlayRefreshPopup() {
   if (!refreshPopup) return;
   refreshPopup->GetNode().SetActive(true);
   refreshPopup->Play();
+}
+
+SessionInfo* Info::PlayingSession() const {
+  SessionInfo* session = SessionAssistant ? SessionAssistant->CurrentSession() : nullptr;
+  return session && session->IsPlaying ? session : nullptr;
+}
+
+void Info::QuitLevel() {
+  if (PlayingSession()) SessionAssistant->Quit();
+}
+
+void Info::FailLevel() {
+  SessionInfo* session = PlayingSession();
+  if (session && session->Rule().Mode == PlayingMode::Wait) session->Rule().Fail();
+}
+
+void Info::CompleteLevel() {
+  SessionInfo* session = PlayingSession();
+  if (!session || session->Rule().Mode != PlayingMode::Wait) return;
+  session->AddScorePoint(session->Design().thirdStarScore - session->GetScore());
+  session->Rule().Complete();
+}
+
+void Info::OutOfMoves() {
+  if (SessionInfo* session = PlayingSession()) session->Rule().NoMoves();
+}
+
+void Info::AddFiveMoves() {
+  SessionInfo* session = PlayingSession();
+  if (!session) return;
+  session->Design().movesCount += kDebugExtraMoves;
+  if (MoveCounterUI) MoveCounterUI->SetAmount(session->Design().movesCount, session->IsEndlessMoves);
 }
 
 }  // namespace ember

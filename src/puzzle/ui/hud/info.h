@@ -24,6 +24,8 @@ class Info final : public Behaviour {
  public:
   Ref<Node> loadingUI;
   Ref<Node> gameplayUI;
+  Ref<ember::LevelAssistant> LevelAssistant;
+  Ref<ember::SessionAssistant> SessionAssistant;
   // TODO(#7): the charged character booster's display, the booster popups and the booster confirmation, typed once
   // the boosters exist.
   Ref<Node> CumulitiveUI;
@@ -53,10 +55,21 @@ class Info final : public Behaviour {
   void PlayRefreshPopup();
   ember::MoveCounterUI& MoveCounter() const { return *MoveCounterUI; }
 
+  // For the developer: each acts only while a level is being played.
+  void QuitLevel();
+  /// Only while the rule waits for a move.
+  void FailLevel();
+  /// Only while the rule waits for a move; the score reaches the third star first.
+  void CompleteLevel();
+  void OutOfMoves();
+  void AddFiveMoves();
+
   void Describe(Fields& fields) override;
 
  private:
   void OnCreate() override;
+
+  SessionInfo* PlayingSession() const;
 };
 
 }  // namespace ember

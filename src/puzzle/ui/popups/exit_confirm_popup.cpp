@@ -36,7 +36,7 @@ void ExitConfirmPopup::OnButtonClick() {
   Contexts& contexts = Contexts::sharedInstance();
   if (RunTimeData.Get()) RunTimeData->LevelFailAnalytic(kLivesOfALeftLevel);
   contexts.playerData.boosterData().value->SubtractTempBoosterRemain();
-  // TODO(#5): tell the rule that the player leaves.
+  if (SessionInfo* session = Current()) session->Rule().ExitFromMatch3();
   if (FirebaseManager* analytics = Analytics()) analytics->Match3Quit("exit_popup");
   if (contexts.shared.hasLoading()) contexts.shared.loading().value->Unload(SceneNames::Match3);
   // TODO(#7): note in the booster runner's table of this level whether any booster was used, and the moves made.

@@ -156,8 +156,10 @@ void LoseScreen::BuyMovesLogic(int price, int amount, PlayerDataContext& /*playe
 
   Contexts::SetCoins(Contexts::Coins() - price);
   SessionInfo* session = RunningSession();
-  // TODO(#5): give the level the moves, and count them among its extra steps.
-  (void)amount;
+  if (session) {
+    session->AddMove(amount);
+    session->Rule().AddExtraSteps(amount);
+  }
   ++_extraStepsBougthCounter;
   if (FirebaseManager* analytics = Analytics()) {
     analytics->SpendVirtualCurrencyRecommended(RewardType::Coin, kSpendReason, price);

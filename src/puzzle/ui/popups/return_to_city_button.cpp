@@ -49,7 +49,8 @@ void ReturnToCityButton::OnClickReturnToMeta() {
     return;
   }
   Leave(SceneNames::Match3);
-  // TODO(#5): tell the rule that the player leaves.
+  RunTimeData* hub = RunTimeData::SharedInstance();
+  if (SessionInfo* session = hub ? hub->Current() : nullptr) session->Rule().ExitFromMatch3();
 }
 
 void ReturnToCityButton::OnClickLevelCompleted() {

@@ -124,7 +124,7 @@ void WinScreen::RemoveButtons() {
 
 Routine WinScreen::ChangeScene(float seconds) {
   co_await Seconds{seconds};
-  // TODO(#5): tell the rule that the player leaves.
+  if (LevelRule* rule = Rule()) rule->ExitFromMatch3();
   if (FirebaseManager* analytics = Analytics()) analytics->Match3Quit("Level Complete");
   if (_contexts->shared.hasLoading()) _contexts->shared.loading().value->Unload(SceneNames::Match3);
 }
