@@ -4,6 +4,8 @@
 #include "puzzle/board/animation/content_animator.h"
 #include "puzzle/board/animation/content_sound.h"
 #include "puzzle/board/contents/block.h"
+#include "puzzle/board/contents/stone_chip.h"
+#include "puzzle/board/contents/wall_view.h"
 #include "puzzle/board/pool/content.h"
 #include "puzzle/board/project.h"
 #include "puzzle/board/run_time_data.h"
@@ -15,7 +17,7 @@ namespace ember {
 
 void RegisterBoardTypes(TypeRegistry& types) {
   types.Add<Content, Project, RunTimeData, RuntimeDataGrabber>();
-  types.Add<ACoin, Slot>();
+  types.Add<ACoin, Slot, StoneChip, WallView>();
   types.Add<ContentAnimator, ContentSound, NativeContentAnimator>();
   types.Add<ObjectTag, ReScaleTarget, SetSortingLayer>();
 }

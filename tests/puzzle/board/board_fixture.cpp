@@ -6,7 +6,7 @@ namespace ember {
 
 BoardTest::BoardTest() {
   Service<TypeRegistry>().Add<TestChip, TestBlock, TestLock, TestCover, TestModifier>();
-  for (const char* name : {"TestChip", "TestBlock", "TestLock", "TestCover", "TestModifier"}) {
+  for (const char* name : {"TestChip", "TestBlock", "TestLock", "TestCover", "TestModifier", "StoneChip"}) {
     AddResource(fmt::format("templates/test_board/{}.json", name),
                 fmt::format(R"({{"name": "{0}", "behaviours": {{"{0}": {{}}}}}})", name));
   }
@@ -14,7 +14,8 @@ BoardTest::BoardTest() {
       {"name": "Camera", "tag": "MainCamera", "behaviours": {"OrthoCamera": {}, "RuntimeDataGrabber": {}}},
       {"name": "Puzzle", "behaviours": {"RunTimeData": {}, "Project": {}, "Content": {"AllItems": [
           {"item": "test_board/TestChip"}, {"item": "test_board/TestBlock"}, {"item": "test_board/TestLock"},
-          {"item": "test_board/TestCover"}, {"item": "test_board/TestModifier"}]}}}]})");
+          {"item": "test_board/TestCover"}, {"item": "test_board/TestModifier"}, {"item": "test_board/StoneChip"}],
+          "initPool": [{"amount": 2, "prefab": "test_board/TestModifier"}]}}}]})");
   Tick();
 }
 
