@@ -8,6 +8,7 @@
 #include "foundation/log.h"
 #include "puzzle/board/animation/content_animator.h"
 #include "puzzle/board/animation/content_sound.h"
+#include "puzzle/board/contents/stone_chip.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/pool/content.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr const char* kDestroying = "Destroying";
 constexpr const char* kRocketBurst = "ExplosionRocket";
-constexpr std::string_view kStoneChip = "StoneChip";
-
 }  // namespace
 
 /// The board as a growing line sees it.
@@ -71,9 +70,7 @@ Area CrossBomb::AreaInPlay() const {
 }
 
 bool CrossBomb::IsStopper(const Slot& slot) {
-  // TODO(#5): test the class once the stone chip exists; contents are named after their class meanwhile.
-  const AChip* chip = slot.Chip();
-  return chip && chip->GetNode().name == kStoneChip && !slot.IsBlockedByContent();
+  return dynamic_cast<const StoneChip*>(slot.Chip()) && !slot.IsBlockedByContent();
 }
 
 void CrossBomb::Explode() {

@@ -2,9 +2,10 @@
 
 #include "engine/data/record.h"
 #include "puzzle/features/generation/base_generator.h"
+#include "puzzle/features/generation/stone_chip_slot_generator.h"
 
 namespace ember {
 
-void RegisterGenerationTypes(TypeRegistry& types) { types.Add<SlotGenerator>(); }
+void RegisterGenerationTypes(TypeRegistry& types) { types.Add<SlotGenerator, StoneChipSlotGenerator>(); }
 
 }  // namespace ember

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../board/board_fixture.h"
+#include "puzzle/board/contents/stone_chip.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/project.h"
 #include "puzzle/features/bombs/cross_bomb.h"
@@ -123,8 +124,8 @@ TEST_F(Bombs, ALineBombKilledHalfWayLetsGoOfItsCells) {
 TEST_F(Bombs, ALineEndsJustAfterAStoneInTheOpen) {
   MakeGrid(9, 1);
   Fill();
-  // Contents are named after their class; a node named so stands for the stone.
-  At(7, 0).Chip()->GetNode().name = "StoneChip";
+  At(7, 0).Chip()->Kill();
+  Place<StoneChip>(7, 0);
   HorizontalBomb& bomb = PlaceBomb<HorizontalBomb>(4, 0);
   bomb.CheckForStoppers();
   ASSERT_NE(bomb.StopperHitPosition(Side::Right), nullptr);
