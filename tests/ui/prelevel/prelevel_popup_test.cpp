@@ -200,6 +200,9 @@ TEST_F(PrelevelPopup, VideoOffersStayHiddenAndEarnedOnesAreMarked) {
   EXPECT_TRUE(Scenes().FindNode("Videos/DoubleEarned"));
   EXPECT_FALSE(Scenes().FindNode("Videos/Double/Waiting")) << "an earned offer is not offered again";
   EXPECT_FALSE(Scenes().FindNode("Videos/OneMoreEarned"));
+  const Node* waiting = Scenes().FindNode("Videos/OneMore/Waiting");
+  ASSERT_TRUE(waiting) << "an offer that no video can pay yet waits greyed";
+  EXPECT_EQ(waiting->At("Label").Require<UiText>().text, "+1 move");
 }
 
 TEST_F(PrelevelPopup, AVideosBoosterIsLentForTheComingLevel) {
