@@ -190,14 +190,14 @@ void FieldAssistant::AddSpawnLimiters(const LevelDesign& design, const LevelProb
   Limiters.clear();
   for (const ChipProbabilityInfo& entry : table.Probabilities) {
     for (const ItemColor color : design.colorsToGenerate) {
-      const auto index = static_cast<std::size_t>(color);
-      if (index >= entry.MinOnField.size() || index >= entry.MaxOnField.size()) {
-        EngineLog::Warning(fmt::format("The chip table of the level {} has no limits for the colour {}", design.Name,
+      // The limits are indexed by the colour's number: a downloaded level may name a colour that has none.
+      if (!ItemColorUtils::IsPhysicalColor(color)) {
+        EngineLog::Warning(fmt::format("The level {} plays the colour {}, which is no colour of the board", design.Name,
                                        static_cast<int>(color)));
         continue;
       }
-      const int min = entry.MinOnField[index];
-      const int max = entry.MaxOnField[index];
+      const int min = entry.MinAt(static_cast<int>(color));
+      const int max = entry.MaxAt(static_cast<int>(color));
       if (min <= 0 && max < 1) continue;
       auto* chip = Content().GetPrefab<AChip>(entry.ChipName);
       if (!chip) {

@@ -2,6 +2,7 @@
 #include "app/loading/scene_names.h"
 #include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/shared_context.h"
+#include "puzzle/board/level/level_design.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
@@ -37,9 +38,25 @@ constexpr const char* kLevel = R"({"$type": "LevelObject", "LevelInfo": {
     "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]},
           {"name": "SlotGenerator", "type": "Modifier"}]}}})";
 
+/// A goal met from the start and a board of bombs that nothing refills: the bonus sets them off and then finds no chip
+/// to turn into a bomb, with moves still left.
+constexpr const char* kBarrenLevel = R"({"$type": "LevelObject", "LevelInfo": {
+  "Name": "barren",
+  "type": "puzzle/rules/MatchThreeSwapRule",
+  "bonus": "puzzle/rules/BombsBonus",
+  "movesCount": 25,
+  "colorsToGenerate": ["Red", "Green", "Blue"],
+  "goals": [{"prefab": "puzzle/features/goals/color_collection_goal",
+             "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 0}]}],
+  "fieldSize": [3, 1],
+  "slots": [
+    {"Position": [0, 0], "Content": [{"name": "SimpleBomb", "parameters": [{"name": "color", "ItemColor": "Red"}]}]},
+    {"Position": [1, 0], "Content": [{"name": "SimpleBomb", "parameters": [{"name": "color", "ItemColor": "Green"}]}]},
+    {"Position": [2, 0], "Content": [{"name": "SimpleBomb", "parameters": [{"name": "color", "ItemColor": "Blue"}]}]}]}})";
+
 constexpr const char* kCatalogue = R"({"$type": "LevelsAssetDecompose", "Levels": [
   {"Number": 1, "Name": "road"}, {"Number": 2, "Name": "road"}, {"Number": 3, "Name": "road"},
-  {"Number": 4, "Name": "road"}]})";
+  {"Number": 4, "Name": "road"}, {"Number": 5, "Name": "barren"}]})";
 
 /// The road that a player takes: from the town's play button through the pre-level popup into a level, and back.
 class PuzzleRoad : public TownTest {
@@ -47,6 +64,7 @@ class PuzzleRoad : public TownTest {
   PuzzleRoad() {
     AddResource("config/LevelsAssetDecompose.json", kCatalogue);
     AddResource("levels/road.json", kLevel);
+    AddResource("levels/barren.json", kBarrenLevel);
     EnterTown();
   }
 
@@ -98,15 +116,17 @@ class PuzzleRoad : public TownTest {
   void PlayToTheEnd() {
     const bool isOver = RunUntil(
         [this] {
-          if (IsWaitingForMove()) MakeMove();
+          if (IsWaitingForMove() && !Rule().IsSwapping()) MakeMove();
           return !Session() || !Session()->IsPlaying;
         },
         kLevelSeconds);
     ASSERT_TRUE(isOver) << "the level never ends";
   }
 
+  /// The reward flies into the town's counters, and the puzzle goes.
   void ClaimTheWin() {
     TapNode("WinScreen/Frame/Body/Claim");
+    ASSERT_TRUE(RunUntil([] { return !Scenes().Find(SceneNames::Match3); }, 30)) << "the puzzle stays";
     AwaitArrival();
   }
 };
@@ -132,6 +152,23 @@ TEST_F(PuzzleRoad, TheFirstLevelIsWonAndPaidInTheTownAndAfterARestart) {
   paid();
 }
 
+TEST_F(PuzzleRoad, ThreeLevelsInOneRunEachPayOnce) {
+  Contexts::SetMatch3Level(2);
+  const int stars = Stars();
+  int coins = Coins();
+  for (int level = 2; level <= 4; ++level) {
+    StartLevel();
+    EXPECT_EQ(Lives(), 4) << "level " << level << " takes its life at the start";
+    PlayToTheEnd();
+    ClaimTheWin();
+    EXPECT_EQ(Contexts::Match3Level(), level + 1);
+    EXPECT_GT(Coins(), coins);
+    coins = Coins();
+  }
+  EXPECT_EQ(Stars(), stars + 3);
+  EXPECT_EQ(Lives(), 5);
+}
+
 TEST_F(PuzzleRoad, ALevelLeftInMidCascadeLetsTheNextOneStart) {
   Contexts::SetMatch3Level(2);
   StartLevel();
@@ -144,6 +181,18 @@ TEST_F(PuzzleRoad, ALevelLeftInMidCascadeLetsTheNextOneStart) {
   EXPECT_TRUE(IsWaitingForMove());
   MakeMove();
   EXPECT_TRUE(RunUntil([] { return IsWaitingForMove(); }, 60)) << "the next level's turns go on";
+}
+
+TEST_F(PuzzleRoad, ABonusWithMovesLeftAndNoChipToTurnEndsInTheWin) {
+  Contexts::SetMatch3Level(5);
+  TapNode("PlayLevel");
+  TapNode("Match3LevelInfoPopup/Frame/Body/Play");
+  AwaitArrival();
+  ASSERT_TRUE(RunUntil([] { return Session() && !Session()->IsPlaying && Session()->Rule().Mode == PlayingMode::None; },
+                       kLevelSeconds))
+      << "the bonus runs for ever";
+  EXPECT_GT(Session()->Design().movesCount, 0);
+  EXPECT_EQ(Contexts::Match3Level(), 6);
 }
 
 }  // namespace
