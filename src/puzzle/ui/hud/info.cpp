@@ -7,6 +7,7 @@
 #include "foundation/text/localization_wrapper.h"
 #include "puzzle/board/level/level_assistant.h"
 #include "puzzle/board/level/level_design.h"
+#include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_assistant.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/rules/pipeline/level_rule.h"
@@ -83,7 +84,12 @@ void Info::PlayRefreshPopup() {
   refreshPopup->Play();
 }
 
-SessionInfo* Info::PlayingSession() const {
+SessionInfo* Info::PlayingSession() {
+  // The scene's author may leave the assistants to the hub.
+  if (RunTimeData* hub = RunTimeData::SharedInstance()) {
+    if (!SessionAssistant) SessionAssistant = hub->SessionAssistant;
+    if (!LevelAssistant) LevelAssistant = hub->LevelAssistant;
+  }
   SessionInfo* session = SessionAssistant ? SessionAssistant->CurrentSession() : nullptr;
   return session && session->IsPlaying ? session : nullptr;
 }

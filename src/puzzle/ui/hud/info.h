@@ -69,7 +69,7 @@ class Info final : public Behaviour {
  private:
   void OnCreate() override;
 
-  SessionInfo* PlayingSession() const;
+  SessionInfo* PlayingSession();
 };
 
 }  // namespace ember

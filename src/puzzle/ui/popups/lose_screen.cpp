@@ -21,6 +21,7 @@
 #include "puzzle/ui/audio/audio_assistant.h"
 #include "puzzle/ui/hud/info.h"
 #include "puzzle/ui/hud/target_counter.h"
+#include "puzzle/ui/popups/win_screen.h"
 #include "puzzle/ui/prices/rewards_common_collection.h"
 #include "social/ads/iron_source_manager.h"
 #include "social/analytics/firebase_manager.h"
@@ -119,6 +120,11 @@ int LoseScreen::GetCurrentFailPrice() const {
 }
 
 void LoseScreen::UpdateScreenUI() {
+  // The coins that can pay for the offer show above the screen.
+  RunTimeData* hub = RunTimeData::SharedInstance();
+  if (hub && hub->Info && hub->Info->coinsTopPanelLabel) {
+    hub->Info->coinsTopPanelLabel->text = WinScreen::FormatCoins(Contexts::Coins());
+  }
   if (InfinityFailVariantGroup) InfinityFailVariantGroup->SetActive(false);
   if (FirstFailVariantGroup) FirstFailVariantGroup->SetActive(true);
   const int price = GetCurrentFailPrice();
