@@ -54,9 +54,25 @@ constexpr const char* kBarrenLevel = R"({"$type": "LevelObject", "LevelInfo": {
     {"Position": [1, 0], "Content": [{"name": "SimpleBomb", "parameters": [{"name": "color", "ItemColor": "Green"}]}]},
     {"Position": [2, 0], "Content": [{"name": "SimpleBomb", "parameters": [{"name": "color", "ItemColor": "Blue"}]}]}]}})";
 
+/// Two moves for a goal that no two moves can meet.
+constexpr const char* kShortLevel = R"({"$type": "LevelObject", "LevelInfo": {
+  "Name": "short",
+  "type": "puzzle/rules/MatchThreeSwapRule",
+  "bonus": "puzzle/rules/BombsBonus",
+  "movesCount": 2,
+  "colorsToGenerate": ["Red", "Green", "Blue"],
+  "LevelProbabilityInfo": {"Probabilities": [{"ChipName": "SimpleChip", "Probabilities": [0.33, 0.33, 0.33, 0, 0, 0, 0]}]},
+  "goals": [{"prefab": "puzzle/features/goals/color_collection_goal",
+             "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 500}]}],
+  "board": ["ggggggg", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc"],
+  "legend": {
+    "c": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]}],
+    "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]},
+          {"name": "SlotGenerator", "type": "Modifier"}]}}})";
+
 constexpr const char* kCatalogue = R"({"$type": "LevelsAssetDecompose", "Levels": [
   {"Number": 1, "Name": "road"}, {"Number": 2, "Name": "road"}, {"Number": 3, "Name": "road"},
-  {"Number": 4, "Name": "road"}, {"Number": 5, "Name": "barren"}]})";
+  {"Number": 4, "Name": "road"}, {"Number": 5, "Name": "barren"}, {"Number": 6, "Name": "short"}]})";
 
 /// The road that a player takes: from the town's play button through the pre-level popup into a level, and back.
 class PuzzleRoad : public TownTest {
@@ -65,6 +81,7 @@ class PuzzleRoad : public TownTest {
     AddResource("config/LevelsAssetDecompose.json", kCatalogue);
     AddResource("levels/road.json", kLevel);
     AddResource("levels/barren.json", kBarrenLevel);
+    AddResource("levels/short.json", kShortLevel);
     EnterTown();
   }
 
@@ -181,6 +198,36 @@ TEST_F(PuzzleRoad, ALevelLeftInMidCascadeLetsTheNextOneStart) {
   EXPECT_TRUE(IsWaitingForMove());
   MakeMove();
   EXPECT_TRUE(RunUntil([] { return IsWaitingForMove(); }, 60)) << "the next level's turns go on";
+}
+
+TEST_F(PuzzleRoad, OutOfMovesOffersMoreAndThenEndsInALoss) {
+  Contexts::SetMatch3Level(6);
+  Contexts::SetCoins(1000);
+  StartLevel();
+  const auto playUntilOutOfMoves = [this] {
+    return RunUntil(
+        [this] {
+          if (IsWaitingForMove() && !Rule().IsSwapping()) MakeMove();
+          return Session()->Rule().Mode == PlayingMode::OutOfMoves && Scenes().FindNode("LoseScreen");
+        },
+        kLevelSeconds);
+  };
+  ASSERT_TRUE(playUntilOutOfMoves()) << "no offer of moves";
+  Wait(0.6);
+
+  TapNode("LoseScreen/Frame/Body/FirstFail/Buy");
+  EXPECT_TRUE(RunUntil([] { return IsWaitingForMove(); }, 30)) << "the bought moves are not played";
+  EXPECT_LT(Coins(), 1000);
+  EXPECT_GT(Session()->Design().movesCount, 0);
+
+  ASSERT_TRUE(playUntilOutOfMoves()) << "no second offer";
+  Wait(0.6);
+  TapNode("LoseScreen/Frame/Close");
+  ASSERT_TRUE(RunUntil([] { return !Session()->IsPlaying; }, 30)) << "no loss";
+  AwaitNode("Match3LevelInfoPopup");
+  EXPECT_EQ(Contexts::Match3Level(), 6);
+  EXPECT_EQ(Player().levelFailed().value, 1);
+  EXPECT_EQ(Lives(), 4);
 }
 
 TEST_F(PuzzleRoad, ABonusWithMovesLeftAndNoChipToTurnEndsInTheWin) {
