@@ -8,6 +8,7 @@
 #include "puzzle/board/contents/wall_view.h"
 #include "puzzle/board/pool/content.h"
 #include "puzzle/board/project.h"
+#include "puzzle/board/render/slot_renderer.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/runtime_data_grabber.h"
 #include "puzzle/board/slots/slot.h"
@@ -17,7 +18,7 @@ namespace ember {
 
 void RegisterBoardTypes(TypeRegistry& types) {
   types.Add<Content, Project, RunTimeData, RuntimeDataGrabber>();
-  types.Add<ACoin, Slot, StoneChip, WallView>();
+  types.Add<ACoin, Slot, SlotRenderer, StoneChip, WallView>();
   types.Add<ContentAnimator, ContentSound, NativeContentAnimator>();
   types.Add<ObjectTag, ReScaleTarget, SetSortingLayer>();
 }
