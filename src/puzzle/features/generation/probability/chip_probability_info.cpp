@@ -39,6 +39,12 @@ void ChipProbabilityInfo::Describe(Fields& fields) {
   fields("MaxOnField", MaxOnField);
 }
 
+void ChipProbabilityInfo::AfterRead() {
+  GrowTo(Probabilities, kColorCount);
+  GrowTo(MinOnField, kColorCount);
+  GrowTo(MaxOnField, kColorCount);
+}
+
 ChipProbabilityInfo& LevelProbabilityInfo::FindOrAppend(std::string_view chipName) {
   const auto found = std::ranges::find(Probabilities, chipName, &ChipProbabilityInfo::ChipName);
   if (found != Probabilities.end()) return *found;

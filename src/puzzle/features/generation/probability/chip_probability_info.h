@@ -29,6 +29,8 @@ struct ChipProbabilityInfo {
   bool operator==(const ChipProbabilityInfo& other) const = default;
 
   void Describe(Fields& fields);
+  /// Gives every colour of the colour table its place in each array, so that a table that is read reads as a new one.
+  void AfterRead();
 
   std::string ChipName;
   std::vector<float> Probabilities;

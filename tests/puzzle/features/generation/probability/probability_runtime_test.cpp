@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/data/json_mapper.h"
 #include "puzzle/board/level/level_design.h"
 #include "puzzle/rules/random/m3_random.h"
 #include "support/engine_test.h"
@@ -162,6 +163,15 @@ TEST_F(ProbabilityRuntimeTest, ColoursPoolComesFromTheRecord) {
   const ProbabilityRuntime runtime(design.LevelProbabilityInfo, &design);
   EXPECT_THAT(runtime.ColorsPool(), ElementsAre(kRed, kBlue));
   EXPECT_FALSE(runtime.IsValid());
+}
+
+TEST(LevelProbabilityInfoTest, AReadEntryHasAPlaceForEveryColour) {
+  const auto table =
+      FromJson<LevelProbabilityInfo>(R"({"Probabilities": [{"ChipName": "SimpleChip", "Probabilities": [1, 1]}]})");
+  const ChipProbabilityInfo& entry = table.Probabilities.at(0);
+  EXPECT_EQ(entry.Probabilities, std::vector<float>({1, 1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(entry.MinOnField, std::vector<int>(7, 0));
+  EXPECT_EQ(entry.MaxOnField, std::vector<int>(7, 0));
 }
 
 TEST(LevelProbabilityInfoTest, EditingDropsEntriesLeftWithoutWeight) {
