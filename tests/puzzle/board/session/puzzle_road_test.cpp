@@ -169,6 +169,18 @@ TEST_F(PuzzleRoad, TheFirstLevelIsWonAndPaidInTheTownAndAfterARestart) {
   paid();
 }
 
+TEST_F(PuzzleRoad, ALevelLeftByKillingTheGameKeepsItsLifeLost) {
+  Contexts::SetMatch3Level(2);
+  StartLevel();
+  MakeMove();
+  Tick();
+  Restart();
+  EnterTown();
+  EXPECT_EQ(Lives(), 4);
+  EXPECT_EQ(Player().GetIntValue("last_level_failed"), 1);
+  EXPECT_EQ(Contexts::Match3Level(), 2);
+}
+
 TEST_F(PuzzleRoad, ThreeLevelsInOneRunEachPayOnce) {
   Contexts::SetMatch3Level(2);
   const int stars = Stars();
