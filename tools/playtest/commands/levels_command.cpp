@@ -57,6 +57,7 @@ Verdict PlayLevels(const LevelsOptions& options) {
     }
   }
 
+  if (bot.ignoredPlayTaps > 0) fmt::print("the play button had to be tapped again {} times\n", bot.ignoredPlayTaps);
   fmt::print("\n{:>6} {:>6} {:>6} {:>6} {:>7}\n", "level", "games", "won", "stuck", "errors");
   int games = 0;
   int neverWon = 0;

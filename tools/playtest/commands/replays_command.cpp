@@ -33,6 +33,8 @@ constexpr double kDrawTolerance = 1e-9;
 /// The playback draws a picture every this many ticks; the recording draws none.
 constexpr int kPlaybackPictureEvery = 3;
 constexpr double kLongestPlaybackSeconds = 900;
+/// A playback that has been astray this long has shown what it had to show.
+constexpr double kLongestAstraySeconds = 5;
 constexpr const char* kPlayedReplayName = "played";
 
 /// Every value that the puzzle's generator draws while it lives.
@@ -77,6 +79,7 @@ std::string Difference(const Outcome& recorded, const Outcome& played) {
 struct PlaybackOptions {
   std::string replayFile;
   std::string resultFile;
+  int pictureEvery = kPlaybackPictureEvery;
   GameOptions game;
 };
 
@@ -94,16 +97,23 @@ Verdict PlayBack(const PlaybackOptions& options) {
   DrawLog draws;
   bot.OpenLevel(std::nullopt);
 
-  bool hasEnded = false;
-  for (int tick = 1; tick <= kLongestPlaybackSeconds * kTicksPerSecond && !hasEnded; ++tick) {
+  const auto hasEnded = [&] { return bot.ending && bot.ending->outcome.has_value(); };
+  // A playback that went astray, or that left the level waiting for the player, will not end by itself.
+  const auto isAstray = [&] {
+    const ReplayManager* replays =
+        RunTimeData::SharedInstance() ? RunTimeData::SharedInstance()->ReplayManager.Get() : nullptr;
+    return isInvalid || (replays && !replays->IsReplaying() && CurrentLevelState() == LevelState::WaitingForMove);
+  };
+  int astrayTicks = 0;
+  for (int tick = 1; tick <= kLongestPlaybackSeconds * kTicksPerSecond && !hasEnded(); ++tick) {
     game.Tick();
-    if (tick % kPlaybackPictureEvery == 0) game.DrawPicture();
-    const LevelState state = CurrentLevelState();
-    hasEnded = state == LevelState::Won || state == LevelState::Lost;
+    if (options.pictureEvery > 0 && tick % options.pictureEvery == 0) game.DrawPicture();
+    astrayTicks = isAstray() ? astrayTicks + 1 : 0;
+    if (astrayTicks > kLongestAstraySeconds * kTicksPerSecond) break;
   }
-  const Outcome outcome{.draws = draws.values, .board = DescribeBoard()};
-  game.platform.files.Write(options.resultFile, OutcomeJson(outcome, isInvalid, hasEnded).Dump());
-  return {.isPassed = true, .summary = Json::Members{{"ended", hasEnded}, {"invalid", isInvalid}}};
+  const Outcome outcome{.draws = draws.values, .board = hasEnded() ? bot.ending->board : DescribeBoard()};
+  game.platform.files.Write(options.resultFile, OutcomeJson(outcome, isInvalid, hasEnded()).Dump());
+  return {.isPassed = true, .summary = Json::Members{{"ended", hasEnded()}, {"invalid", isInvalid}}};
 }
 
 // The recording, and the comparison.
@@ -112,6 +122,8 @@ struct ReplaysOptions {
   int from = 1;
   int to = 10;
   int seeds = 1;
+  /// Where the recordings that diverged are kept; nowhere when empty.
+  std::string keepFolder;
   GameOptions game;
 };
 
@@ -136,7 +148,7 @@ Recording RecordGame(const GameOptions& options, int level, int clockMillisecond
   const ReplayManager* replays = hub ? hub->ReplayManager.Get() : nullptr;
   if (!replays) throw std::runtime_error("the puzzle scene has no replay manager");
   recording.replay = replays->GetCurrentRecord();
-  recording.outcome = {.draws = draws.values, .board = DescribeBoard()};
+  recording.outcome = {.draws = draws.values, .board = bot.ending ? bot.ending->board : DescribeBoard()};
   return recording;
 }
 
@@ -198,6 +210,12 @@ Verdict RecordAndReplay(const ReplaysOptions& options) {
       try {
         const Recording recording = RecordGame(options.game, level, seed * 37);
         problem = Divergence(recording, PlayInNewProcess(recording.replay, folder));
+        if (!problem.empty() && !options.keepFolder.empty()) {
+          const std::string kept = fmt::format("{}/level_{}_game_{}", options.keepFolder, level, seed + 1);
+          OpenFile file(kept, O_WRONLY | O_CREAT | O_TRUNC);
+          Disk().Write(file, recording.replay);
+          fmt::print("kept {}\n", kept);
+        }
         if (!isAlteringNoticed && recording.drawsBeforeLastAction > 0) {
           const std::string altered = WithAlteredDraw(recording.replay, recording.drawsBeforeLastAction - 1);
           isAlteringNoticed = PlayInNewProcess(altered, folder).isInvalid;
@@ -225,6 +243,8 @@ CommandRun SetUpReplays(CLI::App& command) {
   command.add_option("--from", options->from, "The first level (default: 1)")->check(CLI::PositiveNumber);
   command.add_option("--to", options->to, "The last level (default: 10)")->check(CLI::PositiveNumber);
   command.add_option("--seeds", options->seeds, "Games on each level (default: 1)")->check(CLI::PositiveNumber);
+  command.add_option("--keep", options->keepFolder, "Keep the recordings that diverge in this folder")
+      ->check(CLI::ExistingDirectory);
   AddGameOptions(command, options->game);
   return [options] { return RecordAndReplay(*options); };
 }
@@ -234,6 +254,7 @@ CommandRun SetUpPlayReplay(CLI::App& command) {
   command.group("");
   command.add_option("replay", options->replayFile, "The replay file")->required();
   command.add_option("result", options->resultFile, "Where the outcome goes")->required();
+  command.add_option("--picture-every", options->pictureEvery, "Ticks between pictures; 0 draws none");
   AddGameOptions(command, options->game);
   return [options] { return PlayBack(*options); };
 }

@@ -1,13 +1,18 @@
 #include "playtest/puzzle/level_bot.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/core.h>
 
+#include "ecs/contexts.h"
+#include "ecs/contexts/player_data_context.h"
 #include "engine/assets/preferences.h"
 #include "engine/engine.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/widgets/controls/ui_button.h"
+#include "persistence/boosters/booster_data.h"
 #include "playtest/playthrough.h"
 #include "playtest/puzzle/puzzle_view.h"
 #include "playtest/screen.h"
@@ -25,6 +30,17 @@ constexpr double kHoursForFullLives = 3;
 constexpr double kSecondsPerHour = 3600;
 /// A refused swap is tried again this often before the game's own idea is asked for.
 constexpr int kRefusalsBeforeAskingTheGame = 2;
+constexpr const char* kPlayButton = "Match3LevelInfoPopup/Frame/Body/Play";
+constexpr const char* kPreLevelSlotsPath = "Match3LevelInfoPopup/Frame/Body/Boosters/";
+constexpr const char* kPreLevelSlots[] = {"CrossWithBomb", "Riddle", "TwoAirplanes"};
+
+bool PreLevelBoosterChosen() {
+  const PlayerDataContext& player = Contexts::sharedInstance().playerData;
+  if (!player.hasBoosterData() || !player.boosterData().value) return false;
+  return std::ranges::any_of(player.boosterData().value->Infos, [](const auto& info) { return info->WillBeUsed; });
+}
+constexpr int kMostPlayTaps = 3;
+constexpr double kPatienceForTheLevel = 10;
 
 void WaitForNode(Playthrough& game, std::string_view name) {
   if (!game.WaitFor([&] { return Scenes().FindNode(name) != nullptr; }, kScreenPatience)) {
@@ -90,10 +106,21 @@ void LevelBot::StartLevel(int level, int clockMilliseconds) {
 void LevelBot::OpenLevel(std::optional<int> clockMilliseconds) {
   TapNode(_game, "PlayLevel");
   if (clockMilliseconds) SetClockMillisecond(_game, *clockMilliseconds);
-  TapNode(_game, "Match3LevelInfoPopup/Frame/Body/Play");
-  if (!_game.WaitFor([] { return CurrentLevelState() != LevelState::Absent; }, kScreenPatience)) {
-    throw std::runtime_error("the level did not start");
+  ending.reset();
+  ClearBoosterTutorial();
+  // A player taps again when a tap seems lost; each such tap is counted.
+  for (int tap = 1;; ++tap) {
+    TapNode(_game, kPlayButton);
+    if (_game.WaitFor([] { return CurrentLevelState() != LevelState::Absent; }, kPatienceForTheLevel)) break;
+    if (tap == kMostPlayTaps || !Scenes().FindNode(kPlayButton)) {
+      const Contexts& contexts = Contexts::sharedInstance();
+      throw std::runtime_error(fmt::format("the level did not start: {} lives, buttons {}blocked",
+                                           contexts.playerData.lives().value.Data(),
+                                           contexts.GlobalButtonsBlocking ? "" : "not "));
+    }
+    ++ignoredPlayTaps;
   }
+  ending = std::make_unique<LevelEnding>();
   _moves = 0;
   _refusedMoves = 0;
 }
@@ -103,7 +130,7 @@ GameResult LevelBot::PlayToTheEnd() {
   std::string why;
   while (GameTime::RealNow() - startedAt < kLongestGameSeconds) {
     if (!WaitWhileBusy(why)) return {.outcome = GameResult::Outcome::Stuck, .moves = _moves, .detail = why};
-    switch (CurrentLevelState()) {
+    switch (State()) {
       case LevelState::Won:
         return {.outcome = GameResult::Outcome::Won, .moves = _moves};
       case LevelState::Lost:
@@ -121,7 +148,7 @@ GameResult LevelBot::PlayToTheEnd() {
                 .detail = fmt::format("no move after {} s on\n{}", kLongestMovelessSeconds, DescribeBoard())};
       }
       _game.Tick();
-      if (CurrentLevelState() != LevelState::WaitingForMove) break;
+      if (State() != LevelState::WaitingForMove) break;
     }
   }
   return {.outcome = GameResult::Outcome::Stuck,
@@ -131,7 +158,7 @@ GameResult LevelBot::PlayToTheEnd() {
 
 bool LevelBot::WaitWhileBusy(std::string& why) {
   const double busySince = GameTime::RealNow();
-  while (CurrentLevelState() == LevelState::Busy) {
+  while (State() == LevelState::Busy) {
     if (GameTime::RealNow() - busySince > kLongestBusySeconds) {
       SessionInfo* session = RunningSession();
       why = fmt::format("busy for {} s{}", kLongestBusySeconds, session ? "" : " without a session");
@@ -156,12 +183,33 @@ bool LevelBot::MakeAMove() {
   } else {
     Swap(chosen->from, chosen->to);
   }
-  const bool isTaken = CurrentLevelState() != LevelState::WaitingForMove ||
-                       (RunningSession() && RunningSession()->MovesMade != movesBefore);
+  const bool isTaken =
+      State() != LevelState::WaitingForMove || (RunningSession() && RunningSession()->MovesMade != movesBefore);
   _refusedMoves = isTaken ? 0 : _refusedMoves + 1;
   _moves += isTaken;
   return true;
 }
+
+void LevelBot::ClearBoosterTutorial() {
+  WaitForNode(_game, kPlayButton);
+  _game.Wait(kPopupSettleSeconds);
+  const auto* play = ActiveNode(kPlayButton).Get<UiButton>();
+  if (!play || play->IsUsable()) return;
+  // The slot of a booster that this level unlocks holds the play button until it is tapped; a second tap puts the
+  // booster back, since the bot plays without.
+  for (const char* slot : kPreLevelSlots) {
+    Node* node = Scenes().FindNode(std::string(kPreLevelSlotsPath) + slot + "/Tap");
+    const auto* button = node ? node->Get<UiButton>() : nullptr;
+    if (!button || !button->IsUsable()) continue;
+    _game.Tap(TouchPoint(*node));
+    _game.Wait(kPopupSettleSeconds);
+    if (PreLevelBoosterChosen()) _game.Tap(TouchPoint(*node));
+    _game.Wait(kPopupSettleSeconds);
+    return;
+  }
+}
+
+LevelState LevelBot::State() const { return ending && ending->outcome ? *ending->outcome : CurrentLevelState(); }
 
 void LevelBot::LeaveLevel() {
   TapNode(_game, "Gameplay/Pause");
@@ -179,7 +227,7 @@ void LevelBot::LeaveLevel() {
 void LevelBot::Swap(Vec2i from, Vec2i to) {
   _game.Drag(CellOnScreen(from), CellOnScreen(to), kSwapSeconds);
   // The swap and its way back take a moment; a refused one is seen once the chips are home again.
-  (void)_game.WaitFor([] { return CurrentLevelState() != LevelState::WaitingForMove; }, 1);
+  (void)_game.WaitFor([this] { return State() != LevelState::WaitingForMove; }, 1);
 }
 
 }  // namespace ember::playtest

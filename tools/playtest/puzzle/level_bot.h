@@ -4,10 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/math.h"
+#include "playtest/puzzle/puzzle_view.h"
 
 namespace ember::playtest {
 
@@ -51,12 +53,21 @@ class LevelBot final {
   /// From a running level back to the town, as a player who gives up would leave.
   void LeaveLevel();
 
+  /// The level's state, its end included once it has been heard.
+  LevelState State() const;
+
+  /// Taps on the pre-level popup's play button that started nothing, and were made again.
+  int ignoredPlayTaps = 0;
+  /// Hears the end of the level that was opened last.
+  std::unique_ptr<LevelEnding> ending;
   /// Called just before each move is made.
   std::function<void()> beforeEachMove;
 
  private:
   /// Waits until the level is no longer busy; false when it stayed busy too long.
   bool WaitWhileBusy(std::string& why);
+  /// Gets a pre-level booster's unlocking past, without choosing the booster.
+  void ClearBoosterTutorial();
   void Swap(Vec2i from, Vec2i to);
 
   Playthrough& _game;

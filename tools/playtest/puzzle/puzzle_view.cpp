@@ -8,6 +8,7 @@
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/contents/content_interfaces.h"
 #include "puzzle/board/level/level_design.h"
+#include "puzzle/board/project.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
@@ -43,6 +44,18 @@ std::optional<int> ColorNamedIn(const std::string& name) {
 }
 
 }  // namespace
+
+LevelEnding::LevelEnding() {
+  Project::OnLevelWin->Add(this, [this](LevelRule&) { End(LevelState::Won); });
+  Project::OnLevelFailed->Add(this, [this](LevelRule&) { End(LevelState::Lost); });
+  Project::OnOutOfMoves->Add(this, [this] { End(LevelState::Lost); });
+}
+
+void LevelEnding::End(LevelState state) {
+  if (outcome) return;
+  outcome = state;
+  board = DescribeBoard();
+}
 
 SessionInfo* RunningSession() {
   RunTimeData* hub = RunTimeData::SharedInstance();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "playtest/puzzle/move_chooser.h"
 
 namespace ember {
@@ -25,6 +26,21 @@ enum class LevelState {
   Won,
   /// The moves ran out or the level was lost.
   Lost,
+};
+
+/// Hears the level end, and keeps what the board looked like at that moment: a won level clears its board within the
+/// same tick. Made once the level has started.
+class LevelEnding final : public Object {
+ public:
+  LevelEnding();
+
+  /// Won or lost, once the level has ended.
+  std::optional<LevelState> outcome;
+  /// `DescribeBoard` as the level ended.
+  std::string board;
+
+ private:
+  void End(LevelState state);
 };
 
 /// The running session, or null.
