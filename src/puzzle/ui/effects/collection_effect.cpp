@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view kCrate = "Crate";
 constexpr std::string_view kCrateIcon = "Crate/1/Crate _1";
 constexpr std::string_view kIcon = "Icon";
+constexpr std::string_view kPicture = "Picture";
 
 std::optional<Vec2> SizeOf(const SpriteRef& sprite) {
   if (!sprite || sprite->size.x <= 0 || sprite->size.y <= 0) return std::nullopt;
@@ -29,7 +30,10 @@ void CollectionEffect::Describe(Fields& fields) {
 
 void CollectionEffect::SetItem(const ASlotContent* item, ItemColor color) {
   if (!item) return;
-  const Node* icon = item->GetNode().Find(item->GetNode().name == kCrate ? kCrateIcon : kIcon);
+  const Node& root = item->GetNode();
+  const Node* icon = root.Find(root.name == kCrate ? kCrateIcon : kIcon);
+  // The board's chips call their picture so.
+  if (!icon) icon = root.Find(kPicture);
   if (!icon) return;
   SpriteRef sprite;
   const SetSpriteColor* colorer = icon->Get<SetSpriteColor>();

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/animation/particles/ribbons.h"
+#include "engine/graphics/ortho_camera.h"
 #include "engine/scene/scene_fields.h"
+#include "engine/widgets/canvas.h"
 #include "puzzle/board/animation/content_animator.h"
 #include "puzzle/board/animation/content_sound.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
@@ -42,6 +44,17 @@ void StrikeEffect::Describe(Fields& fields) {
 
 void StrikeEffect::Launch() { StartRoutine(Flight()); }
 
+// A goal's counter lives in the interface, whose world is the screen's: the flight aims at the point of the board that
+// is drawn under it.
+Vec3 StrikeEffect::TargetPlace() const {
+  const Vec3 place = target->Position();
+  const Canvas* canvas = Canvas::RootOf(*target);
+  const OrthoCamera* camera = OrthoCamera::Main();
+  if (!canvas || canvas->mode == CanvasMode::World || !camera) return place;
+  const Vec2 onBoard = camera->ScreenToWorld(canvas->WorldToScreen(Vec2(place)));
+  return {onBoard, GetNode().Position().z};
+}
+
 Routine StrikeEffect::Death() { co_return; }
 
 void StrikeEffect::PlayCue(const char* name) {
@@ -58,7 +71,7 @@ Routine StrikeEffect::Flight() {
 
   Node& node = GetNode();
   while (true) {
-    if (target) targetPosition = target->Position();
+    if (target) targetPosition = TargetPlace();
     const Vec3 next = GetNewPosition(targetPosition);
     node.SetPosition(next);
     if (Arrived(next, targetPosition)) break;
@@ -116,7 +129,7 @@ void NodeEffect::OnUpdate() {
 }
 
 void NodeEffect::TurnToTarget() {
-  const Vec3 way = target->Position() - GetNode().Position();
+  const Vec3 way = TargetPlace() - GetNode().Position();
   GetNode().SetLocalAngle(glm::degrees(std::atan2(way.y, way.x)) - kNoseDegrees);
 }
 

@@ -43,6 +43,8 @@ class StrikeEffect : public AEffect {
     targetPosition = position;
   }
   bool IsComplete() const override { return isComplete; }
+  /// Where the target is on the board: one in the interface is found through the screen.
+  Vec3 TargetPlace() const;
 
   std::vector<std::string> GetSoundNames() const override { return {kAwake, kDeath}; }
   std::vector<std::string> GetAnimationNames() const override { return {kAwake, kDeath}; }
