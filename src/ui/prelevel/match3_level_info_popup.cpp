@@ -346,6 +346,8 @@ void Match3LevelInfoPopup::GetReward(const Reward& reward) {
 
 void Match3LevelInfoPopup::OnCloseAction() {
   BasePopup::OnCloseAction();
+  // Closed by other means than the taught slot, the tutorial would leave every button of the town blocked.
+  if (_isTutorOn) ClearTutor();
   if (_contexts->gameUI.hasPlayMatch3Button()) {
     if (const Ref<GameUIEntity>& button = _contexts->gameUI.playMatch3Button().value) button->SetOpen(false);
   }

@@ -187,6 +187,13 @@ TEST_F(PrelevelPopup, TheUnlockTutorialTeachesOneSlotAndBlocksTheRest) {
   Show(8);
   EXPECT_FALSE(Popup().IsTutorOn());
   EXPECT_EQ(Entry(kRiddle).Amount, config.PreboosterInfos[1].tutorRewardAmount) << "unlocked only once";
+
+  Close();
+  config.PreboosterInfos[2].unlockLevel = 9;
+  Show(9);
+  EXPECT_TRUE(Popup().IsTutorOn());
+  Close();
+  EXPECT_FALSE(contexts().gameUI.GetEntityWithName("Settings")->isBlocked()) << "closing ends the tutorial too";
 }
 
 TEST_F(PrelevelPopup, VideoOffersStayHiddenAndEarnedOnesAreMarked) {
