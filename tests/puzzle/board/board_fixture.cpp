@@ -6,7 +6,9 @@ namespace ember {
 
 BoardTest::BoardTest() {
   Service<TypeRegistry>().Add<TestChip, TestBlock, TestLock, TestCover, TestModifier>();
-  for (const char* name : {"TestChip", "TestBlock", "TestLock", "TestCover", "TestModifier", "StoneChip"}) {
+  AddResource("templates/test_board/StoneChip.json", R"({"name": "StoneChip", "behaviours": {
+      "StoneChip": {"_renderer": ".", "_layers": ["chips/red", "chips/green"]}, "SpriteRenderer": {}}})");
+  for (const char* name : {"TestChip", "TestBlock", "TestLock", "TestCover", "TestModifier"}) {
     AddResource(fmt::format("templates/test_board/{}.json", name),
                 fmt::format(R"({{"name": "{0}", "behaviours": {{"{0}": {{}}}}}})", name));
   }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "puzzle/board/contents/stone_chip.h"
+#include "puzzle/board/level/slot_settings.h"
 
 namespace ember {
 namespace {
@@ -52,6 +54,21 @@ TEST_F(HitBehaviours, AKilledStoneStopsListening) {
   stone.Kill();
   DestroyChipAt(1, 2, HitReason::Matching);
   EXPECT_EQ(stone.Layer(), 3);
+}
+
+TEST_F(HitBehaviours, AStoneShowsItsLayersAndSurvivesTooManyInTheLevel) {
+  const auto authored = [&](float layers) {
+    SlotContent info("StoneChip", SlotContent::Type::Chip);
+    info["layer"].Float = layers;
+    stone.ApplyContentSettings(At(1, 1), info);
+    return std::string(stone.GetNode().Require<SpriteRenderer>().sprite.Name());
+  };
+  EXPECT_EQ(authored(0), "chips/red") << "no layers means one";
+  EXPECT_EQ(stone.Layer(), 1);
+  EXPECT_EQ(authored(2), "chips/green");
+  EXPECT_EQ(authored(5), "chips/green") << "more layers than pictures shows the thickest";
+  EXPECT_EQ(stone.Layer(), 5);
+  EXPECT_TRUE(TakeErrors().empty()) << "a warning, not an error";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "board_fixture.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "puzzle/ui/colors/color_choosers.h"
 
 namespace ember {
 namespace {
@@ -134,8 +135,14 @@ TEST_F(Slots, LiftingPutsPicturesOnTheOverlayOnceAndRestoresThem) {
     picture.sortingOrder = order;
     pictures.push_back(&picture);
   }
+  Node& glow = Node::Create("Glow", &slot.GetNode());
+  SpriteRenderer& glowPicture = glow.Add<SpriteRenderer>();
+  OverrideLayerModiefer& keepNear = glow.Add<OverrideLayerModiefer>();
+  keepNear.NextAfterLower = true;
+  keepNear.OverrideOrderIndex = 2;
   slot.SetUpperLayer();
   slot.SetUpperLayer();
+  EXPECT_EQ(glowPicture.sortingOrder, 256 + 1 + 2) << "just above the first picture";
   EXPECT_EQ(pictures[0]->sortingLayer.Name(), "UI");
   EXPECT_EQ(pictures[0]->sortingOrder, 256);
   EXPECT_EQ(pictures[1]->sortingOrder, 261);

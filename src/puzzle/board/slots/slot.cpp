@@ -12,6 +12,7 @@
 #include "puzzle/board/project.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/ui/colors/color_choosers.h"
 #include "puzzle/ui/colors/set_sprite_color.h"
 #include "puzzle/ui/effects/effect_manager.h"
 #include "puzzle/ui/tutorial/dialogue.h"
@@ -468,8 +469,13 @@ void Slot::SetUpperLayer() {
   for (Drawable* drawable : GetNode().GetAllInChildren<Drawable>(Among::All)) {
     if (dynamic_cast<Canvas*>(drawable)) continue;
     upperRenderers.push_back({nullptr, drawable, drawable->sortingLayer.Name(), drawable->sortingOrder});
-    const int order = drawable->sortingOrder + counter + kLiftedOrderBase + ExtraLiftFor(drawable->sortingLayer.Name());
-    // TODO(#5): the order overrides of `OverrideLayerModiefer`, once the screens have it.
+    int order = drawable->sortingOrder + counter + kLiftedOrderBase + ExtraLiftFor(drawable->sortingLayer.Name());
+    if (const auto* modifier = drawable->GetNode().Get<OverrideLayerModiefer>()) {
+      if (modifier->NextAfterLower && upperRenderers.size() >= 2) {
+        order = upperRenderers.front().renderer->sortingOrder + 1;
+      }
+      order += modifier->OverrideOrderIndex;
+    }
     drawable->sortingLayer = overlay;
     drawable->sortingOrder = order;
     counter = counter == 0 ? kFirstLiftStep : counter + 1;
@@ -479,8 +485,15 @@ void Slot::SetUpperLayer() {
   int index = 0;
   for (SortingGroup* group : GetNode().GetAllInChildren<SortingGroup>(Among::All)) {
     upperSortingGroups.push_back({group, group->sortingLayer.Name(), group->sortingOrder});
+    int order = counter + index++;
+    if (const auto* modifier = group->GetNode().Get<OverrideLayerModiefer>()) {
+      if (modifier->NextAfterLower && upperSortingGroups.size() > 1) {
+        order = upperSortingGroups.front().sortGroup->sortingOrder + 1;
+      }
+      order += modifier->OverrideOrderIndex;
+    }
     group->sortingLayer = overlay;
-    group->sortingOrder = counter + index++;
+    group->sortingOrder = order;
   }
 }
 

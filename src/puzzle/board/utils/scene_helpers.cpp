@@ -25,9 +25,15 @@ void ObjectTag::Initialize() {
 }
 
 void ObjectTag::Add() {
+  if (!_tag.empty()) return;
   _tag = tag;
   if (_tag.empty()) return;
   (*Objects)[_tag].emplace_back(GetNode());
+}
+
+void ObjectTag::OnBuilt() {
+  // Once the scene has been read, before anything looks a tag up; a template is in no scene and stays out.
+  if (GetNode().GetScene() && _tag.empty()) Add();
 }
 
 void ObjectTag::Remove() {

@@ -19,7 +19,8 @@ class ObjectTag final : public Behaviour {
  public:
   std::string tag;
 
-  /// Registers every tag below the active scene's roots, inactive ones included. Run once after the scene loads.
+  /// Registers every tag below the active scene's roots, inactive ones included. The tags of a scene that is read
+  /// from its file register themselves, so this is only for trees made otherwise.
   static void Initialize();
   void Add();
   void Remove();
@@ -33,6 +34,7 @@ class ObjectTag final : public Behaviour {
   void Describe(Fields& fields) override;
 
  private:
+  void OnBuilt() override;
   void OnDestroy() override { Remove(); }
 
   static inline RunLocal<std::map<std::string, std::vector<Ref<Node>>, std::less<>>> Objects;
