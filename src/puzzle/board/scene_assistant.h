@@ -13,13 +13,14 @@ template <class T>
 class SceneAssistant : public Behaviour {
  public:
   /// The live main instance, or null.
-  static T* Main() { return MainRef->Get(); }
+  static T* Main() { return dynamic_cast<T*>(MainRef->Get()); }
 
  protected:
-  SceneAssistant() { *MainRef = Ref<T>(static_cast<T*>(this)); }
+  // Only the base is built yet, so the instance is kept as one and is seen as a `T` once it is whole.
+  SceneAssistant() { *MainRef = Ref<SceneAssistant>(this); }
 
  private:
-  static inline RunLocal<Ref<T>> MainRef;
+  static inline RunLocal<Ref<SceneAssistant>> MainRef;
 };
 
 }  // namespace ember

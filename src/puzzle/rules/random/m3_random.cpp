@@ -16,6 +16,11 @@ constexpr int kMixingPasses = 4;
 /// Nothing relies on the draws before the first `Init`.
 constexpr int kFirstSeed = 0;
 
+/// The generator's arithmetic wraps around, as two's complement does, and its sequences depend on that.
+std::int32_t WrappingSubtract(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
 }  // namespace
 
 M3Random::State::State() : State(kFirstSeed) {}
@@ -28,13 +33,13 @@ M3Random::State::State(int seed) {
   for (int i = 1; i < kLastWord; ++i) {
     const int ii = (kLag * i) % kLastWord;
     SeedArray[ii] = mk;
-    mk = mj - mk;
+    mk = WrappingSubtract(mj, mk);
     if (mk < 0) mk += kMbig;
     mj = SeedArray[ii];
   }
   for (int pass = 0; pass < kMixingPasses; ++pass) {
     for (int i = 1; i <= kLastWord; ++i) {
-      SeedArray[i] -= SeedArray[1 + (i + 30) % kLastWord];
+      SeedArray[i] = WrappingSubtract(SeedArray[i], SeedArray[1 + (i + 30) % kLastWord]);
       if (SeedArray[i] < 0) SeedArray[i] += kMbig;
     }
   }
@@ -48,7 +53,7 @@ std::int32_t M3Random::RawDraw() {
   State& state = *_rndInstance;
   if (++state.inext > kLastWord) state.inext = 1;
   if (++state.inextp > kLastWord) state.inextp = 1;
-  std::int32_t value = state.SeedArray[state.inext] - state.SeedArray[state.inextp];
+  std::int32_t value = WrappingSubtract(state.SeedArray[state.inext], state.SeedArray[state.inextp]);
   if (value == kMbig) --value;
   if (value < 0) value += kMbig;
   state.SeedArray[state.inext] = value;
