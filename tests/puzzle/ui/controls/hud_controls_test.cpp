@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene.h"
+#include "engine/widgets/canvas_group.h"
+#include "puzzle/ui/controls/match3_pause_controller.h"
+#include "puzzle/ui/popups/exit_confirm_popup.h"
+#include "puzzle/ui/tutorial/dialogue.h"
+#include "support/game/game_test.h"
+
+namespace ember {
+namespace {
+
+class HudControls : public GameTest {
+ public:
+  HudControls() {
+    scene = &LoadScene("puzzle_hud");
+    Tick(2);
+  }
+
+  Node& Hud() const { return scene->Find("UI")->At("Hud"); }
+  Match3PauseController& Pause() const { return Hud().At("PauseMenu").Require<Match3PauseController>(); }
+  Node& Menu() const { return Hud().At("PauseMenu/Menu"); }
+
+  Scene* scene = nullptr;
+};
+
+TEST_F(HudControls, ThePauseMenuDropsInAndAnyLiftedFingerSendsItBack) {
+  Pause().Show();
+  Tap({100, 100});
+  EXPECT_TRUE(Pause().show) << "a tap in mid-slide is ignored";
+  Wait(0.6);
+  EXPECT_TRUE(Menu().IsActive());
+  EXPECT_FLOAT_EQ(Menu().Anchors().max.y, 1);
+
+  Tap({100, 100});
+  Wait(0.6);
+  EXPECT_FALSE(Pause().show);
+  EXPECT_FALSE(Menu().IsActive());
+
+  *Dialogue::IsBlockingBoosters = true;
+  Pause().Show();
+  EXPECT_FALSE(Pause().show) << "not while a dialogue holds the boosters";
+  *Dialogue::IsBlockingBoosters = false;
+}
+
+TEST_F(HudControls, TheCoinsShowWhileAPuzzlePopupIsOpenAndNotBelowZeroPopups) {
+  const CanvasGroup& gold = Hud().At("Gold").Require<CanvasGroup>();
+  ExitConfirmPopup& exit = Hud().At("Exit").Require<ExitConfirmPopup>();
+  exit.Show();
+  Wait(0.6);
+  EXPECT_FLOAT_EQ(gold.alpha, 1);
+  exit.Hide();
+  Wait(0.6);
+  exit.Hide();
+  Wait(0.6);
+  EXPECT_FLOAT_EQ(gold.alpha, 0);
+  exit.Show();
+  Wait(0.6);
+  EXPECT_FLOAT_EQ(gold.alpha, 1) << "a second hide does not leave the count below zero";
+}
+
+}  // namespace
+}  // namespace ember
