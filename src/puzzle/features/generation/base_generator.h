@@ -4,9 +4,6 @@
 /// draw table when the level gives it overrides (the cell parameter "Probability"), else from the board's main one,
 /// and the board's spawn limiters may force a wanted chip first or veto an unwanted one. Nothing is thrown out of a
 /// generator: whatever goes wrong is logged and leaves the cell empty until the next refill.
-///
-/// TODO(#5): the cupcake spawner, which keeps layered cupcakes on the board up to a cap and what a cupcake collection
-/// goal still wants, waits for the cupcake and the collection goals.
 #pragma once
 
 #include <memory>
