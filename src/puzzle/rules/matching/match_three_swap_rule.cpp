@@ -20,7 +20,6 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/features/bombs/i_bomb.h"
-#include "puzzle/rules/destroy/destroys_execution_order.h"
 #include "puzzle/rules/matching/comparers.h"
 #include "puzzle/rules/matching/match_three_swap_utils.h"
 #include "puzzle/rules/matching/move_hint.h"
@@ -79,12 +78,6 @@ void MatchThreeSwapRule::Initialize() {
   LevelRule::Initialize();
 }
 
-void MatchThreeSwapRule::OnDestroy() {
-  // A level left in mid-cascade leaves contents in their destroy stages; the next level must not wait for them.
-  DestroysExecutionOrder::Clear();
-  LevelRule::OnDestroy();
-}
-
 void MatchThreeSwapRule::Describe(Fields& fields) {
   LevelRule::Describe(fields);
   fields("BombMixes", BombMixes);
@@ -141,12 +134,9 @@ void MatchThreeSwapRule::TrySwapFromPress(Vec2 point) {
   const Vec2 delta = point - _startPoint;
   if (glm::length(delta) <= Project::Settings().SlotOffset * kSwapDragShare) return;
   Slot& pressed = *_pressedSlot;
-  const float deltaAngle = std::atan2(delta.y, delta.x);
   for (const Side side : SideExtension::OnlyStraightSides) {
-    const float sideAngle =
-        std::atan2(static_cast<float>(SideExtension::Y(side)), static_cast<float>(SideExtension::X(side)));
-    float between = std::abs(deltaAngle - sideAngle) * 180 / glm::pi<float>();
-    if (between > 180) between = 360 - between;
+    const Vec2 direction(static_cast<float>(SideExtension::X(side)), static_cast<float>(SideExtension::Y(side)));
+    const float between = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(delta), direction), -1.0f, 1.0f)));
     if (between > kSwapDirectionDegrees || !pressed.Chip()) continue;
     const Slot* neighbour = pressed[side];
     if (!neighbour || std::ranges::find(pressed.BlockedForSwapSides, side) != pressed.BlockedForSwapSides.end())

@@ -71,7 +71,6 @@ class MatchThreeSwapRule final : public LevelRule {
  protected:
   Routine SessionModes(PlayingMode playingMode) override;
   void OnLateUpdate() override;
-  void OnDestroy() override;
 
  private:
   friend class MoveHint;

@@ -1,0 +1,114 @@
+#include "engine/scene/scene_manager.h"
+#include "puzzle/board/contents/chip.h"
+#include "puzzle/board/level/level_design.h"
+#include "puzzle/board/run_time_data.h"
+#include "puzzle/board/session/session_info.h"
+#include "puzzle/board/slots/slot.h"
+#include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/rules/matching/match_three_swap_rule.h"
+#include "puzzle/rules/pipeline/match3_info_analytics.h"
+#include "support/game/game_test.h"
+
+namespace ember {
+namespace {
+
+/// Five by five with no ready match. Swapping the red chip in the middle row to the left makes an L of five reds with
+/// its corner in the middle; swapping the two chips at the lower left makes nothing.
+constexpr std::string_view kLevel = R"({"$type": "LevelObject", "LevelInfo": {
+  "Name": "level_1", "type": "puzzle/rules/MatchThreeSwapRule", "movesCount": 20,
+  "colorsToGenerate": ["Red", "Green", "Blue", "Yellow"],
+  "goals": [{"prefab": "puzzle/features/goals/color_collection_goal",
+             "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 100}]}],
+  "board": ["gbrgb",
+            "byrby",
+            "rrbry",
+            "ygygb",
+            "gbgyg"],
+  "legend": {
+    "r": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Red"}]}],
+    "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Green"}]}],
+    "b": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]}],
+    "y": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Yellow"}]}]}}})";
+
+class SwapRuleScene : public GameTest {
+ public:
+  SwapRuleScene() {
+    AddResource("levels/level_1.json", kLevel);
+    StartClock();
+    InjectConfiguration();
+    StartLevel();
+  }
+
+  void StartLevel() {
+    LoadScene("Match3");
+    const bool waiting = WaitFor(
+        [] {
+          const RunTimeData* hub = RunTimeData::SharedInstance();
+          const SessionInfo* session = hub ? hub->Current() : nullptr;
+          if (!session || !session->IsPlaying) return false;
+          const auto& rule = static_cast<const MatchThreeSwapRule&>(session->Rule());
+          return rule.IsInit && rule.IsControlAvaliable();
+        },
+        30);
+    if (!waiting) ADD_FAILURE() << "the level never waited for a move";
+  }
+
+  SessionInfo& Session() const { return *RunTimeData::SharedInstance()->Current(); }
+  MatchThreeSwapRule& Rule() const { return static_cast<MatchThreeSwapRule&>(Session().Rule()); }
+  Slot* At(int x, int y) const { return RunTimeData::SharedInstance()->SlotManager->GetSlot({x, y}); }
+  int MovesLeft() const { return Session().Design().movesCount; }
+
+  bool SwapAndSettle(int x, int y, Side side) {
+    Rule().SwapByPlayer(At(x, y), side);
+    Tick();
+    return WaitFor([this] { return !Rule().IsSwapping() && Rule().IsControlAvaliable(); }, 20);
+  }
+};
+
+TEST_F(SwapRuleScene, ASwapThatMatchesNothingSwingsBackForFree) {
+  AChip* left = At(0, 0)->Chip();
+  AChip* right = At(1, 0)->Chip();
+  const Vec3 leftPlace = left->GetNode().Position();
+  Rule().SwapByPlayer(At(0, 0), Side::Right);
+  Tick();
+  EXPECT_TRUE(Rule().IsSwapping());
+  ASSERT_TRUE(WaitFor([this] { return !Rule().IsSwapping(); }, 5));
+
+  EXPECT_EQ(MovesLeft(), 20);
+  EXPECT_EQ(At(0, 0)->Chip(), left);
+  EXPECT_EQ(At(1, 0)->Chip(), right);
+  EXPECT_EQ(left->GetNode().Position(), leftPlace);
+  EXPECT_EQ(Rule().Mode, PlayingMode::Wait);
+}
+
+TEST_F(SwapRuleScene, AnLOfFiveLeavesAnAreaBombAtItsCornerForAMove) {
+  ASSERT_TRUE(SwapAndSettle(3, 2, Side::Left));
+  EXPECT_EQ(MovesLeft(), 19);
+  const AChip* bomb = At(2, 2)->Chip();
+  ASSERT_NE(bomb, nullptr);
+  EXPECT_EQ(bomb->GetNode().name, "SimpleBomb");
+  EXPECT_EQ(Match3InfoAnalytics::Get()._bonusesAquiredDuringTime, 1);
+}
+
+TEST_F(SwapRuleScene, TheHintShowsAfterTheIdleTime) {
+  const int before = Match3InfoAnalytics::Get()._hintCount;
+  Wait(Rule().HintDelay - 1);
+  EXPECT_EQ(Match3InfoAnalytics::Get()._hintCount, before);
+  Wait(2);
+  EXPECT_EQ(Match3InfoAnalytics::Get()._hintCount, before + 1);
+  EXPECT_EQ(Rule().Moves.Top().From, (Vec2i{2, 2})) << "the L is the best move";
+}
+
+TEST_F(SwapRuleScene, ALevelLeftInMidCascadeDoesNotHoldUpTheNext) {
+  Rule().SwapByPlayer(At(3, 2), Side::Left);
+  ASSERT_TRUE(WaitFor([this] { return Rule().Mode == PlayingMode::Matching; }, 5));
+  Tick(3);
+
+  StartLevel();
+  ASSERT_TRUE(SwapAndSettle(3, 2, Side::Left));
+  ASSERT_NE(At(2, 2)->Chip(), nullptr);
+  EXPECT_EQ(At(2, 2)->Chip()->GetNode().name, "SimpleBomb");
+}
+
+}  // namespace
+}  // namespace ember
