@@ -37,6 +37,7 @@
 #include "puzzle/ui/tutorial/tutorial_manager.h"
 #include "social/analytics/af_manager.h"
 #include "social/analytics/firebase_manager.h"
+#include "social/analytics/m3_analytics.h"
 #include "ui/prelevel/match3_level_info_popup.h"
 #include "ui/prelevel/prebooster_info.h"
 #include "ui/sound/music_player.h"
@@ -126,7 +127,7 @@ void M3Controller::SceneLoadedHandler(const std::string& scene) {
     _migration.reset();
     return;
   }
-  // TODO(#5): `_analytics` := a new M3Analytics, the puzzle's analytics collector, once it exists.
+  _analytics = std::make_unique<M3Analytics>();
   _migration = std::make_unique<M3Migration>();
   SubscribeToEngine();
 }
