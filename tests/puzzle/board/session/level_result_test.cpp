@@ -1,6 +1,7 @@
 #include "ecs/contexts/player_data_context.h"
 #include "ecs/player_data_components.h"
 #include "persistence/records/match3_result.h"
+#include "puzzle/board/level/level_design.h"
 #include "puzzle/board/session/m3_controller.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "support/game/town_test.h"
@@ -51,6 +52,26 @@ class LevelResult : public TownTest {
 };
 
 TEST_F(LevelResult, TheTownKeepsABridgeToThePuzzle) { EXPECT_NE(M3Controller::Instance(), nullptr); }
+
+TEST_F(LevelResult, TheTownOffersTheRecordOfThePlayersLevelAndTheLastOnePastTheEnd) {
+  struct Case {
+    int level;
+    const char* name;
+  };
+  for (const auto& [level, name] : {Case{1, "level_1"}, Case{10, "level_10"}, Case{50, "level_10"}}) {
+    Contexts::SetMatch3Level(level);
+    const std::shared_ptr<const LevelDesign> design = M3Controller::GetCurrentDesign();
+    ASSERT_NE(design, nullptr) << level;
+    EXPECT_EQ(design->Name, name);
+  }
+}
+
+TEST_F(LevelResult, ABridgeWithoutItsCatalogueOffersNothing) {
+  Bridge().Levels = {};
+  EXPECT_EQ(M3Controller::GetCurrentDesign(), nullptr);
+  M3Controller::ShowPopup();
+  Wait(0.5);
+}
 
 TEST_F(LevelResult, TheFirstLevelCostsNoLife) {
   Contexts::SetMatch3Level(1);
