@@ -1,6 +1,7 @@
 #include "engine/scene/scene_manager.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/level/level_design.h"
+#include "puzzle/board/project.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
@@ -88,6 +89,29 @@ TEST_F(SwapRuleScene, AnLOfFiveLeavesAnAreaBombAtItsCornerForAMove) {
   ASSERT_NE(bomb, nullptr);
   EXPECT_EQ(bomb->GetNode().name, "SimpleBomb");
   EXPECT_EQ(Match3InfoAnalytics::Get()._bonusesAquiredDuringTime, 1);
+}
+
+TEST_F(SwapRuleScene, TwoTapsOnTheAreaBombSpendAMoveAndHitAllButTheCorners) {
+  ASSERT_TRUE(SwapAndSettle(3, 2, Side::Left));
+  std::vector<Vec2i> attacked;
+  Object listening;
+  Project::OnAttackedSlots->Add(&listening, [&attacked](const Project::Slots& cells) {
+    for (const Slot* cell : cells) {
+      if (std::ranges::find(attacked, cell->Position) == attacked.end()) attacked.push_back(cell->Position);
+    }
+  });
+
+  Rule().TryTapOnBomb(At(2, 2), nullptr);
+  EXPECT_EQ(MovesLeft(), 19) << "a first tap only selects";
+  Rule().TryTapOnBomb(At(2, 2), At(2, 2));
+  EXPECT_EQ(MovesLeft(), 18);
+  Wait(2);
+
+  // The bomb's square of five less its corners covers the whole board but its corners.
+  EXPECT_EQ(attacked.size(), 21U);
+  for (const Vec2i& corner : {Vec2i{0, 0}, Vec2i{0, 4}, Vec2i{4, 0}, Vec2i{4, 4}}) {
+    EXPECT_EQ(std::ranges::count(attacked, corner), 0) << corner.x << ", " << corner.y;
+  }
 }
 
 TEST_F(SwapRuleScene, TheHintShowsAfterTheIdleTime) {
