@@ -6,6 +6,7 @@
 #include "engine/core/engine_log.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/scene/scene_manager.h"
+#include "persistence/boosters/match3_sync_helper.h"
 #include "puzzle/board/animation/content_sound.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/field/field_assistant.h"
@@ -31,6 +32,7 @@
 #include "puzzle/ui/audio/audio_assistant.h"
 #include "puzzle/ui/controls/tap_to_continue.h"
 #include "puzzle/ui/hud/info.h"
+#include "puzzle/ui/popups/starting_goal_popup.h"
 #include "puzzle/ui/tutorial/dialogue.h"
 #include "puzzle/ui/tutorial/tutorial_manager.h"
 
@@ -170,10 +172,15 @@ Routine LevelRule::MainSessionLoop() {
 }
 
 void LevelRule::ReadAdvertFlags() {
-  // TODO(#9): read the one-more-move and double-reward advert flags of the player, show the goal popup's badges for
-  // them and clear both; until the videos exist, neither advert can have been watched.
-  _oneMoreMove = false;
-  IsDoubleReward = false;
+  _oneMoreMove = Match3SyncHelper::IsOneMoreAdWatched();
+  IsDoubleReward = Match3SyncHelper::IsLevelX2AdWatched();
+  if (StartingGoalPopup* popup = Info().StartGoalPopup.Get()) {
+    if (popup->X2PlaceFeature) popup->X2PlaceFeature->SetActive(IsDoubleReward);
+    if (popup->OneMoreMovePlaceFeature) popup->OneMoreMovePlaceFeature->SetActive(_oneMoreMove);
+  }
+  // An advert pays for one level only.
+  Match3SyncHelper::SetLevelX2AdWatched(false);
+  Match3SyncHelper::SetOneMoreAdWatched(false);
 }
 
 const AntiGravitation* LevelRule::FirstAntiGravitation() {

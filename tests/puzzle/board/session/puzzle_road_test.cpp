@@ -2,6 +2,7 @@
 #include "app/loading/scene_names.h"
 #include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/shared_context.h"
+#include "persistence/boosters/match3_sync_helper.h"
 #include "puzzle/board/level/level_design.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
@@ -167,6 +168,13 @@ TEST_F(PuzzleRoad, TheFirstLevelIsWonAndPaidInTheTownAndAfterARestart) {
   Restart();
   EnterTown();
   paid();
+}
+
+TEST_F(PuzzleRoad, AnAdvertWatchedBeforeTheLevelGivesOneMoveOnce) {
+  Match3SyncHelper::SetOneMoreAdWatched(true);
+  StartLevel();
+  EXPECT_EQ(Session()->Design().movesCount, 26);
+  EXPECT_FALSE(Match3SyncHelper::IsOneMoreAdWatched());
 }
 
 TEST_F(PuzzleRoad, ALevelLeftByKillingTheGameKeepsItsLifeLost) {
