@@ -39,7 +39,7 @@ void SessionAssistant::OnCreate() {
 }
 
 void SessionAssistant::OnStart() {
-  // TODO(#17): offer "Add a bomb" (`AddRandomBomb`) on the developers' panel, once it exists.
+  // TODO(#11): offer "Add a bomb" (`AddRandomBomb`) on the developers' panel, once it exists.
 }
 
 void SessionAssistant::OnDestroy() { ClearTestData(); }

@@ -55,7 +55,7 @@ void Info::Describe(Fields& fields) {
   fields.Action("AddFiveMoves", this, &Info::AddFiveMoves);
 }
 
-// TODO(#5): list the five developer actions on the developer panel, which the game does not have yet.
+// TODO(#11): list the five developer actions on the developer panel, which the game does not have yet.
 void Info::OnCreate() {
   RealColors::InitEffectColors();
   if (loadingUI) loadingUI->SetActive(false);
