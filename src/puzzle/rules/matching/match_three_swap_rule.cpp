@@ -27,6 +27,7 @@
 #include "puzzle/rules/mixes/a_chip_mix.h"
 #include "puzzle/rules/pipeline/match3_info_analytics.h"
 #include "puzzle/ui/effects/effect_manager.h"
+#include "puzzle/ui/tutorial/dialogue.h"
 #include "social/analytics/firebase_manager.h"
 #include "ui/sound/music_player.h"
 
@@ -62,8 +63,8 @@ bool IsBomb(const AChip* chip, bool bySwap) {
   return bomb && (!bySwap || bomb->ActivatesBySwap());
 }
 
-// TODO(#7): the in-level dialogue's flag that lets touches through the interface.
-bool DialogueInteractiveGUI() { return false; }
+/// A dialogue step lets touches over the interface through to the board.
+bool DialogueInteractiveGUI() { return *Dialogue::InteractiveGUI; }
 
 }  // namespace
 
