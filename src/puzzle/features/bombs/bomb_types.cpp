@@ -10,6 +10,7 @@ namespace ember {
 void RegisterBombTypes(TypeRegistry& types) {
   types.Add<SimpleChip, SimpleBomb>();
   types.Add<CrossBomb, HorizontalBomb, VerticalBomb, DiagonalCrossBomb>();
+  // TODO(#8): the nail, the item that a basket lets fly to the basket goal, comes with the baskets' flying items.
 }
 
 }  // namespace ember
