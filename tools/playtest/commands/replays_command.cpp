@@ -221,8 +221,9 @@ Verdict RecordAndReplay(const ReplaysOptions& options) {
           isAlteringNoticed = PlayInNewProcess(altered, folder).isInvalid;
           fmt::print("level {:>3}: an altered draw {} noticed\n", level, *isAlteringNoticed ? "was" : "was NOT");
         }
-        fmt::print("level {:>3} game {:>3}: {} after {} moves, {} draws, {}\n", level, seed + 1,
-                   ToString(recording.result.outcome), recording.result.moves, recording.outcome.draws.size(),
+        fmt::print("level {:>3} game {:>3}: seed {}, {} after {} moves, {} draws, {}\n", level, seed + 1,
+                   Json::Parse(recording.replay).At("Seed").AsInteger(), ToString(recording.result.outcome),
+                   recording.result.moves, recording.outcome.draws.size(),
                    problem.empty() ? "replayed alike" : "DIVERGED: " + problem);
       } catch (const std::exception& error) {
         problem = error.what();

@@ -214,9 +214,14 @@ LevelState LevelBot::State() const { return ending && ending->outcome ? *ending-
 void LevelBot::LeaveLevel() {
   TapNode(_game, "Gameplay/Pause");
   TapNode(_game, "PauseMenu/Menu/Leave");
-  TapNode(_game, "Exit/Frame/Body/Leave");
-  if (!_game.WaitFor([] { return CurrentLevelState() == LevelState::Absent && Scenes().FindNode("PlayLevel"); },
-                     kScreenPatience)) {
+  // Leaving asks first when it costs a life.
+  constexpr const char* kConfirm = "Exit/Frame/Body/Leave";
+  const auto isGone = [] { return CurrentLevelState() == LevelState::Absent && Scenes().FindNode("PlayLevel"); };
+  if (_game.WaitFor([&] { return Scenes().FindNode(kConfirm) || isGone(); }, kScreenPatience) &&
+      Scenes().FindNode(kConfirm)) {
+    TapNode(_game, kConfirm);
+  }
+  if (!_game.WaitFor(isGone, kScreenPatience)) {
     throw std::runtime_error("the level did not give way to the town");
   }
   if (!_game.WaitFor([] { return !Scenes().FindNode("LoadingScreen"); }, kScreenPatience)) {
