@@ -6,6 +6,7 @@
 #include "engine/core/engine_log.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/widgets/canvas.h"
 #include "persistence/boosters/match3_sync_helper.h"
 #include "puzzle/board/animation/content_sound.h"
 #include "puzzle/board/contents/chip.h"
@@ -32,6 +33,7 @@
 #include "puzzle/ui/audio/audio_assistant.h"
 #include "puzzle/ui/controls/tap_to_continue.h"
 #include "puzzle/ui/hud/info.h"
+#include "puzzle/ui/layout/game_camera.h"
 #include "puzzle/ui/popups/starting_goal_popup.h"
 #include "puzzle/ui/tutorial/dialogue.h"
 #include "puzzle/ui/tutorial/tutorial_manager.h"
@@ -71,6 +73,10 @@ void LevelRule::Initialize() {
   if (ContentSound* sound = GetNode().Get<ContentSound>()) {
     Sound = sound;
     sound->Inject(RunTimeData.Get());
+  }
+  // A canvas that the rule's template carries draws through the puzzle's camera.
+  if (Canvas* canvas = GetNode().GetInChildren<Canvas>(Among::All)) {
+    if (RunTimeData && RunTimeData->GameCamera) canvas->camera = GameCamera().Camera;
   }
   blockReactionsBeforeMove = true;
   if (Node* control = Scenes().FindNode(kTapToContinuePath)) {
