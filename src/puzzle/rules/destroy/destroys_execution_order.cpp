@@ -1,6 +1,5 @@
 #include "puzzle/rules/destroy/destroys_execution_order.h"
 
-#include <array>
 #include <map>
 
 #include "engine/core/run_local.h"
@@ -11,14 +10,27 @@ namespace ember {
 
 namespace {
 
-enum StageList { StartedOrder, PreparedOrder, DestroyingOrder, StartedDelays, PreparedDelays, DestroyingDelays, Count };
-
 using ListsByClass = std::map<std::string, OrderedExecutionStage::ListPtr, std::less<>>;
 
-RunLocal<std::array<ListsByClass, StageList::Count>> lists;
+/// Per stage, by class name: who is in the stage, in the order they entered it, and who waits parked for a turn.
+struct StageLists {
+  ListsByClass _startedOrder;
+  ListsByClass _prepareOrder;
+  ListsByClass _destroyingOrder;
+  ListsByClass _startedDelays;
+  ListsByClass _prepareDelays;
+  ListsByClass _destroyingDelays;
+};
 
-OrderedExecutionStage::ListPtr Get(StageList which, const ALiveContent& content) {
-  ListsByClass& byClass = (*lists)[which];
+constexpr ListsByClass StageLists::*kAllLists[] = {
+    &StageLists::_startedOrder,  &StageLists::_prepareOrder,  &StageLists::_destroyingOrder,
+    &StageLists::_startedDelays, &StageLists::_prepareDelays, &StageLists::_destroyingDelays,
+};
+
+RunLocal<StageLists> lists;
+
+OrderedExecutionStage::ListPtr Get(ListsByClass StageLists::*which, const ALiveContent& content) {
+  ListsByClass& byClass = (*lists).*which;
   const std::string& className = TypeName(typeid(content));
   auto found = byClass.find(className);
   if (found == byClass.end()) found = byClass.emplace(className, std::make_shared<OrderedExecutionStage::List>()).first;
@@ -43,27 +55,28 @@ Routine DestroysExecutionOrder::DestroyRoutine(ALiveContent* content, Routine st
 }
 
 OrderedExecutionStage::ListPtr DestroysExecutionOrder::GetStartedOrder(const ALiveContent& content) {
-  return Get(StartedOrder, content);
+  return Get(&StageLists::_startedOrder, content);
 }
 OrderedExecutionStage::ListPtr DestroysExecutionOrder::GetPreparedOrder(const ALiveContent& content) {
-  return Get(PreparedOrder, content);
+  return Get(&StageLists::_prepareOrder, content);
 }
 OrderedExecutionStage::ListPtr DestroysExecutionOrder::GetDestroyingOrder(const ALiveContent& content) {
-  return Get(DestroyingOrder, content);
+  return Get(&StageLists::_destroyingOrder, content);
 }
 OrderedExecutionStage::ListPtr DestroysExecutionOrder::GetStartedDelays(const ALiveContent& content) {
-  return Get(StartedDelays, content);
+  return Get(&StageLists::_startedDelays, content);
 }
 OrderedExecutionStage::ListPtr DestroysExecutionOrder::GetPreparedDelays(const ALiveContent& content) {
-  return Get(PreparedDelays, content);
+  return Get(&StageLists::_prepareDelays, content);
 }
 OrderedExecutionStage::ListPtr DestroysExecutionOrder::GetDestroyingDelays(const ALiveContent& content) {
-  return Get(DestroyingDelays, content);
+  return Get(&StageLists::_destroyingDelays, content);
 }
 
 void DestroysExecutionOrder::Clear() {
   // Stages still held by contents keep their lists, so those are emptied too, not only dropped.
-  for (ListsByClass& byClass : *lists) {
+  for (ListsByClass StageLists::*which : kAllLists) {
+    ListsByClass& byClass = (*lists).*which;
     for (auto& [className, list] : byClass) list->clear();
     byClass.clear();
   }
