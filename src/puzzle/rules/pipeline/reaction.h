@@ -15,6 +15,10 @@
 #include "engine/core/run_local.h"
 #include "engine/routines/routine.h"
 
+namespace pugi {
+class xml_node;
+}  // namespace pugi
+
 namespace ember {
 
 class ASlotContent;
@@ -50,6 +54,9 @@ class IReactionProvider {
  public:
   virtual ~IReactionProvider() = default;
   virtual ReactorProvider GetReactorLogic() = 0;
+  /// Stores the provider in an element of a script, and reads it back.
+  virtual void Serialize(pugi::xml_node& xml) const = 0;
+  virtual void Deserizalie(const pugi::xml_node& xml) = 0;
 };
 
 class Reaction {
