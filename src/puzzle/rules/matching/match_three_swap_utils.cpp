@@ -283,7 +283,7 @@ void MatchThreeSwapUtils::FindActivationBySwap(PriorityQueue<Move>& moves, Slot&
 }
 
 bool MatchThreeSwapUtils::CheckForWallOnPath(Slot& /*slot*/, Side /*side*/) {
-  // TODO(#7): walls arrive with the blockers; then a standing wall on the cell's lower edge (for `Top`) or left edge
+  // TODO(#8): walls arrive with the blockers; then a standing wall on the cell's lower edge (for `Top`) or left edge
   // (for `Right`) closes the path.
   return false;
 }
