@@ -1,9 +1,11 @@
 #include "town/quests/quest_types.h"
 
 #include "town/quests/actions/ads_show_action.h"
+#include "town/quests/actions/comment_action.h"
 #include "town/quests/actions/grant_quest_action.h"
 #include "town/quests/actions/quest_composite_action.h"
 #include "town/quests/actions/reward_action.h"
+#include "town/quests/actions/timer_action.h"
 #include "town/quests/message_view_fade_view.h"
 #include "town/quests/quest_description.h"
 
@@ -11,7 +13,8 @@ namespace ember {
 
 void RegisterQuestTypes(TypeRegistry& types) {
   types.Add<QuestDescriptionCollectionAsset, MessageViewFadeView>();
-  types.Add<AdsShowAction, GrantQuestAction, QuestCompositeAction, RewardAction>();
+  types.Add<AdsShowAction, CancelFollowCameraAction, CommentAction, GrantQuestAction, QuestCompositeAction,
+            RewardAction, TimerAction>();
 }
 
 }  // namespace ember

@@ -6,12 +6,11 @@
 
 #include "economy/reward.h"
 #include "engine/streams/stream.h"
-#include "town/quests/actions/quest_post_action_description.h"
+#include "town/quests/director/quest_action_factory.h"
 
 namespace ember {
 
 class Contexts;
-class QuestsEntity;
 
 class RewardAction final : public QuestPostActionDescription {
  public:
@@ -24,13 +23,13 @@ class RewardAction final : public QuestPostActionDescription {
   void Describe(Fields& fields) override;
 };
 
-// TODO(#6): register it with the quest director.
-class RewardAsyncDirectorFactory final {
+class RewardAsyncDirectorFactory final : public AsyncDirectorFactory<RewardAction> {
  public:
   explicit RewardAsyncDirectorFactory(Contexts& contexts) : _contexts(contexts) {}
 
   /// Throws unless the description is a `RewardAction`.
-  Stream Create(QuestsEntity& questsEntity, const QuestPostActionDescription* questPostActionDescription) const;
+  Stream Create(QuestsEntity& questsEntity,
+                const QuestPostActionDescription* questPostActionDescription) const override;
 
  private:
   Contexts& _contexts;
