@@ -121,7 +121,7 @@ Stream Loading::ChangeSceneMasterActivity(bool isActive) {
     if (isActive) {
       _contexts.systemsActivateEvent.Raise();
     } else {
-      // TODO(#6): _contexts.characters.ClearActions();
+      _contexts.characters.ClearActions();
       _contexts.systemsDeactivateEvent.Raise();
     }
     // Not on the screen, which may be inactive.

@@ -9,7 +9,10 @@
 #include "foundation/config/game_config_manager.h"
 #include "persistence/saving/save_data_system.h"
 #include "social/initialize_plugins_system.h"
+#include "town/characters/ai/ai_helper.h"
+#include "town/characters/bubbles/sync_speech_bubble_system.h"
 #include "town/characters/paths/grid_data_collection.h"
+#include "town/characters/systems/character_view_systems.h"
 #include "ui/hud/hud_systems.h"
 #include "ui/popups/popup_systems.h"
 
@@ -63,16 +66,21 @@ void AddBuildings([[maybe_unused]] SystemList& systems, [[maybe_unused]] Context
   // PayForBuildingAndClosePanelSystem, CancelBuildingClosePanelSystem, ReopenSceneSystem
 }
 
-std::unique_ptr<SystemList> CreateCharactersSystem([[maybe_unused]] Contexts& contexts) {
+std::unique_ptr<SystemList> CreateCharactersSystem(Contexts& contexts) {
   auto systems = std::make_unique<Feature>("Characters");
-  // TODO(#6): SyncPositionSystem, SyncRotationSystem, SwitchWalkAnimationSystem, SwitchSitAnimationSystem,
-  // RotateCharacterAlongPathSystem, DestroyCharacterSystem
+  systems->Add<SyncPositionSystem>(contexts);
+  systems->Add<SyncRotationSystem>(contexts);
+  systems->Add<SwitchWalkAnimationSystem>(contexts);
+  systems->Add<SwitchSitAnimationSystem>(contexts);
+  systems->Add<RotateCharacterAlongPathSystem>(contexts);
+  systems->Add<DestroyCharacterSystem>(contexts);
   return systems;
 }
 
 void AddCharacters(SystemList& systems, Contexts& contexts) {
   systems.Add(CreateCharactersSystem(contexts));
-  // TODO(#6): UpdateCharacterStateSystem, AIHelper::CreateAISystems(contexts)
+  // TODO(#6): UpdateCharacterStateSystem
+  systems.Add(AIHelper::CreateAISystems(contexts));
 }
 
 void AddInterface(SystemList& systems, Contexts& contexts) {
@@ -83,7 +91,7 @@ void AddInterface(SystemList& systems, Contexts& contexts) {
   systems.Add<ClosePopupSystem>(contexts);
   systems.Add<UpdateMatch3LevelNumberSystem>(contexts);
 
-  // TODO(#6): SyncSpeechBubbleSystem
+  systems.Add<SyncSpeechBubbleSystem>(contexts);
   systems.Add<PopupBackgroundSystem>(contexts);
   // TODO(#6): RewardClickSystem
   systems.Add<OpenClosePopupSystem>(contexts);
@@ -128,9 +136,9 @@ std::unique_ptr<SystemList> CreateWorldSystems(Contexts& contexts, const Templat
   return systems;
 }
 
-std::unique_ptr<SystemList> CreateLateWorldSystems([[maybe_unused]] Contexts& contexts) {
+std::unique_ptr<SystemList> CreateLateWorldSystems(Contexts& contexts) {
   auto systems = std::make_unique<SystemList>();
-  // TODO(#6): LookToCameraSystem
+  systems->Add<LookToCameraSystem>(contexts);
   return systems;
 }
 

@@ -64,6 +64,18 @@ class CharactersContext final : public CharactersContextBase, public IInitialble
   /// Throws `MissingError` for an unknown id.
   CharactersEntity& ById(std::string_view id) const;
 
+  /// Stops what every character does: cancels and destroys the current actions, which get no `Finished`, empties the
+  /// queues, stops the characters' timelines, takes the props from their hands, and empties and hides every bubble.
+  void ClearActions();
+  /// Destroys what the character holds in its left and then its right hand.
+  static void ClearItemsInHands(CharactersEntity& character);
+  /// Stops every character as `ClearActions` does and removes it, with its view and bubble; its requests get
+  /// `Finished`.
+  void KillCharacters();
+  /// Cancels what the character does and has queued, and removes its view and bubble, so that nothing of it goes on.
+  /// Its requests get `Finished`; then the entity is destroyed.
+  void DestroyCharacter(CharactersEntity& character);
+
  private:
   IdCache _values;
 };

@@ -1,5 +1,6 @@
 #include "town/characters/character_types.h"
 
+#include "town/characters/actions/action_types.h"
 #include "town/characters/character_description_collection.h"
 #include "town/characters/reactions/reaction_manager.h"
 
@@ -7,6 +8,7 @@ namespace ember {
 
 void RegisterCharacterTypes(TypeRegistry& types) {
   types.Add<CharacterDescriptionCollectionAsset, ReactionManagerAsset>();
+  RegisterActionTypes(types);
 }
 
 }  // namespace ember

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "town/characters/direction.h"
 
 namespace ember {
 
 class CharactersEntity;
+class Contexts;
 
 class CharactersHelper final {
  public:
@@ -21,6 +23,16 @@ class CharactersHelper final {
   static void SaveDirectionVector(const CharactersEntity& entity, Vec3 newDirectionVector);
   /// Does nothing for a name that has no state.
   static void ChangeCharacterActiveState(const std::string& characterName, bool stateValue);
+
+  // Turning a character. The facing has the ground's axes in x and z and the height in y.
+
+  /// Throws `MissingError` when no character has the target's id.
+  static void LookAtCharacter(Contexts& contexts, CharactersEntity& character, const std::string& targetCharacterId);
+  /// Throws `MissingError` for an unknown object; an object without that point is logged and changes nothing.
+  static void LookAtSceneObject(Contexts& contexts, CharactersEntity& character, const std::string& objectId,
+                                const std::string& pointId);
+  /// Throws `std::out_of_range` for a number that names no direction.
+  static Vec3 GetForwardVectorForDirection(Direction direction);
 };
 
 }  // namespace ember
