@@ -26,6 +26,8 @@
 #include "puzzle/ui/layout/field_scaler.h"
 #include "puzzle/ui/layout/game_camera.h"
 #include "puzzle/ui/layout/linear_animatior.h"
+#include "puzzle/ui/layout/random_transform.h"
+#include "puzzle/ui/layout/set_random_sprite.h"
 #include "puzzle/ui/popups/advice_popup.h"
 #include "puzzle/ui/popups/exit_confirm_popup.h"
 #include "puzzle/ui/popups/lose_screen.h"
@@ -37,7 +39,7 @@
 namespace ember {
 
 void RegisterPuzzleUiTypes(TypeRegistry& types) {
-  types.Add<AnimationSpeed, CurveText, FieldScaler, GameCamera, LinearAnimatior>();
+  types.Add<AnimationSpeed, CurveText, FieldScaler, GameCamera, LinearAnimatior, RandomTransform, SetRandomSprite>();
   types.Add<AndroidBackButton, AudioAssistant, AudioButtons>();
   types.Add<ColorGradientChoser, ColorMaterialChoser, ColorToSpriteCollection, OverrideLayerModiefer, SetSpriteColor>();
   types.Add<CompositeRepainter, ParticleSystemRepainter, ParticleSystemStartColorRepainter,

@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/controls/ui_button.h"
+#include "puzzle/rules/random/m3_random.h"
 #include "puzzle/ui/controls/android_back_button.h"
 #include "puzzle/ui/layout/field_scaler.h"
 #include "puzzle/ui/layout/linear_animatior.h"
@@ -59,6 +60,42 @@ TEST_F(PuzzleLayout, ADecorationSwingsAboutWhereItWasPut) {
   EXPECT_EQ(bob.LocalPosition().x, 1);
   EXPECT_NEAR(bob.LocalPosition().y, 2.5, 0.01);
   EXPECT_NEAR(bob.Require<SpriteRenderer>().color.a, 0.5 + 0.25, 0.01);
+}
+
+// The draws belong to the replayed sequence, so a range that cannot vary must not take one.
+TEST_F(PuzzleLayout, DecorationsDrawTheirLooksFromTheSeededGeneratorOnlyWhereARangeVaries) {
+  const auto load = [this](int& draws) {
+    M3Random::Init(11);
+    Lifetime listening;
+    M3Random::ValueGenerated->Add(&listening, [&draws](double) { ++draws; });
+    Scene& scene = LoadSceneText(R"({"nodes": [
+        {"name": "Fixed", "scale": 2, "behaviours": {"RandomTransform": {"rotationZ": [5, 5], "scale": [3, 3]}}},
+        {"name": "Turned", "rotation": 30, "scale": 2,
+         "behaviours": {"RandomTransform": {"rotationZ": [10, 20], "scaleY": [0.5, 0.75], "scale": [2, 2]}}},
+        {"name": "Shell", "behaviours": {"SpriteRenderer": {"sprite": "chips/purple"},
+         "SetRandomSprite": {"Sprites": ["chips/yellow", "chips/orange"]}}}]})");
+    Tick();
+    return &scene;
+  };
+  int draws = 0;
+  const Scene& scene = *load(draws);
+  EXPECT_EQ(draws, 3) << "the turn, the y scale and the picture";
+
+  const Node& fixed = *scene.Find("Fixed");
+  EXPECT_EQ(fixed.LocalScale(), Vec3(2));
+  EXPECT_NEAR(fixed.LocalAngle(), 0, 1e-4);
+  const Node& turned = *scene.Find("Turned");
+  EXPECT_GE(turned.LocalAngle(), 40 - 1e-3);
+  EXPECT_LE(turned.LocalAngle(), 50 + 1e-3);
+  EXPECT_EQ(turned.LocalScale().x, 2);
+  EXPECT_GE(turned.LocalScale().y, 0.5f);
+  EXPECT_LE(turned.LocalScale().y, 0.75f);
+  const std::string picture(scene.Find("Shell")->Require<SpriteRenderer>().sprite.Name());
+  EXPECT_TRUE(picture == "chips/yellow" || picture == "chips/orange") << picture;
+
+  const float angle = turned.LocalAngle();
+  int again = 0;
+  EXPECT_EQ(load(again)->Find("Turned")->LocalAngle(), angle) << "the same seed, the same look";
 }
 
 TEST_F(PuzzleLayout, TheBackKeyPressesTheButton) {
