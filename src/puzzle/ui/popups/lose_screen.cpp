@@ -16,6 +16,7 @@
 #include "foundation/text/localization_wrapper.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
+#include "puzzle/boosters/booster_assistant.h"
 #include "puzzle/features/goals/a_level_goal.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/ui/audio/audio_assistant.h"
@@ -36,9 +37,8 @@ constexpr const char* kSpendReason = "match3_buy_additional_turns";
 /// Counted in its plain form; contents and goals are named after their class.
 constexpr std::string_view kDoughGoal = "DoughGoal";
 
-const LoseScreenRewardsInfo& Prices() {
-  return AssetRef<RewardsCommonCollection>(RewardsCommonCollection::kAssetPath)->RewardsCommon().LoseScreen;
-}
+/// The booster runner's count of this level's purchases of moves.
+constexpr const char* kExtraMovesUsageKey = "Extra 5 moves";
 
 SessionInfo* RunningSession() {
   RunTimeData* hub = RunTimeData::SharedInstance();
@@ -74,6 +74,7 @@ void LoseScreen::Describe(Fields& fields) {
   fields("BuyButton_InfFail_WithAd", BuyButton_InfFail_WithAd);
   fields("WatchAd_FirstFail", WatchAd_FirstFail);
   fields("WatchAd_InfFail", WatchAd_InfFail);
+  fields("RewardsCollection", RewardsCollection);
   fields("FirstFailVariantGroup", FirstFailVariantGroup);
   fields("InfinityFailVariantGroup", InfinityFailVariantGroup);
   fields("InfinityFail_WithAd", InfinityFail_WithAd);
@@ -87,6 +88,8 @@ std::vector<Ref<UiButton>> LoseScreen::BuyButtons() const {
 }
 
 std::vector<Ref<UiButton>> LoseScreen::VideoButtons() const { return {WatchAd_FirstFail, WatchAd_InfFail}; }
+
+const LoseScreenRewardsInfo& LoseScreen::Prices() const { return RewardsCollection->RewardsCommon().LoseScreen; }
 
 void LoseScreen::DoAwake() {
   if (!Localization) Localization = _contexts->Localization();
@@ -170,13 +173,13 @@ void LoseScreen::BuyMovesLogic(int price, int amount, PlayerDataContext& /*playe
   if (FirebaseManager* analytics = Analytics()) {
     analytics->SpendVirtualCurrencyRecommended(RewardType::Coin, kSpendReason, price);
   }
-  // TODO(#7): count "Extra 5 moves" in the booster runner's table of this level.
+  RunTimeData* hub = RunTimeData::SharedInstance();
+  if (hub && hub->BoosterAssistant) ++hub->BoosterAssistant->boostersUsageOnLvlInfo[kExtraMovesUsageKey];
   if (session) session->Rule().Mode = PlayingMode::Wait;
   Close();
   blockInput = true;
 
   AudioAssistant::Shot(BuyStepsSound);
-  RunTimeData* hub = RunTimeData::SharedInstance();
   if (hub && hub->Info) hub->Info->ShowGameplayUI();
   if (SoundEmitter* sound = GetNode().Get<SoundEmitter>()) sound->Play();
 }

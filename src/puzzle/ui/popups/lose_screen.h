@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "engine/assets/asset_ref.h"
+#include "puzzle/ui/prices/rewards_common_collection.h"
 #include "ui/popups/base_popup.h"
 
 namespace ember {
@@ -38,6 +40,8 @@ class LoseScreen final : public BasePopup {
   Ref<UiButton> BuyButton_InfFail_WithAd;
   Ref<UiButton> WatchAd_FirstFail;
   Ref<UiButton> WatchAd_InfFail;
+  /// The price table; its "LoseScreen" row sets the prices and the moves.
+  AssetRef<RewardsCommonCollection> RewardsCollection{RewardsCommonCollection::kAssetPath};
   std::vector<Ref<TargetCounter>> Counters;
   /// The first-fail layout is the one shown; the other is kept for the content server's layouts.
   Ref<Node> FirstFailVariantGroup;
@@ -75,6 +79,7 @@ class LoseScreen final : public BasePopup {
  private:
   std::vector<Ref<UiButton>> BuyButtons() const;
   std::vector<Ref<UiButton>> VideoButtons() const;
+  const LoseScreenRewardsInfo& Prices() const;
 
   std::string _movesText;
   int _extraStepsBougthCounter = 0;
