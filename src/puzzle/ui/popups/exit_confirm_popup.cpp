@@ -1,5 +1,9 @@
 #include "puzzle/ui/popups/exit_confirm_popup.h"
 
+#include <algorithm>
+#include <map>
+#include <string>
+
 #include "app/loading/loading.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/player_data_context.h"
@@ -10,6 +14,7 @@
 #include "persistence/boosters/booster_data.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
+#include "puzzle/boosters/booster_assistant.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "social/analytics/firebase_manager.h"
 #include "ui/sound/music_player.h"
@@ -18,6 +23,17 @@ namespace ember {
 namespace {
 
 constexpr int kLivesOfALeftLevel = 1;
+constexpr const char* kMovesUsageKey = "Moves";
+constexpr const char* kAnyBoosterUsageKey = "AnyBoosterUsed";
+
+/// What the level's result reports of boosters: whether any was used, and the moves made.
+void NoteBoosterUsage(ember::RunTimeData& hub, const SessionInfo* session) {
+  if (!hub.BoosterAssistant) return;
+  std::map<std::string, int>& usage = hub.BoosterAssistant->boostersUsageOnLvlInfo;
+  const bool anyUsed = std::ranges::any_of(usage, [](const auto& entry) { return entry.second > 0; });
+  usage[kMovesUsageKey] = session ? session->MovesMade : 0;
+  usage[kAnyBoosterUsageKey] = anyUsed ? 1 : 0;
+}
 
 }  // namespace
 
@@ -39,7 +55,7 @@ void ExitConfirmPopup::OnButtonClick() {
   if (SessionInfo* session = Current()) session->Rule().ExitFromMatch3();
   if (FirebaseManager* analytics = Analytics()) analytics->Match3Quit("exit_popup");
   if (contexts.shared.hasLoading()) contexts.shared.loading().value->Unload(SceneNames::Match3);
-  // TODO(#7): note in the booster runner's table of this level whether any booster was used, and the moves made.
+  if (RunTimeData.Get()) NoteBoosterUsage(*RunTimeData, Current());
 }
 
 void ExitConfirmPopup::OnCancelClick() {
