@@ -17,6 +17,8 @@ namespace {
 /// The picture of a flying node points this many degrees from its way.
 constexpr float kNoseDegrees = 135;
 constexpr float kArrivalTolerance = 1e-4f;
+/// A flight still on its way drifts up by this many board units a second of fixed steps.
+constexpr float kLiftPerStep = 1;
 
 /// Three draws, in this order: the speed, the bow's angle, the bow's length.
 struct Flight {
@@ -75,6 +77,8 @@ Routine StrikeEffect::Flight() {
     const Vec3 next = GetNewPosition(targetPosition);
     node.SetPosition(next);
     if (Arrived(next, targetPosition)) break;
+    // A little lift each frame, so that a flight curves up over the board.
+    node.SetPosition(next + Vec3(0, kFixedTimeStep * kLiftPerStep, 0));
     co_await NextFrame{};
   }
 
