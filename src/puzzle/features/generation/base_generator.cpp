@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/engine_log.h"
+#include "engine/core/type_name.h"
 #include "foundation/log.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/field/field_assistant.h"
@@ -116,7 +117,7 @@ std::optional<ItemData> BaseGenerator::NextData(ExceptionChips exceptionChips) {
     data = Draw(exceptionChips);
   }
   if (data) {
-    Log::MessageErrorFormat("Failed to disable spawn: {0} with color {1}", data->Name, static_cast<int>(data->Color));
+    Log::MessageErrorFormat("Failed to disable spawn: {0} with color {1}", data->Name, EnumName(data->Color));
   }
   return data;
 }
@@ -139,7 +140,7 @@ AChip* BaseGenerator::GenerationLogic(ExceptionChips exceptionChips) {
     return chip;
   } catch (const std::exception& error) {
     Log::MessageErrorFormat("Can't create chip: {0} with color {1}", data ? data->Name : std::string(),
-                            data ? static_cast<int>(data->Color) : 0);
+                            data ? EnumName(data->Color) : std::string());
     Log::MessageException(error, this);
     return nullptr;
   }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/type_name.h"
 #include "engine/data/field_types.h"
 #include "foundation/log.h"
 
@@ -14,7 +15,7 @@ const T* At(const std::vector<T>& items, ItemColor itemColor) {
   return index < items.size() ? &items[index] : nullptr;
 }
 
-std::string Place(const Behaviour& chooser) { return chooser.GetNode().Path(); }
+std::string Name(ItemColor color) { return EnumName(color); }
 
 }  // namespace
 
@@ -25,8 +26,8 @@ void ColorGradientChoser::Describe(Fields& fields) {
 
 ColorRamp ColorGradientChoser::Get(ItemColor itemColor) const {
   if (const ColorRamp* gradient = At(Gradients, itemColor)) return *gradient;
-  Log::MessageWarning(
-      fmt::format("There is no gradient for color {} at {}", static_cast<int>(itemColor), Place(*this)));
+  Log::MessageWarning(fmt::format("There is no gradient for color {} at {}({}", Name(itemColor), GetNode().name,
+                                  GetNode().Identity().index));
   return {};
 }
 
@@ -37,7 +38,8 @@ void ColorMaterialChoser::Describe(Fields& fields) {
 
 SpriteRef ColorMaterialChoser::Get(ItemColor itemColor) const {
   if (const SpriteRef* material = At(ColorMaterials, itemColor)) return *material;
-  Log::MessageError(fmt::format("Can't get material for color {} at {}", static_cast<int>(itemColor), Place(*this)));
+  Log::MessageError(fmt::format("Can't get material for color {} at {} ({}", Name(itemColor), GetNode().name,
+                                GetNode().Identity().index));
   return {};
 }
 
@@ -48,7 +50,8 @@ void ColorToSpriteCollection::Describe(Fields& fields) {
 
 SpriteRef ColorToSpriteCollection::Get(ItemColor itemColor) const {
   if (const SpriteRef* sprite = At(Sprites, itemColor)) return *sprite;
-  Log::MessageError(fmt::format("Can't find a sprite for color {} at {}", static_cast<int>(itemColor), Place(*this)));
+  Log::MessageError(fmt::format("Can't find a sprite for color {} at {}({})", Name(itemColor), GetNode().name,
+                                GetNode().Identity().index));
   return {};
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/engine_log.h"
+#include "engine/core/type_name.h"
 #include "foundation/log.h"
 #include "puzzle/board/level/level_design.h"
 #include "puzzle/rules/random/m3_random.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr float kSmallestDivisor = 0.01F;
 constexpr float kPercentScale = 0.1F;
 
-int ColorNumber(ItemColor color) { return static_cast<int>(color); }
+std::string ColorName(ItemColor color) { return EnumName(color); }
 
 bool HasWeightAboveOne(const LevelProbabilityInfo& table) {
   return std::ranges::any_of(table.Probabilities, [](const ChipProbabilityInfo& entry) {
@@ -27,7 +28,7 @@ bool HasWeightAboveOne(const LevelProbabilityInfo& table) {
 }  // namespace
 
 std::string Probability::ToString() const {
-  return fmt::format("{}({}) = OriginalValue: {} Normalized:{} [{}, {}]", ItemData.Name, ColorNumber(ItemData.Color),
+  return fmt::format("{}({}) = OriginalValue: {} Normalized:{} [{}, {}]", ItemData.Name, ColorName(ItemData.Color),
                      OriginalValue, NormalizedValue, MinNormalized, MaxNormalized);
 }
 
@@ -163,7 +164,7 @@ std::optional<ItemData> ProbabilityRuntime::GetRandomExcept(std::span<const std:
     if (!row) return Failed(value);
   }
   Log::MessageFormat("Create {0} with {1} for random: {2} and normalizedValue: {3}", row->ItemData.Name,
-                     ColorNumber(row->ItemData.Color), value, row->NormalizedValue);
+                     ColorName(row->ItemData.Color), value, row->NormalizedValue);
   return row->ItemData;
 }
 
