@@ -112,7 +112,7 @@ void AudioAssistant::PlayOnce(const SoundRef& clip) {
 Routine AudioAssistant::MixWindow() {
   float timer = 0;
   while (true) {
-    if (timer >= kMixBufferClearDelay) {
+    if (timer >= mixBufferClearDelay) {
       _mixBuffer->clear();
       timer = 0;
     }

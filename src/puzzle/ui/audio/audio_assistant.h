@@ -18,7 +18,8 @@ class SoundEmitter;
 
 class AudioAssistant final : public SceneAssistant<AudioAssistant> {
  public:
-  static constexpr float kMixBufferClearDelay = 0.02f;
+  /// The length of a mixing window, seconds.
+  static constexpr float mixBufferClearDelay = 0.02f;
   static constexpr float kFadeOutSeconds = 0.1f;
   static constexpr float kFadeInSeconds = 0.3f;
 
