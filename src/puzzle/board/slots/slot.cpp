@@ -1,5 +1,6 @@
 #include "puzzle/board/slots/slot.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/graphics/drawable.h"
@@ -243,11 +244,14 @@ void Slot::ProcessNonUnitSize(ASlotContent& content) {
   auto* cover = dynamic_cast<ACover*>(&content);
   if (block && !Block) return;
   if (cover && !Cover) return;
-  // The anchor is the rectangle's top row; a zero size spans the anchor's line and the one left of or below it.
-  const int firstColumn = size.x > 0 ? Position.x : Position.x + size.x + 1;
-  const int lastColumn = size.x > 0 ? Position.x + size.x - 1 : Position.x;
-  const int topRow = size.y > 0 ? Position.y : Position.y - size.y - 1;
-  const int bottomRow = size.y > 0 ? Position.y - size.y + 1 : Position.y;
+  // The anchor is the rectangle's top row. A negative size runs the other way, and a zero size spans two lines: the
+  // anchor's and its neighbour's.
+  const int columnEnd = size.x > 0 ? Position.x + size.x - 1 : Position.x + size.x + 1;
+  const int rowEnd = size.y > 0 ? Position.y - size.y + 1 : Position.y - size.y - 1;
+  const int firstColumn = std::min(Position.x, columnEnd);
+  const int lastColumn = std::max(Position.x, columnEnd);
+  const int topRow = std::max(Position.y, rowEnd);
+  const int bottomRow = std::min(Position.y, rowEnd);
   ember::SlotManager& slots = SlotManager();
   for (int x = firstColumn; x <= lastColumn; ++x) {
     for (int y = topRow; y >= bottomRow; --y) {
