@@ -117,7 +117,8 @@ void AChip::RemoveBoosterListeners() {
 
 void AChip::ParentRemove() {
   ember::Slot* slot = GetSlot();
-  if (slot && slot->Chip() == this) slot->SetChip(nullptr);
+  // Only the cell forgets the chip: the chip still knows where it was.
+  if (slot && slot->Chip() == this) slot->DetachContent(this);
 }
 
 std::vector<std::string> AChip::GetAnimationNames() const { return ASlotContent::GetAnimationNames(); }
