@@ -12,11 +12,13 @@
 namespace ember {
 namespace {
 
-std::smatch MatchOrThrow(const std::string& text, const std::regex& pattern, std::string_view format) {
+constexpr std::string_view kFloatRangeFormatError = " to FloatRange format. It must have next format: (float,float)";
+constexpr std::string_view kIntRangeFormatError = " to IntRange format. It must have next format: (int,int)";
+
+std::smatch MatchOrThrow(const std::string& text, const std::regex& pattern, std::string_view formatError) {
   std::smatch match;
   if (!std::regex_search(text, match, pattern)) {
-    throw std::invalid_argument(fmt::format("Can't to parse \"{}\" to {} format. It must have next format: {}", text,
-                                            format, format == "FloatRange" ? "(float,float)" : "(int,int)"));
+    throw std::invalid_argument(fmt::format("Can't to parse \"{}\"{}", text, formatError));
   }
   return match;
 }
@@ -41,7 +43,7 @@ float FloatRange::Lerp(float t) const { return Min + (Max - Min) * std::clamp(t,
 FloatRange FloatRange::Parse(std::string_view text) {
   static const std::regex pattern(R"(\((\d*\.?\d+)\,(\d*\.?\d+)\))");
   const std::string copy(text);
-  const std::smatch match = MatchOrThrow(copy, pattern, "FloatRange");
+  const std::smatch match = MatchOrThrow(copy, pattern, kFloatRangeFormatError);
   return {ParseFloat(match[1].str()), ParseFloat(match[2].str())};
 }
 
@@ -63,7 +65,7 @@ std::vector<int> IntRange::Values() const {
 IntRange IntRange::Parse(std::string_view text) {
   static const std::regex pattern(R"(\((\d+)\,(\d+)\))");
   const std::string copy(text);
-  const std::smatch match = MatchOrThrow(copy, pattern, "IntRange");
+  const std::smatch match = MatchOrThrow(copy, pattern, kIntRangeFormatError);
   return {std::stoi(match[1].str()), std::stoi(match[2].str())};
 }
 
