@@ -308,7 +308,7 @@ void SlotRenderer::Rebuild() {
   if (!renderer) return;
   renderer->mesh = MeshBuild(*this, *HighLightedSlots).Make();
   if (rewriteMaterial) renderer->sprite = material;
-  renderer->sortingLayer = sorting.layer;
+  renderer->sortingLayer = sorting.layerID;
   renderer->sortingOrder = sorting.order;
 }
 

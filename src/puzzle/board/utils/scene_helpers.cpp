@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/animation/particles/particle_emitter.h"
+#include "engine/animation/particles/ribbons.h"
 #include "engine/engine.h"
 #include "engine/graphics/drawable.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/scene/scene_manager.h"
@@ -80,20 +84,34 @@ void ReScaleTarget::OnStart() {
 }
 
 void SortingLayerAndOrder::Describe(Fields& fields) {
-  fields("layer", layer);
+  fields("layerID", layerID);
   fields("order", order);
 }
 
 void SetSortingLayer::Refresh() {
-  // Sprites, meshes, particles and trails are all drawables here.
-  Drawable* picture = GetNode().Get<Drawable>();
+  Drawable* picture = nullptr;
+  switch (type) {
+    case SortingLayerType::Mesh:
+      picture = GetNode().Get<MeshRenderer>();
+      break;
+    case SortingLayerType::Particle:
+      picture = GetNode().Get<ParticleEmitter>();
+      break;
+    case SortingLayerType::Trail:
+      picture = GetNode().Get<TrailRibbon>();
+      break;
+    case SortingLayerType::Sprite:
+      picture = GetNode().Get<SpriteRenderer>();
+      break;
+  }
   if (!picture) return;
-  picture->sortingLayer = sorting.layer;
+  picture->sortingLayer = sorting.layerID;
   picture->sortingOrder = sorting.order;
 }
 
 void SetSortingLayer::Describe(Fields& fields) {
   Behaviour::Describe(fields);
+  fields("type", type);
   fields("sorting", sorting);
 }
 

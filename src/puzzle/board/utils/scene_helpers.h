@@ -54,15 +54,22 @@ class ReScaleTarget final : public Behaviour {
 };
 
 struct SortingLayerAndOrder {
-  SortingLayer layer;
+  SortingLayerAndOrder() = default;
+  SortingLayerAndOrder(SortingLayer layerID, int order) : layerID(layerID), order(order) {}
+
+  /// The layer; in data, its name.
+  SortingLayer layerID;
   int order = 0;
 
   void Describe(Fields& fields);
 };
 
-/// Gives the first picture on its node a sorting layer and order.
+/// Gives one picture on its node, chosen by its kind, a sorting layer and order.
 class SetSortingLayer final : public Behaviour {
  public:
+  enum class SortingLayerType { Mesh = 0, Particle = 1, Trail = 2, Sprite = 3 };
+
+  SortingLayerType type = SortingLayerType::Mesh;
   SortingLayerAndOrder sorting;
 
   void Refresh();
