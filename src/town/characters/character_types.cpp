@@ -2,6 +2,7 @@
 
 #include "town/characters/actions/action_types.h"
 #include "town/characters/character_description_collection.h"
+#include "town/characters/paths/path_types.h"
 #include "town/characters/reactions/reaction_manager.h"
 
 namespace ember {
@@ -9,6 +10,7 @@ namespace ember {
 void RegisterCharacterTypes(TypeRegistry& types) {
   types.Add<CharacterDescriptionCollectionAsset, ReactionManagerAsset>();
   RegisterActionTypes(types);
+  RegisterPathTypes(types);
 }
 
 }  // namespace ember

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class TypeRegistry;
+
+void RegisterPathTypes(TypeRegistry& types);
+
+}  // namespace ember
