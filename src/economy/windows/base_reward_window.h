@@ -1,4 +1,9 @@
 /// A popup that shows rewards and credits them when the player collects them.
+///
+/// The opener hands it the list with `SetReward` and opens it; the claim button calls `GetReward`, which credits every
+/// entry once, flies the icons to the top panel and closes the window a second later. A second claim credits nothing.
+/// Endless kinds count in minutes here (a reward credited without a window counts them in hours). Coins and lives are
+/// credited by each layout's `ShowRewardAnimation`; an interrupted flight still credits them.
 #pragma once
 
 #include <string>
@@ -6,16 +11,62 @@
 
 #include "economy/reward.h"
 #include "ui/popups/base_popup.h"
+#include "ui/popups/letter_migration_popup.h"
 
 namespace ember {
 
-// TODO(#6): show and grant the rewards; derive `RewardWindow` and `BigRewardWindow`.
+class UiText;
+
 class BaseRewardWindow : public BasePopup {
  public:
   /// `source` is what the window reports the rewards as coming from.
   virtual void SetReward(std::vector<Reward> rewards, bool isTemporary, std::string source) = 0;
-  virtual void ChangeRewardScreenSettings(bool isVideoReward) = 0;
-  virtual void SetTitle(std::string textId) = 0;
+  /// A video reward shows the video title and starts the puzzle once collected.
+  void ChangeRewardScreenSettings(bool isVideoReward);
+  /// An empty key keeps the title.
+  void SetTitle(std::string textId);
+  /// Credits everything that was not yet credited, and closes the window a moment later.
+  void GetReward();
+
+  /// Whether the rewards still wait to be collected.
+  bool HasRewards() const { return _hasRewards; }
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  /// Credits coins and lives of that type, as the layout flies them.
+  virtual void ShowRewardAnimation(RewardType rewardType, int count) = 0;
+
+  void OnOpenAction() override;
+  void OnCloseAction() override;
+
+ private:
+  void CloseAfterClaim();
+
+ protected:
+  /// What every `SetReward` does first.
+  void StoreRewards(std::vector<Reward> list, bool temporary, std::string source);
+
+  /// "Name\nxCount", or the count alone when the type has no name.
+  std::string RewardLine(const Reward& reward) const;
+  /// Adds coins or lives once, reports them, and asks for the resources to be saved.
+  void CreditCoinsOrLives(RewardType rewardType, int count);
+  /// The same for a flight that may outlive the window.
+  static void CreditCoinsOrLives(RewardType rewardType, int count, const std::string& source);
+
+  /// The position in the list of the entry that `ShowRewardAnimation` is called for; past the end for one that the
+  /// claim appended.
+  int _walkIndex = 0;
+
+  Ref<UiText> titleName;
+  std::string dayFinishedTitle;
+  std::string rewardTitle;
+  std::vector<Reward> rewards;
+  bool _hasRewards = false;
+  bool isTemporary = false;
+  bool startAfterReward = false;
+  std::string rewardSource;
+  std::vector<RewardLocalKey> RewardNameLocalKeys;
 };
 
 }  // namespace ember

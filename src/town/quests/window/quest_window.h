@@ -14,6 +14,8 @@ class QuestWindow : public BasePopup {
 
   virtual void ChangeTab(int tabIndex) = 0;
   virtual void TabButtonsActive(bool isActive) = 0;
+  /// Moves the chapter's progress to `value` over `time` seconds, and stills the gift.
+  virtual void ForceChangeProgressBar(float value, float time) = 0;
 };
 
 }  // namespace ember

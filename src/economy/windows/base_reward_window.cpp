@@ -1,0 +1,241 @@
+#include "economy/windows/base_reward_window.h"
+
+#include <cmath>
+
+#include "economy/rewards_manager.h"
+#include "ecs/contexts.h"
+#include "ecs/contexts/assets_context.h"
+#include "ecs/contexts/game_ui_context.h"
+#include "ecs/contexts/player_data_context.h"
+#include "ecs/contexts/quests_context.h"
+#include "engine/core/engine_log.h"
+#include "engine/data/field_types.h"
+#include "engine/scene/scene_fields.h"
+#include "engine/streams/stream.h"
+#include "engine/widgets/ui_text.h"
+#include "foundation/config/prebooster_config.h"
+#include "foundation/roots/configurable_root.h"
+#include "foundation/text/localization_wrapper.h"
+#include "persistence/boosters/booster_data.h"
+#include "social/analytics/firebase_manager.h"
+#include "town/quests/window/quest_window.h"
+#include "ui/root/game_ui_view.h"
+
+namespace ember {
+namespace {
+
+constexpr float kCloseDelaySeconds = 1.0f;
+/// A still locked endless pre-level booster becomes one plain booster for each started five minutes.
+constexpr int kMinutesPerPlainBooster = 5;
+
+struct EndlessPrebooster {
+  RewardType type;
+  const char* configId;
+  RewardType plainType;
+};
+
+constexpr EndlessPrebooster kEndlessPreboosters[] = {
+    {RewardType::CrossWithBombPreboosterInf, BoosterData::CROSS_WITH_BOMB_PREBOOSTER,
+     RewardType::CrossWithBombPrebooster},
+    {RewardType::RiddlePreboosterInf, BoosterData::RIDDLE_PREBOOSTER, RewardType::RiddlePrebooster},
+    {RewardType::TwoAirplanesInf, BoosterData::RIDDLE_WITH_ROCKETS_PREBOOSTER, RewardType::TwoAirplanes},
+};
+
+const char* BoosterId(RewardType type) {
+  switch (type) {
+    case RewardType::Sling:
+      return BoosterData::SLINGSHOT_BOOSTER;
+    case RewardType::Zivaver:
+      return BoosterData::ZIVAVER_BOOSTER;
+    case RewardType::Glove:
+      return BoosterData::GLOVE_BOOSTER;
+    case RewardType::CrossWithBombPrebooster:
+      return BoosterData::CROSS_WITH_BOMB_PREBOOSTER;
+    case RewardType::RiddlePrebooster:
+      return BoosterData::RIDDLE_PREBOOSTER;
+    case RewardType::TwoAirplanes:
+      return BoosterData::TWO_AIRPLANES_PREBOOSTER;
+    default:
+      return nullptr;
+  }
+}
+
+bool IsLevelBooster(RewardType type) {
+  return type == RewardType::Sling || type == RewardType::Zivaver || type == RewardType::Glove;
+}
+
+void ReportEarned(RewardType type, const std::string& source, int count) {
+  if (FirebaseManager* analytics = Analytics()) analytics->EarnVirtualCurrencyRecommended(type, source, count);
+}
+
+void ExtendEndless(PlayerDataContext& player, RewardType type, TimeSpan minutes) {
+  switch (type) {
+    case RewardType::CrossWithBombPreboosterInf:
+      return player.ReplaceInfinitePreBooster1Cooldown(minutes, player.infinitePreBooster1Cooldown().etaTime);
+    case RewardType::RiddlePreboosterInf:
+      return player.ReplaceInfinitePreBooster2Cooldown(minutes, player.infinitePreBooster2Cooldown().etaTime);
+    case RewardType::TwoAirplanesInf:
+      return player.ReplaceInfinitePreBooster3Cooldown(minutes, player.infinitePreBooster3Cooldown().etaTime);
+    default:
+      return;
+  }
+}
+
+int UnlockLevel(const char* configId) {
+  const ConfigurableRoot* configurable = Contexts::sharedInstance().assets.configurableRoot().value.Get();
+  if (!configurable || !configurable->PreboosterConfig.Get()) return 0;
+  return configurable->PreboosterConfig->ById(configId).unlockLevel;
+}
+
+/// Credits one entry of the walk, and names what its icon flies as: an endless booster that is still locked flies
+/// with the count of plain boosters that it turns into, which are appended to the walk.
+Reward GrantEntry(const Reward& entry, bool isTemporary, const std::string& source, std::vector<Reward>& walk) {
+  PlayerDataContext& player = Contexts::sharedInstance().playerData;
+  BoosterData& boosters = *player.boosterData().value;
+  switch (entry.type) {
+    case RewardType::Sling:
+    case RewardType::Zivaver:
+    case RewardType::Glove:
+    case RewardType::CrossWithBombPrebooster:
+    case RewardType::RiddlePrebooster:
+    case RewardType::TwoAirplanes:
+      if (isTemporary && IsLevelBooster(entry.type)) {
+        // Lent for the next level only: the loan is taken back from the stock when the level ends, so it goes into
+        // the stock here, once.
+        boosters.GrantTemporaryBooster(BoosterId(entry.type), entry.count);
+      } else {
+        boosters.GetInfo(BoosterId(entry.type))->AddAmount(entry.count);
+        ReportEarned(entry.type, source, entry.count);
+      }
+      return entry;
+    case RewardType::HeartInf: {
+      player.ReplaceInfiniteLivesCooldown(TimeSpan::FromMinutes(entry.count), player.infiniteLivesCooldown().etaTime);
+      const int maxLives = RewardsManager::GetMaxLives();
+      if (player.lives().value.Data() <= maxLives) player.ReplaceLives(maxLives);
+      ReportEarned(entry.type, source, entry.count);
+      return entry;
+    }
+    case RewardType::CrossWithBombPreboosterInf:
+    case RewardType::RiddlePreboosterInf:
+    case RewardType::TwoAirplanesInf:
+      for (const EndlessPrebooster& endless : kEndlessPreboosters) {
+        if (endless.type != entry.type) continue;
+        if (Contexts::Match3Level() >= UnlockLevel(endless.configId)) {
+          ExtendEndless(player, entry.type, TimeSpan::FromMinutes(entry.count));
+          ReportEarned(entry.type, source, entry.count);
+          return entry;
+        }
+        const int plain = (entry.count + kMinutesPerPlainBooster - 1) / kMinutesPerPlainBooster;
+        walk.push_back({endless.plainType, plain});
+        return {entry.type, plain};
+      }
+      return entry;
+    default:
+      // Coins and lives are credited by the layout as it flies them; the rest grants nothing.
+      return entry;
+  }
+}
+
+}  // namespace
+
+void BaseRewardWindow::Describe(Fields& fields) {
+  BasePopup::Describe(fields);
+  fields("titleName", titleName);
+  fields("dayFinishedTitle", dayFinishedTitle);
+  fields("rewardTitle", rewardTitle);
+  fields("RewardNameLocalKeys", RewardNameLocalKeys);
+  fields.Action("GetReward", this, &BaseRewardWindow::GetReward);
+}
+
+void BaseRewardWindow::ChangeRewardScreenSettings(bool isVideoReward) {
+  if (titleName && _contexts && _contexts->Localization()) {
+    titleName->text = _contexts->Localization()->GetText(isVideoReward ? rewardTitle : dayFinishedTitle);
+  }
+  startAfterReward = isVideoReward;
+}
+
+void BaseRewardWindow::SetTitle(std::string textId) {
+  if (textId.empty() || !titleName || !_contexts || !_contexts->Localization()) return;
+  titleName->text = _contexts->Localization()->GetText(textId);
+}
+
+void BaseRewardWindow::StoreRewards(std::vector<Reward> list, bool temporary, std::string source) {
+  rewards = std::move(list);
+  _hasRewards = true;
+  isTemporary = temporary;
+  rewardSource = std::move(source);
+}
+
+std::string BaseRewardWindow::RewardLine(const Reward& reward) const {
+  std::string name;
+  for (const RewardLocalKey& key : RewardNameLocalKeys) {
+    if (key.type != reward.type) continue;
+    if (_contexts && _contexts->Localization()) name = _contexts->Localization()->GetText(key.localizationKey);
+    break;
+  }
+  const std::string count = std::to_string(reward.count);
+  return name.empty() ? count : name + "\nx" + count;
+}
+
+void BaseRewardWindow::CreditCoinsOrLives(RewardType rewardType, int count) {
+  CreditCoinsOrLives(rewardType, count, rewardSource);
+}
+
+void BaseRewardWindow::CreditCoinsOrLives(RewardType rewardType, int count, const std::string& source) {
+  PlayerDataContext& player = Contexts::sharedInstance().playerData;
+  if (rewardType == RewardType::Heart) {
+    player.ReplaceLives(player.lives().value + count);
+    ReportEarned(rewardType, source, count);
+  } else if (rewardType == RewardType::Coin) {
+    player.ReplaceCoins(player.coins().value + count);
+    ReportEarned(rewardType, source, count);
+  }
+  player.CreateEntity().AddSaveData(DataTypes::Resources);
+}
+
+void BaseRewardWindow::GetReward() {
+  if (_contexts && _contexts->gameUI.hasGameUIView()) _contexts->gameUI.gameUIView().value->Play(true, false, false);
+  if (!_hasRewards) return;
+  _hasRewards = false;
+
+  std::vector<Reward> walk = rewards;
+  for (std::size_t index = 0; index < walk.size(); ++index) {
+    const Reward entry = walk[index];
+    const Reward flown = GrantEntry(entry, isTemporary, rewardSource, walk);
+    _walkIndex = static_cast<int>(index);
+    ShowRewardAnimation(flown.type, flown.count);
+  }
+  rewards.clear();
+
+  if (startAfterReward && !isMatch3() && _contexts) _contexts->StartMatch3();
+  Stream::Timer(kCloseDelaySeconds).Then(Stream::Do([this] { CloseAfterClaim(); })).Subscribe(this);
+  // TODO(#9): raise the daily bonus popup's obtained event here, after every grant.
+}
+
+void BaseRewardWindow::CloseAfterClaim() {
+  try {
+    if (Entity) Entity->SetClose(true);
+    PlayerDataContext& player = Contexts::sharedInstance().playerData;
+    const EntityList<PlayerDataEntity> pending = player.Group(PlayerDataMatcher::OpenFacebookLoginReward()).Entities();
+    if (pending.Count() != 1) return;
+    pending[0].Destroy();
+    QuestsContext& quests = Contexts::sharedInstance().quests;
+    if (quests.hasQuestDirector()) {
+      QuestsEntity& director = *quests.questDirectorEntity();
+      director.ReplaceScheduledTasks(director.scheduledTasks().value);
+    }
+  } catch (const std::exception& error) {
+    EngineLog::Error(std::string("Don`t worry. possible reset exception: ") + error.what());
+  }
+}
+
+void BaseRewardWindow::OnOpenAction() { BasePopup::OnOpenAction(); }
+
+void BaseRewardWindow::OnCloseAction() {
+  BasePopup::OnCloseAction();
+  if (!_contexts || !_contexts->HasPopup("QuestWindow")) return;
+  const Ref<QuestWindow> questWindow = _contexts->GetPopup<QuestWindow>();
+  if (questWindow && !questWindow->GetNode().IsActive()) questWindow->ForceChangeProgressBar(0, 0);
+}
+
+}  // namespace ember
