@@ -1,8 +1,10 @@
 #include "town/quests/quest_types.h"
 
 #include "town/quests/actions/ads_show_action.h"
+#include "town/quests/actions/button_actions.h"
 #include "town/quests/actions/comment_action.h"
 #include "town/quests/actions/grant_quest_action.h"
+#include "town/quests/actions/popup_actions.h"
 #include "town/quests/actions/quest_composite_action.h"
 #include "town/quests/actions/reward_action.h"
 #include "town/quests/actions/timer_action.h"
@@ -15,6 +17,8 @@ void RegisterQuestTypes(TypeRegistry& types) {
   types.Add<QuestDescriptionCollectionAsset, MessageViewFadeView>();
   types.Add<AdsShowAction, CancelFollowCameraAction, CommentAction, GrantQuestAction, QuestCompositeAction,
             RewardAction, TimerAction>();
+  types.Add<BlockButtonAction, InputNameAction, OpenPopupAction, ShowGameViewAction, WaitClickOnButtonAction,
+            WaitClosePopupAction>();
 }
 
 }  // namespace ember

@@ -7,6 +7,10 @@
 
 namespace ember {
 
+void ThrowWrongDescription(const std::string& expected) {
+  throw EngineError("Description is null (questPostActionDescription): a " + expected + " was expected");
+}
+
 void QuestActionFactory::Add(const std::type_info& type, std::shared_ptr<const IAsyncDirectorFactory> action) {
   if (_actions.contains(type)) {
     Log::MessageWarningFormat("Async Type has already registered: {0} but we will override it", TypeName(type));

@@ -11,12 +11,24 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/type_name.h"
 #include "engine/streams/stream.h"
 #include "town/quests/actions/quest_post_action_description.h"
 
 namespace ember {
 
 class QuestsEntity;
+
+[[noreturn]] void ThrowWrongDescription(const std::string& expected);
+
+/// The step as the class that a factory serves. Throws `EngineError` for another class or none, as a factory does
+/// with a step that was given to it by mistake.
+template <class T>
+const T& DescriptionAs(const QuestPostActionDescription* description) {
+  const auto* typed = dynamic_cast<const T*>(description);
+  if (!typed) ThrowWrongDescription(TypeName<T>());
+  return *typed;
+}
 
 class IAsyncDirectorFactory {
  public:

@@ -1,6 +1,8 @@
 #include <memory>
 
+#include "town/quests/actions/button_actions.h"
 #include "town/quests/actions/comment_action.h"
+#include "town/quests/actions/popup_actions.h"
 #include "town/quests/actions/reward_action.h"
 #include "town/quests/actions/timer_action.h"
 #include "town/quests/director/composite_director_factory.h"
@@ -8,14 +10,34 @@
 #include "town/quests/director/quest_director.h"
 
 namespace ember {
+namespace {
+
+template <class Factory>
+void Async(QuestActionFactory& registry, Contexts& contexts) {
+  registry.RegisterAsyncAction<typename Factory::Description>(std::make_shared<Factory>(contexts));
+}
+
+template <class Factory>
+void Sync(QuestActionFactory& registry, Contexts& contexts) {
+  registry.RegisterSyncAction<typename Factory::Description>(std::make_shared<Factory>(contexts));
+}
+
+}  // namespace
 
 std::shared_ptr<QuestDirector> MakeQuestDirector(Contexts& contexts) {
   auto actions = std::make_shared<QuestActionFactory>();
+  QuestActionFactory& registry = *actions;
   // TODO(#6): the factories of the other steps, in their places in this order.
-  actions->RegisterAsyncAction<QuestCompositeAction>(std::make_shared<CompositeDirectorFactory>(contexts, *actions));
-  actions->RegisterAsyncAction<RewardAction>(std::make_shared<RewardAsyncDirectorFactory>(contexts));
-  actions->RegisterAsyncAction<TimerAction>(std::make_shared<TimerActionFactory>(contexts));
-  actions->RegisterSyncAction<CommentAction>(std::make_shared<CommentActionDirectorFactory>());
+  Async<InputNameAsyncDirectorFactory>(registry, contexts);
+  Async<WaitClickOnButtonAsyncDirectorFactory>(registry, contexts);
+  registry.RegisterAsyncAction<QuestCompositeAction>(std::make_shared<CompositeDirectorFactory>(contexts, registry));
+  Async<RewardAsyncDirectorFactory>(registry, contexts);
+  Async<WaitClosePopupAsyncDirectorFactory>(registry, contexts);
+  Async<TimerActionFactory>(registry, contexts);
+  Sync<BlockButtonActionSyncDirector>(registry, contexts);
+  Sync<OpenPopupSyncDirectoryFactory>(registry, contexts);
+  Sync<ShowGameViewActionDirectorFactory>(registry, contexts);
+  registry.RegisterSyncAction<CommentAction>(std::make_shared<CommentActionDirectorFactory>());
   return std::make_shared<QuestDirector>(contexts, std::move(actions));
 }
 

@@ -1,0 +1,37 @@
+#include "town/quests/director/story_test.h"
+
+#include <string>
+
+#include "town/quests/director/quest_director.h"
+#include "town/quests/quest_description.h"
+
+namespace ember {
+
+StoryTest::StoryTest() : _director(MakeQuestDirector(contexts())) {}
+
+StoryTest::~StoryTest() = default;
+
+QuestsEntity& StoryTest::Task(QuestPostActions steps) {
+  auto description = std::make_shared<QuestTaskDescription>();
+  description->Id = "Ch01TestTask" + std::to_string(++_tasks);
+  description->PostActions = std::move(steps);
+  QuestsEntity& task = contexts().quests.CreateEntity();
+  task.AddQuestTaskDescription(description);
+  task.AddId(description->Id);
+  task.AddParentQuestId("Ch01Day1");
+  return task;
+}
+
+std::shared_ptr<StoryTest::Play> StoryTest::PlayTask(QuestPostActions steps) {
+  return PlayTask(Task(std::move(steps)));
+}
+
+std::shared_ptr<StoryTest::Play> StoryTest::PlayTask(QuestsEntity& task) {
+  auto play = std::make_shared<Play>();
+  play->subscription = _director->Play(task).Subscribe(
+      &contexts(), {.onError = [play](std::exception_ptr error) { play->error = error; },
+                    .onComplete = [play] { play->completed = true; }});
+  return play;
+}
+
+}  // namespace ember
