@@ -23,7 +23,7 @@ struct LevelProps {
 class LevelsAssetDecompose final : public BundleAssetWrapper<LevelsAssetDecompose> {
  public:
   /// Where the level files are, below the resources.
-  static constexpr std::string_view LevelsFolder = "levels";
+  static constexpr std::string_view LevelsFolder = "Level_Assets";
   /// The built-in catalogue, below the resources.
   static constexpr const char* kBuiltInPath = "config/LevelsAssetDecompose";
 

@@ -13,7 +13,7 @@ class LevelAssistantTest : public GameTest {
   LevelAssistantTest() {
     AddResource("config/TestLevels.json", R"({"$type": "LevelsAssetDecompose", "Levels": [
                   {"Number": 1, "Name": "first"}, {"Number": 2, "Name": "lost"}]})");
-    AddResource("levels/first.json", R"({"$type": "LevelObject", "LevelInfo": {"Name": "first"}})");
+    AddResource("Level_Assets/first.json", R"({"$type": "LevelObject", "LevelInfo": {"Name": "first"}})");
     EngineLog::Written().Add(&_owner, [this](const LogLine& line) { logged.push_back(line.text); });
   }
 

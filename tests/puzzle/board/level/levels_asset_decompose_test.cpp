@@ -30,9 +30,9 @@ class LevelCatalogueTest : public GameTest {
  public:
   LevelCatalogueTest() {
     AddResource("config/TestLevels.json", Catalogue("first second third"));
-    AddResource("levels/first.json", LevelFile("first", 11));
-    AddResource("levels/second.json", LevelFile("second", 12));
-    AddResource("levels/third.json", LevelFile("third", 13));
+    AddResource("Level_Assets/first.json", LevelFile("first", 11));
+    AddResource("Level_Assets/second.json", LevelFile("second", 12));
+    AddResource("Level_Assets/third.json", LevelFile("third", 13));
   }
 
   static LevelsAssetDecompose& Levels() { return *AssetRef<LevelsAssetDecompose>("config/TestLevels"); }

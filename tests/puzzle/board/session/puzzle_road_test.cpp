@@ -80,9 +80,9 @@ class PuzzleRoad : public TownTest {
  public:
   PuzzleRoad() {
     AddResource("config/LevelsAssetDecompose.json", kCatalogue);
-    AddResource("levels/road.json", kLevel);
-    AddResource("levels/barren.json", kBarrenLevel);
-    AddResource("levels/short.json", kShortLevel);
+    AddResource("Level_Assets/road.json", kLevel);
+    AddResource("Level_Assets/barren.json", kBarrenLevel);
+    AddResource("Level_Assets/short.json", kShortLevel);
     EnterTown();
   }
 

@@ -34,7 +34,7 @@ constexpr std::string_view kLevel = R"({"$type": "LevelObject", "LevelInfo": {
 class SwapRuleScene : public GameTest {
  public:
   SwapRuleScene() {
-    AddResource("levels/level_1.json", kLevel);
+    AddResource("Level_Assets/level_1.json", kLevel);
     StartClock();
     InjectConfiguration();
     StartLevel();
