@@ -8,6 +8,8 @@
 
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/scene_fields.h"
+#include "puzzle/board/level/level_assistant.h"
+#include "puzzle/board/level/levels_asset_decompose.h"
 #include "puzzle/board/project.h"
 
 namespace ember {
@@ -155,7 +157,7 @@ class MeshBuild {
     }
   }
 
-  static std::optional<std::pair<int, int>> Edge(const Face& face, Side side) {
+  static std::optional<std::pair<int, int>> GetBorder(const Face& face, Side side) {
     switch (side) {
       case Side::Right:
         return std::pair(face.br, face.tr);
@@ -170,7 +172,7 @@ class MeshBuild {
     }
   }
 
-  static int Corner(const Face& face, Side side) {
+  static int GetPoint(const Face& face, Side side) {
     switch (side) {
       case Side::TopRight:
         return face.tr;
@@ -196,7 +198,7 @@ class MeshBuild {
       std::vector<int> moved;
       for (const Border& border : _borders) {
         if (border.side != side) continue;
-        const auto edge = Edge(border.face, side);
+        const auto edge = GetBorder(border.face, side);
         for (const int point : {edge->first, edge->second}) {
           if (point >= 0 && std::ranges::find(moved, point) == moved.end()) moved.push_back(point);
         }
@@ -225,7 +227,7 @@ class MeshBuild {
       if (size.x == 0 || size.y == 0) continue;
       for (const Border& border : _borders) {
         if (border.side != corner) continue;
-        const int point = Corner(border.face, corner);
+        const int point = GetPoint(border.face, corner);
         if (point < 0) continue;
         const Vec2 centre =
             _points[static_cast<std::size_t>(point)] +
@@ -242,7 +244,7 @@ class MeshBuild {
       if (across == 0) continue;
       for (const Border& border : _borders) {
         if (border.side != side) continue;
-        const auto [from, to] = *Edge(border.face, side);
+        const auto [from, to] = *GetBorder(border.face, side);
         const Vec2 p = _points[static_cast<std::size_t>(from)];
         const Vec2 q = _points[static_cast<std::size_t>(to)];
         const bool isVertical = S::IsHorizontal(side);
@@ -310,6 +312,19 @@ void SlotRenderer::Rebuild() {
   if (rewriteMaterial) renderer->sprite = material;
   renderer->sortingLayer = sorting.layerID;
   renderer->sortingOrder = sorting.order;
+}
+
+void SlotRenderer::LoadLevel() {
+  const ember::LevelAssistant* levels = ember::LevelAssistant::Instance->Get();
+  if (!levels) return;
+  const LevelsAssetDecompose& catalogue =
+      levels->LevelsDecompose ? levels->LevelsDecompose->GetInstance() : LevelsAssetDecompose::BuiltIn().GetInstance();
+  if (catalogue.Levels.empty()) return;
+  const std::shared_ptr<LevelDesign> design = catalogue.GetDesign(static_cast<int>(catalogue.Levels.size()) - 1);
+  if (!design) return;
+  std::vector<Vec2i> cells;
+  for (const SlotSettings& cell : design->slots) cells.push_back(cell.Position);
+  Rebuild(std::move(cells));
 }
 
 void SlotRenderer::Clear() {
@@ -414,6 +429,7 @@ void SlotRenderer::Describe(Fields& fields) {
                                                                                        {"BT", &BT}}) {
     fields(name, *rect);
   }
+  fields.Action("LoadLevel", this, &SlotRenderer::LoadLevel);
 }
 
 }  // namespace ember

@@ -47,6 +47,8 @@ class SlotRenderer final : public ALiveContent {
   /// Draws `cells` from now on.
   void Rebuild(std::vector<Vec2i> cells);
   void Rebuild();
+  /// For authoring: draws the cells of the last level of the catalogue in force.
+  void LoadLevel();
   void Clear();
 
   float BorderSize(Side side) const;
