@@ -106,7 +106,7 @@ void Info::FailLevel() {
 void Info::CompleteLevel() {
   SessionInfo* session = PlayingSession();
   if (!session || session->Rule().Mode != PlayingMode::Wait) return;
-  session->AddScorePoint(session->Design().thirdStarScore - session->GetScore());
+  session->ReachTheThiedStar();
   session->Rule().Complete();
 }
 
