@@ -3,6 +3,7 @@
 #include "engine/graphics/hit_shape.h"
 #include "engine/graphics/ortho_camera.h"
 #include "engine/input/player_input.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/hit_test.h"
 #include "puzzle/board/run_time_data.h"
@@ -28,6 +29,13 @@ void ControlAssistant::Describe(Fields& fields) {
   Behaviour::Describe(fields);
   fields("controlCamera", controlCamera);
   fields("SessionAssistant", SessionAssistant);
+}
+
+void ControlAssistant::OnBuilt() {
+  if (SessionAssistant) return;
+  if (const Scene* scene = GetNode().GetScene()) {
+    SessionAssistant = scene->FindFirst<ember::SessionAssistant>(Among::All);
+  }
 }
 
 bool ControlAssistant::isBegan() const {

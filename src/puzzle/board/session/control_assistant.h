@@ -64,6 +64,8 @@ class ControlAssistant final : public Behaviour {
   void Describe(Fields& fields) override;
 
  private:
+  /// Once the scene has been read: an empty `SessionAssistant` takes the scene's one.
+  void OnBuilt() override;
   /// Until input has been possible for `kSettleTime` without a break.
   Routine WaitForControl();
   Slot* SlotAt(Vec2 point) const;

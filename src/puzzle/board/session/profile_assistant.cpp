@@ -24,6 +24,11 @@ void ProfileAssistant::Describe(Fields& fields) {
   fields("LevelAssistant", LevelAssistant);
 }
 
+void ProfileAssistant::OnBuilt() {
+  if (LevelAssistant) return;
+  if (const Scene* scene = GetNode().GetScene()) LevelAssistant = scene->FindFirst<ember::LevelAssistant>(Among::All);
+}
+
 void ProfileAssistant::OnStart() {
   RegisterTags();
   ApplyTestSettings();

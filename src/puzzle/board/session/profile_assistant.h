@@ -18,6 +18,8 @@ class ProfileAssistant final : public SceneAssistant<ProfileAssistant> {
   void Describe(Fields& fields) override;
 
  private:
+  /// Once the scene has been read: an empty `LevelAssistant` takes the scene's one.
+  void OnBuilt() override;
   void OnStart() override;
 
   /// The scene's tagged objects, so that they can be found by their tags.
