@@ -203,10 +203,15 @@ bool SessionInfo::CheckSquare(const ColorGrid& colors, Vec2i a, Vec2i b, Vec2i c
 bool SessionInfo::CheckMatch3() const { return HasReadyMatch(*_design); }
 
 bool SessionInfo::HasReadyMatch(const LevelDesign& design) {
+  const Vec2i size = design.fieldSize;
+  // Cells beyond the grid, such as the rows of a deep level below its window, have no colour here.
+  const auto inGrid = [size](Vec2i position) {
+    return position.x >= 0 && position.y >= 0 && position.x < size.x && position.y < size.y;
+  };
   ColorGrid colors;
   for (const SlotSettings& cell : design.slots) {
     const SlotContent* chip = cell.Chip();
-    if (!chip) continue;
+    if (!chip || !inGrid(cell.Position)) continue;
     if (const LevelParameter* color = level_parameters::Find(chip->parameters, SlotContent::kColorKey)) {
       colors.emplace(std::pair{cell.Position.x, cell.Position.y}, color->ItemColor);
     }
@@ -228,7 +233,6 @@ bool SessionInfo::HasReadyMatch(const LevelDesign& design) {
     }
   };
 
-  const Vec2i size = design.fieldSize;
   for (int x = 0; x < size.x; ++x) {
     Run run;
     for (int y = 0; y < size.y; ++y) {

@@ -49,5 +49,11 @@ TEST(ReadyMatch, FindsLinesAndSquaresInTheRecordsColours) {
   }
 }
 
+TEST(ReadyMatch, ASquareNeedsAllFourCellsInsideTheGrid) {
+  LevelDesign design = Board({"rr", "rr"});
+  design.fieldSize.y = 1;
+  EXPECT_FALSE(SessionInfo::HasReadyMatch(design)) << "the upper row lies beyond the grid";
+}
+
 }  // namespace
 }  // namespace ember
