@@ -2,6 +2,7 @@
 
 #include "town/characters/actions/action_types.h"
 #include "town/characters/character_description_collection.h"
+#include "town/characters/moves/move_types.h"
 #include "town/characters/paths/path_types.h"
 #include "town/characters/reactions/reaction_manager.h"
 
@@ -11,6 +12,7 @@ void RegisterCharacterTypes(TypeRegistry& types) {
   types.Add<CharacterDescriptionCollectionAsset, ReactionManagerAsset>();
   RegisterActionTypes(types);
   RegisterPathTypes(types);
+  RegisterMoveTypes(types);
 }
 
 }  // namespace ember

@@ -19,6 +19,7 @@
 #include "town/characters/bubbles/bubble_actions.h"
 #include "town/characters/character_action_queue.h"
 #include "town/characters/character_parameters.h"
+#include "town/characters/moves/move_action.h"
 
 namespace ember {
 namespace {
@@ -36,7 +37,8 @@ Matcher<CharactersEntity> IdleCharacters() {
 std::shared_ptr<ActionFactory> CreateFactory(Contexts& contexts) {
   auto factory = std::make_shared<ActionFactory>();
   factory->Add(std::make_unique<TimerActionProcessor>());
-  // TODO(#6): the teleport, the jump to a bench and the walk.
+  // TODO(#6): the teleport and the jump to a bench.
+  factory->Add(std::make_unique<MoveActionProcessor>(contexts));
   factory->Add(std::make_unique<ShowTextActionProcessor>(contexts));
   factory->Add(std::make_unique<ShowIconActionProcessor>(contexts));
   factory->Add(std::make_unique<HideBubbleActionProcessor>());

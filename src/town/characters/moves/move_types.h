@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class TypeRegistry;
+
+void RegisterMoveTypes(TypeRegistry& types);
+
+}  // namespace ember
