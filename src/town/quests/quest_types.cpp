@@ -3,10 +3,12 @@
 #include "town/quests/actions/ads_show_action.h"
 #include "town/quests/actions/button_actions.h"
 #include "town/quests/actions/comment_action.h"
+#include "town/quests/actions/fade_actions.h"
 #include "town/quests/actions/grant_quest_action.h"
 #include "town/quests/actions/popup_actions.h"
 #include "town/quests/actions/quest_composite_action.h"
 #include "town/quests/actions/reward_action.h"
+#include "town/quests/actions/story_flow_actions.h"
 #include "town/quests/actions/timer_action.h"
 #include "town/quests/message_view_fade_view.h"
 #include "town/quests/quest_description.h"
@@ -19,6 +21,7 @@ void RegisterQuestTypes(TypeRegistry& types) {
             RewardAction, TimerAction>();
   types.Add<BlockButtonAction, InputNameAction, OpenPopupAction, ShowGameViewAction, WaitClickOnButtonAction,
             WaitClosePopupAction>();
+  types.Add<ApplyRemoteBalanceAction, FadeInAction, FadeOutAction, StartMatchThreeAction>();
 }
 
 }  // namespace ember

@@ -1,9 +1,12 @@
 #include <memory>
 
+#include "town/quests/actions/ads_show_action.h"
 #include "town/quests/actions/button_actions.h"
 #include "town/quests/actions/comment_action.h"
+#include "town/quests/actions/fade_actions.h"
 #include "town/quests/actions/popup_actions.h"
 #include "town/quests/actions/reward_action.h"
+#include "town/quests/actions/story_flow_actions.h"
 #include "town/quests/actions/timer_action.h"
 #include "town/quests/director/composite_director_factory.h"
 #include "town/quests/director/quest_action_factory.h"
@@ -28,15 +31,20 @@ std::shared_ptr<QuestDirector> MakeQuestDirector(Contexts& contexts) {
   auto actions = std::make_shared<QuestActionFactory>();
   QuestActionFactory& registry = *actions;
   // TODO(#6): the factories of the other steps, in their places in this order.
+  Async<StartMatchThreeAsyncDirectorFactory>(registry, contexts);
   Async<InputNameAsyncDirectorFactory>(registry, contexts);
   Async<WaitClickOnButtonAsyncDirectorFactory>(registry, contexts);
+  Async<FadeInActionDirectorFactory>(registry, contexts);
+  Async<FadeOutActionDirectorFactory>(registry, contexts);
   registry.RegisterAsyncAction<QuestCompositeAction>(std::make_shared<CompositeDirectorFactory>(contexts, registry));
   Async<RewardAsyncDirectorFactory>(registry, contexts);
   Async<WaitClosePopupAsyncDirectorFactory>(registry, contexts);
   Async<TimerActionFactory>(registry, contexts);
+  Async<AdsShowActionFactory>(registry, contexts);
   Sync<BlockButtonActionSyncDirector>(registry, contexts);
   Sync<OpenPopupSyncDirectoryFactory>(registry, contexts);
   Sync<ShowGameViewActionDirectorFactory>(registry, contexts);
+  Sync<ApplyRemoteBalanceDirectorFactory>(registry, contexts);
   registry.RegisterSyncAction<CommentAction>(std::make_shared<CommentActionDirectorFactory>());
   return std::make_shared<QuestDirector>(contexts, std::move(actions));
 }
