@@ -5,6 +5,7 @@
 #include "engine/animation/timelines/timeline_director.h"
 #include "engine/audio/sound_emitter.h"
 #include "engine/scene/scene_fields.h"
+#include "engine/widgets/layout/layout_group.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
 #include "town/characters/bubbles/speech_bubble_scheduler.h"
@@ -83,6 +84,9 @@ void SpeechBubble::Describe(Fields& fields) {
 
 void SpeechBubble::OnCreate() {
   if (BubbleCanvas) BubbleCanvas->SetLocalScale(1);
+  if (LayoutGroup* body = SpeechBubblePanelTransform ? SpeechBubblePanelTransform->Get<LayoutGroup>() : nullptr) {
+    body->padding = {ContentMargin, ContentMargin, ContentMargin, ContentMargin};
+  }
 }
 
 }  // namespace ember
