@@ -49,7 +49,6 @@ class SetCanvasBounds final : public Behaviour {
 };
 
 /// Shrinks a rectangle that has outgrown a size.
-// TODO(#6): limit the speech bubble with it.
 class RectSizeLimiter final : public LayoutController {
  public:
   /// Its own node, unless one is named.
