@@ -80,7 +80,8 @@ Slot* Solution::GetCenteredSlot(SlotManager& slotManager, const std::vector<Ref<
   // The middle entry, or a random one that passes.
   const Ref<ASlotContent>& middle = Contents[static_cast<std::size_t>(Count * 0.5)];
   if (passes(middle)) return slotOf(middle);
-  std::vector<Ref<ASlotContent>> passing;
+  std::vector<Ref<ASlotContent>>& passing = *_conditionCache;
+  passing.clear();
   std::ranges::copy_if(Contents, std::back_inserter(passing), passes);
   if (passing.empty()) return nullptr;
   return slotOf(M3Random::RandomElement(passing));

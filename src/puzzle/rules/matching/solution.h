@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/run_local.h"
 #include "puzzle/board/item_color.h"
 
 namespace ember {
@@ -54,6 +55,10 @@ class Solution final {
   /// lines, else the middle entry. Only contents that pass `condition` (when there is one) are chosen. May clear
   /// `Square` when no content of a square passes.
   Slot* GetCenteredSlot(SlotManager& slotManager, const std::vector<Ref<Slot>>& lastSwaped, const Condition& condition);
+
+ private:
+  /// The contents that pass the condition, gathered anew by each choice of a bomb cell.
+  static inline RunLocal<std::vector<Ref<ASlotContent>>> _conditionCache;
 };
 
 using SolutionPtr = std::shared_ptr<Solution>;
