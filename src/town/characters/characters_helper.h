@@ -24,6 +24,23 @@ class CharactersHelper final {
   /// Does nothing for a name that has no state.
   static void ChangeCharacterActiveState(const std::string& characterName, bool stateValue);
 
+  // What the story asks of the characters.
+
+  /// The character with that id. One that is there is returned as it is, unless `overwriteProps`; a missing one is made
+  /// from its description and given its saved place, facing and skin.
+  static CharactersEntity& SpawnCharacter(Contexts& contexts, const std::string& characterId, Vec3 position,
+                                          Vec3 rotation, bool overwriteProps);
+  /// The skin saved for the character; -1 for none.
+  static int GetSavedSkin(const std::string& characterName);
+  /// Shows the skin on the character's view and records it; -1 leaves the view as it is.
+  static void SetSkin(CharactersEntity& character, int skin);
+  /// The first character whose saved state is active, or empty.
+  static std::string GetActiveCharacter();
+  /// Marks every saved character inactive.
+  static void ClearCharsActiveState();
+  /// After a change of location: brings in the location's characters and moves the camera there.
+  static void ChangeScene(Contexts& contexts);
+
   // Turning a character. The facing has the ground's axes in x and z and the height in y.
 
   /// Throws `MissingError` when no character has the target's id.

@@ -2,9 +2,11 @@
 
 #include "town/quests/actions/ads_show_action.h"
 #include "town/quests/actions/button_actions.h"
+#include "town/quests/actions/character_actions.h"
 #include "town/quests/actions/comment_action.h"
 #include "town/quests/actions/fade_actions.h"
 #include "town/quests/actions/grant_quest_action.h"
+#include "town/quests/actions/move_camera_actions.h"
 #include "town/quests/actions/popup_actions.h"
 #include "town/quests/actions/quest_composite_action.h"
 #include "town/quests/actions/reward_action.h"
@@ -22,6 +24,7 @@ void RegisterQuestTypes(TypeRegistry& types) {
   types.Add<BlockButtonAction, InputNameAction, OpenPopupAction, ShowGameViewAction, WaitClickOnButtonAction,
             WaitClosePopupAction>();
   types.Add<ApplyRemoteBalanceAction, FadeInAction, FadeOutAction, StartMatchThreeAction>();
+  types.Add<AddReactionToCharacter, MoveCameraToCharacterAction, MoveCameraToPositionAction, PlayCharacterAction>();
 }
 
 }  // namespace ember

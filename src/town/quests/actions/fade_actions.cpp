@@ -4,6 +4,7 @@
 #include "ecs/contexts/assets_context.h"
 #include "engine/data/field_types.h"
 #include "engine/widgets/ui_text.h"
+#include "foundation/authoring_markers.h"
 #include "foundation/roots/resource_root.h"
 #include "foundation/text/localization_wrapper.h"
 #include "town/quests/message_view_fade_view.h"
@@ -29,7 +30,7 @@ Stream Delay(float seconds) { return seconds > 0 ? Stream::Timer(seconds) : Stre
 
 void FadeInAction::Describe(Fields& fields) {
   QuestPostActionDescription::Describe(fields);
-  fields("Message", Message);
+  fields("Message", Message, LocalizationKeyAttribute{});
   fields("DelayTime", DelayTime);
   fields("DelayBefore", DelayBefore);
 }

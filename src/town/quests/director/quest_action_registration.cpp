@@ -2,8 +2,10 @@
 
 #include "town/quests/actions/ads_show_action.h"
 #include "town/quests/actions/button_actions.h"
+#include "town/quests/actions/character_actions.h"
 #include "town/quests/actions/comment_action.h"
 #include "town/quests/actions/fade_actions.h"
+#include "town/quests/actions/move_camera_actions.h"
 #include "town/quests/actions/popup_actions.h"
 #include "town/quests/actions/reward_action.h"
 #include "town/quests/actions/story_flow_actions.h"
@@ -33,6 +35,9 @@ std::shared_ptr<QuestDirector> MakeQuestDirector(Contexts& contexts) {
   // TODO(#6): the factories of the other steps, in their places in this order.
   Async<StartMatchThreeAsyncDirectorFactory>(registry, contexts);
   Async<InputNameAsyncDirectorFactory>(registry, contexts);
+  Async<PlayCharacterActionDirectorFactory>(registry, contexts);
+  Async<MoveCameraToPositionDirectorFactory>(registry, contexts);
+  Async<MoveCameraToCharacterDirectorFactory>(registry, contexts);
   Async<WaitClickOnButtonAsyncDirectorFactory>(registry, contexts);
   Async<FadeInActionDirectorFactory>(registry, contexts);
   Async<FadeOutActionDirectorFactory>(registry, contexts);
@@ -43,6 +48,7 @@ std::shared_ptr<QuestDirector> MakeQuestDirector(Contexts& contexts) {
   Async<AdsShowActionFactory>(registry, contexts);
   Sync<BlockButtonActionSyncDirector>(registry, contexts);
   Sync<OpenPopupSyncDirectoryFactory>(registry, contexts);
+  Sync<AddReactionToCharacterSyncDirectorFactory>(registry, contexts);
   Sync<ShowGameViewActionDirectorFactory>(registry, contexts);
   Sync<ApplyRemoteBalanceDirectorFactory>(registry, contexts);
   registry.RegisterSyncAction<CommentAction>(std::make_shared<CommentActionDirectorFactory>());
