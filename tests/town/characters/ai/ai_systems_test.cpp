@@ -1,9 +1,11 @@
 #include <memory>
 
+#include "app/camera/main_camera_script.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/input_context.h"
 #include "engine/animation/timelines/timeline_director.h"
 #include "engine/core/error.h"
+#include "engine/graphics/ortho_camera.h"
 #include "town/characters/actions/action_factory.h"
 #include "town/characters/actions/action_run.h"
 #include "town/characters/actions/composite_action.h"
@@ -14,6 +16,7 @@
 #include "town/characters/character_action_queue.h"
 #include "town/characters/character_view_instance.h"
 #include "town/characters/characters_test.h"
+#include "town/characters/moves/move_action.h"
 
 namespace ember {
 namespace {
@@ -209,6 +212,27 @@ TEST_F(ActionQueue, ACharacterThatGoesEndsWhatItDoesAndSaysAndFinishesItsRequest
   EXPECT_TRUE(current->actionRun().value->IsFinished);
   EXPECT_TRUE(queued->isFinished());
   Seconds(2);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(ActionQueue, ACharacterThatGoesInTheMiddleOfAWalkStopsThere) {
+  LoadScene("typography", LoadMode::Additive).Roots()[0]->SetActive(true);
+  Node& camera = Node::Create("Camera");
+  camera.Add<MainCameraScript>();
+  contexts().input.ReplaceCamera(&camera.Add<OrthoCamera>());
+  auto walk = std::make_shared<MoveDescription>();
+  walk->TargetPointId = "typography_house";
+  walk->IgnorePathfinding = true;
+  walk->Speed = 0.5f;
+  const Ref<AIEntity> request = Queue(walk);
+  ToActionTick();
+  Seconds(0.5);
+  ASSERT_TRUE(nessa->isWalking());
+
+  nessa->SetDestroy(true);
+  Frame();
+  EXPECT_TRUE(request->isFinished());
+  Seconds(3);
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
