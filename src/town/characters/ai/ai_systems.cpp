@@ -19,7 +19,11 @@
 #include "town/characters/bubbles/bubble_actions.h"
 #include "town/characters/character_action_queue.h"
 #include "town/characters/character_parameters.h"
+#include "town/characters/moves/jump_to_bench_action.h"
 #include "town/characters/moves/move_action.h"
+#include "town/characters/moves/patrolling_action.h"
+#include "town/characters/moves/random_move_action.h"
+#include "town/characters/moves/teleport_action.h"
 
 namespace ember {
 namespace {
@@ -37,12 +41,13 @@ Matcher<CharactersEntity> IdleCharacters() {
 std::shared_ptr<ActionFactory> CreateFactory(Contexts& contexts) {
   auto factory = std::make_shared<ActionFactory>();
   factory->Add(std::make_unique<TimerActionProcessor>());
-  // TODO(#6): the teleport and the jump to a bench.
+  factory->Add(std::make_unique<TeleportActionProcessor>(contexts));
+  factory->Add(std::make_unique<JumpToBenchActionProcessor>(contexts));
   factory->Add(std::make_unique<MoveActionProcessor>(contexts));
   factory->Add(std::make_unique<ShowTextActionProcessor>(contexts));
   factory->Add(std::make_unique<ShowIconActionProcessor>(contexts));
   factory->Add(std::make_unique<HideBubbleActionProcessor>());
-  // TODO(#6): the patrol.
+  factory->Add(std::make_unique<PatrollingActionProcessor>(contexts));
   factory->Add(std::make_unique<AnimationActionProcessor>(contexts));
   factory->Add(std::make_unique<WaitForComicsEventProcessor>(contexts));
   factory->Add(std::make_unique<CompositeActionProcessor>(contexts, *factory));
@@ -55,7 +60,7 @@ std::shared_ptr<ActionFactory> CreateFactory(Contexts& contexts) {
   factory->Add(std::make_unique<FollowCameraActionDescriptionProcessor>(contexts));
   factory->Add(std::make_unique<GiveInHandActionProcessor>(contexts));
   factory->Add(std::make_unique<LanternInHandActionProcessor>(contexts));
-  // TODO(#6): the random walk.
+  factory->Add(std::make_unique<RandomMoveActionProcessor>(*factory, contexts));
   factory->Add(std::make_unique<CharacterChooseSkinActionProcessor>(contexts));
   factory->Add(std::make_unique<OverrideIsoSizeActionProcessor>());
   factory->Add(std::make_unique<ChangeShadowStateActionProcessor>());
