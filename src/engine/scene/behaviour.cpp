@@ -47,6 +47,13 @@ void Behaviour::OnUpdate() { _unusedPhases |= PhaseBit(TickPhase::Update); }
 void Behaviour::OnAnimate() { _unusedPhases |= PhaseBit(TickPhase::Clips); }
 void Behaviour::OnLateUpdate() { _unusedPhases |= PhaseBit(TickPhase::LateUpdate); }
 
+void Behaviour::SetWantsPhase(TickPhase phase, bool wants) {
+  const std::uint16_t bit = PhaseBit(phase);
+  if (((_restingPhases & bit) == 0) == wants) return;
+  _restingPhases ^= bit;
+  if (_isRunning) Service<BehaviourLoop>().Retime(*this, phase);
+}
+
 void Behaviour::Refresh() {
   if (_serial == 0 && _node->IsActive() && !_isFinished) {
     Service<BehaviourLoop>().Enrol(*this);
@@ -55,9 +62,12 @@ void Behaviour::Refresh() {
   const bool shouldRun = _isEnabled && _node->IsActive() && !_isFinished;
   if (shouldRun == _isRunning) return;
   _isRunning = shouldRun;
+  auto& loop = Service<BehaviourLoop>();
   if (shouldRun) {
+    loop.Resume(*this);
     RunHook(&Behaviour::OnEnable, "OnEnable");
   } else {
+    loop.Suspend(*this);
     RunHook(&Behaviour::OnDisable, "OnDisable");
   }
 }

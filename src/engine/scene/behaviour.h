@@ -55,6 +55,10 @@ class Behaviour : public Object, public Record {
   virtual void OnPause(bool /*isPaused*/) {}
   virtual void OnQuit() {}
 
+  /// Takes the behaviour off the turns of one phase of the tick (fixed step, update, clips or late update) while its
+  /// hook there has nothing to do, and puts it back on. It keeps its place in the order.
+  void SetWantsPhase(TickPhase phase, bool wants);
+
  private:
   friend class BehaviourLoop;
   friend class Node;
@@ -85,6 +89,7 @@ class Behaviour : public Object, public Record {
   /// Routines that were started under an earlier value have ended.
   std::uint32_t _routineEpoch = 0;
   std::uint16_t _unusedPhases = 0;
+  std::uint16_t _restingPhases = 0;
   bool _isEnabled = true;
   bool _isRunning = false;
   bool _hasStarted = false;

@@ -9,7 +9,65 @@ namespace ember {
 void BehaviourLoop::Enrol(Behaviour& behaviour) {
   behaviour._serial = ++_lastSerial;
   _unstarted.emplace_back(&behaviour);
-  for (Round& round : _rounds) round.behaviours.emplace_back(&behaviour);
+}
+
+void BehaviourLoop::Resume(Behaviour& behaviour) {
+  for (Round& round : _rounds) {
+    if (Wants(behaviour, round)) Join(round, behaviour);
+  }
+}
+
+void BehaviourLoop::Suspend(const Behaviour& behaviour) {
+  for (Round& round : _rounds) Leave(round, behaviour);
+}
+
+void BehaviourLoop::Retime(Behaviour& behaviour, TickPhase phase) {
+  for (Round& round : _rounds) {
+    if (round.phase != phase) continue;
+    if (Wants(behaviour, round)) {
+      Join(round, behaviour);
+    } else {
+      Leave(round, behaviour);
+    }
+  }
+}
+
+bool BehaviourLoop::Wants(const Behaviour& behaviour, const Round& round) {
+  return ((behaviour._unusedPhases | behaviour._restingPhases) & PhaseBit(round.phase)) == 0;
+}
+
+void BehaviourLoop::Join(Round& round, Behaviour& behaviour) {
+  const auto place = FindTurn(round, behaviour._serial);
+  if (place != round.turns.end() && place->serial == behaviour._serial) {
+    place->behaviour = &behaviour;
+  } else if (round.isUnderWay) {
+    if (std::ranges::find(round.arrivals, behaviour._serial, &Turn::serial) == round.arrivals.end()) {
+      round.arrivals.push_back({behaviour._serial, &behaviour});
+    }
+  } else {
+    round.turns.insert(place, {behaviour._serial, &behaviour});
+  }
+}
+
+void BehaviourLoop::Leave(Round& round, const Behaviour& behaviour) {
+  const auto place = FindTurn(round, behaviour._serial);
+  if (place != round.turns.end() && place->serial == behaviour._serial && place->behaviour) {
+    place->behaviour = nullptr;
+    round.hasGaps = true;
+  }
+  std::erase_if(round.arrivals, [&](const Turn& turn) { return turn.serial == behaviour._serial; });
+}
+
+std::vector<BehaviourLoop::Turn>::iterator BehaviourLoop::FindTurn(Round& round, std::uint64_t serial) {
+  return std::ranges::lower_bound(round.turns, serial, {}, &Turn::serial);
+}
+
+void BehaviourLoop::Tidy(Round& round) {
+  if (std::exchange(round.hasGaps, false)) std::erase_if(round.turns, [](const Turn& turn) { return !turn.behaviour; });
+  for (Turn& arrival : round.arrivals) {
+    round.turns.insert(FindTurn(round, arrival.serial), std::move(arrival));
+  }
+  round.arrivals.clear();
 }
 
 void BehaviourLoop::Run(TickPhase phase) {
@@ -43,21 +101,22 @@ void BehaviourLoop::RunStarts() {
 }
 
 void BehaviourLoop::RunRound(Round& round) {
-  const std::uint16_t bit = PhaseBit(round.phase);
   const bool needsStart = round.phase != TickPhase::Clips;
-  const auto hasLeft = [bit](const Behaviour* behaviour) {
-    return !behaviour || (behaviour->_unusedPhases & bit) != 0;
-  };
 
-  bool hasAnyLeft = false;
-  for (std::size_t index = 0, count = round.behaviours.size(); index < count; ++index) {
-    Behaviour* behaviour = round.behaviours[index].Get();
+  round.isUnderWay = true;
+  // By index: the list does not grow while it is under way, but hooks may empty places in it.
+  for (std::size_t index = 0, count = round.turns.size(); index < count; ++index) {
+    Behaviour* behaviour = round.turns[index].behaviour.Get();
     if (behaviour && behaviour->_isRunning && (behaviour->_hasStarted || !needsStart)) {
       behaviour->RunHook(round.hook, round.hookName);
     }
-    hasAnyLeft |= hasLeft(behaviour);
+    if (!behaviour || !Wants(*behaviour, round)) {
+      round.turns[index].behaviour = nullptr;
+      round.hasGaps = true;
+    }
   }
-  if (hasAnyLeft) std::erase_if(round.behaviours, [&](const Ref<Behaviour>& each) { return hasLeft(each.Get()); });
+  round.isUnderWay = false;
+  Tidy(round);
 }
 
 void BehaviourLoop::TellAll(const char* hookName, const std::function<void(Behaviour&)>& hook) {

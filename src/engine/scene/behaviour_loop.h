@@ -1,4 +1,8 @@
 /// Gives the behaviours their turns in each phase of a tick, in the order of their creation.
+///
+/// Each phase keeps a list of the behaviours that are running and may still have a hook for it, so that a scene full of
+/// pooled, inactive objects costs nothing per tick. A behaviour that starts to run while its phase is under way gets
+/// its first turn there only if it had a place in the list already; otherwise it waits for the next tick.
 #pragma once
 
 #include <array>
@@ -12,6 +16,11 @@ class BehaviourLoop final {
  public:
   /// Called as a behaviour is created.
   void Enrol(Behaviour& behaviour);
+  /// Called as a behaviour starts or stops running.
+  void Resume(Behaviour& behaviour);
+  void Suspend(const Behaviour& behaviour);
+  /// Called as a running behaviour asks for its turns in `phase` again, or for none.
+  void Retime(Behaviour& behaviour, TickPhase phase);
   void Run(TickPhase phase);
 
   void TellFocus(bool hasFocus);
@@ -19,13 +28,29 @@ class BehaviourLoop final {
   void TellQuit();
 
  private:
+  struct Turn {
+    std::uint64_t serial;
+    /// Null once the behaviour stopped, until the list is tidied.
+    Ref<Behaviour> behaviour;
+  };
+
   struct Round {
     TickPhase phase;
     void (Behaviour::*hook)();
     const char* hookName;
-    std::vector<Ref<Behaviour>> behaviours;
+    /// By serial.
+    std::vector<Turn> turns;
+    /// Those that began to run while the round was under way, and had no place in it.
+    std::vector<Turn> arrivals;
+    bool isUnderWay = false;
+    bool hasGaps = false;
   };
 
+  static std::vector<Turn>::iterator FindTurn(Round& round, std::uint64_t serial);
+  static bool Wants(const Behaviour& behaviour, const Round& round);
+  static void Join(Round& round, Behaviour& behaviour);
+  static void Leave(Round& round, const Behaviour& behaviour);
+  static void Tidy(Round& round);
   void RunStarts();
   void RunRound(Round& round);
   void TellAll(const char* hookName, const std::function<void(Behaviour&)>& hook);

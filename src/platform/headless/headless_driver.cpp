@@ -1,6 +1,7 @@
 #include "platform/headless/headless_driver.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/engine.h"
 #include "engine/scene/game_time.h"
@@ -20,7 +21,10 @@ void HeadlessDriver::Tick(int count) {
   for (int tick = 0; tick < count; ++tick) {
     platform.clocks.Advance(kTickSeconds);
     platform.http.Deliver();
+    const auto startedAt = std::chrono::steady_clock::now();
     Engine::Current().Tick();
+    if (afterEachTick)
+      afterEachTick(std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count());
   }
 }
 

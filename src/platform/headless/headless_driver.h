@@ -12,6 +12,8 @@ namespace ember {
 class HeadlessDriver {
  public:
   HeadlessPlatform platform;
+  /// Told after every tick how long the engine took over it, as a window's loop would be, which draws a picture then.
+  std::function<void(double tickSeconds)> afterEachTick;
 
   void Tick(int count = 1);
   /// As many ticks as cover `seconds`.

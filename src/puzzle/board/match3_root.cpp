@@ -80,8 +80,4 @@ void Match3Root::OnBuilt() {
   OnAdditionalValidate();
 }
 
-void Match3Root::OnUpdate() {
-  if (ember::RuntimeContentManager* registry = RuntimeContentManager()) registry->Update();
-}
-
 }  // namespace ember

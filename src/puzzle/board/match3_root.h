@@ -80,8 +80,6 @@ class Match3Root : public Behaviour {
   void OnBuilt() override;
   /// A check of the authored data; empty here.
   virtual void OnAdditionalValidate() {}
-  /// Sweeps the registry's stale gravity lockers, once a frame for each puzzle object. An override calls it.
-  void OnUpdate() override;
 
  private:
   ember::RunTimeData& Hub() const;

@@ -55,6 +55,12 @@ void RunTimeData::Describe(Fields& fields) {
   fields("MusicPlayerPrefab", MusicPlayerPrefab);
 }
 
+void RunTimeData::OnUpdate() {
+  for (std::size_t sweep = RuntimeContentManager->GravityLockers().size(); sweep > 0; --sweep) {
+    RuntimeContentManager->Update();
+  }
+}
+
 void RunTimeData::OnCreate() {
   if (!*MusicPlayer::SharedInstance && MusicPlayerPrefab) MusicPlayerPrefab.Instantiate();
   *SharedInstanceRef = this;

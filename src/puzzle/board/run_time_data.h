@@ -70,6 +70,9 @@ class RunTimeData final : public Behaviour {
 
  private:
   void OnCreate() override;
+  /// Sweeps the registry's stale gravity lockers. Each sweep drops one, and every puzzle object would sweep once a
+  /// frame, so the hub sweeps once for each locker: all that went stale before this frame are gone after it.
+  void OnUpdate() override;
   /// Fills each empty scene reference with the scene's single object of its type.
   void OnBuilt() override;
 

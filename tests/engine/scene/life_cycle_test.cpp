@@ -12,6 +12,8 @@ class Probe final : public Behaviour {
  public:
   std::map<std::string, std::function<void()>> acts;
 
+  void WantUpdates(bool wants) { SetWantsPhase(TickPhase::Update, wants); }
+
  private:
   void Note(const std::string& hook) {
     Journal() += fmt::format("{}.{} ", GetNode().name, hook);
@@ -80,6 +82,30 @@ TEST_F(LifeCycle, ActivationIsSynchronousAndTurnsFollowCreation) {
   EXPECT_EQ(Take(), "b.disable b.enable a.start b.update a.update ");
   Engine::Current().SetPaused(true);
   EXPECT_EQ(Take(), "b.pause a.pause ");
+}
+
+TEST_F(LifeCycle, ABehaviourRestingFromAPhaseComesBackToItsPlace) {
+  Probe& a = Sleeper("a");
+  Probe& b = Sleeper("b");
+  Probe& c = Sleeper("c");
+  for (Probe* probe : {&a, &b, &c}) probe->GetNode().SetActive(true);
+  Tick();
+  Take();
+  // Resting during its own turn, and waking up during a later one: the wakened one waits for the next tick.
+  a.acts["update"] = [&] { a.WantUpdates(false); };
+  c.acts["update"] = [&] { a.WantUpdates(true); };
+  Tick();
+  EXPECT_EQ(Take(), "a.update b.update c.update ");
+  Tick();
+  EXPECT_EQ(Take(), "a.update b.update c.update ");
+  b.WantUpdates(false);
+  c.GetNode().SetActive(false);
+  Tick();
+  EXPECT_EQ(Take(), "c.disable a.update ");
+  b.WantUpdates(true);
+  c.GetNode().SetActive(true);
+  Tick();
+  EXPECT_EQ(Take(), "c.enable a.update b.update c.update ");
 }
 
 TEST_F(LifeCycle, AHookMayUndoTheActivationThatCalledIt) {

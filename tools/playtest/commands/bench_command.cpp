@@ -70,31 +70,40 @@ constexpr std::array<Limit, 7> kLimits{{
     {"growth_per_level_kb", 10},
 }};
 
-constexpr int kTownFrames = 240;
-constexpr int kMostLevelFrames = 3000;
+constexpr int kTownTicks = 240;
+/// Long enough for the win screen to show.
+constexpr double kSecondsAfterLevel = 4;
+constexpr int kMostLevelTicks = 3000;
 constexpr double kPercentile = 0.99;
 
-/// Frames, each of the ticks that it runs and one picture.
+/// Draws a picture after every tick, as a window would, and times both. Pictures that a loading screen covers are drawn
+/// but not counted: they are the only ones that may be slow.
 class FrameClock {
  public:
-  explicit FrameClock(Playthrough& game) : _game(game) {}
-
-  void Frame(bool isInLevel) {
-    const double start = MonotonicSeconds();
-    _game.Tick();
-    const double ticked = MonotonicSeconds();
-    _game.DrawPicture();
-    const double drawn = MonotonicSeconds();
-    frames.push_back(drawn - start);
-    if (isInLevel) ticks.push_back(ticked - start);
-    mostDrawCalls = std::max(mostDrawCalls, _game.LastDrawCalls());
+  explicit FrameClock(Playthrough& game) : _game(game) {
+    _game.afterEachTick = [this](double tickSeconds) { Frame(tickSeconds); };
   }
+  FrameClock(const FrameClock&) = delete;
+  FrameClock& operator=(const FrameClock&) = delete;
+  ~FrameClock() { Stop(); }
+
+  void Stop() { _game.afterEachTick = nullptr; }
 
   std::vector<double> frames;
-  std::vector<double> ticks;
+  std::vector<double> levelTicks;
   int mostDrawCalls = 0;
 
  private:
+  void Frame(double tickSeconds) {
+    const double start = MonotonicSeconds();
+    _game.DrawPicture();
+    const double drawSeconds = MonotonicSeconds() - start;
+    mostDrawCalls = std::max(mostDrawCalls, _game.LastDrawCalls());
+    if (Scenes().FindNode("LoadingScreen")) return;
+    frames.push_back(tickSeconds + drawSeconds);
+    if (CurrentLevelState() != LevelState::Absent) levelTicks.push_back(tickSeconds);
+  }
+
   Playthrough& _game;
 };
 
@@ -118,16 +127,15 @@ double PeakMegabytes() {
 
 double LiveHeapKilobytes() { return static_cast<double>(::mallinfo2().uordblks) / 1024; }
 
-/// Draws every frame of one level, the cascades included, while the bot plays it.
-void MeasureLevel(Playthrough& game, LevelBot& bot, FrameClock& clock) {
+/// Opens level 1 from the town and plays it to its end, the pre-level popup and the cascades included.
+void PlayLevel(Playthrough& game, LevelBot& bot) {
   bot.StartLevel(1, 0);
-  for (int frame = 0; frame < kMostLevelFrames; ++frame) {
+  for (int tick = 0; tick < kMostLevelTicks; ++tick) {
     const LevelState state = CurrentLevelState();
     if (state == LevelState::Won || state == LevelState::Lost || state == LevelState::Absent) return;
     if (state == LevelState::WaitingForMove && bot.MakeAMove()) continue;
-    clock.Frame(true);
+    game.Tick();
   }
-  (void)game;
 }
 
 /// Starts a level, waits for its first move, and leaves it: what a level adds to the live heap.
@@ -157,10 +165,12 @@ Verdict MeasureGame(const GameBenchOptions& options) {
   const double firstPictureAt = MonotonicSeconds();
 
   LevelBot bot(game);
-  bot.EnterTown();
   FrameClock clock(game);
-  for (int frame = 0; frame < kTownFrames; ++frame) clock.Frame(false);
-  MeasureLevel(game, bot, clock);
+  bot.EnterTown();
+  game.Tick(kTownTicks);
+  PlayLevel(game, bot);
+  game.Wait(kSecondsAfterLevel);
+  clock.Stop();
   game.Restart();
   bot.EnterTown();
   const double growth = GrowthPerLevelKilobytes(game, bot, options.levels);
@@ -169,7 +179,7 @@ Verdict MeasureGame(const GameBenchOptions& options) {
           .summary = Json::Members{{"first_picture_at", firstPictureAt},
                                    {"frame_p99_s", PercentileOf(clock.frames, kPercentile)},
                                    {"worst_frame_s", PercentileOf(clock.frames, 1)},
-                                   {"tick_mean_s", MeanOf(clock.ticks)},
+                                   {"tick_mean_s", MeanOf(clock.levelTicks)},
                                    {"draw_calls", clock.mostDrawCalls},
                                    {"peak_mb", PeakMegabytes()},
                                    {"growth_per_level_kb", growth}}};

@@ -29,9 +29,14 @@ void ABaseAnimator::Restart(std::string_view name, float duration) {
   _animTimer = 0;
   _currentAnimDuration = duration;
   ++_plays;
+  SetWantsPhase(TickPhase::FixedStep, true);
 }
 
-void ABaseAnimator::OnFixedStep() { _animTimer += GameTime::Delta(); }
+void ABaseAnimator::OnFixedStep() {
+  _animTimer += GameTime::Delta();
+  // Once the clip has run the timer has nothing more to tell, until the next clip restarts it.
+  if (IsComplete()) SetWantsPhase(TickPhase::FixedStep, false);
+}
 
 // The state machine.
 
@@ -151,6 +156,8 @@ void ContentAnimator::Describe(Fields& fields) {
 }
 
 void ContentAnimator::OnCreate() {
+  // Only a clip that ignores the time scale needs a look every frame.
+  SetWantsPhase(TickPhase::Update, IgnoreTimeScale);
   if (!_animation) _animation = GetNode().Get<ClipPlayer>();
   _clips.clear();
   for (const Clip& clip : Clips) {

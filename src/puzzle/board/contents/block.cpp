@@ -25,7 +25,6 @@ void ABlock::OnKill() {
 }
 
 void ABlock::OnUpdate() {
-  ASlotContent::OnUpdate();
   const ember::Slot* slot = GetSlot();
   if (!slot || !slot->Block) GetNode().SetActive(false);
 }
@@ -41,7 +40,6 @@ void ACover::OnKill() {
 }
 
 void ACover::OnUpdate() {
-  ASlotContent::OnUpdate();
   const ember::Slot* slot = GetSlot();
   if (!slot || !slot->Cover) GetNode().SetActive(false);
 }

@@ -130,7 +130,6 @@ void ReplayManager::OnCreate() {
 }
 
 void ReplayManager::OnUpdate() {
-  Match3Root::OnUpdate();
   if (PlayingSession()) ++_playingTicks;
 }
 

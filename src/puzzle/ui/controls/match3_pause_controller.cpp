@@ -71,7 +71,6 @@ void Match3PauseController::FixFromButton() {
 }
 
 void Match3PauseController::OnUpdate() {
-  Match3Root::OnUpdate();
   if (!show) return;
   // The first finger that is lifted closes the menu; the slide keeps the tap that opened it from doing so.
   const std::span<const Finger> fingers = Inputs().Fingers();

@@ -128,7 +128,6 @@ Vec3 NodeEffect::GetNewPosition(Vec3 aim) {
 }
 
 void NodeEffect::OnUpdate() {
-  StrikeEffect::OnUpdate();
   if (shouldRotate && target) TurnToTarget();
 }
 
