@@ -201,6 +201,16 @@ TEST_F(Slots, TheShippedCellShowsItsTilesAndLightsUp) {
   EXPECT_FALSE(node.At("Highlight").IsActive());
   slot.Select();
   EXPECT_TRUE(node.At("Select").IsActiveSelf());
+
+  // Alone in play, the cell is ringed by its four middles and four outer bends.
+  slot.ApplyBorders();
+  for (const char* shown :
+       {"Left", "Right", "Top", "Bottom", "OuterLeftTop", "OuterRightTop", "OuterRightBottom", "OuterLeftBottom"}) {
+    EXPECT_TRUE(node.At(std::string("Borders/") + shown).IsActiveSelf()) << shown;
+  }
+  for (const char* hidden : {"LeftUpper", "TopRight", "InnerLeftTop", "InnerRightBottom"}) {
+    EXPECT_FALSE(node.At(std::string("Borders/") + hidden).IsActiveSelf()) << hidden;
+  }
 }
 
 }  // namespace
