@@ -3,6 +3,7 @@
 #include "ecs/contexts.h"
 #include "ecs/contexts/input_context.h"
 #include "engine/data/field_types.h"
+#include "engine/graphics/painter.h"
 #include "engine/iso/iso_world.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -13,7 +14,18 @@ namespace ember {
 
 void GridDataView::SetMeshRenderOn(bool isOn) {
   _isMeshRenderOn = isOn;
-  // TODO(#6): draw the picture of the cells while it is on.
+  if (isOn) Generate();
+}
+
+void GridDataView::Draw(Painter& painter) const {
+  if (!_isMeshRenderOn || _mesh.vertices.empty()) return;
+  std::vector<PaintVertex> corners;
+  corners.reserve(_mesh.vertices.size());
+  for (size_t i = 0; i < _mesh.vertices.size(); ++i) {
+    corners.push_back({Vec2(_mesh.vertices[i]), _mesh.uv[i], _mesh.colors[i]});
+  }
+  const std::vector<std::uint32_t> indices(_mesh.triangles.begin(), _mesh.triangles.end());
+  painter.Triangles(Brush{}, corners, indices);
 }
 
 void GridDataView::TryFill() {
@@ -29,7 +41,7 @@ void GridDataView::Generate() {
 }
 
 void GridDataView::Describe(Fields& fields) {
-  Behaviour::Describe(fields);
+  Drawable::Describe(fields);
   fields("GridData", GridData);
   fields("IsoWorld", IsoWorld);
   fields("BlockedColor", BlockedColor);

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/math.h"
-#include "engine/scene/behaviour.h"
+#include "engine/graphics/drawable.h"
 #include "town/characters/paths/grid_data.h"
 #include "town/characters/paths/grid_data_utilities.h"
 
@@ -13,15 +13,17 @@ namespace ember {
 
 class IsoWorld;
 
-class GridDataView final : public Behaviour {
+class GridDataView final : public Drawable {
  public:
   std::shared_ptr<ember::GridData> GridData = std::make_shared<ember::GridData>();
   /// The world above the node when left out.
   Ref<ember::IsoWorld> IsoWorld;
-  Rgba BlockedColor{1, 0, 0, 1};
-  Rgba WalkableColor{0, 1, 0, 1};
+  /// Translucent, so that the town shows through.
+  Rgba BlockedColor{1, 0, 0, 0.5f};
+  Rgba WalkableColor{0, 1, 0, 0.5f};
 
   bool IsMeshRenderOn() const { return _isMeshRenderOn; }
+  /// Turning it on draws the cells as they are now.
   void SetMeshRenderOn(bool isOn);
   void SwitchMeshFilter() { SetMeshRenderOn(!_isMeshRenderOn); }
 
@@ -31,6 +33,7 @@ class GridDataView final : public Behaviour {
 
   const GridMesh& Mesh() const { return _mesh; }
 
+  void Draw(Painter& painter) const override;
   void Describe(Fields& fields) override;
 
  private:

@@ -243,5 +243,51 @@ TEST_F(Moves, AnEndlessLoopGoesOnUntilItIsCancelledAndThenFinishesItsLeg) {
   EXPECT_EQ(Box(walker).Position(), stopped);
 }
 
+TEST_F(Moves, ACancelledWalkGoesOnUntilTheNextWalkTakesOver) {
+  CharactersEntity& walker = Walker(kYard);
+  auto slow = MoveTo("typography_garden_point");
+  slow->Speed = 1;
+  AIEntity& first = Queue(slow, walker);
+  while (!walker.isWalking()) Wait(1.0f / 60);
+  Wait(0.5);
+  first.actionRun().value->Link.Dispose();
+  const Vec3 cancelledAt = Box(walker).Position();
+  Wait(0.5);
+  EXPECT_NE(Box(walker).Position(), cancelledAt);
+  EXPECT_TRUE(walker.isWalking());
+
+  ASSERT_TRUE(RunUntilFinished(Queue(MoveTo("typography_gate_point"), walker), 20));
+  const Vec3 gate = PointOf("typography_gate_point") - MoveActionProcessor::kOffset;
+  EXPECT_NEAR(glm::distance(Box(walker).Position(), gate), 0, 0.01f);
+  Wait(2);
+  EXPECT_NEAR(glm::distance(Box(walker).Position(), gate), 0, 0.01f);
+  EXPECT_FALSE(walker.isWalking());
+}
+
+TEST_F(Moves, ARoutePointWaitsThenRunsItsEnterActionAndThenWalks) {
+  auto teleport = std::make_shared<TeleportActionDescription>();
+  teleport->TargetPointId = "typography_route_1";
+  RoutePointDescription point;
+  point.PointId = "typography_route_2";
+  point.LocalPointId = "Default";
+  point.WaitTime = 1;
+  point.Enter = teleport;
+  point.Speed = 4;
+  auto patrol = std::make_shared<PatrollingActionDescription>();
+  patrol->Points = {point};
+  patrol->Repeat = 1;
+
+  CharactersEntity& walker = Walker(kYard);
+  AIEntity& request = Queue(patrol, walker);
+  Wait(0.9);
+  EXPECT_EQ(Box(walker).Position(), kYard);
+  bool teleported = false;
+  ASSERT_TRUE(RunUntilFinished(request, 5, [&] {
+    teleported = teleported || glm::distance(Box(walker).Position(), PointOf("typography_route_1")) < 0.01f;
+  }));
+  EXPECT_TRUE(teleported);
+  EXPECT_NEAR(glm::distance(Box(walker).Position(), PointOf("typography_route_2")), 0, 0.01f);
+}
+
 }  // namespace
 }  // namespace ember
