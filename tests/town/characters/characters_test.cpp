@@ -83,11 +83,7 @@ CharactersEntity& CharactersTest::Spawn(const std::string& id, Vec3 place) {
   character.AddIsoObjectReference(&iso);
   character.AddObjectView(&node.Require<ObjectView>());
   character.AddCharacterView(&node.Require<CharacterViewInstance>());
-  SpeechBubble& bubble = contexts()
-                             .characters.characterParameters()
-                             .value->SpeechBubblePrefab.Instantiate(ui.Get())
-                             .Require<SpeechBubble>();
-  character.AddSpeechBubble(&bubble);
+  character.AddSpeechBubble(&SpeechBubble::Spawn(contexts()));
   return character;
 }
 

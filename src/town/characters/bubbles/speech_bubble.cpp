@@ -2,13 +2,19 @@
 
 #include <sstream>
 
+#include "ecs/contexts.h"
+#include "ecs/contexts/characters_context.h"
+#include "ecs/contexts/game_ui_context.h"
 #include "engine/animation/timelines/timeline_director.h"
 #include "engine/audio/sound_emitter.h"
 #include "engine/scene/scene_fields.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/layout/layout_group.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
 #include "town/characters/bubbles/speech_bubble_scheduler.h"
+#include "town/characters/character_parameters.h"
+#include "ui/root/ui_canvas.h"
 
 namespace ember {
 namespace {
@@ -37,6 +43,15 @@ void WrapLineDescription::Describe(Fields& fields) {
 SpeechBubble::SpeechBubble() : _scheduler(std::make_unique<SpeechBubbleScheduler>(*this)) {}
 
 SpeechBubble::~SpeechBubble() = default;
+
+SpeechBubble& SpeechBubble::Spawn(Contexts& contexts) {
+  Node& interfaceNode = contexts.gameUI.uICanvas().value->GetNode();
+  const Canvas* root = Canvas::RootOf(interfaceNode);
+  Node& parent = root ? root->GetNode() : interfaceNode;
+  Node& bubble = contexts.characters.characterParameters().value->SpeechBubblePrefab.Instantiate(&parent);
+  bubble.SetSiblingIndex(0);
+  return bubble.Require<SpeechBubble>();
+}
 
 void SpeechBubble::SetUpBubble(const SpeechBubbleInfo& current) {
   const bool isIcon = current.Text.empty();

@@ -11,6 +11,7 @@
 
 namespace ember {
 
+class Contexts;
 class SoundEmitter;
 class SpeechBubbleScheduler;
 class TimelineDirector;
@@ -41,6 +42,10 @@ class SpeechBubble final : public Behaviour {
  public:
   SpeechBubble();
   ~SpeechBubble() override;
+
+  /// A new bubble from the characters' template, inactive, below everything else of the town's interface, so that the
+  /// heads-up display and the popups cover it.
+  static SpeechBubble& Spawn(Contexts& contexts);
 
   Ref<TimelineDirector> Director;
   AssetRef<TimelineAsset> ShowAnimation;

@@ -105,5 +105,13 @@ TEST_F(Bubbles, TheBodyStaysInTheMiddleOfTheScreenAndItsRoundsLeadToTheHead) {
   EXPECT_LT(big.x, body.Position().x);
 }
 
+TEST_F(Bubbles, ABubbleLiesBeneathTheRestOfTheInterface) {
+  const Node& hud = Node::Create("Hud", ui.Get());
+  const SpeechBubble& bubble = SpeechBubble::Spawn(contexts());
+  EXPECT_EQ(bubble.GetNode().Parent(), ui.Get());
+  EXPECT_LT(bubble.GetNode().SiblingIndex(), hud.SiblingIndex());
+  EXPECT_FALSE(bubble.GetNode().IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace ember
