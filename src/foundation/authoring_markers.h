@@ -6,12 +6,14 @@
 /// An empty id always passes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace ember {
 
-enum class SceneObjectType { None = 0, Building = 2, Garbage = 4, Point = 8, All = 14 };
+/// What a town object is; a set of flags.
+enum class SceneObjectType : std::uint8_t { None = 0, Building = 2, Garbage = 4, Point = 8, All = 14 };
 
 template <class Marker>
 struct AuthoringMarker {

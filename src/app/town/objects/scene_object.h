@@ -5,14 +5,12 @@
 #include <string>
 
 #include "engine/core/ref.h"
+#include "foundation/authoring_markers.h"
 
 namespace ember {
 
 class Fields;
 class ObjectView;
-
-/// A set of flags.
-enum class SceneObjectType : std::uint8_t { None = 0, Building = 2, Garbage = 4, Point = 8, All = 14 };
 
 class SceneObject final {
  public:

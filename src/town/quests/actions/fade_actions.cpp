@@ -26,8 +26,6 @@ std::string TextOf(const Contexts& contexts, const std::string& key) {
 
 }  // namespace
 
-Stream Delay(float seconds) { return seconds > 0 ? Stream::Timer(seconds) : Stream(); }
-
 void FadeInAction::Describe(Fields& fields) {
   QuestPostActionDescription::Describe(fields);
   fields("Message", Message, LocalizationKeyAttribute{});

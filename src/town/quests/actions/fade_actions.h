@@ -51,7 +51,4 @@ class FadeOutActionDirectorFactory final : public AsyncDirectorFactory<FadeOutAc
   Contexts& _contexts;
 };
 
-/// Waits some seconds; none at all for a time that is not positive.
-Stream Delay(float seconds);
-
 }  // namespace ember

@@ -21,6 +21,9 @@ class QuestsEntity;
 
 [[noreturn]] void ThrowWrongDescription(const std::string& expected);
 
+/// Waits some seconds of game time; none at all for a time that is not positive.
+inline Stream Delay(float seconds) { return seconds > 0 ? Stream::Timer(seconds) : Stream(); }
+
 /// The step as the class that a factory serves. Throws `EngineError` for another class or none, as a factory does
 /// with a step that was given to it by mistake.
 template <class T>
