@@ -134,12 +134,15 @@ TEST_F(ActionQueue, AFailingChildEndsTheCompositeAndTheRestIsNeverMade) {
   EXPECT_FALSE(BubbleOf(*nessa).GetNode().IsActiveSelf());
 }
 
-TEST_F(ActionQueue, ALaterProcessorForAClassReplacesTheEarlier) {
+TEST_F(ActionQueue, AClassHasTheProcessorAddedLastAndAProcessorRefusesOtherClasses) {
   ActionFactory& factory = *contexts().aI.actionFactory().value;
   EXPECT_TRUE(factory.HasHandler<TimerDescription>());
   EXPECT_FALSE(factory.HasHandler<Stumble>());
   factory.Add(std::make_unique<StumbleProcessor>());
   EXPECT_TRUE(factory.HasHandler<Stumble>());
+
+  AIEntity& request = *Queue(std::make_shared<Shrug>());
+  EXPECT_THROW(TimerActionProcessor().Create(request, std::make_shared<Stumble>()), WrongDescriptionError);
 }
 
 TEST_F(ActionQueue, CancellingARunFinishesItAtThatMoment) {
