@@ -1,5 +1,6 @@
 #include "ui/ui_types.h"
 
+#include "ui/building_choice/building_choice_types.h"
 #include "ui/buttons/close_popup_button.h"
 #include "ui/buttons/common_popup_button.h"
 #include "ui/hud/hud_buttons.h"
@@ -33,6 +34,7 @@ namespace ember {
 
 void RegisterUiTypes(TypeRegistry& types) {
   RegisterPrelevelTypes(types);
+  RegisterBuildingChoiceTypes(types);
   types.Add<MenuButtonsController, TermsPopup>();
   types.Add<GameUIView, InjectableCollection, PopupFactory, PopupShadow, UICanvas>();
   types.Add<BaseButton, ClosePopupButton, CommonPopupButton>();

@@ -10,19 +10,15 @@
 
 namespace ember {
 
-// TODO(#6): register it with the town's types, for the scenes to use.
+/// Beside the director.
 class TimelineAdditional final : public Behaviour {
  public:
   std::vector<AssetRef<TimelineAsset>> Assets;
 
   /// The first whose name, the last part of its path, is `id`; none when there is none.
-  AssetRef<TimelineAsset> GetAssetPerName(std::string_view id) const {
-    for (const AssetRef<TimelineAsset>& asset : Assets) {
-      const std::string_view name = asset.Name();
-      if (name.substr(name.rfind('/') + 1) == id) return asset;
-    }
-    return {};
-  }
+  AssetRef<TimelineAsset> GetAssetPerName(std::string_view id) const;
+
+  void Describe(Fields& fields) override;
 };
 
 }  // namespace ember

@@ -3,6 +3,8 @@
 #include "app/camera/camera_systems.h"
 #include "app/input/touch_systems.h"
 #include "app/loading/loading_systems.h"
+#include "app/town/buildings/building_systems.h"
+#include "app/town/timelines/timeline_manager.h"
 #include "economy/lives/live_cooldown_system.h"
 #include "ecs/contexts.h"
 #include "ecs/feature.h"
@@ -27,7 +29,7 @@ void AddInput(SystemList& systems, Contexts& contexts) {
 
 void AddServices(SystemList& systems, Contexts& contexts, const TemplateRef<LoadingScreen>& loadingScreen) {
   systems.Add<InitializeLoadingSystem>(contexts, loadingScreen);
-  // TODO(#6): InitalizeTimelinesSystem
+  systems.Add<InitalizeTimelinesSystem>(contexts);
   systems.Add<InitializePluginsSystem>(contexts, false, AssetRef<GameConfigManager>());
 
   // TODO(#9): EventsCalendarSystem, EventsControllerSystem, MiniEventReactionSystem
@@ -60,10 +62,16 @@ void AddQuests([[maybe_unused]] SystemList& systems, [[maybe_unused]] Contexts& 
   // RemoveCompletedQuestFromWindowSystem, RefreshQuestIfLoadingFinishedSystem, QuestTaskClickSystem, PlayQuestSystem
 }
 
-void AddBuildings([[maybe_unused]] SystemList& systems, [[maybe_unused]] Contexts& contexts) {
-  // TODO(#6): InitializeBuildingsSystem, UpdateBuildingStateSystem, UpdateChoseBuildingPanelSystem,
-  // ChoseBuildingOptionClickSystem, BuidingClickSystem, ReplaceBuildingAfterInstallSystem,
-  // PayForBuildingAndClosePanelSystem, CancelBuildingClosePanelSystem, ReopenSceneSystem
+void AddBuildings(SystemList& systems, Contexts& contexts) {
+  systems.Add<InitializeBuildingsSystem>(contexts);
+  systems.Add<UpdateBuildingStateSystem>(contexts);
+  systems.Add<UpdateChoseBuildingPanelSystem>(contexts);
+  systems.Add<ChoseBuildingOptionClickSystem>(contexts);
+  systems.Add<BuidingClickSystem>(contexts);
+  systems.Add<ReplaceBuildingAfterInstallSystem>(contexts);
+  systems.Add<PayForBuildingAndClosePanelSystem>(contexts);
+  systems.Add<CancelBuildingClosePanelSystem>(contexts);
+  systems.Add<ReopenSceneSystem>(contexts);
 }
 
 std::unique_ptr<SystemList> CreateCharactersSystem(Contexts& contexts) {

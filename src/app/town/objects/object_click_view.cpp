@@ -1,17 +1,32 @@
 #include "app/town/objects/object_click_view.h"
 
+#include "app/town/objects/object_view.h"
+#include "app/town/objects/scene_object.h"
 #include "app/town/objects/scene_object_helper.h"
 #include "app/town/objects/view_instance.h"
 #include "ecs/contexts.h"
+#include "ecs/contexts/ai_context.h"
 #include "ecs/contexts/buildings_context.h"
+#include "ecs/contexts/characters_context.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/input_context.h"
 #include "ecs/contexts/player_data_context.h"
+#include "ecs/contexts/quests_context.h"
+#include "engine/animation/timelines/timeline_director.h"
 #include "engine/animation/tweens/tweens.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_fields.h"
 #include "foundation/input/observable_long_pointer_down_trigger.h"
 #include "foundation/log.h"
+#include "town/characters/actions/action_run.h"
+#include "town/characters/actions/composite_action.h"
+#include "town/characters/actions/targeted_action_description.h"
+#include "town/characters/character_view_instance.h"
+#include "town/quests/actions/button_actions.h"
+#include "town/quests/actions/quest_composite_action.h"
+#include "town/quests/quest_description.h"
+#include "ui/building_choice/chose_building_popup.h"
+#include "ui/buttons/base_button.h"
 #include "ui/root/game_ui_view.h"
 
 namespace ember {
@@ -19,10 +34,74 @@ namespace {
 
 constexpr float kBounceScale = 0.95f;
 constexpr float kBounceSeconds = 0.15f;
+constexpr const char* kPanelName = "ChoseBuildingPopup";
+/// The name of the panel's approve button when its view has not been made yet.
+constexpr const char* kApproveButtonName = "Approve";
 
 bool IsTutorialHintShown() {
   const Ref<GameUIEntity> hint = Contexts::sharedInstance().gameUI.GetEntityWithName("TutorialHelpMessagePopup");
   return hint && hint->hasInstance() && hint->isOpen();
+}
+
+ChoseBuildingPopup* PanelView(const GameUIEntity& panel) {
+  if (panel.hasInstance() && panel.instance().value) return panel.instance().value.As<ChoseBuildingPopup>();
+  return nullptr;
+}
+
+std::string ApproveButtonName(const GameUIEntity& panel) {
+  const ChoseBuildingPopup* view = PanelView(panel);
+  if (!view && panel.hasChoseBuildingPopup()) view = panel.choseBuildingPopup().value.Get();
+  return view && view->ApproveButton ? view->ApproveButton->ButtonName : kApproveButtonName;
+}
+
+std::vector<Ref<QuestsEntity>> ScheduledTasks() {
+  const Ref<QuestsEntity> director = Contexts::sharedInstance().quests.questDirectorEntity();
+  return director && director->hasScheduledTasks() ? director->scheduledTasks().value
+                                                   : std::vector<Ref<QuestsEntity>>();
+}
+
+bool IsWaitFor(const QuestPostActionDescription* action, const std::string& button) {
+  const auto* wait = dynamic_cast<const WaitClickOnButtonAction*>(action);
+  return wait && std::ranges::find(wait->ButtonIds, button) != wait->ButtonIds.end();
+}
+
+/// Looks at the task's steps and one level into its composite steps.
+bool WaitsForButton(const QuestsEntity& task, const std::string& button) {
+  if (!task.hasQuestTaskDescription() || !task.questTaskDescription().value) return false;
+  for (const auto& action : task.questTaskDescription().value->PostActions) {
+    if (IsWaitFor(action.get(), button)) return true;
+    const auto* composite = dynamic_cast<const QuestCompositeAction*>(action.get());
+    if (!composite) continue;
+    for (const auto& inner : composite->Actions) {
+      if (IsWaitFor(inner.get(), button)) return true;
+    }
+  }
+  return false;
+}
+
+/// While the story has tasks waiting, a building's look may be chosen only when one of them asks for it.
+bool IsChoiceAllowed(const GameUIEntity& panel) {
+  const std::vector<Ref<QuestsEntity>> tasks = ScheduledTasks();
+  if (tasks.empty()) return true;
+  const std::string button = ApproveButtonName(panel);
+  return std::ranges::any_of(tasks,
+                             [&](const Ref<QuestsEntity>& task) { return task && WaitsForButton(*task, button); });
+}
+
+bool TargetsAny(const CompositeActionDescription& composite, const std::vector<std::string>& ids) {
+  return std::ranges::any_of(composite.Actions, [&](const auto& inner) {
+    const auto* targeted = dynamic_cast<const ITargetedActionDescription*>(inner.get());
+    const std::shared_ptr<SceneObject> target = targeted ? targeted->GetTarget() : nullptr;
+    return target && std::ranges::find(ids, target->Id) != ids.end();
+  });
+}
+
+void StopCharacter(CharactersEntity& character, AIEntity& action) {
+  if (action.hasActionRun() && action.actionRun().value) action.actionRun().value->Link.Dispose();
+  if (character.hasCharacterView() && character.characterView().value) {
+    if (const Ref<TimelineDirector>& director = character.characterView().value->Director) director->Stop();
+  }
+  character.SetSitting(false);
 }
 
 void ShowHud(bool isShown) {
@@ -58,7 +137,21 @@ void ObjectClickView::BounceEffect() {
 }
 
 void ObjectClickView::StopInteractions() {
-  // TODO(#6): end the composite actions that target a click view of this object, and have their characters get up.
+  std::vector<std::string> ids;
+  if (const ObjectView* view = GetNode().GetInParents<ObjectView>()) {
+    for (const Ref<ObjectClickView>& trigger : view->Triggers) {
+      if (trigger) ids.push_back(trigger->SceneObjectId);
+    }
+  }
+  if (std::ranges::find(ids, SceneObjectId) == ids.end()) ids.push_back(SceneObjectId);
+
+  const auto characters = Contexts::sharedInstance().characters.Group(CharactersMatcher::CurrentAction()).Entities();
+  for (CharactersEntity& character : characters) {
+    AIEntity* action = character.currentAction().value.Get();
+    if (!action || !action->hasActionDescription()) continue;
+    const auto* composite = dynamic_cast<const CompositeActionDescription*>(action->actionDescription().value.get());
+    if (composite && TargetsAny(*composite, ids)) StopCharacter(character, *action);
+  }
 }
 
 void ObjectClickView::OnPointerUp(const PointerEvent& event) {
@@ -88,9 +181,8 @@ bool ObjectClickView::IsInActiveScene() const {
 
 void ObjectClickView::OnLongTap() {
   if ((isBlockLongTapInTutorial && IsTutorialHintShown()) || !CanLongTap()) return;
-  // TODO(#6): while tasks are scheduled, go on only if one of them waits for the panel's approve button.
-  const Ref<GameUIEntity> panel = Contexts::sharedInstance().gameUI.GetEntityWithName("ChoseBuildingPopup");
-  if (!panel) return;
+  const Ref<GameUIEntity> panel = Contexts::sharedInstance().gameUI.GetEntityWithName(kPanelName);
+  if (!panel || !IsChoiceAllowed(*panel)) return;
 
   _isLongTap = true;
   BounceEffect();
@@ -100,7 +192,10 @@ void ObjectClickView::OnLongTap() {
 void ObjectClickView::OpenChoice(GameUIEntity& panel) {
   Contexts::sharedInstance().gameUI.CloseAllPopups();
   ShowHud(false);
-  // TODO(#6): hide the panel's cancel button.
+  // A view that is yet to be made hides it when it opens.
+  if (ChoseBuildingPopup* view = PanelView(panel); view && view->CancelButton) {
+    view->CancelButton->GetNode().SetActive(false);
+  }
   _panel = panel;
   panel.componentAdded.RemoveAll(this);
   panel.componentAdded.Add(this, &ObjectClickView::OnPanelComponentAdded);
@@ -117,7 +212,8 @@ void ObjectClickView::OpenChoice(GameUIEntity& panel) {
 void ObjectClickView::OnPanelComponentAdded(const ComponentChange& change) {
   if (change.index != GameUIComponentsLookup::Approve) return;
   _panel->componentAdded.RemoveAll(this);
-  // TODO(#6): leave the rest to the task while any is scheduled.
+  // The task that asked for the choice takes it from here.
+  if (!ScheduledTasks().empty()) return;
   StopInteractions();
   Log::MessageFormat("End chose building: {0}", *_panel);
   ShowHud(true);

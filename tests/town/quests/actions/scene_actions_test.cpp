@@ -95,6 +95,7 @@ class Timelines final : public ITimeLineManager {
   Ref<TimelineDirector> director;
   Ref<TimelineDirector> ById(std::string_view id) const override { return HasWithId(id) ? director : nullptr; }
   bool HasWithId(std::string_view id) const override { return id == "half" || id == "second"; }
+  TimelinePairs All() const override { return {{"half", director}, {"second", director}}; }
 };
 
 TEST_F(SceneSteps, ShowATownTimelineAfterItsDelayWithTheAssetOfItsName) {

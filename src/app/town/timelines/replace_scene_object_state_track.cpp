@@ -1,0 +1,50 @@
+#include "app/town/timelines/replace_scene_object_state_track.h"
+
+#include "app/town/composite_scene_object_manager.h"
+#include "app/town/objects/object_view.h"
+#include "app/town/objects/scene_object_helper.h"
+#include "app/town/objects/view_instance.h"
+#include "ecs/contexts.h"
+#include "engine/core/engine_log.h"
+#include "engine/data/field_types.h"
+
+namespace ember {
+namespace {
+
+void SwitchUnlessShown(Contexts& contexts, const ReplaceSceneObjectStateBehaviour& change) {
+  const std::shared_ptr<SceneObject> object = contexts.SceneObjectManager.ById(change.SceneObjectId);
+  if (!object) return;
+  // Following a view or a look that is gone throws, which ends this moment's switches.
+  if (object->View->ViewInstance->Id == change.NewStateId) return;
+  SceneObjectHelper::RestoreViewState(contexts, change.SceneObjectId, change.NewStateId, Effects::None, false);
+}
+
+}  // namespace
+
+void ReplaceSceneObjectStateBehaviour::Describe(Fields& fields) {
+  fields("SceneObjectId", SceneObjectId);
+  fields("NewStateId", NewStateId);
+}
+
+void ReplaceSceneObjectStateClip::Describe(Fields& fields) {
+  CustomClip::Describe(fields);
+  fields("template", template_);
+}
+
+void ReplaceSceneObjectStateMixerBehaviour::Mix(TimelineDirector& /*director*/, std::span<const TrackInput> inputs) {
+  Contexts& contexts = Contexts::sharedInstance();
+  try {
+    for (const TrackInput& input : inputs) {
+      if (input.weight <= 0) continue;
+      SwitchUnlessShown(contexts, static_cast<const ReplaceSceneObjectStateClip&>(*input.clip).template_);
+    }
+  } catch (const std::exception& error) {
+    EngineLog::Error(fmt::format("Switching a town object in a timeline failed: {}", error.what()));
+  }
+}
+
+std::unique_ptr<TrackMixer> ReplaceSceneObjectStateTrack::MakeMixer() const {
+  return std::make_unique<ReplaceSceneObjectStateMixerBehaviour>();
+}
+
+}  // namespace ember
