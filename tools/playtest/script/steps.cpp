@@ -26,6 +26,9 @@ constexpr Step kSteps[] = {
     {"expect-text", "NAME TEXT", "Fail unless the first label at or below the node shows this text", ExpectTextStep},
     {"tree", "[NAME]", "Print the active nodes, with their behaviours and texts", TreeStep},
     {"shot", "FILE", "Save a picture of the screen as a PNG file", ShotStep},
+    {"play-level", "[MOVES]",
+     "Let the bot play the running level to its end; with MOVES, make that many moves and return as the last begins",
+     PlayLevelStep},
     {"include", "FILE", "Take the steps of another script, whose path starts at this one's folder", nullptr},
 };
 

@@ -35,5 +35,6 @@ double ParseAmount(std::string_view text);
 StepFunction TapStep, HoldStep, DragStep, TypeStep, EraseStep, EnterStep, BackStep;
 StepFunction WaitStep, WaitForStep, WaitGoneStep, SkipHoursStep, RestartStep;
 StepFunction ExpectTextStep, TreeStep, ShotStep;
+StepFunction PlayLevelStep;
 
 }  // namespace ember::playtest
