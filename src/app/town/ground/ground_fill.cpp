@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 #include "app/town/ground/ground_shape.h"
 #include "app/town/ground/polygon_slicer.h"
@@ -34,14 +35,23 @@ void GroundFill::OnCreate() {
   const Vec2 cellSize = repeat / glm::ceil(repeat / kLargestCell);
   const Vec2i first(glm::floor(slicer.Bounds().min / cellSize));
   const Vec2i end(glm::ceil(slicer.Bounds().max / cellSize));
+  const IsoProjection projection = IsoWorld::ProjectionAt(GetNode());
+  // Neighbouring cells share their corners, and a tint near a shore is dear: each corner is worked out once.
+  const int cornersInRow = end.x - first.x + 1;
+  std::vector<std::optional<Rgba>> cornerTints(static_cast<std::size_t>(cornersInRow * (end.y - first.y + 1)));
+  const auto tintAtCorner = [&](int x, int y) {
+    std::optional<Rgba>& tint = cornerTints[static_cast<std::size_t>((y - first.y) * cornersInRow + x - first.x)];
+    if (!tint) tint = TintAt(Vec2(x, y) * cellSize, shoreLine, projection);
+    return *tint;
+  };
   for (int y = first.y; y < end.y; ++y) {
     for (int x = first.x; x < end.x; ++x) {
       Cell cell{.area = {Vec2(x, y) * cellSize, Vec2(x + 1, y + 1) * cellSize}};
       const std::vector<Vec2> corners = slicer.TrapezoidsIn(cell.area);
       if (corners.empty()) continue;
 
-      const auto tint = [&](float right, float up) { return TintAt(cell.area.At({right, up}), shoreLine); };
-      const std::array tints{tint(0, 0), tint(1, 0), tint(0, 1), tint(1, 1)};
+      const std::array tints{tintAtCorner(x, y), tintAtCorner(x + 1, y), tintAtCorner(x, y + 1),
+                             tintAtCorner(x + 1, y + 1)};
       for (const Vec2& corner : corners) {
         const Vec2 share = (corner - cell.area.min) / cellSize;
         cell.quads.push_back({corner, corner / repeat,
@@ -52,10 +62,9 @@ void GroundFill::OnCreate() {
   }
 }
 
-Rgba GroundFill::TintAt(Vec2 world, const std::vector<Vec2>& shoreLine) const {
+Rgba GroundFill::TintAt(Vec2 world, const std::vector<Vec2>& shoreLine, const IsoProjection& projection) const {
   if (shoreLine.empty()) return color * Lerp(Rgba{}, shade, PatchesAt(world));
 
-  const IsoProjection projection = IsoWorld::ProjectionAt(GetNode());
   float distance = shadeDistance;
   for (const Vec2& point : shoreLine) distance = std::min(distance, glm::length(projection.ToGround(point - world)));
   return color * Lerp(Rgba{}, shade, glm::smoothstep(0.0f, shadeDistance, distance));

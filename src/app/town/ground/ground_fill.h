@@ -10,6 +10,7 @@
 namespace ember {
 
 class GroundShape;
+struct IsoProjection;
 
 class GroundFill final : public Drawable {
  public:
@@ -36,7 +37,7 @@ class GroundFill final : public Drawable {
   };
 
   void OnCreate() override;
-  Rgba TintAt(Vec2 world, const std::vector<Vec2>& shoreLine) const;
+  Rgba TintAt(Vec2 world, const std::vector<Vec2>& shoreLine, const IsoProjection& projection) const;
 
   std::vector<Cell> _cells;
 };
