@@ -19,11 +19,12 @@
 #include "town/quests/actions/timer_action.h"
 #include "town/quests/message_view_fade_view.h"
 #include "town/quests/quest_description.h"
+#include "town/quests/window/new_task_popup.h"
 
 namespace ember {
 
 void RegisterQuestTypes(TypeRegistry& types) {
-  types.Add<QuestDescriptionCollectionAsset, MessageViewFadeView>();
+  types.Add<QuestDescriptionCollectionAsset, MessageViewFadeView, NewTaskPopup>();
   types.Add<AdsShowAction, CancelFollowCameraAction, CommentAction, GrantQuestAction, QuestCompositeAction,
             RewardAction, TimerAction>();
   types.Add<BlockButtonAction, InputNameAction, OpenPopupAction, ShowGameViewAction, WaitClickOnButtonAction,

@@ -25,6 +25,11 @@ void QuestActionFactory::Add(const std::type_info& type, std::shared_ptr<const I
   _syncActions[type] = std::move(action);
 }
 
+bool QuestActionFactory::IsRegistered(const std::type_info& type, QuestActionType kind) const {
+  if (kind == QuestActionType::Async) return _actions.contains(type);
+  return kind == QuestActionType::Sync && _syncActions.contains(type);
+}
+
 Stream QuestActionFactory::ReconstuctAsync(QuestsEntity& questsEntity,
                                            const QuestPostActionDescription& postActionDescription) const {
   const auto found = _actions.find(typeid(postActionDescription));

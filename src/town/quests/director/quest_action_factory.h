@@ -82,6 +82,9 @@ class QuestActionFactory final : public std::enable_shared_from_this<QuestAction
   /// A stream that applies the step when it is subscribed; it keeps the registry alive.
   Stream SyncStep(std::shared_ptr<const QuestPostActionDescription> postActionDescription) const;
 
+  /// Whether a factory of that kind serves the class.
+  bool IsRegistered(const std::type_info& type, QuestActionType kind) const;
+
   /// The streams that play one step: its asynchronous part first, then its synchronous part, or neither.
   void AppendSteps(QuestsEntity& questsEntity, const std::shared_ptr<const QuestPostActionDescription>& description,
                    std::vector<Stream>& steps) const;

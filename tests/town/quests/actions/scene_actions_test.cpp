@@ -19,6 +19,8 @@
 #include "town/quests/actions/day_night_actions.h"
 #include "town/quests/actions/scene_object_actions.h"
 #include "town/quests/actions/timeline_actions.h"
+#include "town/quests/actions/timer_action.h"
+#include "town/quests/director/quest_director.h"
 #include "town/quests/director/story_test.h"
 
 namespace ember {
@@ -168,6 +170,7 @@ TEST_F(SceneSteps, BeginALocationAfresh) {
     EXPECT_EQ(player.openedScene().value, player.sceneStateData().value->OpenedScene);
   }
   EXPECT_EQ(player.activeSceneEntity(), holder);
+  EXPECT_EQ(Sent("location_complete"), 2);
 }
 
 class NightSteps : public SceneSteps {
@@ -184,6 +187,14 @@ class NightSteps : public SceneSteps {
 
   NightManager* night = nullptr;
 };
+
+TEST_F(NightSteps, ReportTheEndOfTheDayAsSoonAsTheTaskIsBuilt) {
+  const int before = Sent("location_day_complete");
+  const Stream chain = director().Play(
+      Task({Step<TimerAction>([](TimerAction& timer) { timer.duration = 1000; }), Step<StartNightAction>()}));
+  EXPECT_EQ(Sent("location_day_complete"), before + 1);
+  EXPECT_FALSE(night->IsEnabled());
+}
 
 TEST_F(NightSteps, LetNightFallAndDayBreak) {
   const auto dusk = PlayTask({Step<StartNightAction>()});

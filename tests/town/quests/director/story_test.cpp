@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/core/strings.h"
+#include "engine/data/json.h"
+#include "social/services/service_journal.h"
 #include "town/quests/director/quest_director.h"
 #include "town/quests/quest_description.h"
 
@@ -32,6 +35,15 @@ std::shared_ptr<StoryTest::Play> StoryTest::PlayTask(QuestsEntity& task) {
       &contexts(), {.onError = [play](std::exception_ptr error) { play->error = error; },
                     .onComplete = [play] { play->completed = true; }});
   return play;
+}
+
+int StoryTest::Sent(std::string_view name) {
+  Service<ServiceJournal>().Flush();
+  int count = 0;
+  for (const std::string& line : Split(platform.files.Read(Service<ServiceJournal>().Path()).value_or(""), '\n')) {
+    if (!line.empty() && Json::Parse(line).At("name").AsString() == name) ++count;
+  }
+  return count;
 }
 
 }  // namespace ember

@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "ecs/contexts/quests_context.h"
 #include "engine/streams/stream.h"
@@ -46,6 +47,9 @@ class StoryTest : public TownTest {
   std::shared_ptr<Play> PlayTask(QuestsEntity& task);
 
   QuestDirector& director() { return *_director; }
+
+  /// How many analytics events of that name were sent so far.
+  int Sent(std::string_view name);
 
  private:
   std::shared_ptr<QuestDirector> _director;
