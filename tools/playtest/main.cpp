@@ -22,6 +22,7 @@ constexpr Command kCommands[] = {
     {"levels", "Let a bot play levels, and count its wins", SetUpLevels},
     {"replays", "Record a game on each level and play it back in another process", SetUpReplays},
     {"play-replay", "Play one recording back, for replays", SetUpPlayReplay},
+    {"campaign", "Play the story's first day from a first start, by touches alone", SetUpCampaign},
     {"bench", "Measure speed and memory", SetUpBench},
     {"bench-game", "Measure the game, for bench", SetUpBenchGame},
 };

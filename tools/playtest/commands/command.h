@@ -27,6 +27,8 @@ CommandRun SetUpBench(CLI::App& command);
 CommandRun SetUpBenchGame(CLI::App& command);
 CommandRun SetUpLevels(CLI::App& command);
 CommandRun SetUpReplays(CLI::App& command);
+/// Plays the story's first day from a first start.
+CommandRun SetUpCampaign(CLI::App& command);
 /// The other half of `replays`: plays one recording back.
 CommandRun SetUpPlayReplay(CLI::App& command);
 

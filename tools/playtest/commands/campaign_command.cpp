@@ -1,0 +1,49 @@
+#include <memory>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "playtest/commands/game_options.h"
+#include "playtest/puzzle/level_bot.h"
+#include "playtest/town/story_bot.h"
+
+namespace ember::playtest {
+namespace {
+
+struct CampaignOptions {
+  GameOptions game;
+};
+
+Verdict PlayCampaign(const CampaignOptions& options) {
+  Playthrough game(options.game);
+  LevelBot levels(game);
+  StoryBot story(game, levels);
+  std::string failure;
+  try {
+    story.PlayTheFirstDay();
+  } catch (const std::exception& error) {
+    failure = error.what();
+    fmt::print("the first day stopped: {}\n", failure);
+  }
+  const StoryProgress& progress = story.Progress();
+  fmt::print("{} of {} tasks done, {} of {} levels won, {} touches\n", progress.completed, progress.tasks.size(),
+             progress.levelsWon, progress.levelsPlayed, progress.touches);
+  Json::Members summary{{"tasks", static_cast<int>(progress.tasks.size())},
+                        {"completed", progress.completed},
+                        {"levels", progress.levelsPlayed},
+                        {"won", progress.levelsWon},
+                        {"touches", progress.touches},
+                        {"errors", game.Errors()}};
+  if (!failure.empty()) summary.emplace_back("failure", failure);
+  return {.isPassed = failure.empty() && progress.IsDone() && game.Errors() == 0, .summary = std::move(summary)};
+}
+
+}  // namespace
+
+CommandRun SetUpCampaign(CLI::App& command) {
+  const auto options = std::make_shared<CampaignOptions>();
+  AddGameOptions(command, options->game);
+  return [options] { return PlayCampaign(*options); };
+}
+
+}  // namespace ember::playtest

@@ -1,0 +1,235 @@
+#include "playtest/town/story_bot.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "ecs/contexts.h"
+#include "ecs/contexts/player_data_context.h"
+#include "ecs/contexts/quests_context.h"
+#include "engine/assets/asset_ref.h"
+#include "engine/scene/game_time.h"
+#include "engine/scene/scene_manager.h"
+#include "foundation/paths.h"
+#include "foundation/quests/quests_decompose.h"
+#include "foundation/text/localization_wrapper.h"
+#include "persistence/records/active_quests_state_data.h"
+#include "playtest/playthrough.h"
+#include "playtest/puzzle/level_bot.h"
+#include "playtest/puzzle/puzzle_view.h"
+#include "playtest/screen.h"
+#include "town/quests/quest_description.h"
+
+namespace ember::playtest {
+namespace {
+
+/// A screen that answers nothing for this long has stopped.
+constexpr double kLongestSilenceSeconds = 120;
+constexpr double kLookAgainSeconds = 0.5;
+constexpr double kSettleSeconds = 0.6;
+constexpr double kScreenPatience = 60;
+
+/// The buttons that close a window which only tells something, or move a story on.
+const std::vector<std::string> kOnwardButtons = {
+    "WinScreen/Frame/Body/Claim", "RewardWindow/Frame/Body/Claim",        "BigRewardWindow/Frame/Body/Claim",
+    "RewardWindow/Frame/Close",   "BigRewardWindow/Frame/Close",          "ComicsPlayer/Skip",
+    "ComicsPlayer/Page",          "TutorialHelpMessagePopup/Frame/Close", "MessagePopup/Frame/Body/Ok",
+    "TipPopup/Frame/Close",       "CongratulationsWindow/Frame/Body/Ok",
+};
+constexpr const char* kBuildingChoice = "ChoseBuildingPopup/Frame";
+constexpr const char* kFirstLook = "ChoseBuildingPopup/Frame/Body/Options/Option1";
+constexpr const char* kApproveLook = "ChoseBuildingPopup/Frame/Body/Approve";
+constexpr const char* kNameField = "InputNamePopup/Frame/Body/Field";
+constexpr const char* kNameOk = "InputNamePopup/Frame/Body/Ok";
+constexpr const char* kNewspaper = "Bottom/Newspaper";
+constexpr const char* kQuestWindow = "QuestWindow";
+constexpr const char* kLoseScreen = "LoseScreen";
+
+bool Shows(std::string_view path) {
+  const Node* node = Scenes().FindNode(path);
+  return node && node->IsActive();
+}
+
+/// Whether the node can be touched now: on the screen and not covered.
+bool Touchable(const Node& node) {
+  try {
+    (void)TouchPoint(node);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::vector<std::string> TasksOfTheFirstDay() {
+  const AssetRef<QuestsDecompose> story(Paths::pathToQuestsDecompose);
+  if (story->GetQuests().empty()) throw std::runtime_error("the story has no days");
+  std::vector<std::string> tasks;
+  for (const QuestProps& task : story->GetQuests().front().Quests) tasks.push_back(task.QuestID);
+  return tasks;
+}
+
+/// The first touchable node at or below `root` whose own label reads `text`.
+Node* ShowingText(Node& root, const std::string& text) {
+  if (!root.IsActive()) return nullptr;
+  if (OwnText(root) == text && Touchable(root)) return &root;
+  for (Node* child : root.Children()) {
+    if (Node* found = ShowingText(*child, text)) return found;
+  }
+  return nullptr;
+}
+
+/// What stands between a finger and the town's play button, for a message.
+std::string WhyThePlayButtonIsOut() {
+  const Node* play = Scenes().FindNode("PlayLevel");
+  if (!play) return "the town's play button is gone";
+  try {
+    (void)TouchPoint(*play);
+    return "the town's play button is free";
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+}
+
+}  // namespace
+
+StoryBot::StoryBot(Playthrough& game, LevelBot& levels) : _game(game), _levels(levels) {}
+
+void StoryBot::PlayTheFirstDay() {
+  _progress = {.tasks = TasksOfTheFirstDay()};
+  _levels.EnterTown();
+  const double startedAt = GameTime::RealNow();
+  double lastAnswer = startedAt;
+  for (CountCompleted(); !_progress.IsDone(); CountCompleted()) {
+    const double now = GameTime::RealNow();
+    if (now - startedAt > kLongestDaySeconds) throw std::runtime_error("the first day took too long");
+    if (Step()) {
+      lastAnswer = now;
+    } else if (now - lastAnswer > kLongestSilenceSeconds) {
+      throw std::runtime_error(fmt::format("nothing on the screen could be answered for {} s ({})",
+                                           kLongestSilenceSeconds, WhyThePlayButtonIsOut()));
+    } else {
+      _game.Wait(kLookAgainSeconds);
+    }
+  }
+}
+
+bool StoryBot::Step() {
+  if (CurrentLevelState() != LevelState::Absent) {
+    PlayALevel();
+    return true;
+  }
+  if (Scenes().FindNode("LoadingScreen")) return false;
+  if (AnswerNamePopup() || TapAnyOf(kOnwardButtons) || AnswerBuildingChoice()) return true;
+  if (Shows(kQuestWindow)) return TapAffordableTask() || TapAnyOf({"QuestWindow/Frame/Close"});
+
+  // The town waits for the player while nothing plays: pay for a task when the stars suffice, else earn some.
+  const Contexts& contexts = Contexts::sharedInstance();
+  QuestsContext& quests = Contexts::sharedInstance().quests;
+  const bool aTaskPlays = std::ranges::any_of(_progress.tasks, [&](const std::string& id) {
+    const Ref<QuestsEntity> task = quests.ById(id);
+    return task && task->isStarted();
+  });
+  const Node* play = Scenes().FindNode("PlayLevel");
+  if (aTaskPlays || !play || !Touchable(*play)) return false;
+  const int stars = contexts.playerData.stars().value;
+  const bool canPay = std::ranges::any_of(_progress.tasks, [&](const std::string& id) {
+    const Ref<QuestsEntity> task = quests.ById(id);
+    if (!task || !task->isActive() || task->isCompleted()) return false;
+    const QuestTaskDescription& description = *task->questTaskDescription().value;
+    return !description.Has(QuestType::InvisibleInQuestWindow) && description.RequiredStars <= stars;
+  });
+  if (canPay) return TapAnyOf({kNewspaper});
+  _levels.OpenLevel(std::nullopt);
+  PlayALevel();
+  return true;
+}
+
+bool StoryBot::AnswerNamePopup() {
+  if (!Shows(kNameField)) return false;
+  _game.Wait(kSettleSeconds);
+  _game.Tap(TouchPoint(ActiveNode(kNameField)));
+  _game.Type(kPlayerName);
+  _game.Wait(kSettleSeconds);
+  _game.Tap(TouchPoint(ActiveNode(kNameOk)));
+  _progress.touches += 2;
+  return true;
+}
+
+bool StoryBot::TapAnyOf(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    Node* node = Scenes().FindNode(path);
+    if (!node || !Touchable(*node)) continue;
+    _game.Wait(kSettleSeconds);
+    _game.Tap(TouchPoint(*node));
+    ++_progress.touches;
+    return true;
+  }
+  return false;
+}
+
+bool StoryBot::AnswerBuildingChoice() {
+  if (!Shows(kBuildingChoice)) return false;
+  // The first look is as good as any; while a task asks, it is free.
+  const bool chose = TapAnyOf({kFirstLook});
+  _game.Wait(kSettleSeconds);
+  return TapAnyOf({kApproveLook}) || chose;
+}
+
+bool StoryBot::TapAffordableTask() {
+  const Contexts& contexts = Contexts::sharedInstance();
+  const Ref<LocalizationWrapper> texts = contexts.Localization();
+  const int stars = contexts.playerData.stars().value;
+  QuestsContext& quests = Contexts::sharedInstance().quests;
+  Node* window = Scenes().FindNode(kQuestWindow);
+  for (const std::string& id : _progress.tasks) {
+    const Ref<QuestsEntity> task = quests.ById(id);
+    if (!task || !task->isActive() || task->isCompleted()) continue;
+    const QuestTaskDescription& description = *task->questTaskDescription().value;
+    if (description.RequiredStars > stars || description.TitleId.empty()) continue;
+    // A row is known by the title it shows.
+    const std::string title = texts ? texts->GetText(description.TitleId) : description.TitleId;
+    if (Node* row = ShowingText(*window, title)) {
+      _game.Wait(kSettleSeconds);
+      _game.Tap(TouchPoint(*row));
+      ++_progress.touches;
+      return true;
+    }
+  }
+  return false;
+}
+
+void StoryBot::PlayALevel() {
+  if (!_levels.ending) _levels.ending = std::make_unique<LevelEnding>();
+  const GameResult result = _levels.PlayToTheEnd();
+  ++_progress.levelsPlayed;
+  _progress.levelsWon += result.outcome == GameResult::Outcome::Won;
+  fmt::print("level: {} after {} moves{}\n", ToString(result.outcome), result.moves,
+             result.detail.empty() ? "" : " (" + result.detail + ")");
+  if (result.outcome == GameResult::Outcome::Stuck) throw std::runtime_error("a level got stuck: " + result.detail);
+  if (result.outcome == GameResult::Outcome::Lost) {
+    if (!_game.WaitFor([] { return Shows(kLoseScreen); }, kScreenPatience)) {
+      throw std::runtime_error("the lose screen did not show");
+    }
+    _levels.LeaveLevel();
+    return;
+  }
+  if (!_game.WaitFor([] { return Shows("WinScreen/Frame/Body/Claim"); }, kScreenPatience)) {
+    throw std::runtime_error("the win screen did not show");
+  }
+  TapAnyOf({"WinScreen/Frame/Body/Claim"});
+  if (!_game.WaitFor([] { return CurrentLevelState() == LevelState::Absent && !Scenes().FindNode("LoadingScreen"); },
+                     kScreenPatience)) {
+    throw std::runtime_error("the town did not come back after a win");
+  }
+}
+
+void StoryBot::CountCompleted() {
+  const PlayerDataContext& player = Contexts::sharedInstance().playerData;
+  if (!player.hasActiveQuestsStateData() || !player.activeQuestsStateData().value) return;
+  const ActiveQuestsStateData& state = *player.activeQuestsStateData().value;
+  _progress.completed = static_cast<int>(std::ranges::count_if(
+      _progress.tasks, [&](const std::string& id) { return state.IsCompleted(id) || state.LastCompleted == id; }));
+}
+
+}  // namespace ember::playtest

@@ -1,0 +1,54 @@
+/// Plays the town's story as a player would, by touches alone: it answers whatever the screen asks (a name, a reward,
+/// a look for a building, a page of a comic), pays for the tasks in the newspaper, and plays a level with `LevelBot`
+/// whenever the stars run short.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ember::playtest {
+
+class LevelBot;
+class Playthrough;
+
+struct StoryProgress {
+  /// The tasks of the first day, in the order of the story.
+  std::vector<std::string> tasks;
+  int completed = 0;
+  int levelsPlayed = 0;
+  int levelsWon = 0;
+  int touches = 0;
+
+  bool IsDone() const { return !tasks.empty() && completed == static_cast<int>(tasks.size()); }
+};
+
+class StoryBot final {
+ public:
+  /// The name that the player gives when asked.
+  static constexpr const char* kPlayerName = "Rowan";
+  /// What a day may take, in the game's own time.
+  static constexpr double kLongestDaySeconds = 3 * 3600;
+
+  StoryBot(Playthrough& game, LevelBot& levels);
+
+  /// From the town's first appearance to the last task of the first day; throws when the game stops answering.
+  void PlayTheFirstDay();
+  /// How far it got, also when it stopped.
+  const StoryProgress& Progress() const { return _progress; }
+
+ private:
+  /// One touch, or one level played; false when nothing on the screen could be answered.
+  bool Step();
+  bool AnswerNamePopup();
+  bool TapAnyOf(const std::vector<std::string>& paths);
+  bool AnswerBuildingChoice();
+  bool TapAffordableTask();
+  void PlayALevel();
+  void CountCompleted();
+
+  Playthrough& _game;
+  LevelBot& _levels;
+  StoryProgress _progress;
+};
+
+}  // namespace ember::playtest
