@@ -13,6 +13,7 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/node.h"
 #include "foundation/log.h"
+#include "town/characters/characters_helper.h"
 #include "town/quests/actions/move_camera_actions.h"
 
 namespace ember {
@@ -34,8 +35,7 @@ Ref<VirtualCamera> CurrentFlight(const InputContext& input) {
 Vec3 IsoPosition(const CharactersEntity& character) { return character.isoObjectReference().value->Position(); }
 
 CharactersEntity& SpawnedCharacter(Contexts& contexts, const std::string& id) {
-  // TODO(#6): CharactersHelper::SpawnCharacter, which also brings in one that is not there yet.
-  return contexts.characters.ById(id);
+  return CharactersHelper::SpawnCharacter(contexts, id, Vec3(0), Vec3(0), false);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "town/characters/ai/ai_helper.h"
 #include "town/characters/bubbles/sync_speech_bubble_system.h"
 #include "town/characters/paths/grid_data_collection.h"
+#include "town/characters/reactions/reaction_validation_systems.h"
+#include "town/characters/spawning/character_spawn_systems.h"
 #include "town/characters/systems/character_view_systems.h"
 #include "ui/hud/hud_systems.h"
 #include "ui/popups/popup_systems.h"
@@ -34,7 +36,7 @@ void AddServices(SystemList& systems, Contexts& contexts, const TemplateRef<Load
 
   // TODO(#9): EventsCalendarSystem, EventsControllerSystem, MiniEventReactionSystem
 
-  // TODO(#6): SpawnDefaultCharacters
+  systems.Add<SpawnDefaultCharacters>(contexts);
 
   // TODO(#10): SendAppRequestSystem, UpdateAskLivesPopupSystem
 }
@@ -87,7 +89,7 @@ std::unique_ptr<SystemList> CreateCharactersSystem(Contexts& contexts) {
 
 void AddCharacters(SystemList& systems, Contexts& contexts) {
   systems.Add(CreateCharactersSystem(contexts));
-  // TODO(#6): UpdateCharacterStateSystem
+  systems.Add<UpdateCharacterStateSystem>(contexts);
   systems.Add(AIHelper::CreateAISystems(contexts));
 }
 
@@ -108,7 +110,8 @@ void AddInterface(SystemList& systems, Contexts& contexts) {
 void AddPrompts([[maybe_unused]] SystemList& systems, [[maybe_unused]] Contexts& contexts) {
   // TODO(#9): ReturnRewardSystem, DailyBonusCooldownSystem, FreeDailyCoinsCooldownSystem, RateUsPopupControlSystem
 
-  // TODO(#6): ShopTutorSystem, ReactionValidationSystems
+  // TODO(#6): ShopTutorSystem
+  systems.Add<ReactionValidationSystems>(contexts);
 }
 
 void AddCamera(SystemList& systems, Contexts& contexts) {

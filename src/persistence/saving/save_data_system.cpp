@@ -19,6 +19,7 @@
 #include "persistence/saving/safe_files.h"
 #include "protocol/torvix_profile.h"
 #include "social/analytics/crash_report.h"
+#include "town/characters/actions/skin_chooser.h"
 #include "town/characters/characters_helper.h"
 
 namespace ember {
@@ -60,7 +61,9 @@ void RecordCharacter(const CharactersContext& characters, const std::string& nam
   CharactersHelper::SaveCharacterPosition(character);
   CharactersHelper::ChangeCharacterActiveState(name, view && view->IsRunning());
   CharactersHelper::SaveDirectionVector(character, character.forwardVector().Rotation);
-  // TODO(#6): when the view's node has a `SkinChooser`, record its `currentSkin` with `CharactersHelper::SetSkin`.
+  if (!view) return;
+  Node& viewNode = view->GetNode();
+  if (const auto* chooser = viewNode.Get<SkinChooser>()) CharactersHelper::SetSkin(&viewNode, chooser->CurrentSkin());
 }
 
 void SaveCharacters(Contexts& contexts) {

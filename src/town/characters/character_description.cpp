@@ -22,4 +22,11 @@ void CharacterDescription::Describe(Fields& fields) {
   fields("ReactionCooldown", ReactionCooldown);
 }
 
+std::optional<std::string> CharacterDescription::GetEmotion(std::string_view emotion) const {
+  for (const EmotionSpritePair& pair : Emotions) {
+    if (pair.Emotion == emotion) return pair.Sprite;
+  }
+  return std::nullopt;
+}
+
 }  // namespace ember

@@ -1,7 +1,9 @@
 /// What is authored about one character.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/asset_ref.h"
@@ -33,6 +35,9 @@ struct CharacterDescription {
   std::vector<AssetRef<TimelineAsset>> Animations;
   /// The least time, in seconds, from the end of an action to the next ambient reaction.
   float ReactionCooldown = 10;
+
+  /// The sprite of the first pair with exactly that emotion.
+  std::optional<std::string> GetEmotion(std::string_view emotion) const;
 
   void Describe(Fields& fields);
 };

@@ -1,5 +1,6 @@
 #include "town/characters/character_description_collection.h"
 
+#include "engine/core/strings.h"
 #include "foundation/log.h"
 #include "foundation/registries/sprite_manager_wrapper.h"
 
@@ -12,9 +13,16 @@ std::shared_ptr<const CharacterDescription> CharacterDescriptionCollection::Defa
 }
 
 std::shared_ptr<const CharacterDescription> CharacterDescriptionCollection::ById(std::string_view id) const {
-  if (std::shared_ptr<const CharacterDescription> found = Find(id)) return found;
-  Log::MessageErrorFormat("There is no charactedDesc with id: {0}", id);
+  for (const std::shared_ptr<const CharacterDescription>& description : _values) {
+    if (description && EqualsIgnoringCase(description->Id, id)) return description;
+  }
+  Log::MessageWarningFormat("There is no charactedDesc with id: {0}", id);
   return Default();
+}
+
+void CharacterDescriptionCollection::Add(std::shared_ptr<const CharacterDescription> characterDesc) {
+  if (Find(characterDesc->Id)) return Log::MessageWarning("There is a description with id: " + characterDesc->Id);
+  _values.push_back(std::move(characterDesc));
 }
 
 std::shared_ptr<const CharacterDescription> CharacterDescriptionCollection::Find(std::string_view id) const {

@@ -17,9 +17,13 @@ class CharacterDescriptionCollection final {
   /// Stands in for a character who is not described.
   static std::shared_ptr<const CharacterDescription> Default();
 
-  /// `Default` for an unknown id.
+  const std::vector<std::shared_ptr<const CharacterDescription>>& Values() const { return _values; }
+  /// Ignores case; `Default`, with a warning, for an unknown id.
   std::shared_ptr<const CharacterDescription> ById(std::string_view id) const;
+  /// Minds case.
   bool HasId(std::string_view id) const { return Find(id) != nullptr; }
+  /// Leaves the list as it is, with a warning, when the id is taken.
+  void Add(std::shared_ptr<const CharacterDescription> characterDesc);
 
   void Describe(Fields& fields);
 

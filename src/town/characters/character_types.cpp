@@ -5,11 +5,19 @@
 #include "town/characters/moves/move_types.h"
 #include "town/characters/paths/path_types.h"
 #include "town/characters/reactions/reaction_manager.h"
+#include "town/characters/reactions/reaction_triggers.h"
 
 namespace ember {
 
 void RegisterCharacterTypes(TypeRegistry& types) {
-  types.Add<CharacterDescriptionCollectionAsset, ReactionManagerAsset>();
+  types.Add<CharacterDescriptionCollectionAsset, ReactionManagerAsset, ReactionCollectionAsset,
+            ReactionDescriptionAsset>();
+  types.Add<TrueReactionTriggerAsset, FalseReactionTriggerAsset, MinimalTimeTriggerAsset, DistanceToPointTriggerAsset,
+            Match3EndedTriggerAsset, QuestActiveTriggerAsset, QuestCompletedTriggerAsset,
+            RequireBuildingStateTriggerAsset, SceneObjectTouchTriggerAsset>();
+  types.Add<MinimalTimeTriggerAssetData, DistanceToPointTriggerDataAsset, Match3EndedTriggerDataAsset,
+            QuestActiveTriggerDataAsset, QuestCompletedTriggerDataAsset, RequireBuildingStateDataAsset,
+            SceneObjectTouchTriggerDataAsset>();
   RegisterActionTypes(types);
   RegisterPathTypes(types);
   RegisterMoveTypes(types);

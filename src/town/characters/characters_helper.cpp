@@ -12,50 +12,11 @@
 #include "ecs/contexts/characters_context.h"
 #include "engine/core/engine_log.h"
 #include "engine/iso/iso_object.h"
-#include "town/characters/actions/skin_chooser.h"
 #include "town/characters/character_description.h"
 #include "town/characters/character_view_instance.h"
 
 namespace ember {
 
-// TODO(#6): keep the states and load them from their file. Until then no character has one.
-
-std::vector<std::string> CharactersHelper::ActiveCharactersNames() { return {}; }
-
-std::string CharactersHelper::GetCharacterStates() { return "[]"; }
-
-void CharactersHelper::SaveCharacterPosition(const CharactersEntity& /*characterEntity*/) {}
-
-void CharactersHelper::SaveDirectionVector(const CharactersEntity& /*entity*/, Vec3 /*newDirectionVector*/) {}
-
-void CharactersHelper::ChangeCharacterActiveState(const std::string& /*characterName*/, bool /*stateValue*/) {}
-
-// TODO(#6): make a missing character from its description and saved state, and overwrite the props on request.
-CharactersEntity& CharactersHelper::SpawnCharacter(Contexts& contexts, const std::string& characterId,
-                                                   Vec3 /*position*/, Vec3 /*rotation*/, bool /*overwriteProps*/) {
-  return contexts.characters.ById(characterId);
-}
-
-int CharactersHelper::GetSavedSkin(const std::string& /*characterName*/) { return -1; }
-
-// TODO(#6): record the skin in the character's saved state.
-void CharactersHelper::SetSkin(CharactersEntity& character, int skin) {
-  if (skin < 0 || !character.hasCharacterView() || !character.characterView().value) return;
-  if (auto* chooser = character.characterView().value->GetNode().Get<SkinChooser>()) chooser->SetSkin(skin);
-}
-
-std::string CharactersHelper::GetActiveCharacter() { return {}; }
-
-void CharactersHelper::ClearCharsActiveState() {
-  for (const std::string& name : ActiveCharactersNames()) ChangeCharacterActiveState(name, false);
-}
-
-// TODO(#6): re-assign the reactions, bring in the location's characters, move the camera there and set its fog.
-void CharactersHelper::ChangeScene(Contexts& /*contexts*/) {}
-
-}  // namespace ember
-
-namespace ember {
 namespace {
 
 Vec3 IsoPositionOf(const CharactersEntity& character) {
