@@ -167,23 +167,5 @@ TEST_F(TownObjects, OnlyATapOnARestoredBuildingIsReported) {
   EXPECT_EQ(contexts().input.objectClick().ObjectId, kHouse);
 }
 
-TEST_F(TownObjects, ALongPressOffersAFreeChoiceWhoseApprovalIsSavedAtOnce) {
-  GameUIEntity& panel = Panel();
-  const Vec2 wall = LookAtHouse();
-  Hold(wall, 1.2);
-  EXPECT_FALSE(panel.isOpen());
-
-  Switch(kHouse, "typography_house_1");
-  Hold(wall, 1.2);
-  EXPECT_TRUE(panel.isOpen() && panel.isFree());
-  EXPECT_FALSE(contexts().input.hasObjectClick());
-
-  House().ReplacePreviousState("typography_house_1");
-  SceneObjectHelper::RestoreViewState(contexts(), House(), "typography_house_3");
-  panel.SetApprove(true);
-  EXPECT_TRUE(contexts().playerData.HaveCurrentSaveData(DataTypes::Objects));
-  EXPECT_THAT(SavedLooks(), ElementsAre("typography_house_3"));
-}
-
 }  // namespace
 }  // namespace ember

@@ -190,11 +190,10 @@ ReplaceBuildingAfterInstallSystem::ReplaceBuildingAfterInstallSystem(Contexts& c
       _contexts(contexts) {}
 
 void ReplaceBuildingAfterInstallSystem::React(const EntityList<BuildingsEntity>& entities) {
-  const Ref<GameUIEntity> panel = _contexts.gameUI.GetEntityWithName(kPanelName);
-  if (!panel) return EngineLog::Error("There is no building-choice panel");
+  GameUIEntity& panel = _contexts.FindOrCreatePopup(kPanelName);
   // An open panel keeps touches from the town, so this one is closed and has no building.
-  panel->AddBuildingReference(entities[0]);
-  panel->SetOpen(true);
+  panel.AddBuildingReference(entities[0]);
+  panel.SetOpen(true);
 }
 
 void ReplaceBuildingAfterInstallSystem::Cleanup() {

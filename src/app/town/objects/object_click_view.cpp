@@ -181,12 +181,12 @@ bool ObjectClickView::IsInActiveScene() const {
 
 void ObjectClickView::OnLongTap() {
   if ((isBlockLongTapInTutorial && IsTutorialHintShown()) || !CanLongTap()) return;
-  const Ref<GameUIEntity> panel = Contexts::sharedInstance().gameUI.GetEntityWithName(kPanelName);
-  if (!panel || !IsChoiceAllowed(*panel)) return;
+  GameUIEntity& panel = Contexts::sharedInstance().FindOrCreatePopup(kPanelName);
+  if (!IsChoiceAllowed(panel)) return;
 
   _isLongTap = true;
   BounceEffect();
-  OpenChoice(*panel);
+  OpenChoice(panel);
 }
 
 void ObjectClickView::OpenChoice(GameUIEntity& panel) {
