@@ -84,6 +84,36 @@ void AppendPathWalk(const TweenSequence& sequence, IsoObject& walker, const Cell
   sequence.Append(WalkHelpers::MoveTween(walker, point - MoveActionProcessor::kOffset, lastSeconds));
 }
 
+/// The point to walk to, or none after logging what is missing.
+const IsoObject* TargetPoint(const SceneObject* target, const MoveDescription& description, const std::string& id) {
+  if (!target || !target->View) {
+    EngineLog::Error("Can't move character: " + id + ". Can't find TargetPoint: " + description.TargetPointId);
+    return nullptr;
+  }
+  const IsoObject* localPoint = target->View->PointById(description.LocalPointId);
+  if (!localPoint) {
+    EngineLog::Error("Can't move character: " + id + ". Can't find localPoint: " + description.LocalPointId + " for " +
+                     description.TargetPointId);
+  }
+  return localPoint;
+}
+
+/// The cells from start to end. When the search could offer only the end itself, the walker heads straight there.
+CellPath WalkPath(Contexts& contexts, Vec2i startCell, Vec2i endCell, const MoveDescription& description,
+                  const std::string& id) {
+  const GridDataCollection noGrids;
+  const GridDataCollection& grids =
+      contexts.input.hasGridDataCollection() ? *contexts.input.gridDataCollection().value : noGrids;
+  CellPath path = PathFinder::FindPath(grids, startCell, endCell);
+  if (path.size() == 1 && path.front() == endCell) {
+    EngineLog::Warning(fmt::format("Can't find path for character:{} from ({}, {}) to {}({}=({}, {}))", id, startCell.x,
+                                   startCell.y, description.TargetPointId, description.LocalPointId, endCell.x,
+                                   endCell.y));
+    path.insert(path.begin(), startCell);
+  }
+  return path;
+}
+
 }  // namespace
 
 std::shared_ptr<SceneObject> MoveDescription::GetTarget() const {
@@ -152,16 +182,8 @@ Stream MoveActionProcessor::GoTo(CharactersEntity& character, std::shared_ptr<co
 
         const std::shared_ptr<SceneObject> target = _contexts.SceneObjectManager.ById(description.TargetPointId);
         WalkHelpers::FreeCellsUnder(_contexts, walker);
-        if (!target || !target->View) {
-          EngineLog::Error("Can't move character: " + id + ". Can't find TargetPoint: " + description.TargetPointId);
-          return observer.Complete();
-        }
-        const IsoObject* localPoint = target->View->PointById(description.LocalPointId);
-        if (!localPoint) {
-          EngineLog::Error("Can't move character: " + id + ". Can't find localPoint: " + description.LocalPointId +
-                           " for " + description.TargetPointId);
-          return observer.Complete();
-        }
+        const IsoObject* localPoint = TargetPoint(target.get(), description, id);
+        if (!localPoint) return observer.Complete();
 
         if (description.Follow) {
           _contexts.FollowCharacter(walker, kKeepZoom);
@@ -185,23 +207,12 @@ Stream MoveActionProcessor::GoTo(CharactersEntity& character, std::shared_ptr<co
         if (description.IgnorePathfinding) {
           AppendStraightWalk(sequence, isoObject, start, point, description, coefficient);
         } else {
-          const Vec2i startCell = CellOf(start);
-          const Vec2i endCell = CellOf(point);
-          const GridDataCollection noGrids;
-          const GridDataCollection& grids =
-              _contexts.input.hasGridDataCollection() ? *_contexts.input.gridDataCollection().value : noGrids;
-          CellPath path = PathFinder::FindPath(grids, startCell, endCell);
-          if (path.size() == 1 && path.front() == endCell) {
-            EngineLog::Warning(fmt::format("Can't find path for character:{} from ({}, {}) to {}({}=({}, {}))", id,
-                                           startCell.x, startCell.y, description.TargetPointId,
-                                           description.LocalPointId, endCell.x, endCell.y));
-            path.insert(path.begin(), startCell);
-          }
+          const CellPath path = WalkPath(_contexts, CellOf(start), CellOf(point), description, id);
           AppendPathWalk(sequence, isoObject, path, point, description, coefficient);
         }
-        sequence.AppendCall(&isoObject, [this, character, moveDescription, coefficient, observer] {
+        sequence.AppendCall(&isoObject, [contexts = &_contexts, character, moveDescription, coefficient, observer] {
           if (character) {
-            WalkHelpers::FreeCellsUnder(_contexts, *character);
+            WalkHelpers::FreeCellsUnder(*contexts, *character);
             SetAnimation(*character, moveDescription->MoveName, false, coefficient);
           }
           observer.Complete();

@@ -289,5 +289,38 @@ TEST_F(Moves, ARoutePointWaitsThenRunsItsEnterActionAndThenWalks) {
   EXPECT_NEAR(glm::distance(Box(walker).Position(), PointOf("typography_route_2")), 0, 0.01f);
 }
 
+TEST_F(Moves, AStraightWalkTakesAsLongAsItsSpeedsSay) {
+  // From the yard to the visitor's point is (2.5, 4.5): five steps of a fifth of the way.
+  const float step = glm::length(Vec2(2.5f, 4.5f)) / 5;
+  struct Case {
+    std::string name;
+    float coefficient;
+    bool adaptive;
+    float seconds;
+  };
+  const std::vector<Case> cases{
+      {"at its speed", 1, false, 5 * step / 2},
+      {"twice as fast", 2, false, 5 * step / 4},
+      {"a coefficient of nothing counts as one", 0, false, 5 * step / 2},
+      {"faster while far away", 1, true, step * (1.0f / 3 + 1.0f / 3 + 1.0f / 2 + 1.0f / 2 + 1)},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    CharactersEntity& walker = Walker(kYard);
+    auto move = MoveTo("typography_visitor_point");
+    move->IgnorePathfinding = true;
+    move->Speed = 2;
+    move->CommonSpeedCoeff = one.coefficient;
+    move->AdaptiveSpeed = one.adaptive;
+    Queue(move, walker);
+    while (!walker.isWalking()) Wait(1.0f / 60);
+    float walked = 0;
+    for (; walker.isWalking() && walked < 10; walked += 1.0f / 60) Wait(1.0f / 60);
+    EXPECT_NEAR(walked, one.seconds, 0.05f);
+    walker.Destroy();
+    Wait(0.5);
+  }
+}
+
 }  // namespace
 }  // namespace ember
