@@ -9,6 +9,7 @@
 #include "social/social_types.h"
 #include "town/characters/character_types.h"
 #include "town/quests/quest_types.h"
+#include "town/story/story_types.h"
 #include "ui/ui_types.h"
 
 namespace ember {
@@ -24,6 +25,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterSocialTypes(types);
   RegisterUiTypes(types);
   RegisterQuestTypes(types);
+  RegisterStoryTypes(types);
   RegisterTownTypes(types);
 }
 

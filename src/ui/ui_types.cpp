@@ -29,12 +29,14 @@
 #include "ui/settings/setting_window.h"
 #include "ui/sound/music_player.h"
 #include "ui/start/menu_buttons_controller.h"
+#include "ui/tutorial/tutorial_types.h"
 
 namespace ember {
 
 void RegisterUiTypes(TypeRegistry& types) {
   RegisterPrelevelTypes(types);
   RegisterBuildingChoiceTypes(types);
+  RegisterTutorialTypes(types);
   types.Add<MenuButtonsController, TermsPopup>();
   types.Add<GameUIView, InjectableCollection, PopupFactory, PopupShadow, UICanvas>();
   types.Add<BaseButton, ClosePopupButton, CommonPopupButton>();

@@ -68,7 +68,6 @@ void ZoomSystem::React(const EntityList<InputEntity>& fingers) {
   OrthoCamera& camera = *_contexts.input.camera().value;
   camera.size =
       std::clamp(CalculateNewOrtho(camera.size, spread, tuning.orthoZoomSpeed), tuning.minOrtho, tuning.maxOrtho);
-  // TODO(#6): give the night's camera the same size.
 
   for (InputEntity& finger : fingers) finger.startTouchPosition().value = Vec3(finger.touchPosition().value, 0);
   _contexts.CameraZoomMode = true;

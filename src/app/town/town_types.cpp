@@ -8,6 +8,7 @@
 #include "app/town/helpers/automatic_sprite_renderer_resorter.h"
 #include "app/town/helpers/iso_authoring.h"
 #include "app/town/helpers/vfx_helper.h"
+#include "app/town/night/night_types.h"
 #include "app/town/night_manager.h"
 #include "app/town/objects/building_effect_controller.h"
 #include "app/town/objects/object_click_view.h"
@@ -22,6 +23,7 @@
 namespace ember {
 
 void RegisterTownTypes(TypeRegistry& types) {
+  RegisterNightTypes(types);
   types.Add<BuildingDescriptionCollectionAsset, NightManager>();
   types.Add<World, Land, SceneObjectManagerView, ObjectView, LocalPoint, ObjectClickView, BuildingEntityLink>();
   types.Add<ViewInstance, BuildingViewInstance, PointViewInstance, BuildingEffectController>();

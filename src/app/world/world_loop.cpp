@@ -13,6 +13,7 @@
 #include "ecs/contexts/buildings_context.h"
 #include "ecs/contexts/characters_context.h"
 #include "ecs/contexts/game_ui_context.h"
+#include "ecs/contexts/input_context.h"
 #include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/quests_context.h"
 #include "engine/core/error.h"
@@ -21,6 +22,7 @@
 #include "foundation/paths.h"
 #include "persistence/records/analytics_tutor_state_data.h"
 #include "social/analytics/firebase_manager.h"
+#include "town/story/scene_blackout_collection.h"
 #include "ui/root/injectable_collection.h"
 #include "ui/sound/music_player.h"
 
@@ -106,7 +108,7 @@ void WorldLoop::Describe(Fields& fields) {
 
 void WorldLoop::OnCreate() {
   _contexts = &Contexts::sharedInstance();
-  // TODO(#6): install a new SceneBlackoutCollection(contexts).
+  _contexts->input.ReplaceSceneBlackoutCollection(std::make_shared<SceneBlackoutCollection>(*_contexts));
   ContextsHelper::Init(*_contexts);
 
   const Ref<Node> master = SceneMasterComponent.SceneMasterGameobject;

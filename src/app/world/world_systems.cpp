@@ -5,6 +5,7 @@
 #include "app/loading/loading_systems.h"
 #include "app/town/buildings/building_systems.h"
 #include "app/town/timelines/timeline_manager.h"
+#include "app/town/night/night_behaviour_collection.h"
 #include "economy/lives/live_cooldown_system.h"
 #include "ecs/contexts.h"
 #include "ecs/feature.h"
@@ -155,7 +156,7 @@ std::unique_ptr<SystemList> CreateLateWorldSystems(Contexts& contexts) {
 
 void InstallTownCollections(Contexts& contexts) {
   contexts.input.ReplaceGridDataCollection(std::make_shared<GridDataCollection>());
-  // TODO(#6): a new NightBehaviourCollection(contexts).
+  contexts.input.ReplaceNightBehaviourCollection(std::make_shared<NightBehaviourCollection>());
 }
 
 }  // namespace ember

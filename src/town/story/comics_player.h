@@ -1,20 +1,63 @@
 /// Plays the story's comics, page by page, and tells of the events that its pages raise.
+///
+/// The player's node rests inactive between comics. A skip ends the comic at once and raises the events of all its
+/// pages, those already read included, in the order of the pages.
 #pragma once
 
 #include <set>
 #include <string>
 
-#include "engine/scene/behaviour.h"
+#include "engine/assets/asset_ref.h"
+#include "engine/streams/stream.h"
+#include "engine/streams/subject.h"
+#include "foundation/injectable_behavour.h"
+#include "town/story/comics_description.h"
 
 namespace ember {
 
-// TODO(#6): the player itself: its pages, skipping, and raising the events.
-class ComicsPlayer final : public Behaviour {
+class BaseButton;
+class ComicsPage;
+class TimelineAsset;
+class TimelineDirector;
+
+class ComicsPlayer final : public InjectableBehavour {
  public:
-  /// Every event raised so far, as it was named.
+  Ref<ComicsPage> Page;
+  /// Plays the window's own way in and out.
+  Ref<TimelineDirector> Director;
+  AssetRef<TimelineAsset> ShowComicsWindow;
+  AssetRef<TimelineAsset> HideComicsWindow;
+  /// Stays active after a comic; only its way out is played.
+  Ref<TimelineDirector> DialogCurtains;
+  AssetRef<TimelineAsset> ShowCurtainsAnimation;
+  AssetRef<TimelineAsset> HideCurtainsAnimation;
+  Ref<BaseButton> SkipButton;
+  Ref<BaseButton> NextButton;
+
+  /// Every event raised so far, as it was named. It only grows, so a waiter that comes late finds its event here.
   std::set<std::string, std::less<>> EventCalled;
-  /// Raised with the name of each event.
+  /// Raised with the name of each event, inside the page's change or the skip.
   Event<const std::string&> EventPush;
+
+  /// Completes once the comic has been read or skipped and the window has gone. Playing starts on subscription; a
+  /// comic without phrases fails before anything shows.
+  Stream Play(ComicsDescription comics);
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnInject() override;
+  void OnCreate() override;
+
+  Stream PlayPages(const ComicsDescription& comics);
+  Stream PlayPage(const ComicsPhraseDescription& phrase);
+  Stream WaitNextClick();
+  void RaiseEvent(const std::string& name, std::string_view logPrefix);
+  void RaiseAllEvents(const ComicsDescription& comics);
+  void ShowCurtains();
+  void Finish();
+
+  Subject _skip;
 };
 
 }  // namespace ember

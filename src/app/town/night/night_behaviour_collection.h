@@ -1,15 +1,31 @@
 /// The nodes of the town that differ between day and night.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/ref.h"
+
 namespace ember {
 
-// TODO(#6): the nodes that register, and their switching.
+class NightBehavior;
+
 class NightBehaviourCollection final {
  public:
+  /// Each once.
+  void Add(NightBehavior& behaviour);
+  void Remove(const NightBehavior& behaviour);
+
   /// Shows the night's nodes and hides the day's.
-  void TurnOn() {}
+  void TurnOn();
   /// Shows the day's nodes and hides the night's.
-  void TurnOff() {}
+  void TurnOff();
+
+  const std::vector<Ref<NightBehavior>>& NightBehaviors() const { return _nightBehaviors; }
+
+ private:
+  void ShowDay(bool isDay);
+
+  std::vector<Ref<NightBehavior>> _nightBehaviors;
 };
 
 }  // namespace ember

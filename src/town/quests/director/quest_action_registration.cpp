@@ -18,6 +18,7 @@
 #include "town/quests/director/composite_director_factory.h"
 #include "town/quests/director/quest_action_factory.h"
 #include "town/quests/director/quest_director.h"
+#include "town/story/scene_blackout_action.h"
 
 namespace ember {
 namespace {
@@ -50,6 +51,7 @@ std::shared_ptr<QuestDirector> MakeQuestDirector(Contexts& contexts) {
   Async<FadeInActionDirectorFactory>(registry, contexts);
   Async<FadeOutActionDirectorFactory>(registry, contexts);
   registry.RegisterAsyncAction<QuestCompositeAction>(std::make_shared<CompositeDirectorFactory>(contexts, registry));
+  Async<SceneBlackoutActionProcessor>(registry, contexts);
   Async<StartNightActionFactory>(registry, contexts);
   Async<StartDayActionFactory>(registry, contexts);
   Async<RewardAsyncDirectorFactory>(registry, contexts);

@@ -1,0 +1,138 @@
+#include "ui/tutorial/tutorial_arrows.h"
+
+#include <algorithm>
+
+#include "ecs/contexts.h"
+#include "ecs/contexts/game_ui_context.h"
+#include "engine/animation/tweens/tweens.h"
+#include "engine/data/field_types.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene_fields.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/ui_image.h"
+#include "engine/widgets/ui_text.h"
+#include "ui/root/game_ui_view.h"
+#include "ui/tutorial/tutorial_object.h"
+
+namespace ember {
+
+void TutorialStep::Describe(Fields& fields) {
+  fields("name", name);
+  fields("enableObject", enableObject);
+  fields("hasDark", hasDark);
+  fields("objectsNames", objectsNames);
+}
+
+void TutorialArrows::Describe(Fields& fields) {
+  BasePopup::Describe(fields);
+  fields("darkObject", darkObject);
+  fields("darkFade", darkFade);
+  fields("darkFadeTime", darkFadeTime);
+  fields("onArrow", onArrow);
+  fields("offArrow", offArrow);
+  fields("showGameUISteps", showGameUISteps);
+  fields("_tutorialSteps", _tutorialSteps);
+}
+
+void TutorialArrows::ShowTutorialStep(const std::string& id) {
+  const auto found = std::ranges::find(_tutorialSteps, id, &TutorialStep::name);
+  TutorialStep* next = found == _tutorialSteps.end() ? nullptr : &*found;
+  if (_currentStep) {
+    // Under a new veil the old step's objects can come down at once; with no veil they wait for its arrows to go.
+    HideStep(*_currentStep, darkFadeTime, next && next->hasDark);
+    _currentStep = nullptr;
+  }
+  if (next) {
+    _currentStep = next;
+    ShowStep(*next, *GetNode().Parent(), darkFadeTime);
+  }
+  ApplyDark(_currentStep && _currentStep->hasDark);
+  if (std::ranges::find(showGameUISteps, id) != showGameUISteps.end() && _contexts->gameUI.hasGameUIView()) {
+    if (const Ref<GameUIView>& view = _contexts->gameUI.gameUIView().value) view->Play(true, false, false);
+  }
+}
+
+void TutorialArrows::ShowStep(TutorialStep& step, Node& parent, float time) {
+  if (step.enableObject) {
+    Node& arrows = *step.enableObject;
+    arrows.SetActive(true);
+    Tweens::Kill(arrows);
+    arrows.SetLocalScale(0);
+    Tweens::Scale(arrows, 1, time);
+  }
+  for (const std::string& name : step.objectsNames) {
+    if (Node* object = parent.Find(name)) step.objects.emplace_back(*object);
+  }
+  for (const Ref<Node>& object : step.objects) Lift(step, *object);
+}
+
+void TutorialArrows::Lift(TutorialStep& step, Node& object) {
+  if (const auto* canvas = object.Get<Canvas>()) {
+    step.canvasData.push_back(
+        {.hasCanvas = true, .overrideSorting = canvas->overridesSorting, .sortingOrder = canvas->sortingOrder});
+  } else {
+    object.Add<Canvas>();
+    step.canvasData.push_back({});
+  }
+  if (!object.Get<TutorialObject>()) object.Add<TutorialObject>();
+  auto& canvas = *object.Get<Canvas>();
+  canvas.overridesSorting = true;
+  canvas.sortingOrder = kLiftedSortingOrder;
+  // Labels are laid out again in their new place in the order of drawing.
+  for (UiText* text : object.GetAllInChildren<UiText>(Among::All)) text->text = std::string(text->text);
+}
+
+void TutorialArrows::HideStep(TutorialStep& step, float time, bool fast) {
+  if (step.enableObject) {
+    Node& arrows = *step.enableObject;
+    Tweens::Kill(arrows);
+    const Tween shrink = Tweens::Scale(arrows, 0, time);
+    if (!fast) {
+      // The step is copied: by the time the arrows are gone, it may be showing again with other objects. Showing it
+      // again cuts the shrinking short, and the old objects come down before they are looked up anew.
+      shrink.WhenGone(this, [this, hidden = step, index = &step - _tutorialSteps.data()]() mutable {
+        FinishHide(hidden);
+        TutorialStep& live = _tutorialSteps[static_cast<std::size_t>(index)];
+        if (&live != _currentStep && live.enableObject) live.enableObject->SetActive(false);
+      });
+      step.objects.clear();
+      step.canvasData.clear();
+      return;
+    }
+  }
+  FinishHide(step);
+  if (step.enableObject) step.enableObject->SetActive(false);
+}
+
+void TutorialArrows::FinishHide(TutorialStep& step) {
+  for (std::size_t index = 0; index < step.objects.size(); ++index) {
+    Node* object = step.objects[index].Get();
+    Canvas* canvas = object ? object->Get<Canvas>() : nullptr;
+    if (!canvas) continue;
+    const CanvasSaveData& saved = step.canvasData[index];
+    if (saved.hasCanvas) {
+      canvas->overridesSorting = saved.overrideSorting;
+      canvas->sortingOrder = saved.sortingOrder;
+    } else {
+      object->Remove(*canvas);
+    }
+    if (auto* marker = object->Get<TutorialObject>()) object->Remove(*marker);
+  }
+  step.objects.clear();
+  step.canvasData.clear();
+}
+
+void TutorialArrows::ApplyDark(bool isOn) {
+  if (!darkObject) return;
+  Tweens::Kill(*darkObject);
+  Tweens::Fade(*darkObject, isOn ? darkFade : 0, darkFadeTime);
+}
+
+void TutorialArrows::OnDisableAction() {
+  BasePopup::OnDisableAction();
+  if (_currentStep) HideStep(*_currentStep, darkFadeTime, false);
+  _currentStep = nullptr;
+  ApplyDark(false);
+}
+
+}  // namespace ember

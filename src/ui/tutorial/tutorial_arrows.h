@@ -1,0 +1,76 @@
+/// The town's tutorial arrows: named steps, each showing its own arrows and lifting chosen parts of the interface over
+/// a dark veil, so that only they stand out. At most one step shows at a time.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/popups/base_popup.h"
+
+namespace ember {
+
+class Node;
+class UiImage;
+
+/// How a lifted object's own canvas stood before the step lifted it.
+struct CanvasSaveData {
+  bool hasCanvas = false;
+  bool overrideSorting = false;
+  int sortingOrder = 0;
+};
+
+struct TutorialStep {
+  /// What `ShowTutorialStep` asks for, exactly.
+  std::string name;
+  /// The step's own arrows and pointers.
+  Ref<Node> enableObject;
+  bool hasDark = true;
+  /// Names, or paths of names, of the interface's objects to lift, below the interface's root.
+  std::vector<std::string> objectsNames;
+
+  /// While the step shows: the objects found, and how each stood before.
+  std::vector<Ref<Node>> objects;
+  std::vector<CanvasSaveData> canvasData;
+
+  void Describe(Fields& fields);
+};
+
+class TutorialArrows final : public BasePopup {
+ public:
+  /// The sorting order of what a step lifts.
+  static constexpr int kLiftedSortingOrder = 1000;
+
+  Ref<UiImage> darkObject;
+  /// The veil's alpha when dark, and the seconds of its fades and of a step's scaling.
+  float darkFade = 0.588f;
+  float darkFadeTime = 0.3f;
+  /// Switched by the choice of a building's look.
+  Ref<UiImage> onArrow;
+  std::vector<Ref<UiImage>> offArrow;
+  /// After these steps show, the town's interface shows too.
+  std::vector<std::string> showGameUISteps{"QuestPickInstance"};
+
+  /// Hides the step that shows, then shows the one of that name, if any, with or without the veil as it says.
+  void ShowTutorialStep(const std::string& id);
+  /// The step that shows now, or null.
+  const TutorialStep* CurrentStep() const { return _currentStep; }
+
+  bool IsHidingPopupsUnder() const override { return false; }
+  bool CanBeHidedByPopupsAbove() const override { return false; }
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnDisableAction() override;
+
+  void ShowStep(TutorialStep& step, Node& parent, float time);
+  void HideStep(TutorialStep& step, float time, bool fast);
+  static void FinishHide(TutorialStep& step);
+  static void Lift(TutorialStep& step, Node& object);
+  void ApplyDark(bool isOn);
+
+  std::vector<TutorialStep> _tutorialSteps;
+  TutorialStep* _currentStep = nullptr;
+};
+
+}  // namespace ember

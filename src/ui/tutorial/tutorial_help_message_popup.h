@@ -1,0 +1,58 @@
+/// A character with a hint, at one of nine places on the screen, with a close button when asked for one.
+#pragma once
+
+#include <string>
+
+#include "ui/popups/base_popup.h"
+
+namespace ember {
+
+class BaseButton;
+class LocalizedText;
+class Node;
+class UiImage;
+
+enum class TutorHelpPosition {
+  TopLeftCorner = 1,
+  TopCenter = 2,
+  TopRightCorner = 3,
+  CenterLeftSide = 4,
+  Center = 5,
+  CenterRightSide = 6,
+  BottomLeftCorner = 7,
+  BottomCenter = 8,
+  BottomRightCorner = 9,
+};
+
+class TutorialHelpMessagePopup final : public BasePopup {
+ public:
+  Ref<LocalizedText> Localization;
+  /// The character's picture, which the caller sets.
+  Ref<UiImage> Image;
+  /// What is placed at the anchor.
+  Ref<Node> Position;
+  Ref<BaseButton> closeButton;
+
+  /// By key; a key without a "/" is one of the game's texts, in "Local/".
+  void SetText(const std::string& locId);
+  /// The place of an anchor, from the centre of the screen; the centre itself for an unknown one.
+  static Vec2 PositionOnScreen(TutorHelpPosition position);
+  /// Places `Position` at the anchor.
+  void PlaceAt(TutorHelpPosition position);
+  /// Shows the close button, whose click closes the popup.
+  void SetCloseButton();
+
+  bool IsHidingPopupsUnder() const override { return false; }
+  bool CanBeHidedByPopupsAbove() const override { return false; }
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void DoAwake() override;
+  void CloseByButton();
+
+  bool _isCloseAttached = false;
+  bool _isListening = false;
+};
+
+}  // namespace ember
