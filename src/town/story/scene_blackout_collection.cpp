@@ -17,6 +17,11 @@ void SceneBlackoutCollection::Add(SceneBlackout& sceneBlackout) {
     return;
   }
   _sceneBlackouts.emplace_back(sceneBlackout);
+  // A location's scene may load after the opened list was restored: its cover comes off as it arrives.
+  if (const std::vector<std::string>* opened = OpenedBlackouts();
+      opened && std::ranges::find(*opened, name) != opened->end()) {
+    SetBlackoutActiveWithoutAnimation(name, false);
+  }
 }
 
 std::vector<std::string>* SceneBlackoutCollection::OpenedBlackouts() const {

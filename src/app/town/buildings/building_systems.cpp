@@ -7,6 +7,7 @@
 #include "app/town/objects/scene_object_helper.h"
 #include "app/town/objects/view_instance.h"
 #include "ecs/contexts.h"
+#include "ecs/contexts/input_context.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/strings.h"
 #include "engine/graphics/hit_shape.h"
@@ -16,6 +17,7 @@
 #include "foundation/registries/sprite_manager_wrapper.h"
 #include "persistence/records/scene_state_data.h"
 #include "town/characters/paths/grid_data_collection.h"
+#include "town/story/scene_blackout_collection.h"
 #include "ui/building_choice/building_option_toggle.h"
 #include "ui/building_choice/chose_building_popup.h"
 
@@ -250,8 +252,10 @@ ReopenSceneSystem::ReopenSceneSystem(Contexts& contexts)
     : ReactiveSystem(contexts.playerData, PlayerDataMatcher::OpenedScene()), _contexts(contexts) {}
 
 void ReopenSceneSystem::React(const EntityList<PlayerDataEntity>& /*entities*/) {
-  // TODO(#6): SceneBlackoutCollection::RestoreOpenedBlackouts() on the Input context's collection.
-  static_cast<void>(_contexts);
+  const InputContext& input = _contexts.input;
+  if (input.hasSceneBlackoutCollection() && input.sceneBlackoutCollection().value) {
+    input.sceneBlackoutCollection().value->RestoreOpenedBlackouts();
+  }
 }
 
 }  // namespace ember
