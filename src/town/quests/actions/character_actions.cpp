@@ -1,7 +1,5 @@
 #include "town/quests/actions/character_actions.h"
 
-#include <limits>
-
 #include "ecs/contexts.h"
 #include "ecs/contexts/ai_context.h"
 #include "ecs/contexts/characters_context.h"
@@ -10,14 +8,12 @@
 #include "engine/iso/iso_object.h"
 #include "foundation/authoring_markers.h"
 #include "foundation/log.h"
+#include "town/characters/ai/ai_helper.h"
 #include "town/characters/character_action_queue.h"
 #include "town/characters/characters_helper.h"
 
 namespace ember {
 namespace {
-
-/// Ahead of everything that a character may have queued.
-const float kTopPriority = static_cast<float>(std::numeric_limits<int>::max());
 
 CharactersEntity& Spawn(Contexts& contexts, const std::string& id) {
   return CharactersHelper::SpawnCharacter(contexts, id, Vec3(0), Vec3(0), false);
@@ -39,7 +35,7 @@ Ref<AIEntity> Request(Contexts& contexts, CharactersEntity& character, const std
   }
   character.AddQuestAction(questId, action, action->Action);
   if (character.hasAIQueue()) character.aIQueue().value->Clear();
-  return contexts.aI.Create(action->Action, kTopPriority, character);
+  return contexts.aI.Create(action->Action, AIHelper::kQuestActionPriority, character);
 }
 
 /// Lets the character take story actions again, if it still carries this one.
