@@ -7,13 +7,16 @@
 #include "app/town/composite_scene_object_manager.h"
 #include "app/town/objects/object_view.h"
 #include "app/town/objects/scene_object.h"
+#include "app/town/objects/scene_object_helper.h"
 #include "ecs/contexts/ai_context.h"
 #include "ecs/contexts/characters_context.h"
 #include "ecs/contexts/input_context.h"
+#include "ecs/contexts/player_data_context.h"
 #include "engine/iso/iso_object.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "persistence/data_types.h"
 #include "support/game/town_test.h"
 #include "town/characters/actions/action_run.h"
 #include "town/characters/character_description.h"
@@ -90,6 +93,24 @@ TEST_F(Moves, TheTownHasItsWalkGrid) {
   // The print shop stands on blocked cells, and its yard is free.
   EXPECT_EQ(grids.GetValue(30, 28), GridData::kBlocked);
   EXPECT_EQ(grids.GetValue(23, 27), GridData::kFree);
+}
+
+TEST_F(Moves, TheCellsOfALookThatIsGoneStayFreeAfterARestart) {
+  // A heap of rubbish in the yard blocks its cell until it is swept away.
+  const auto cost = [] { return contexts().input.gridDataCollection().value->GetValue(27, 31); };
+  EXPECT_EQ(cost(), GridData::kBlocked);
+  SceneObjectHelper::RestoreViewState(contexts(), "typography_rubbish", SceneObjectHelper::kEmptyState, Effects::None,
+                                      false);
+  Wait(0.2);
+  EXPECT_EQ(cost(), GridData::kFree);
+  SceneObjectHelper::CreateSceneState(contexts());
+  contexts().playerData.Save(DataTypes::Objects);
+  Wait(0.2);
+
+  Restart();
+  EnterTown();
+  Wait(0.2);
+  EXPECT_EQ(cost(), GridData::kFree);
 }
 
 TEST_F(Moves, AWalkGoesRoundThePrintShopOnFreeCellsFromInFrontOfItToBehindIt) {
