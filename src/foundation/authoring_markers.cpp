@@ -1,6 +1,11 @@
 #include "foundation/authoring_markers.h"
 
+#include <set>
+
+#include "engine/assets/asset_pack.h"
 #include "engine/assets/localization.h"
+#include "engine/core/run_local.h"
+#include "engine/data/json.h"
 #include "foundation/paths.h"
 #include "foundation/quests/quests_decompose.h"
 #include "foundation/registries/prefabs_manager.h"
@@ -15,7 +20,42 @@ void Require(bool isKnown, std::string_view kind, const std::string& id) {
   if (!isKnown) throw DataError(fmt::format("there is no {} with the id \"{}\"", kind, id));
 }
 
+/// Adds the ids of the objects that the managers in a scene's tree list.
+void CollectObjectIds(const Json& json, std::set<std::string, std::less<>>& ids) {
+  if (json.IsArray()) {
+    for (const Json& item : json.AsArray()) CollectObjectIds(item, ids);
+  } else if (json.IsObject()) {
+    if (const Json* view = json.Find("SceneObjectManagerView")) {
+      const Json* manager = view->IsObject() ? view->Find("SceneObjectManager") : nullptr;
+      const Json* objects = manager && manager->IsObject() ? manager->Find("Objects") : nullptr;
+      for (const Json& object : objects && objects->IsArray() ? objects->AsArray() : Json::Array()) {
+        if (const Json* objectId = object.IsObject() ? object.Find("Id") : nullptr; objectId && objectId->IsString()) {
+          ids.insert(objectId->AsString());
+        }
+      }
+    }
+    for (const Json::Member& member : json.AsObject()) CollectObjectIds(member.value, ids);
+  }
+}
+
+/// The ids of the objects of all shipped scenes, gathered when first asked for.
+const std::set<std::string, std::less<>>& TownObjectIds() {
+  static RunLocal<std::optional<std::set<std::string, std::less<>>>> ids;
+  if (!ids->has_value()) {
+    std::set<std::string, std::less<>> found;
+    for (const std::string& path : BuiltInAssets().ListFiles("scenes")) {
+      if (path.ends_with(".json")) CollectObjectIds(BuiltInAssets().ReadJson(path), found);
+    }
+    *ids = std::move(found);
+  }
+  return **ids;
+}
+
 }  // namespace
+
+void SceneObjectAttribute::RequireKnown(const std::string& id) {
+  Require(TownObjectIds().contains(id), "town object", id);
+}
 
 void PrefabObjectAttribute::RequireKnown(const std::string& id) {
   Require(AssetRef<PrefabsManager>(Paths::pathToPrefabsManager)->HasId(id), "template", id);

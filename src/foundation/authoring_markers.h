@@ -52,8 +52,7 @@ struct CharacterIdAttribute : AuthoringMarker<CharacterIdAttribute> {
 
 /// An object of one of the town's scenes.
 struct SceneObjectAttribute : AuthoringMarker<SceneObjectAttribute> {
-  // TODO(#6): look the id up among the objects of the town's scenes.
-  static void RequireKnown(const std::string& /*id*/) {}
+  static void RequireKnown(const std::string& id);
 };
 
 }  // namespace ember

@@ -89,6 +89,9 @@ TEST_F(ShippedData, EachKindOfMistakeIsFoundWithItsPlace) {
       {"Configuration/Quests/odd_text.json", dayWith(R"({"TitleId": "teapot"})"), "no text"},
       {"Configuration/Quests/odd_icon.json", dayWith(R"({"IconId": "teapot"})"), "no sprite"},
       {"Configuration/Quests/odd_task.json", dayWith(R"({"LinkedTasks": ["teapot"]})"), "no task"},
+      {"config/odd_object.json",
+       R"({"$type": "BuildingDescriptionCollectionAsset", "BuildingDescriptionCollection": {"Buildings": [{"Id": "pot"}]}})",
+       "no town object"},
   };
   for (const auto& mistake : cases) AddResource(mistake.path, mistake.text);
   AddResource("templates/popups/Hollow.json", "{}");

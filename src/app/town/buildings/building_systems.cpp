@@ -16,6 +16,7 @@
 #include "foundation/log.h"
 #include "foundation/registries/sprite_manager_wrapper.h"
 #include "persistence/records/scene_state_data.h"
+#include "town/characters/characters_helper.h"
 #include "town/characters/paths/grid_data_collection.h"
 #include "town/story/scene_blackout_collection.h"
 #include "ui/building_choice/building_option_toggle.h"
@@ -117,7 +118,7 @@ UpdateBuildingStateSystem::UpdateBuildingStateSystem(Contexts& contexts)
 
 void UpdateBuildingStateSystem::Initialize() {
   Restore();
-  // TODO(#6): CharactersHelper::FixCharactersPositions(), once the buildings stand where they were saved.
+  CharactersHelper::FixCharactersPositions(_contexts);
 }
 
 void UpdateBuildingStateSystem::React(const EntityList<PlayerDataEntity>& /*entities*/) { Restore(); }
