@@ -12,6 +12,7 @@
 #include "ecs/contexts/characters_context.h"
 #include "ecs/contexts/input_context.h"
 #include "ecs/contexts/player_data_context.h"
+#include "engine/animation/timelines/timeline_director.h"
 #include "engine/iso/iso_object.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -20,6 +21,7 @@
 #include "support/game/town_test.h"
 #include "town/characters/actions/action_run.h"
 #include "town/characters/character_description.h"
+#include "town/characters/character_view_instance.h"
 #include "town/characters/moves/jump_to_bench_action.h"
 #include "town/characters/moves/move_action.h"
 #include "town/characters/moves/patrolling_action.h"
@@ -341,6 +343,75 @@ TEST_F(Moves, AStraightWalkTakesAsLongAsItsSpeedsSay) {
     walker.Destroy();
     Wait(0.5);
   }
+}
+
+/// Characters with a view that plays their timelines: a sit of half a second and a walk.
+class MovesOfFigures : public Moves {
+ public:
+  MovesOfFigures() {
+    AddResource("timelines/test/sit.json", R"({"$type": "TimelineAsset", "length": 0.5})");
+    AddResource("timelines/test/walk.json", R"({"$type": "TimelineAsset", "length": 0.4})");
+  }
+
+  static CharactersEntity& Figure(Vec3 at) {
+    CharactersEntity& character = Walker(at);
+    auto description = std::make_shared<CharacterDescription>(*character.character().value);
+    description->Animations = {AssetRef<TimelineAsset>("timelines/test/sit"),
+                               AssetRef<TimelineAsset>("timelines/test/walk")};
+    character.ReplaceCharacter(description);
+    Node& node = Node::Create("View", &Box(character).GetNode());
+    auto& view = node.Add<CharacterViewInstance>();
+    view.Director = &node.Add<TimelineDirector>();
+    character.AddCharacterView(Ref<CharacterViewInstance>(&view));
+    return character;
+  }
+
+  static TimelineDirector& DirectorOf(const CharactersEntity& character) {
+    return *character.characterView().value->Director;
+  }
+};
+
+TEST_F(MovesOfFigures, OntoABenchAtOnceFacingItsWayAndDoneWhenSeated) {
+  struct Case {
+    Direction direction;
+    Vec3 forward;
+    bool isLogged;
+  };
+  for (const Case& one : {Case{Direction::SouthEast, {0, 0, -1}, false}, Case{Direction::North, {1, 0, 0}, true}}) {
+    SCOPED_TRACE(static_cast<int>(one.direction));
+    CharactersEntity& figure = Figure(kYard);
+    auto bench = std::make_shared<JumpToBenchActionDescription>();
+    bench->TargetPointId = "typography_seat_point";
+    bench->SitAnimationName = "sit";
+    bench->BenchDirection = one.direction;
+    AIEntity& request = Queue(bench, figure);
+    while (!DirectorOf(figure).IsPlaying()) Wait(1.0f / 60);
+
+    EXPECT_TRUE(figure.isSitting());
+    EXPECT_EQ(Box(figure).Position(), PointOf("typography_seat_point"));
+    EXPECT_EQ(figure.forwardVector().Rotation, one.forward);
+    EXPECT_EQ(TakeErrors().size(), one.isLogged ? 1u : 0u);
+    Wait(0.3);
+    EXPECT_FALSE(request.isFinished());
+    EXPECT_TRUE(RunUntilFinished(request, 1));
+    figure.Destroy();
+    Wait(0.1);
+  }
+}
+
+TEST_F(MovesOfFigures, AWalkLoopsItsAnimationUntilItArrives) {
+  CharactersEntity& figure = Figure(kYard);
+  auto move = MoveTo("typography_porch_point");
+  move->MoveName = "walk";
+  move->Speed = 2;
+  AIEntity& request = Queue(move, figure);
+  while (!figure.isWalking()) Wait(1.0f / 60);
+  // Longer than the animation, which goes round again.
+  Wait(0.6);
+  EXPECT_TRUE(DirectorOf(figure).IsPlaying());
+  ASSERT_TRUE(RunUntilFinished(request, 10));
+  EXPECT_FALSE(DirectorOf(figure).IsPlaying());
+  EXPECT_FALSE(figure.hasWalkingSpeed());
 }
 
 }  // namespace
