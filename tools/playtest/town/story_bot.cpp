@@ -32,10 +32,16 @@ constexpr double kScreenPatience = 60;
 
 /// The buttons that close a window which only tells something, or move a story on.
 const std::vector<std::string> kOnwardButtons = {
-    "WinScreen/Frame/Body/Claim", "RewardWindow/Frame/Body/Claim",        "BigRewardWindow/Frame/Body/Claim",
-    "RewardWindow/Frame/Close",   "BigRewardWindow/Frame/Close",          "ComicsPlayer/Skip",
-    "ComicsPlayer/Page",          "TutorialHelpMessagePopup/Frame/Close", "MessagePopup/Frame/Body/Ok",
-    "TipPopup/Frame/Close",       "CongratulationsWindow/Frame/Body/Ok",
+    "WinScreen/Frame/Body/Claim",
+    "RewardWindow/Frame/Body/Claim",
+    "BigRewardWindow/Frame/Body/Claim",
+    "RewardWindow/Frame/Close",
+    "BigRewardWindow/Frame/Close",
+    "comics_player/Next",
+    "TutorialHelpMessagePopup/Frame/Close",
+    "MessagePopup/Frame/Body/Ok",
+    "TipPopup/Frame/Close",
+    "CongratulationsWindow/Frame/Body/Ok",
 };
 constexpr const char* kBuildingChoice = "ChoseBuildingPopup/Frame";
 constexpr const char* kFirstLook = "ChoseBuildingPopup/Frame/Body/Options/Option1";
