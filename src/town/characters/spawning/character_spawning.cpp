@@ -238,11 +238,7 @@ CharactersEntity& CharactersHelper::SpawnCharacter(Contexts& contexts,
 
   Node& object = parameters.CharacterPrefab.Instantiate(IsoWorldRoot());
   object.name = description->Id;
-  if (Node* ui = InterfaceRoot(contexts)) {
-    Node& bubble = parameters.SpeechBubblePrefab.Instantiate(ui);
-    bubble.SetActive(false);
-    character.AddSpeechBubble(bubble.Get<SpeechBubble>());
-  }
+  if (InterfaceRoot(contexts)) character.AddSpeechBubble(&SpeechBubble::Spawn(contexts));
 
   ObjectView& objectView = object.Require<ObjectView>();
   const Ref<ViewInstance> view = SceneObjectHelper::ReplaceViewInstance(objectView, prefab);
