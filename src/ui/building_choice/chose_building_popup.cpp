@@ -1,5 +1,6 @@
 #include "ui/building_choice/chose_building_popup.h"
 
+#include "app/town/objects/scene_object_helper.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/buildings_context.h"
 #include "ecs/contexts/game_ui_context.h"
@@ -19,6 +20,10 @@ void ChoseBuildingPopup::SetDefault() {
 void ChoseBuildingPopup::ResetEntityState() {
   if (!Entity || !Entity->hasBuildingReference()) return;
   GameUIEntity& entity = *Entity;
+  // Closed neither by approving nor by cancelling, as by the back key: a look that was not paid for must not stay.
+  if (const Ref<BuildingsEntity>& building = entity.buildingReference().value) {
+    SceneObjectHelper::RestorePreviousLook(*_contexts, *building);
+  }
   if (CancelButton) CancelButton->GetNode().SetActive(true);
   entity.SetApprove(false);
   entity.SetCancel(false);

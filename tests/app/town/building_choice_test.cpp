@@ -86,6 +86,17 @@ TEST_F(BuildingChoice, AnOptionShowsAtOnceAndCancelPutsTheRuinBack) {
   EXPECT_FALSE(House().hasPreviousState());
 }
 
+TEST_F(BuildingChoice, ClosingThePanelOtherwiseAlsoPutsTheOldLookBack) {
+  SceneObjectHelper::RestoreViewState(contexts(), kHouse, "typography_house_1", Effects::None, false);
+  OfferAtPrice();
+  Choose(3);
+  contexts().gameUI.CloseAllPopups();
+  Wait(0.6);
+  EXPECT_FALSE(IsPanelShown());
+  EXPECT_EQ(Shown(), "typography_house_1");
+  EXPECT_EQ(House().stateData().value->PrefabId, "typography_house_1");
+}
+
 TEST_F(BuildingChoice, TooFewCoinsAreRefusedUntilThePanelClosesAndEnoughPayAndStay) {
   Contexts::SetCoins(499);
   OfferAtPrice();

@@ -239,13 +239,7 @@ CancelBuildingClosePanelSystem::CancelBuildingClosePanelSystem(Contexts& context
 
 void CancelBuildingClosePanelSystem::React(const EntityList<GameUIEntity>& entities) {
   GameUIEntity& panel = entities[0];
-  BuildingsEntity* building = BuildingOf(panel);
-  if (building && building->hasPreviousState()) {
-    const std::string& previous = building->previousState().PrefabId;
-    const std::string look = previous == ViewInstance::kDefaultId ? building->id().value : previous;
-    SceneObjectHelper::RestoreViewState(_contexts, *building, look);
-    building->RemovePreviousState();
-  }
+  if (BuildingsEntity* building = BuildingOf(panel)) SceneObjectHelper::RestorePreviousLook(_contexts, *building);
   panel.SetClose(true);
 }
 

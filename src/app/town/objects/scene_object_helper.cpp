@@ -199,6 +199,13 @@ std::shared_ptr<SceneStateData> SceneObjectHelper::CreateSceneState(Contexts& co
   return state;
 }
 
+void SceneObjectHelper::RestorePreviousLook(Contexts& contexts, BuildingsEntity& building) {
+  if (!building.hasPreviousState()) return;
+  const std::string& previous = building.previousState().PrefabId;
+  RestoreViewState(contexts, building, previous == ViewInstance::kDefaultId ? building.id().value : previous);
+  building.RemovePreviousState();
+}
+
 void SceneObjectHelper::KeepChosenLook(Contexts& contexts, BuildingsEntity& building) {
   if (building.hasPreviousState()) building.RemovePreviousState();
   building.SetSkipSave(false);

@@ -40,6 +40,9 @@ class SceneObjectHelper final {
   /// Brings the player's record up to date and returns it. It gets copies of the buildings' states, so that a preview
   /// cannot reach it, and a building whose look is being chosen is saved as it was before.
   static std::shared_ptr<SceneStateData> CreateSceneState(Contexts& contexts);
+  /// Ends a choice that was not approved: the building shows again what it showed when the choice began, its own
+  /// ruin for a building that was yet to be built. Does nothing when no choice is under way.
+  static void RestorePreviousLook(Contexts& contexts, BuildingsEntity& building);
   /// Ends a choice that was approved outside a task, and saves the look at once.
   static void KeepChosenLook(Contexts& contexts, BuildingsEntity& building);
 
