@@ -5,6 +5,7 @@
 #include "town/quests/actions/change_active_scene_action.h"
 #include "town/quests/actions/character_actions.h"
 #include "town/quests/actions/chose_building_action.h"
+#include "town/quests/actions/comics_actions.h"
 #include "town/quests/actions/comment_action.h"
 #include "town/quests/actions/day_night_actions.h"
 #include "town/quests/actions/fade_actions.h"
@@ -17,6 +18,7 @@
 #include "town/quests/actions/story_flow_actions.h"
 #include "town/quests/actions/timeline_actions.h"
 #include "town/quests/actions/timer_action.h"
+#include "town/quests/actions/tutorial_actions.h"
 #include "town/quests/message_view_fade_view.h"
 #include "town/quests/quest_description.h"
 #include "town/quests/window/new_task_popup.h"
@@ -33,6 +35,8 @@ void RegisterQuestTypes(TypeRegistry& types) {
   types.Add<AddReactionToCharacter, MoveCameraToCharacterAction, MoveCameraToPositionAction, PlayCharacterAction>();
   types.Add<ChangeActiveSceneAction, ChangeSceneObjectStateAction, ChoseBuildingAction, PlayAnimationAction,
             ShowTimelineAction, SpawnPrefabAction, StartDayAction, StartNightAction>();
+  types.Add<PlayComicsAction, ShowTutorialHelpAction, SpawnUIPrefabAction, TutorialArrowAction, TutorStepCompleteAction,
+            WaitForComicsEventQuestAction>();
 }
 
 }  // namespace ember

@@ -5,6 +5,7 @@
 #include "town/quests/actions/change_active_scene_action.h"
 #include "town/quests/actions/character_actions.h"
 #include "town/quests/actions/chose_building_action.h"
+#include "town/quests/actions/comics_actions.h"
 #include "town/quests/actions/comment_action.h"
 #include "town/quests/actions/day_night_actions.h"
 #include "town/quests/actions/fade_actions.h"
@@ -15,6 +16,7 @@
 #include "town/quests/actions/story_flow_actions.h"
 #include "town/quests/actions/timeline_actions.h"
 #include "town/quests/actions/timer_action.h"
+#include "town/quests/actions/tutorial_actions.h"
 #include "town/quests/director/composite_director_factory.h"
 #include "town/quests/director/quest_action_factory.h"
 #include "town/quests/director/quest_director.h"
@@ -41,6 +43,7 @@ std::shared_ptr<QuestDirector> MakeQuestDirector(Contexts& contexts) {
   // TODO(#6): the factories of the other steps, in their places in this order.
   Async<ChoseBuildingAsyncDirectorFactory>(registry, contexts);
   Async<ShowTimelineAsyncDirectorFactory>(registry, contexts);
+  Async<PlayComicsAsyncDirectorFactory>(registry, contexts);
   Async<StartMatchThreeAsyncDirectorFactory>(registry, contexts);
   Async<InputNameAsyncDirectorFactory>(registry, contexts);
   Async<PlayCharacterActionDirectorFactory>(registry, contexts);
@@ -48,12 +51,17 @@ std::shared_ptr<QuestDirector> MakeQuestDirector(Contexts& contexts) {
   Async<MoveCameraToCharacterDirectorFactory>(registry, contexts);
   Async<SpawnPrefabAsyncDirectorFactory>(registry, contexts);
   Async<WaitClickOnButtonAsyncDirectorFactory>(registry, contexts);
+  Async<ShowTutorialHelpAsyncDirectorFactory>(registry, contexts);
   Async<FadeInActionDirectorFactory>(registry, contexts);
   Async<FadeOutActionDirectorFactory>(registry, contexts);
   registry.RegisterAsyncAction<QuestCompositeAction>(std::make_shared<CompositeDirectorFactory>(contexts, registry));
   Async<SceneBlackoutActionProcessor>(registry, contexts);
+  Async<TutorialArrowActioAsyncDirector>(registry, contexts);
+  Async<SceneBlackoutActionProcessor>(registry, contexts);
   Async<StartNightActionFactory>(registry, contexts);
   Async<StartDayActionFactory>(registry, contexts);
+  Async<WaitForComicsEventQuestActionProcessor>(registry, contexts);
+  Async<SpawnUIPrefabActionAsyncDirectorFactory>(registry, contexts);
   Async<RewardAsyncDirectorFactory>(registry, contexts);
   Async<WaitClosePopupAsyncDirectorFactory>(registry, contexts);
   Async<PlayAnimationAsyncDirectorFactory>(registry, contexts);
@@ -65,6 +73,7 @@ std::shared_ptr<QuestDirector> MakeQuestDirector(Contexts& contexts) {
   Sync<AddReactionToCharacterSyncDirectorFactory>(registry, contexts);
   Sync<ChangeActiveSceneFactory>(registry, contexts);
   Sync<ShowGameViewActionDirectorFactory>(registry, contexts);
+  Sync<TutorStepCompleteDirectorFactory>(registry, contexts);
   Sync<ApplyRemoteBalanceDirectorFactory>(registry, contexts);
   registry.RegisterSyncAction<CommentAction>(std::make_shared<CommentActionDirectorFactory>());
   return std::make_shared<QuestDirector>(contexts, std::move(actions));

@@ -10,6 +10,15 @@
 
 namespace ember {
 
+std::string StoryTest::Play::Why() const {
+  if (!error) return completed ? "completed" : "still playing";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& thrown) {
+    return thrown.what();
+  }
+}
+
 StoryTest::StoryTest() : _director(MakeQuestDirector(contexts())) {}
 
 StoryTest::~StoryTest() = default;

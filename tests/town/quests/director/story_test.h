@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "ecs/contexts/quests_context.h"
@@ -31,6 +32,8 @@ class StoryTest : public TownTest {
     Disposable subscription;
 
     bool failed() const { return error != nullptr; }
+    /// The error's text, for messages.
+    std::string Why() const;
   };
 
   template <class T>

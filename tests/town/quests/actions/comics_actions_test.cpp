@@ -1,0 +1,52 @@
+#include "town/quests/actions/comics_actions.h"
+
+#include "ecs/contexts/game_ui_context.h"
+#include "engine/scene/node.h"
+#include "town/quests/actions/quest_composite_action.h"
+#include "town/quests/director/story_test.h"
+#include "town/story/comics_player.h"
+
+namespace ember {
+namespace {
+
+class ComicsSteps : public StoryTest {
+ public:
+  ComicsSteps() { EnterTown(); }
+
+  /// A player that only keeps and tells of events, which is all that the waiting step asks of it.
+  ComicsPlayer& Player() {
+    ComicsPlayer& player = Node::Create("Comics").Add<ComicsPlayer>();
+    contexts().gameUI.ReplaceComicsPlayer(player);
+    return player;
+  }
+  static std::shared_ptr<const QuestPostActionDescription> WaitFor(std::string name) {
+    return Step<WaitForComicsEventQuestAction>(
+        [&](WaitForComicsEventQuestAction& action) { action.EventName = std::move(name); });
+  }
+};
+
+TEST_F(ComicsSteps, WaitForAnEventOrFindItRaisedAlready) {
+  ComicsPlayer& player = Player();
+  player.EventCalled.insert("doorOpens");
+  EXPECT_TRUE(PlayTask({WaitFor("doorOpens")})->completed);
+
+  // Raised before in other letters, it is not found, and is awaited alike in any letters.
+  const auto play = PlayTask({WaitFor("DOOROPENS")});
+  EXPECT_FALSE(play->completed);
+  player.EventPush.Raise("catArrives");
+  EXPECT_FALSE(play->completed);
+  player.EventPush.Raise("doorOpens");
+  EXPECT_TRUE(play->completed);
+}
+
+TEST_F(ComicsSteps, PassOverAnEmptyComicAndFailWithoutAPlayer) {
+  EXPECT_TRUE(PlayTask({Step<PlayComicsAction>()})->completed);
+
+  const auto play = PlayTask({Step<PlayComicsAction>(
+      [](PlayComicsAction& action) { action.ComicsDescription.Phrases.push_back({.PhraseId = "storyHello"}); })});
+  EXPECT_TRUE(play->failed());
+  EXPECT_TRUE(PlayTask({WaitFor("doorOpens")})->failed());
+}
+
+}  // namespace
+}  // namespace ember
