@@ -13,6 +13,7 @@
 #include "engine/core/error.h"
 #include "engine/data/field_types.h"
 #include "engine/iso/iso_object.h"
+#include "foundation/authoring_markers.h"
 #include "town/characters/actions/animation_actions.h"
 #include "town/characters/character_description.h"
 #include "town/characters/character_view_instance.h"
@@ -30,7 +31,7 @@ std::string JumpToBenchActionDescription::ToString() const {
 }
 
 void JumpToBenchActionDescription::Describe(Fields& fields) {
-  fields("TargetPointId", TargetPointId);
+  fields("TargetPointId", TargetPointId, SceneObjectAttribute{});
   fields("LocalPointId", LocalPointId);
   fields("SitAnimationName", SitAnimationName);
   fields("BenchDirection", BenchDirection);

@@ -21,6 +21,7 @@
 #include "engine/core/engine_log.h"
 #include "engine/data/field_types.h"
 #include "engine/iso/iso_object.h"
+#include "foundation/authoring_markers.h"
 #include "town/characters/actions/animation_actions.h"
 #include "town/characters/character_description.h"
 #include "town/characters/character_view_instance.h"
@@ -135,7 +136,7 @@ std::shared_ptr<MoveDescription> MoveDescription::Clone() const {
 }
 
 void MoveDescription::Describe(Fields& fields) {
-  fields("TargetPointId", TargetPointId);
+  fields("TargetPointId", TargetPointId, SceneObjectAttribute{});
   fields("MoveName", MoveName);
   fields("LocalPointId", LocalPointId);
   fields("Speed", Speed);

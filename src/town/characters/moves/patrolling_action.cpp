@@ -15,6 +15,7 @@
 #include "engine/core/engine_log.h"
 #include "engine/data/field_types.h"
 #include "engine/iso/iso_object.h"
+#include "foundation/authoring_markers.h"
 #include "town/characters/actions/action_factory.h"
 
 namespace ember {
@@ -35,7 +36,7 @@ const IsoObject* FindPoint(Contexts& contexts, const RoutePointDescription& rout
 }  // namespace
 
 void RoutePointDescription::Describe(Fields& fields) {
-  fields("PointId", PointId);
+  fields("PointId", PointId, SceneObjectAttribute{});
   fields("LocalPointId", LocalPointId);
   fields("WaitTime", WaitTime);
   fields("Enter", Enter);

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/data/field_types.h"
+#include "foundation/authoring_markers.h"
 #include "town/characters/actions/action_factory.h"
 #include "town/characters/moves/move_action.h"
 
@@ -20,7 +21,7 @@ std::string RandomMoveDescription::ToString() const {
 }
 
 void RandomMoveDescription::Describe(Fields& fields) {
-  fields("TargetPointIds", TargetPointIds);
+  fields("TargetPointIds", TargetPointIds, SceneObjectAttribute{});
   fields("Speed", Speed);
   fields("Follow", Follow);
   fields("SitIfCan", SitIfCan);

@@ -13,6 +13,7 @@
 #include "engine/data/field_types.h"
 #include "engine/iso/iso_object.h"
 #include "engine/scene/node.h"
+#include "foundation/authoring_markers.h"
 #include "foundation/log.h"
 #include "town/characters/reactions/reaction_processor.h"
 
@@ -23,7 +24,7 @@ std::string TeleportActionDescription::ToString() const {
 }
 
 void TeleportActionDescription::Describe(Fields& fields) {
-  fields("TargetPointId", TargetPointId);
+  fields("TargetPointId", TargetPointId, SceneObjectAttribute{});
   fields("LocalPointId", LocalPointId);
 }
 
