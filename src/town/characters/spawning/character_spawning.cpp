@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/town/composite_scene_object_manager.h"
+#include "app/town/night/fog_of_war_controller.h"
 #include "app/town/objects/object_view.h"
 #include "app/town/objects/scene_object.h"
 #include "app/town/objects/scene_object_helper.h"
@@ -121,8 +122,8 @@ void ReleaseCameraSoon(Contexts& contexts) {
       .Subscribe(&CoroutineHelper::Instance());
 }
 
-void SetFogForScene(Contexts& /*contexts*/, const std::string& /*scene*/) {
-  // TODO(#6): FogOfWarController::SetCurrentFogFromSceneId, once the town has its fog.
+void SetFogForScene(const std::string& scene) {
+  if (const Ref<FogOfWarController>& fog = *FogOfWarController::SharedInstance) fog->SetCurrentFogFromSceneId(scene);
 }
 
 IsoObject* DefaultPointOf(Contexts& contexts, const std::string& objectId) {
@@ -136,6 +137,16 @@ void MoveCameraTo(Contexts& contexts, const IsoObject& point) {
   const Vec3 world = point.GetNode().Position();
   // The camera keeps its own depth, which only orders what it sees.
   camera.SetPosition({world.x, world.y, camera.Position().z});
+}
+
+/// A character of the scene who has never been in the town comes in at its place there.
+void BringInNewcomers(Contexts& contexts, const std::vector<CharacterSpawnDescription>& candidates) {
+  for (const CharacterSpawnDescription& entry : candidates) {
+    if (HasSavedState(entry.CharacterId)) continue;
+    if (IsoObject* point = DefaultPointOf(contexts, entry.PointId)) {
+      CharactersHelper::SpawnCharacter(contexts, entry.CharacterId, point->Position(), Vec3(0), false);
+    }
+  }
 }
 
 struct RestoreKind {
@@ -171,6 +182,7 @@ void RestoreScene(Contexts& contexts, const RestoreKind& kind) {
       std::erase_if(candidates, [&](const CharacterSpawnDescription& entry) { return entry.CharacterId == name; });
     }
   }
+  BringInNewcomers(contexts, candidates);
   if (kind.marksFirstStart) contexts.playerData.SetIntValue(CharactersHelper::kDefaultCharsSpawnedKey, 1);
   if (!candidates.empty()) {
     target = candidates.front().CharacterId;
@@ -185,7 +197,7 @@ void RestoreScene(Contexts& contexts, const RestoreKind& kind) {
     contexts.MoveCameraToCharacter(move, kKeepZoom);
     ReleaseCameraSoon(contexts);
   }
-  SetFogForScene(contexts, scene);
+  SetFogForScene(scene);
 }
 
 int WalkCost(const GridDataCollection& grids, const std::string& scene, int x, int y) {
@@ -309,7 +321,7 @@ void CharactersHelper::ChangeScene(Contexts& contexts) {
       }
     }
   }
-  SetFogForScene(contexts, scene);
+  SetFogForScene(scene);
 }
 
 void CharactersHelper::FixCharactersPositions(Contexts& contexts) {
