@@ -110,6 +110,9 @@ TEST_F(CharacterSteps, QueueAReactionWithoutWaitingOrDroppingAnything) {
 
 TEST_F(CharacterSteps, FlyTheCameraAndGoOnAtOnce) {
   const auto dollies = [&] { return Scenes().FindAll<DollyWithTrack>(Among::All).size(); };
+  // The town's own flight to its characters on arrival is over.
+  contexts().KillDolly();
+  Tick();
   const auto toNessa = PlayTask(
       {Step<MoveCameraToCharacterAction>([](MoveCameraToCharacterAction& action) { action.CharacterId = "nessa"; }),
        Step<TimerAction>([](TimerAction& timer) { timer.duration = 1000; })});
