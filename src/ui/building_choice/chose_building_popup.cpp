@@ -18,8 +18,14 @@ void ChoseBuildingPopup::SetDefault() {
 }
 
 void ChoseBuildingPopup::ResetEntityState() {
-  if (!Entity || !Entity->hasBuildingReference()) return;
+  if (!Entity) return;
   GameUIEntity& entity = *Entity;
+  // The blocker is made at every opening, with a building or without, and must never outlive the panel.
+  if (entity.hasInputEntityReference()) {
+    if (const Ref<InputEntity>& blocker = entity.inputEntityReference().value) blocker->Destroy();
+    entity.RemoveInputEntityReference();
+  }
+  if (!entity.hasBuildingReference()) return;
   // Closed neither by approving nor by cancelling, as by the back key: a look that was not paid for must not stay.
   if (const Ref<BuildingsEntity>& building = entity.buildingReference().value) {
     SceneObjectHelper::RestorePreviousLook(*_contexts, *building);
@@ -29,10 +35,6 @@ void ChoseBuildingPopup::ResetEntityState() {
   entity.SetCancel(false);
   entity.SetFree(false);
   entity.RemoveBuildingReference();
-  if (entity.hasInputEntityReference()) {
-    if (const Ref<InputEntity>& blocker = entity.inputEntityReference().value) blocker->Destroy();
-    entity.RemoveInputEntityReference();
-  }
 }
 
 void ChoseBuildingPopup::InjectPrefab(GameUIEntity& entity) {

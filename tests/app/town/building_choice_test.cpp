@@ -64,6 +64,7 @@ TEST_F(BuildingChoice, AnOptionShowsAtOnceAndCancelPutsTheRuinBack) {
   ASSERT_EQ(Shown(), ViewInstance::kDefaultId);
   OfferAtPrice();
   ASSERT_TRUE(IsPanelShown());
+  EXPECT_TRUE(contexts().input.IsInputFobbiden());
   EXPECT_EQ(PanelNode("Frame/Body/Options/Option2/Price/Amount").Require<UiText>().text, "500");
   EXPECT_TRUE(PanelNode("Frame/Body/Cancel").IsActive());
 
@@ -81,6 +82,7 @@ TEST_F(BuildingChoice, AnOptionShowsAtOnceAndCancelPutsTheRuinBack) {
   TapNode("Body/Cancel");
   Wait(0.6);
   EXPECT_FALSE(IsPanelShown());
+  EXPECT_FALSE(contexts().input.IsInputFobbiden());
   EXPECT_EQ(Shown(), kHouse);
   EXPECT_EQ(House().stateData().value->PrefabId, kHouse);
   EXPECT_FALSE(House().hasPreviousState());
@@ -93,6 +95,7 @@ TEST_F(BuildingChoice, ClosingThePanelOtherwiseAlsoPutsTheOldLookBack) {
   contexts().gameUI.CloseAllPopups();
   Wait(0.6);
   EXPECT_FALSE(IsPanelShown());
+  EXPECT_FALSE(contexts().input.IsInputFobbiden());
   EXPECT_EQ(Shown(), "typography_house_1");
   EXPECT_EQ(House().stateData().value->PrefabId, "typography_house_1");
 }
