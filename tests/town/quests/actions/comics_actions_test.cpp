@@ -42,6 +42,9 @@ TEST_F(ComicsSteps, WaitForAnEventOrFindItRaisedAlready) {
 TEST_F(ComicsSteps, PassOverAnEmptyComicAndFailWithoutAPlayer) {
   EXPECT_TRUE(PlayTask({Step<PlayComicsAction>()})->completed);
 
+  // The town's own player is taken away.
+  if (contexts().gameUI.hasComicsPlayer()) contexts().gameUI.RemoveComicsPlayer();
+
   const auto play = PlayTask({Step<PlayComicsAction>(
       [](PlayComicsAction& action) { action.ComicsDescription.Phrases.push_back({.PhraseId = "storyHello"}); })});
   EXPECT_TRUE(play->failed());
