@@ -11,6 +11,7 @@
 #include "ecs/contexts/player_data_context.h"
 #include "engine/graphics/ortho_camera.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
 #include "persistence/records/scene_state_data.h"
 #include "support/game/town_test.h"
@@ -173,6 +174,47 @@ TEST_F(BuildingChoice, ABuildingWithMoreOptionsThanThePanelShowsThoseThatFit) {
   ASSERT_TRUE(IsPanelShown());
   EXPECT_EQ(PanelNode("Frame/Body/Options/Option3/Price/Amount").Require<UiText>().text, "500");
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+class BuildingChoiceInTutorial : public TownTest {
+ public:
+  BuildingChoiceInTutorial() {
+    AddResource("templates/popups/TutorialHelpMessagePopup.json", R"({"extends": "kit/popup", "active": false,
+      "behaviours": {"StandardPopup": {"CloseButton": "Frame/Close"}}})");
+    AddResource("templates/popups/TutorialArrows.json", R"({"extends": "kit/popup", "active": false,
+      "behaviours": {"TutorialArrows": {"onArrow": "Frame/On", "offArrow": ["Frame/Off"]}},
+      "override": {"Frame": {"children": [{"name": "On", "behaviours": {"UiImage": {"enabled": false}}},
+                                          {"name": "Off", "behaviours": {"UiImage": {}}}]}}})");
+    EnterTown();
+  }
+
+  static void Open(std::string_view popup) { contexts().FindOrCreatePopup(popup).SetOpen(true); }
+  static bool IsOpen(std::string_view popup) { return contexts().IsPopupOpened(popup); }
+  static bool IsPointingOn() {
+    const Node& frame = contexts().GetPopup("TutorialArrows")->GetNode().At("Frame");
+    return frame.At("On").Require<UiImage>().IsEnabled() && !frame.At("Off").Require<UiImage>().IsEnabled();
+  }
+
+  void Offer(const std::string& building) {
+    contexts().buildings.GetEntityWithId(building)->SetClick(true);
+    Wait(0.6);
+  }
+  void Choose(int option) { TapNode(fmt::format("Options/Option{}", option)); }
+};
+
+TEST_F(BuildingChoiceInTutorial, ChoosingALookEndsTheHintUnlessItIsTheLanternsTheTutorialPointsAt) {
+  Open("TutorialHelpMessagePopup");
+  Open("TutorialArrows");
+  Offer("typography_lanterns");
+  Choose(1);
+  Wait(0.3);
+  EXPECT_TRUE(IsOpen("TutorialHelpMessagePopup"));
+  EXPECT_FALSE(IsPointingOn());
+
+  Choose(2);
+  Wait(0.6);
+  EXPECT_FALSE(IsOpen("TutorialHelpMessagePopup"));
+  EXPECT_TRUE(IsPointingOn());
 }
 
 }  // namespace

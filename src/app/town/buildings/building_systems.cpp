@@ -13,6 +13,7 @@
 #include "engine/graphics/hit_shape.h"
 #include "engine/graphics/ortho_camera.h"
 #include "engine/iso/iso_object.h"
+#include "engine/widgets/ui_image.h"
 #include "foundation/log.h"
 #include "foundation/registries/sprite_manager_wrapper.h"
 #include "persistence/records/scene_state_data.h"
@@ -21,6 +22,7 @@
 #include "town/story/scene_blackout_collection.h"
 #include "ui/building_choice/building_option_toggle.h"
 #include "ui/building_choice/chose_building_popup.h"
+#include "ui/tutorial/tutorial_arrows.h"
 
 namespace ember {
 namespace {
@@ -76,6 +78,13 @@ void FillPanel(Contexts& contexts, ChoseBuildingPopup& view, const BuildingDescr
   }
 }
 
+void PointOn(TutorialArrows& arrows) {
+  if (arrows.onArrow) arrows.onArrow->SetEnabled(true);
+  for (const Ref<UiImage>& arrow : arrows.offArrow) {
+    if (arrow) arrow->SetEnabled(false);
+  }
+}
+
 /// The tutorial's hint goes once the player has chosen, and its arrows point on.
 void AdvanceTutorial(Contexts& contexts) {
   for (GameUIEntity& popup :
@@ -84,8 +93,8 @@ void AdvanceTutorial(Contexts& contexts) {
            .Entities()) {
     if (!popup.hasName()) continue;
     if (popup.name().value == kTutorialHint) popup.SetClose(true);
-    // TODO(#6): on the tutorial's arrows, switch `onArrow` on and every `offArrow` off.
-    if (popup.name().value == kTutorialArrows) Log::Message("The tutorial's arrows point on");
+    auto* arrows = popup.name().value == kTutorialArrows ? popup.instance().value.As<TutorialArrows>() : nullptr;
+    if (arrows) PointOn(*arrows);
   }
 }
 
