@@ -44,12 +44,23 @@ void TutorialArrows::ShowTutorialStep(const std::string& id) {
   }
   if (next) {
     _currentStep = next;
-    ShowStep(*next, *GetNode().Parent(), darkFadeTime);
+    ShowStep(*next, InterfaceRoot(), darkFadeTime);
   }
   ApplyDark(_currentStep && _currentStep->hasDark);
   if (std::ranges::find(showGameUISteps, id) != showGameUISteps.end() && _contexts->gameUI.hasGameUIView()) {
     if (const Ref<GameUIView>& view = _contexts->gameUI.gameUIView().value) view->Play(true, false, false);
   }
+}
+
+Node& TutorialArrows::InterfaceRoot() const {
+  const Canvas* root = Canvas::RootOf(GetNode());
+  return root ? root->GetNode() : *GetNode().Parent();
+}
+
+void TutorialArrows::LiftCanvas(Canvas& canvas) {
+  canvas.overridesSorting = true;
+  canvas.sortingOrder = kLiftedSortingOrder;
+  canvas.sortingLayer = SortingLayer("Popups");
 }
 
 void TutorialArrows::ShowStep(TutorialStep& step, Node& parent, float time) {
@@ -68,16 +79,16 @@ void TutorialArrows::ShowStep(TutorialStep& step, Node& parent, float time) {
 
 void TutorialArrows::Lift(TutorialStep& step, Node& object) {
   if (const auto* canvas = object.Get<Canvas>()) {
-    step.canvasData.push_back(
-        {.hasCanvas = true, .overrideSorting = canvas->overridesSorting, .sortingOrder = canvas->sortingOrder});
+    step.canvasData.push_back({.hasCanvas = true,
+                               .overrideSorting = canvas->overridesSorting,
+                               .sortingOrder = canvas->sortingOrder,
+                               .sortingLayer = canvas->sortingLayer});
   } else {
     object.Add<Canvas>();
     step.canvasData.push_back({});
   }
   if (!object.Get<TutorialObject>()) object.Add<TutorialObject>();
-  auto& canvas = *object.Get<Canvas>();
-  canvas.overridesSorting = true;
-  canvas.sortingOrder = kLiftedSortingOrder;
+  LiftCanvas(*object.Get<Canvas>());
   // Labels are laid out again in their new place in the order of drawing.
   for (UiText* text : object.GetAllInChildren<UiText>(Among::All)) text->text = std::string(text->text);
 }
@@ -113,6 +124,7 @@ void TutorialArrows::FinishHide(TutorialStep& step) {
     if (saved.hasCanvas) {
       canvas->overridesSorting = saved.overrideSorting;
       canvas->sortingOrder = saved.sortingOrder;
+      canvas->sortingLayer = saved.sortingLayer;
     } else {
       object->Remove(*canvas);
     }

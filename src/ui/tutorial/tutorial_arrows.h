@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/sorting_layer.h"
 #include "ui/popups/base_popup.h"
 
 namespace ember {
 
+class Canvas;
 class Node;
 class UiImage;
 
@@ -17,6 +19,7 @@ struct CanvasSaveData {
   bool hasCanvas = false;
   bool overrideSorting = false;
   int sortingOrder = 0;
+  SortingLayer sortingLayer;
 };
 
 struct TutorialStep {
@@ -25,7 +28,8 @@ struct TutorialStep {
   /// The step's own arrows and pointers.
   Ref<Node> enableObject;
   bool hasDark = true;
-  /// Names, or paths of names, of the interface's objects to lift, below the interface's root.
+  /// Names, or paths of names, of the interface's objects to lift, below the interface's root: the outermost canvas
+  /// that holds the popup.
   std::vector<std::string> objectsNames;
 
   /// While the step shows: the objects found, and how each stood before.
@@ -37,8 +41,11 @@ struct TutorialStep {
 
 class TutorialArrows final : public BasePopup {
  public:
-  /// The sorting order of what a step lifts.
+  /// The sorting order of what a step lifts, in the popups' own sorting layer, so that it shows above the veil.
   static constexpr int kLiftedSortingOrder = 1000;
+
+  /// Draws a lifted object above the veil.
+  static void LiftCanvas(Canvas& canvas);
 
   Ref<UiImage> darkObject;
   /// The veil's alpha when dark, and the seconds of its fades and of a step's scaling.
@@ -67,6 +74,7 @@ class TutorialArrows final : public BasePopup {
   void HideStep(TutorialStep& step, float time, bool fast);
   static void FinishHide(TutorialStep& step);
   static void Lift(TutorialStep& step, Node& object);
+  Node& InterfaceRoot() const;
   void ApplyDark(bool isOn);
 
   std::vector<TutorialStep> _tutorialSteps;

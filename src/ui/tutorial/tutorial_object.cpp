@@ -7,10 +7,7 @@
 namespace ember {
 
 void TutorialObject::OnEnable() {
-  Canvas* canvas = GetNode().Get<Canvas>();
-  if (!canvas) return;
-  canvas->overridesSorting = true;
-  canvas->sortingOrder = TutorialArrows::kLiftedSortingOrder;
+  if (Canvas* canvas = GetNode().Get<Canvas>()) TutorialArrows::LiftCanvas(*canvas);
 }
 
 }  // namespace ember
