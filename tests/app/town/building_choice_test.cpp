@@ -9,6 +9,7 @@
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/input_context.h"
 #include "ecs/contexts/player_data_context.h"
+#include "engine/graphics/hit_shape.h"
 #include "engine/graphics/ortho_camera.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_image.h"
@@ -163,6 +164,18 @@ TEST_F(BuildingChoice, ALongPressOffersTheChoiceAgainFreeAndItsApprovalIsKept) {
   OfferAtPrice();
   EXPECT_TRUE(PanelNode("Frame/Body/Cancel").IsActive());
   EXPECT_TRUE(PanelNode("Frame/Body/Options/Option3/Check").IsActive());
+}
+
+TEST_F(BuildingChoice, ATouchOnAShapeOfTheBuildingItselfOpensThePanelAtPrice) {
+  const Vec2 wall = LookAtHouse();
+  auto& shape = contexts().SceneObjectManager.ById(kHouse)->View->GetNode().Add<HitBox>();
+  shape.size = {8, 8};
+  shape.offset = {0, 2};
+  Tap(wall);
+  Wait(0.6);
+  ASSERT_TRUE(IsPanelShown());
+  EXPECT_EQ(Panel().buildingReference().value.Get(), &House());
+  EXPECT_FALSE(Panel().isFree());
 }
 
 TEST_F(BuildingChoice, ABuildingWithMoreOptionsThanThePanelShowsThoseThatFit) {
