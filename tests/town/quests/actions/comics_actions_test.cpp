@@ -19,7 +19,7 @@ class ComicsSteps : public StoryTest {
     contexts().gameUI.ReplaceComicsPlayer(player);
     return player;
   }
-  static std::shared_ptr<const QuestPostActionDescription> WaitFor(std::string name) {
+  static std::shared_ptr<const QuestPostActionDescription> AwaitEvent(std::string name) {
     return Step<WaitForComicsEventQuestAction>(
         [&](WaitForComicsEventQuestAction& action) { action.EventName = std::move(name); });
   }
@@ -28,15 +28,32 @@ class ComicsSteps : public StoryTest {
 TEST_F(ComicsSteps, WaitForAnEventOrFindItRaisedAlready) {
   ComicsPlayer& player = Player();
   player.EventCalled.insert("doorOpens");
-  EXPECT_TRUE(PlayTask({WaitFor("doorOpens")})->completed);
+  EXPECT_TRUE(PlayTask({AwaitEvent("doorOpens")})->completed);
 
   // Raised before in other letters, it is not found, and is awaited alike in any letters.
-  const auto play = PlayTask({WaitFor("DOOROPENS")});
+  const auto play = PlayTask({AwaitEvent("DOOROPENS")});
   EXPECT_FALSE(play->completed);
   player.EventPush.Raise("catArrives");
   EXPECT_FALSE(play->completed);
   player.EventPush.Raise("doorOpens");
   EXPECT_TRUE(play->completed);
+}
+
+TEST_F(ComicsSteps, PlayAComicWhileAnotherStepWaitsForAPageOfIt) {
+  ComicsDescription comics;
+  comics.Phrases.push_back({.PhraseId = "storyHello", .LeftCharacter = "nessa", .EventOnFinish = "doorOpens"});
+  comics.Phrases.push_back({.PhraseId = "storyHello", .LeftCharacter = "nessa"});
+  const auto reading =
+      PlayTask({Step<PlayComicsAction>([&](PlayComicsAction& action) { action.ComicsDescription = comics; })});
+  const auto waiting = PlayTask({AwaitEvent("doorOpens")});
+
+  // A tap counts once the page has come in.
+  Wait(2);
+  TapNode("Next");
+  EXPECT_TRUE(WaitFor([&] { return waiting->completed; }, 2));
+  EXPECT_FALSE(reading->completed);
+  TapNode("Skip");
+  EXPECT_TRUE(WaitFor([&] { return reading->completed; }, 3)) << reading->Why();
 }
 
 TEST_F(ComicsSteps, PassOverAnEmptyComicAndFailWithoutAPlayer) {
@@ -48,7 +65,7 @@ TEST_F(ComicsSteps, PassOverAnEmptyComicAndFailWithoutAPlayer) {
   const auto play = PlayTask({Step<PlayComicsAction>(
       [](PlayComicsAction& action) { action.ComicsDescription.Phrases.push_back({.PhraseId = "storyHello"}); })});
   EXPECT_TRUE(play->failed());
-  EXPECT_TRUE(PlayTask({WaitFor("doorOpens")})->failed());
+  EXPECT_TRUE(PlayTask({AwaitEvent("doorOpens")})->failed());
 }
 
 }  // namespace
