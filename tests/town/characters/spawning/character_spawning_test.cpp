@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "ecs/contexts/characters_context.h"
+#include "ecs/contexts/player_data_context.h"
+#include "engine/iso/iso_object.h"
+#include "support/game/town_test.h"
+#include "town/characters/characters_helper.h"
+
+namespace ember {
+namespace {
+
+/// Where the print shop's yard has its cast stand on a first start.
+struct Place {
+  const char* id;
+  Vec3 position;
+};
+constexpr Place kYard[] = {{"nessa", {26, 28, 0}}, {"tibbs", {22, 28, 0}}, {"marla", {25, 31, 0}}};
+
+class CharacterSpawning : public TownTest {
+ public:
+  static CharactersEntity& Character(const char* id) { return contexts().characters.ById(id); }
+  static Vec3 PlaceOf(const char* id) { return Character(id).isoObjectReference().value->Position(); }
+};
+
+TEST_F(CharacterSpawning, BringsTheCastToTheirPlacesOnAFirstStart) {
+  EnterTown();
+  for (const Place& place : kYard) {
+    ASSERT_TRUE(contexts().characters.HasId(place.id)) << place.id;
+    EXPECT_EQ(PlaceOf(place.id), place.position) << place.id;
+    EXPECT_FALSE(CharactersHelper::IsCharacterActive(place.id));
+  }
+  EXPECT_EQ(CharactersHelper::ActiveCharactersNames(), (std::vector<std::string>{"nessa", "tibbs", "marla"}));
+  EXPECT_EQ(contexts().playerData.GetIntValue(CharactersHelper::kDefaultCharsSpawnedKey), 1);
+}
+
+TEST_F(CharacterSpawning, PutsTheCastBackWhereTheyWereAfterARestart) {
+  EnterTown();
+  Character("nessa").isoObjectReference().value->SetPosition({24, 29, 0});
+  Character("nessa").ReplaceForwardVector({-1, 0, 0});
+  contexts().playerData.Save();
+  Wait(0.5);
+
+  Restart();
+  EnterTown();
+  EXPECT_EQ(PlaceOf("nessa"), Vec3(24, 29, 0));
+  EXPECT_EQ(Character("nessa").forwardVector().Rotation, Vec3(-1, 0, 0));
+  EXPECT_EQ(PlaceOf("tibbs"), Vec3(22, 28, 0));
+  EXPECT_TRUE(CharactersHelper::IsCharacterActive("marla"));
+}
+
+TEST_F(CharacterSpawning, FindsACharacterByItsDescriptionsIdAndMakesNoSecond) {
+  EnterTown();
+  const int cast = static_cast<int>(CharactersHelper::ActiveCharactersNames().size());
+  EXPECT_EQ(&CharactersHelper::SpawnCharacter(contexts(), "Nessa", Vec3(0), Vec3(0), false), &Character("nessa"));
+  CharactersEntity& stranger = CharactersHelper::SpawnCharacter(contexts(), "nobody", Vec3(0), Vec3(0), false);
+  EXPECT_EQ(&CharactersHelper::SpawnCharacter(contexts(), "somebody", Vec3(0), Vec3(0), false), &stranger);
+  TakeErrors();
+  EXPECT_EQ(CharactersHelper::ActiveCharactersNames().size(), cast + 1u);
+
+  // Only on request is a living character given its saved state again.
+  CharacterState saved = CharactersHelper::GetCharacterState("tibbs");
+  saved.position = {23, 30, 0};
+  CharactersHelper::SetCharacterState("tibbs", saved);
+  CharactersHelper::SpawnCharacter(contexts(), "tibbs", Vec3(0), Vec3(0), false);
+  EXPECT_EQ(PlaceOf("tibbs"), Vec3(22, 28, 0));
+  CharactersHelper::SpawnCharacter(contexts(), "tibbs", Vec3(0), Vec3(0), true);
+  EXPECT_EQ(PlaceOf("tibbs"), Vec3(23, 30, 0));
+}
+
+}  // namespace
+}  // namespace ember
