@@ -27,6 +27,8 @@ namespace {
 /// A screen that answers nothing for this long has stopped.
 constexpr double kLongestSilenceSeconds = 120;
 constexpr double kLookAgainSeconds = 0.5;
+/// A task that waits this long for the player waits for the button that its hint points at.
+constexpr double kHintPatienceSeconds = 3;
 constexpr double kSettleSeconds = 0.6;
 constexpr double kScreenPatience = 60;
 
@@ -109,7 +111,7 @@ void StoryBot::PlayTheFirstDay() {
   for (CountCompleted(); !_progress.IsDone(); CountCompleted()) {
     const double now = GameTime::RealNow();
     if (now - startedAt > kLongestDaySeconds) throw std::runtime_error("the first day took too long");
-    if (Step()) {
+    if (Step() || (now - lastAnswer > kHintPatienceSeconds && FollowTheHint())) {
       lastAnswer = now;
     } else if (now - lastAnswer > kLongestSilenceSeconds) {
       throw std::runtime_error(fmt::format("nothing on the screen could be answered for {} s ({})",
@@ -149,6 +151,11 @@ bool StoryBot::Step() {
   _levels.OpenLevel(std::nullopt);
   PlayALevel();
   return true;
+}
+
+bool StoryBot::FollowTheHint() {
+  // The story's hints point at the newspaper, the one button that the town shows while a task waits for a touch.
+  return TapAnyOf({kNewspaper});
 }
 
 bool StoryBot::AnswerNamePopup() {

@@ -39,6 +39,8 @@ class StoryBot final {
  private:
   /// One touch, or one level played; false when nothing on the screen could be answered.
   bool Step();
+  /// Touches what a task waits for, once nothing else answers.
+  bool FollowTheHint();
   bool AnswerNamePopup();
   bool TapAnyOf(const std::vector<std::string>& paths);
   bool AnswerBuildingChoice();
