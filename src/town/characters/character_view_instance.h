@@ -8,7 +8,6 @@ namespace ember {
 
 class StateAnimator;
 
-// TODO(#6): the character templates fill these in.
 class CharacterViewInstance final : public ViewInstance {
  public:
   Ref<StateAnimator> Animator;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ecs/contexts/characters_context.h"
+#include "ecs/contexts/input_context.h"
 #include "ecs/contexts/player_data_context.h"
+#include "ecs/contexts/quests_context.h"
 #include "engine/iso/iso_object.h"
 #include "support/game/town_test.h"
 #include "town/characters/characters_helper.h"
@@ -16,13 +18,13 @@ struct Place {
 };
 constexpr Place kYard[] = {{"nessa", {26, 28, 0}}, {"tibbs", {22, 28, 0}}, {"marla", {25, 31, 0}}};
 
-class CharacterSpawning : public TownTest {
+class CastInTown : public TownTest {
  public:
   static CharactersEntity& Character(const char* id) { return contexts().characters.ById(id); }
   static Vec3 PlaceOf(const char* id) { return Character(id).isoObjectReference().value->Position(); }
 };
 
-TEST_F(CharacterSpawning, BringsTheCastToTheirPlacesOnAFirstStart) {
+TEST_F(CastInTown, BringsTheCastToTheirPlacesOnAFirstStart) {
   EnterTown();
   for (const Place& place : kYard) {
     ASSERT_TRUE(contexts().characters.HasId(place.id)) << place.id;
@@ -33,7 +35,7 @@ TEST_F(CharacterSpawning, BringsTheCastToTheirPlacesOnAFirstStart) {
   EXPECT_EQ(contexts().playerData.GetIntValue(CharactersHelper::kDefaultCharsSpawnedKey), 1);
 }
 
-TEST_F(CharacterSpawning, PutsTheCastBackWhereTheyWereAfterARestart) {
+TEST_F(CastInTown, PutsTheCastBackWhereTheyWereAfterARestart) {
   EnterTown();
   Character("nessa").isoObjectReference().value->SetPosition({24, 29, 0});
   Character("nessa").ReplaceForwardVector({-1, 0, 0});
@@ -48,7 +50,7 @@ TEST_F(CharacterSpawning, PutsTheCastBackWhereTheyWereAfterARestart) {
   EXPECT_TRUE(CharactersHelper::IsCharacterActive("marla"));
 }
 
-TEST_F(CharacterSpawning, FindsACharacterByItsDescriptionsIdAndMakesNoSecond) {
+TEST_F(CastInTown, FindsACharacterByItsDescriptionsIdAndMakesNoSecond) {
   EnterTown();
   const int cast = static_cast<int>(CharactersHelper::ActiveCharactersNames().size());
   EXPECT_EQ(&CharactersHelper::SpawnCharacter(contexts(), "Nessa", Vec3(0), Vec3(0), false), &Character("nessa"));
@@ -65,6 +67,15 @@ TEST_F(CharacterSpawning, FindsACharacterByItsDescriptionsIdAndMakesNoSecond) {
   EXPECT_EQ(PlaceOf("tibbs"), Vec3(22, 28, 0));
   CharactersHelper::SpawnCharacter(contexts(), "tibbs", Vec3(0), Vec3(0), true);
   EXPECT_EQ(PlaceOf("tibbs"), Vec3(23, 30, 0));
+}
+
+TEST_F(CastInTown, SendMarlaToSitOnTheBenchThatIsTapped) {
+  EnterTown();
+  ASSERT_TRUE(WaitFor([] { return !contexts().quests.IsPlaying(); }, 60));
+  contexts().input.Click("typography_bench");
+  ASSERT_TRUE(WaitFor([&] { return Character("marla").isSitting(); }, 30));
+  EXPECT_LT(glm::distance(PlaceOf("marla"), Vec3(25.3f, 33.9f, 0)), 0.01f);
+  EXPECT_FALSE(contexts().input.hasObjectClick());
 }
 
 }  // namespace
