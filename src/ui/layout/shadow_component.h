@@ -6,7 +6,6 @@
 
 namespace ember {
 
-// TODO(#6): draw the tutorial's shadow with it.
 class ShadowComponent final : public UiGraphic {
  public:
   SpriteRef sprite;

@@ -18,6 +18,7 @@
 #include "foundation/config/game_config_manager.h"
 #include "foundation/config/prebooster_config.h"
 #include "foundation/log.h"
+#include "foundation/registries/sprite_manager_wrapper.h"
 #include "foundation/roots/configurable_root.h"
 #include "foundation/roots/resource_root.h"
 #include "foundation/text/localization_wrapper.h"
@@ -32,6 +33,8 @@
 #include "ui/prelevel/match3_level_info_reskin.h"
 #include "ui/prelevel/prebooster_info.h"
 #include "ui/sound/music_player.h"
+#include "ui/tutorial/tutorial_arrows.h"
+#include "ui/tutorial/tutorial_help_message_popup.h"
 
 namespace ember {
 namespace {
@@ -241,8 +244,6 @@ void Match3LevelInfoPopup::UnlockBooster(const std::string& key, int tutorReward
   _contexts->playerData.CreateEntity().AddSaveData(DataTypes::Resources);
 }
 
-// TODO(#6): fill the message with the slot's text and the picture `ZivaverTutorImgId` at the upper left, and show the
-// arrow step `TutorInstanceId`, once the tutorial's popups exist.
 void Match3LevelInfoPopup::StartPreboosterTutor(const PreboosterInfo& slot) {
   for (const std::string_view name : {kMessagePopup, kArrowsPopup}) {
     if (!_contexts->HasPopup(name)) continue;
@@ -250,6 +251,16 @@ void Match3LevelInfoPopup::StartPreboosterTutor(const PreboosterInfo& slot) {
     popup.SetOpen(true);
     popup.SetClose(false);
     popup.SetNoShadow(true);
+  }
+  if (const Ref<TutorialHelpMessagePopup> message =
+          _contexts->HasPopup(kMessagePopup) ? _contexts->GetPopup<TutorialHelpMessagePopup>() : nullptr) {
+    message->SetText(slot.tutorTextLocalizationKey);
+    if (message->Image) message->Image->sprite = _contexts->SpriteManager().ById(ZivaverTutorImgId);
+    message->PlaceAt(TutorHelpPosition::TopLeftCorner);
+  }
+  if (const Ref<TutorialArrows> arrows =
+          _contexts->HasPopup(kArrowsPopup) ? _contexts->GetPopup<TutorialArrows>() : nullptr) {
+    arrows->ShowTutorialStep(slot.TutorInstanceId);
   }
   Log::MessageFormat("Start spawn tutorial arrows: {0}", slot.TutorInstanceId);
 }
