@@ -6,10 +6,12 @@
 #include "town/characters/paths/path_types.h"
 #include "town/characters/reactions/reaction_manager.h"
 #include "town/characters/reactions/reaction_triggers.h"
+#include "town/characters/render_sorting.h"
 
 namespace ember {
 
 void RegisterCharacterTypes(TypeRegistry& types) {
+  types.Add<RenderSorting>();
   types.Add<CharacterDescriptionCollectionAsset, ReactionManagerAsset, ReactionCollectionAsset,
             ReactionDescriptionAsset>();
   types.Add<TrueReactionTriggerAsset, FalseReactionTriggerAsset, MinimalTimeTriggerAsset, DistanceToPointTriggerAsset,

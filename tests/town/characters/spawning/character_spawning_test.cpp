@@ -78,5 +78,18 @@ TEST_F(CastInTown, SendMarlaToSitOnTheBenchThatIsTapped) {
   EXPECT_FALSE(contexts().input.hasObjectClick());
 }
 
+TEST_F(CastInTown, BringsInALocationsOwnCastOnlyWhenNobodyHasBeenThere) {
+  EnterTown();
+  CharactersHelper::KillEntities(contexts());
+  Tick();
+  CharactersHelper::ClearCharsActiveState();
+  CharactersHelper::ChangeScene(contexts());
+  EXPECT_FALSE(contexts().characters.HasId("nessa"));
+
+  CharactersHelper::SetCharacterStates({});
+  CharactersHelper::ChangeScene(contexts());
+  for (const Place& place : kYard) EXPECT_EQ(PlaceOf(place.id), place.position) << place.id;
+}
+
 }  // namespace
 }  // namespace ember
