@@ -2,6 +2,7 @@
 
 #include "app/app_types.h"
 #include "app/town/town_types.h"
+#include "economy/windows/reward_window_types.h"
 #include "foundation/foundation_types.h"
 #include "persistence/persistence_types.h"
 #include "protocol/protocol_types.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterUiTypes(types);
   RegisterQuestTypes(types);
   RegisterStoryTypes(types);
+  RegisterRewardWindowTypes(types);
   RegisterTownTypes(types);
 }
 

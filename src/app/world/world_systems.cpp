@@ -7,6 +7,7 @@
 #include "app/town/night/night_behaviour_collection.h"
 #include "app/town/timelines/timeline_manager.h"
 #include "economy/lives/live_cooldown_system.h"
+#include "economy/windows/reward_click_system.h"
 #include "ecs/contexts.h"
 #include "ecs/feature.h"
 #include "foundation/config/game_config_manager.h"
@@ -18,6 +19,9 @@
 #include "town/characters/reactions/reaction_validation_systems.h"
 #include "town/characters/spawning/character_spawn_systems.h"
 #include "town/characters/systems/character_view_systems.h"
+#include "town/quests/quest_play_systems.h"
+#include "town/quests/quest_state_systems.h"
+#include "town/quests/window/quest_window_systems.h"
 #include "ui/hud/hud_systems.h"
 #include "ui/popups/popup_systems.h"
 
@@ -56,13 +60,19 @@ void AddPlayerData(SystemList& systems, Contexts& contexts) {
 
   // TODO(#9): PremiumAccountSystem
 
-  // TODO(#6): ChangeActiveQuestsSystem
+  systems.Add<ChangeActiveQuestsSystem>(contexts);
   systems.Add<SaveDataSystem>(contexts);
 }
 
-void AddQuests([[maybe_unused]] SystemList& systems, [[maybe_unused]] Contexts& contexts) {
-  // TODO(#6): AutoStartActiveQuestsSystem, InitializeQuestsSystem, AddQuestToWindowSystem, ScheduleQuestSystem,
-  // RemoveCompletedQuestFromWindowSystem, RefreshQuestIfLoadingFinishedSystem, QuestTaskClickSystem, PlayQuestSystem
+void AddQuests(SystemList& systems, Contexts& contexts) {
+  systems.Add<AutoStartActiveQuestsSystem>(contexts);
+  systems.Add<InitializeQuestsSystem>(contexts);
+  systems.Add<AddQuestToWindowSystem>(contexts);
+  systems.Add<ScheduleQuestSystem>(contexts);
+  systems.Add<RemoveCompletedQuestFromWindowSystem>(contexts);
+  systems.Add<RefreshQuestIfLoadingFinishedSystem>(contexts);
+  systems.Add<QuestTaskClickSystem>(contexts);
+  systems.Add<PlayQuestSystem>(contexts);
 }
 
 void AddBuildings(SystemList& systems, Contexts& contexts) {
@@ -104,7 +114,7 @@ void AddInterface(SystemList& systems, Contexts& contexts) {
 
   systems.Add<SyncSpeechBubbleSystem>(contexts);
   systems.Add<PopupBackgroundSystem>(contexts);
-  // TODO(#6): RewardClickSystem
+  systems.Add<RewardClickSystem>(contexts);
   systems.Add<OpenClosePopupSystem>(contexts);
 }
 
@@ -124,11 +134,11 @@ void AddCamera(SystemList& systems, Contexts& contexts) {
   systems.Add<CameraPositionClampingSystem>(contexts);
 }
 
-void AddOutcomes([[maybe_unused]] SystemList& systems, [[maybe_unused]] Contexts& contexts) {
+void AddOutcomes(SystemList& systems, Contexts& contexts) {
   // TODO(#9): EventsActivationControlSystem, EventsDifferentReactionsSystem, EventsConditionControlSystem,
   // VideoWatchedSystem
 
-  // TODO(#6): QuestsPopupAutoOpenSystem
+  systems.Add<QuestsPopupAutoOpenSystem>(contexts);
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/quests_context.h"
+#include "engine/assets/localization.h"
 #include "engine/core/engine_log.h"
 #include "engine/data/field_types.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/streams/stream.h"
+#include "engine/text/localized_text.h"
 #include "engine/widgets/ui_text.h"
 #include "foundation/config/prebooster_config.h"
 #include "foundation/roots/configurable_root.h"
@@ -147,17 +149,20 @@ void BaseRewardWindow::Describe(Fields& fields) {
   fields.Action("GetReward", this, &BaseRewardWindow::GetReward);
 }
 
+void BaseRewardWindow::ShowTitle(const std::string& key) {
+  if (!titleName || key.empty()) return;
+  // A key without a category is one of the story's.
+  const std::string term = key.find('/') == std::string::npos ? std::string(LocalizationWrapper::KeyPrefix) + key : key;
+  if (LocalizedText* automatic = titleName->GetNode().Get<LocalizedText>()) return automatic->SetKey(term);
+  titleName->text = TextKey{term}.Text();
+}
+
 void BaseRewardWindow::ChangeRewardScreenSettings(bool isVideoReward) {
-  if (titleName && _contexts && _contexts->Localization()) {
-    titleName->text = _contexts->Localization()->GetText(isVideoReward ? rewardTitle : dayFinishedTitle);
-  }
+  ShowTitle(isVideoReward ? rewardTitle : dayFinishedTitle);
   startAfterReward = isVideoReward;
 }
 
-void BaseRewardWindow::SetTitle(std::string textId) {
-  if (textId.empty() || !titleName || !_contexts || !_contexts->Localization()) return;
-  titleName->text = _contexts->Localization()->GetText(textId);
-}
+void BaseRewardWindow::SetTitle(std::string textId) { ShowTitle(textId); }
 
 void BaseRewardWindow::StoreRewards(std::vector<Reward> list, bool temporary, std::string source) {
   rewards = std::move(list);
@@ -170,7 +175,11 @@ std::string BaseRewardWindow::RewardLine(const Reward& reward) const {
   std::string name;
   for (const RewardLocalKey& key : RewardNameLocalKeys) {
     if (key.type != reward.type) continue;
-    if (_contexts && _contexts->Localization()) name = _contexts->Localization()->GetText(key.localizationKey);
+    const std::string term = key.localizationKey.find('/') == std::string::npos
+                                 ? std::string(LocalizationWrapper::KeyPrefix) + key.localizationKey
+                                 : key.localizationKey;
+    // A key without a text names nothing.
+    if (!key.localizationKey.empty() && TextKey{term}.Text() != term) name = TextKey{term}.Text();
     break;
   }
   const std::string count = std::to_string(reward.count);

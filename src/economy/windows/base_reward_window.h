@@ -41,6 +41,7 @@ class BaseRewardWindow : public BasePopup {
   void OnCloseAction() override;
 
  private:
+  void ShowTitle(const std::string& key);
   void CloseAfterClaim();
 
  protected:

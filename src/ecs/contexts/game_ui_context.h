@@ -121,8 +121,7 @@ class GameUIContext final : public GameUIContextBase {
   /// Marks `popup` as the building-choice panel. The mark outlasts a view, so each new view may come to do it again.
   void MarkChoseBuildingPopup(GameUIEntity& popup, Ref<ChoseBuildingPopup> view);
 
-  /// The quest window's view, which is made if need be; none when that fails.
-  // TODO(#6): define it beside the quest window, over the popup registry.
+  /// The quest window's view, which is made if need be; none when that fails or there is no such popup.
   Ref<ember::QuestWindow> QuestWindow();
 
  private:

@@ -14,6 +14,8 @@ class ActiveQuestsStateData final {
  public:
   bool IsCompleted(std::string_view questId) const { return _completedHashSet.contains(questId); }
   int CompletedCount() const { return static_cast<int>(_compeleted.size()); }
+  /// In the order of completion.
+  const std::vector<std::string>& CompletedIds() const { return _compeleted; }
   /// Ignores an empty id.
   void MarkComplete(const std::string& questId);
   void RemoveFromCompleted(std::string id);

@@ -22,11 +22,13 @@
 #include "town/quests/message_view_fade_view.h"
 #include "town/quests/quest_description.h"
 #include "town/quests/window/new_task_popup.h"
+#include "town/quests/window/quest_task_view.h"
+#include "town/quests/window/quest_window.h"
 
 namespace ember {
 
 void RegisterQuestTypes(TypeRegistry& types) {
-  types.Add<QuestDescriptionCollectionAsset, MessageViewFadeView, NewTaskPopup>();
+  types.Add<QuestDescriptionCollectionAsset, MessageViewFadeView, NewTaskPopup, QuestTaskView, QuestWindow>();
   types.Add<AdsShowAction, CancelFollowCameraAction, CommentAction, GrantQuestAction, QuestCompositeAction,
             RewardAction, TimerAction>();
   types.Add<BlockButtonAction, InputNameAction, OpenPopupAction, ShowGameViewAction, WaitClickOnButtonAction,

@@ -208,11 +208,10 @@ Vec3 TopPanel::GetFinishPosition(RewardType type) const {
 void TopPanel::SetStarsFlying(bool areFlying) {
   _starAnimationIsActive = areFlying;
   _contexts->gameUI.LockAllButtons(areFlying);
-  // TODO(#6): the quest window always exists.
-  if (!_contexts->HasPopup("QuestWindow")) return;
-  const Ref<QuestWindow> window = _contexts->GetPopup<QuestWindow>();
+  const Ref<QuestWindow> window = _contexts->gameUI.QuestWindow();
+  if (!window) return;
   window->TabButtonsActive(!areFlying);
-  window->ScrollRect->SetEnabled(!areFlying);
+  if (window->ScrollRect) window->ScrollRect->SetEnabled(!areFlying);
 }
 
 }  // namespace ember

@@ -112,10 +112,20 @@ class PuzzleRoad : public TownTest {
 
   /// Play, and the pre-level popup's start, by touches; returns once the board waits for the first move.
   void StartLevel() {
+    CloseQuestWindow();
     TapNode("PlayLevel");
     TapNode("Match3LevelInfoPopup/Frame/Body/Play");
     AwaitArrival();
     ASSERT_TRUE(RunUntil([] { return IsWaitingForMove(); }, kLevelSeconds)) << "the board never waits for a move";
+  }
+
+  /// In the first levels the town shows the day's tasks when the player comes back; the player closes them.
+  void CloseQuestWindow() {
+    Wait(1);
+    if (contexts().HasPopup("QuestWindow") && contexts().IsPopupOpened("QuestWindow")) {
+      TapNode("QuestWindow/Frame/Close");
+      Wait(0.5);
+    }
   }
 
   /// The best move that the board offers, played as the player's swap.
