@@ -53,9 +53,10 @@ TEST_F(InterfaceSteps, OpenAndCloseAPopupAndWaitOnlyForALaterClosing) {
 }
 
 TEST_F(InterfaceSteps, EndTheTaskOnAPopupThatDoesNotExist) {
+  const DirectorState before = contexts().gameUI.gameUIView().value->GetState();
   const auto play = PlayTask({Open("NoSuchPopup", true), Step<ShowGameViewAction>()});
   EXPECT_TRUE(play->failed());
-  EXPECT_EQ(contexts().gameUI.gameUIView().value->GetState(), DirectorState::None);
+  EXPECT_EQ(contexts().gameUI.gameUIView().value->GetState(), before);
 }
 
 TEST_F(InterfaceSteps, HideAndShowTheHeadUpDisplay) {
