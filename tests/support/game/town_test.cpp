@@ -16,7 +16,14 @@ namespace {
 constexpr double kPatienceSeconds = 30;
 constexpr double kSettleSeconds = 0.6;
 
+constexpr std::string_view kWithoutStory = R"({"$type": "GeneralConfigurationDescriptionAsset",
+  "GeneralConfigurationDescription": {"FirstQuests": [], "StartScene": "typography", "GameScenesDescription": {"Scenes": []}}})";
+
 }  // namespace
+
+TownTest::TownTest(Story story) {
+  if (story == Story::Left) AddResource("config/GeneralConfiguration.json", kWithoutStory);
+}
 
 void TownTest::Launch() { Scenes().Load(SceneNames::First); }
 

@@ -14,6 +14,12 @@ namespace ember {
 
 class TownTest : public GameTest {
  public:
+  /// Whether a new player starts with the story's first tasks, which take the town over at once.
+  enum class Story { Left, Told };
+
+  /// A test that is not about the story leaves it out, so that the town waits for its touches.
+  explicit TownTest(Story story = Story::Left);
+
   /// Asks for the first scene. Whatever a test has saved before is what the game finds.
   void Launch();
   /// Launches, accepts the terms if they are shown, presses Play and waits until the loading screen has gone. Throws
