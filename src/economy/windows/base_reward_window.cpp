@@ -83,10 +83,19 @@ void ExtendEndless(PlayerDataContext& player, RewardType type, TimeSpan minutes)
   }
 }
 
-int UnlockLevel(const char* configId) {
+/// The level at which a pre-level booster opens. The third endless booster is configured under its plain booster's id
+/// in this game; one that is not configured at all is taken as open.
+int UnlockLevel(const EndlessPrebooster& endless) {
   const ConfigurableRoot* configurable = Contexts::sharedInstance().assets.configurableRoot().value.Get();
   if (!configurable || !configurable->PreboosterConfig.Get()) return 0;
-  return configurable->PreboosterConfig->ById(configId).unlockLevel;
+  const PreboosterConfig& config = *configurable->PreboosterConfig;
+  for (const char* id : {endless.configId, BoosterId(endless.plainType)}) {
+    for (const PreboosterConfig::PreboosterInfo& info : config.PreboosterInfos) {
+      if (info.id == id) return info.unlockLevel;
+    }
+  }
+  EngineLog::Warning(std::string("No pre-level booster is configured as ") + endless.configId);
+  return 0;
 }
 
 /// Credits one entry of the walk, and names what its icon flies as: an endless booster that is still locked flies
@@ -122,7 +131,7 @@ Reward GrantEntry(const Reward& entry, bool isTemporary, const std::string& sour
     case RewardType::TwoAirplanesInf:
       for (const EndlessPrebooster& endless : kEndlessPreboosters) {
         if (endless.type != entry.type) continue;
-        if (Contexts::Match3Level() >= UnlockLevel(endless.configId)) {
+        if (Contexts::Match3Level() >= UnlockLevel(endless)) {
           ExtendEndless(player, entry.type, TimeSpan::FromMinutes(entry.count));
           ReportEarned(entry.type, source, entry.count);
           return entry;

@@ -1,11 +1,14 @@
 #include "support/game/town_test.h"
 
+#include <regex>
 #include <stdexcept>
+#include <string>
 
 #include "app/loading/loading.h"
 #include "app/loading/loading_screen.h"
 #include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/shared_context.h"
+#include "engine/assets/asset_pack.h"
 #include "engine/assets/preferences.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/widgets/canvas.h"
@@ -16,13 +19,18 @@ namespace {
 constexpr double kPatienceSeconds = 30;
 constexpr double kSettleSeconds = 0.6;
 
-constexpr std::string_view kWithoutStory = R"({"$type": "GeneralConfigurationDescriptionAsset",
-  "GeneralConfigurationDescription": {"FirstQuests": [], "StartScene": "typography", "GameScenesDescription": {"Scenes": []}}})";
+constexpr const char* kGeneralConfiguration = "config/GeneralConfiguration.json";
+
+/// The shipped configuration, but with no first tasks.
+std::string WithoutStory() {
+  const std::string shipped = BuiltInAssets().ReadFile(kGeneralConfiguration).value_or("");
+  return std::regex_replace(shipped, std::regex(R"re("FirstQuests"\s*:\s*\[[^\]]*\])re"), R"("FirstQuests": [])");
+}
 
 }  // namespace
 
 TownTest::TownTest(Story story) {
-  if (story == Story::Left) AddResource("config/GeneralConfiguration.json", kWithoutStory);
+  if (story == Story::Left) AddResource(kGeneralConfiguration, WithoutStory());
 }
 
 void TownTest::Launch() { Scenes().Load(SceneNames::First); }
