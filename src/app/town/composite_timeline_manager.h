@@ -33,6 +33,9 @@ class ITimeLineManager : public Object {
 
 class CompositeTimelineManager final : public CompositeManager<ITimeLineManager> {
  public:
+  /// The scenes' registries, in the order in which they were added.
+  std::vector<ITimeLineManager*> TimelineManagers() const { return Managers(); }
+
   /// Absent for an unknown id.
   Ref<TimelineDirector> ById(std::string_view id) const {
     const ITimeLineManager* manager = FirstWith(id);

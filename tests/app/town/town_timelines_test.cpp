@@ -46,7 +46,7 @@ TEST_F(TownTimelineRegistry, FindsTheFirstSceneWithAnIdAndAnswersNoneForAnUnknow
   InitalizeTimelinesSystem system(contexts());
   contexts().TimelineManager.Add(first);
   system.TearDown();
-  EXPECT_TRUE(contexts().TimelineManager.Managers().empty());
+  EXPECT_TRUE(contexts().TimelineManager.TimelineManagers().empty());
 }
 
 class TownTimelines : public GameTest {
@@ -86,11 +86,16 @@ TEST_F(TownTimelines, AClipSwitchesItsObjectOnceWhilePlayingAndTheLookStays) {
   EXPECT_EQ(SignLook()->Id, "typography_sign_2");
 }
 
-TEST_F(TownTimelines, AnObjectWithoutALookEndsTheMomentWithAnError) {
+TEST_F(TownTimelines, AnObjectWithoutALookEndsOnlyThatMomentAndTheTimelinePlaysOn) {
   contexts().SceneObjectManager.ById("typography_sign")->View->ViewInstance->GetNode().Destroy();
-  MakeDirector("Story").Play(AssetRef<TimelineAsset>("timelines/test/sign"));
+  TimelineDirector& director = MakeDirector("Story");
+  director.Play(AssetRef<TimelineAsset>("timelines/test/sign"));
   Wait(0.6);
-  EXPECT_FALSE(TakeErrors().empty());
+  EXPECT_TRUE(director.IsPlaying());
+  EXPECT_FALSE(SignLook());
+  Wait(1.5);
+  EXPECT_FALSE(director.IsPlaying());
+  EXPECT_FALSE(SignLook());
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "app/town/objects/scene_object_helper.h"
 #include "app/town/objects/view_instance.h"
 #include "ecs/contexts.h"
-#include "engine/core/engine_log.h"
 #include "engine/data/field_types.h"
+#include "foundation/log.h"
 
 namespace ember {
 namespace {
@@ -39,7 +39,7 @@ void ReplaceSceneObjectStateMixerBehaviour::Mix(TimelineDirector& /*director*/, 
       SwitchUnlessShown(contexts, static_cast<const ReplaceSceneObjectStateClip&>(*input.clip).template_);
     }
   } catch (const std::exception& error) {
-    EngineLog::Error(fmt::format("Switching a town object in a timeline failed: {}", error.what()));
+    Log::MessageException(error);
   }
 }
 
