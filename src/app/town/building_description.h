@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/asset_pack.h"
@@ -11,6 +12,10 @@
 namespace ember {
 
 struct BuildingResourceDescription {
+  BuildingResourceDescription() = default;
+  BuildingResourceDescription(std::string prefabId, std::string iconId, int price)
+      : PrefabId(std::move(prefabId)), Price(price), IconId(std::move(iconId)) {}
+
   /// The variant's view.
   std::string PrefabId;
   /// In coins.

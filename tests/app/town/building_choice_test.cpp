@@ -180,8 +180,7 @@ TEST_F(BuildingChoice, ATouchOnAShapeOfTheBuildingItselfOpensThePanelAtPrice) {
 
 TEST_F(BuildingChoice, ABuildingWithMoreOptionsThanThePanelShowsThoseThatFit) {
   auto description = std::make_shared<BuildingDescription>(*House().building().value);
-  description->Options.push_back(
-      std::make_shared<BuildingResourceDescription>(BuildingResourceDescription{"typography_house_2", 900, ""}));
+  description->Options.push_back(std::make_shared<BuildingResourceDescription>("typography_house_2", "", 900));
   House().ReplaceBuilding(description);
   OfferAtPrice();
   ASSERT_TRUE(IsPanelShown());
