@@ -68,7 +68,8 @@ Stream JumpToBenchActionProcessor::Play(AIEntity& entity,
     if (IsoObject* walker = character.isoObjectReference().value.Get()) walker->SetPosition(seat->Position());
 
     CharacterViewInstance* view = character.hasCharacterView() ? character.characterView().value.Get() : nullptr;
-    if (!view || !view->Director) return Stream();
+    // Without a director the player says so and the sitting ends at once.
+    if (!view || !view->Director) return PlayableExtensions::AsObservable(view ? view->Director : nullptr);
     const AssetRef<TimelineAsset> sitting =
         CharacterDescriptionHelper::GetAnimation(*character.character().value, description->SitAnimationName);
     if (!sitting) {
