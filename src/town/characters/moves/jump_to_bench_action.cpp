@@ -11,6 +11,7 @@
 #include "engine/animation/timelines/timeline_director.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/error.h"
+#include "engine/core/type_name.h"
 #include "engine/data/field_types.h"
 #include "engine/iso/iso_object.h"
 #include "foundation/authoring_markers.h"
@@ -27,7 +28,7 @@ std::shared_ptr<SceneObject> JumpToBenchActionDescription::GetTarget() const {
 
 std::string JumpToBenchActionDescription::ToString() const {
   return fmt::format("JumpToBench: TargetPoint: {} LocalPoint: {} SitAnimationName: {} Direction: {}", TargetPointId,
-                     LocalPointId, SitAnimationName, static_cast<int>(BenchDirection));
+                     LocalPointId, SitAnimationName, EnumName(BenchDirection));
 }
 
 void JumpToBenchActionDescription::Describe(Fields& fields) {
@@ -50,7 +51,7 @@ Vec3 JumpToBenchActionProcessor::BenchForward(Direction direction) {
     default:
       EngineLog::Error(fmt::format(
           "There is only 4 states of bench: NorthEast, NorthWest, SouthWest, SouthEast and you set it to: {}",
-          static_cast<int>(direction)));
+          EnumName(direction)));
       return {1, 0, 0};
   }
 }
