@@ -86,14 +86,17 @@ TEST_F(TownTimelines, AClipSwitchesItsObjectOnceWhilePlayingAndTheLookStays) {
   EXPECT_EQ(SignLook()->Id, "typography_sign_2");
 }
 
-TEST_F(TownTimelines, AnObjectWithoutALookEndsOnlyThatMomentAndTheTimelinePlaysOn) {
+TEST_F(TownTimelines, AnObjectWithoutALookEndsOnlyThatMomentWithAnErrorAndTheTimelinePlaysOn) {
   contexts().SceneObjectManager.ById("typography_sign")->View->ViewInstance->GetNode().Destroy();
   TimelineDirector& director = MakeDirector("Story");
   director.Play(AssetRef<TimelineAsset>("timelines/test/sign"));
   Wait(0.6);
+  EXPECT_FALSE(TakeErrors().empty());
   EXPECT_TRUE(director.IsPlaying());
   EXPECT_FALSE(SignLook());
+  // Each moment of the clip tries again, and fails again.
   Wait(1.5);
+  EXPECT_FALSE(TakeErrors().empty());
   EXPECT_FALSE(director.IsPlaying());
   EXPECT_FALSE(SignLook());
 }

@@ -5,8 +5,8 @@
 #include "app/town/objects/scene_object_helper.h"
 #include "app/town/objects/view_instance.h"
 #include "ecs/contexts.h"
+#include "engine/core/error.h"
 #include "engine/data/field_types.h"
-#include "foundation/log.h"
 
 namespace ember {
 namespace {
@@ -33,14 +33,12 @@ void ReplaceSceneObjectStateClip::Describe(Fields& fields) {
 
 void ReplaceSceneObjectStateMixerBehaviour::Mix(TimelineDirector& /*director*/, std::span<const TrackInput> inputs) {
   Contexts& contexts = Contexts::sharedInstance();
-  try {
+  Guard("switching a town object in a timeline", [&] {
     for (const TrackInput& input : inputs) {
       if (input.weight <= 0) continue;
       SwitchUnlessShown(contexts, static_cast<const ReplaceSceneObjectStateClip&>(*input.clip).template_);
     }
-  } catch (const std::exception& error) {
-    Log::MessageException(error);
-  }
+  });
 }
 
 std::unique_ptr<TrackMixer> ReplaceSceneObjectStateTrack::MakeMixer() const {
