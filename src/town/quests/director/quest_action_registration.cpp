@@ -9,6 +9,7 @@
 #include "town/quests/actions/comment_action.h"
 #include "town/quests/actions/day_night_actions.h"
 #include "town/quests/actions/fade_actions.h"
+#include "town/quests/actions/grant_quest_action.h"
 #include "town/quests/actions/move_camera_actions.h"
 #include "town/quests/actions/popup_actions.h"
 #include "town/quests/actions/reward_action.h"
@@ -37,10 +38,10 @@ void Sync(QuestActionFactory& registry, Contexts& contexts) {
 
 }  // namespace
 
+// One factory for each class of step. A class that came twice would keep the later one.
 std::shared_ptr<QuestDirector> MakeQuestDirector(Contexts& contexts) {
   auto actions = std::make_shared<QuestActionFactory>();
   QuestActionFactory& registry = *actions;
-  // TODO(#6): the factories of the other steps, in their places in this order.
   Async<ChoseBuildingAsyncDirectorFactory>(registry, contexts);
   Async<ShowTimelineAsyncDirectorFactory>(registry, contexts);
   Async<PlayComicsAsyncDirectorFactory>(registry, contexts);
@@ -67,6 +68,7 @@ std::shared_ptr<QuestDirector> MakeQuestDirector(Contexts& contexts) {
   Async<PlayAnimationAsyncDirectorFactory>(registry, contexts);
   Async<TimerActionFactory>(registry, contexts);
   Async<AdsShowActionFactory>(registry, contexts);
+  Sync<GrantQuestActionFactory>(registry, contexts);
   Sync<ChangeSceneObjectStateDirectorFactory>(registry, contexts);
   Sync<BlockButtonActionSyncDirector>(registry, contexts);
   Sync<OpenPopupSyncDirectoryFactory>(registry, contexts);
