@@ -10,10 +10,17 @@
 #include "app/town/objects/scene_object_helper.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/characters_context.h"
+#include "engine/animation/clips/state_animator.h"
 #include "engine/core/engine_log.h"
 #include "engine/iso/iso_object.h"
+#include "foundation/log.h"
+#include "foundation/registries/sprite_manager_wrapper.h"
+#include "foundation/text/localization_wrapper.h"
+#include "town/characters/actions/animation_actions.h"
+#include "town/characters/bubbles/bubble_actions.h"
 #include "town/characters/character_description.h"
 #include "town/characters/character_view_instance.h"
+#include "town/characters/moves/move_action.h"
 
 namespace ember {
 
@@ -72,6 +79,27 @@ Vec3 CharactersHelper::GetForwardVectorForDirection(Direction direction) {
       return {-1, 0, 1};
   }
   throw std::out_of_range(fmt::format("No direction {}", static_cast<int>(direction)));
+}
+
+bool CharactersHelper::ValidateAction(Contexts& contexts, const MoveDescription& description) {
+  return contexts.SceneObjectManager.ById(description.TargetPointId) != nullptr;
+}
+
+bool CharactersHelper::ValidateAction(Contexts& contexts, const ShowTextDescription& description) {
+  const Ref<LocalizationWrapper> localization = contexts.Localization();
+  return description.Delay >= 0 && localization && localization->HasKey(description.LocalizationKey);
+}
+
+bool CharactersHelper::ValidateAction(const CharacterViewInstance& view, const AnimationDescription& description) {
+  if (!view.Animator) {
+    Log::MessageErrorFormat("There is no animator on viewInstance: {0}", view.Id);
+    return false;
+  }
+  return view.Animator->LengthOf(description.AnimationName).has_value();
+}
+
+bool CharactersHelper::ValidateAction(Contexts& contexts, const ShowIconDescription& description) {
+  return contexts.SpriteManager().HasId(description.SpriteId);
 }
 
 }  // namespace ember

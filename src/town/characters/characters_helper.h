@@ -14,8 +14,13 @@
 
 namespace ember {
 
+class AnimationDescription;
 class CharactersEntity;
+class CharacterViewInstance;
 class Contexts;
+class MoveDescription;
+class ShowIconDescription;
+class ShowTextDescription;
 class IsoObject;
 class Node;
 struct CharacterDescription;
@@ -91,6 +96,17 @@ class CharactersHelper final {
                                 const std::string& pointId);
   /// Throws `std::out_of_range` for a number that names no direction.
   static Vec3 GetForwardVectorForDirection(Direction direction);
+  // Whether an action can be played as authored.
+
+  /// The town has the object to walk to.
+  static bool ValidateAction(Contexts& contexts, const MoveDescription& description);
+  /// The text exists and its delay is not negative.
+  static bool ValidateAction(Contexts& contexts, const ShowTextDescription& description);
+  /// The view's animator has that state; a view without an animator is logged.
+  static bool ValidateAction(const CharacterViewInstance& view, const AnimationDescription& description);
+  /// The sprite is registered.
+  static bool ValidateAction(Contexts& contexts, const ShowIconDescription& description);
+
   /// The name before "(Clone)", lower-cased.
   static std::string GetCharacterName(std::string_view gameObjectName);
 };

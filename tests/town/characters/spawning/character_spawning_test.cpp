@@ -6,7 +6,11 @@
 #include "ecs/contexts/quests_context.h"
 #include "engine/iso/iso_object.h"
 #include "support/game/town_test.h"
+#include "town/characters/actions/animation_actions.h"
+#include "town/characters/bubbles/bubble_actions.h"
+#include "town/characters/character_view_instance.h"
 #include "town/characters/characters_helper.h"
+#include "town/characters/moves/move_action.h"
 
 namespace ember {
 namespace {
@@ -89,6 +93,34 @@ TEST_F(CastInTown, BringsInALocationsOwnCastOnlyWhenNobodyHasBeenThere) {
   CharactersHelper::SetCharacterStates({});
   CharactersHelper::ChangeScene(contexts());
   for (const Place& place : kYard) EXPECT_EQ(PlaceOf(place.id), place.position) << place.id;
+}
+
+TEST_F(CastInTown, TellWhetherAnActionCanBePlayedAsAuthored) {
+  EnterTown();
+  MoveDescription walk;
+  ShowTextDescription text;
+  ShowIconDescription icon;
+  AnimationDescription animation;
+  const CharacterViewInstance& marla = *Character("marla").characterView().value;
+
+  walk.TargetPointId = "typography_bench";
+  text.LocalizationKey = "char_marla_bench";
+  icon.SpriteId = "marla_happy";
+  animation.AnimationName = "sit";
+  EXPECT_TRUE(CharactersHelper::ValidateAction(contexts(), walk));
+  EXPECT_TRUE(CharactersHelper::ValidateAction(contexts(), text));
+  EXPECT_TRUE(CharactersHelper::ValidateAction(contexts(), icon));
+  EXPECT_TRUE(CharactersHelper::ValidateAction(marla, animation));
+
+  walk.TargetPointId = "nowhere";
+  text.Delay = -1;
+  icon.SpriteId = "nothing";
+  animation.AnimationName = "dance";
+  EXPECT_FALSE(CharactersHelper::ValidateAction(contexts(), walk));
+  EXPECT_FALSE(CharactersHelper::ValidateAction(contexts(), text));
+  EXPECT_FALSE(CharactersHelper::ValidateAction(contexts(), icon));
+  EXPECT_FALSE(CharactersHelper::ValidateAction(marla, animation));
+  TakeErrors();
 }
 
 }  // namespace
