@@ -23,7 +23,7 @@ Verdict PlayCampaign(const CampaignOptions& options) {
     story.PlayTheFirstDay();
   } catch (const std::exception& error) {
     failure = error.what();
-    fmt::print("the first day stopped: {}\n", failure);
+    fmt::print("the first day stopped: {}\ntasks: {}\n", failure, story.TaskStates());
   }
   const StoryProgress& progress = story.Progress();
   fmt::print("{} of {} tasks done, {} of {} levels won, {} touches\n", progress.completed, progress.tasks.size(),

@@ -99,6 +99,26 @@ std::string WhyThePlayButtonIsOut() {
   }
 }
 
+/// The first touchable node at or below `root` that is called `name`.
+Node* TouchableCalled(Node& root, std::string_view name) {
+  if (!root.IsActive()) return nullptr;
+  if (root.name == name && Touchable(root)) return &root;
+  for (Node* child : root.Children()) {
+    if (Node* found = TouchableCalled(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+/// The button that pays for the task whose title is `title`: the nearest one of its row. The title itself when the row
+/// has none.
+Node& PayButtonBeside(Node& title) {
+  constexpr std::string_view kPayButton = "Pay";
+  for (Node* row = title.Parent(); row; row = row->Parent()) {
+    if (Node* button = TouchableCalled(*row, kPayButton)) return *button;
+  }
+  return title;
+}
+
 }  // namespace
 
 StoryBot::StoryBot(Playthrough& game, LevelBot& levels) : _game(game), _levels(levels) {}
@@ -161,11 +181,13 @@ bool StoryBot::FollowTheHint() {
 bool StoryBot::AnswerNamePopup() {
   if (!Shows(kNameField)) return false;
   _game.Wait(kSettleSeconds);
+  if (!Shows(kNameField)) return false;
   _game.Tap(TouchPoint(ActiveNode(kNameField)));
   _game.Type(kPlayerName);
   _game.Wait(kSettleSeconds);
   _game.Tap(TouchPoint(ActiveNode(kNameOk)));
   _progress.touches += 2;
+  fmt::print("touch {} and {}, after typing {}\n", kNameField, kNameOk, kPlayerName);
   return true;
 }
 
@@ -173,9 +195,12 @@ bool StoryBot::TapAnyOf(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     Node* node = Scenes().FindNode(path);
     if (!node || !Touchable(*node)) continue;
+    // What is still coming or already going is let be.
     _game.Wait(kSettleSeconds);
+    if (!Touchable(*node)) return false;
     _game.Tap(TouchPoint(*node));
     ++_progress.touches;
+    fmt::print("touch {}\n", path);
     return true;
   }
   return false;
@@ -203,9 +228,12 @@ bool StoryBot::TapAffordableTask() {
     // A row is known by the title it shows.
     const std::string title = texts ? texts->GetText(description.TitleId) : description.TitleId;
     if (Node* row = ShowingText(*window, title)) {
+      Node& pay = PayButtonBeside(*row);
       _game.Wait(kSettleSeconds);
-      _game.Tap(TouchPoint(*row));
+      if (!Touchable(pay)) return false;
+      _game.Tap(TouchPoint(pay));
       ++_progress.touches;
+      fmt::print("touch the row of {}\n", id);
       return true;
     }
   }
@@ -235,6 +263,21 @@ void StoryBot::PlayALevel() {
                      kScreenPatience)) {
     throw std::runtime_error("the town did not come back after a win");
   }
+}
+
+std::string StoryBot::TaskStates() const {
+  QuestsContext& quests = Contexts::sharedInstance().quests;
+  std::string states;
+  for (const std::string& id : _progress.tasks) {
+    const Ref<QuestsEntity> task = quests.ById(id);
+    const char* state = !task                 ? "unknown"
+                        : task->isCompleted() ? "completed"
+                        : task->isStarted()   ? "started"
+                        : task->isActive()    ? "active"
+                                              : "dormant";
+    states += fmt::format("{}{} {}", states.empty() ? "" : ", ", id, state);
+  }
+  return states;
 }
 
 void StoryBot::CountCompleted() {

@@ -35,6 +35,8 @@ class StoryBot final {
   void PlayTheFirstDay();
   /// How far it got, also when it stopped.
   const StoryProgress& Progress() const { return _progress; }
+  /// Each task of the day with the state it is in, for a message.
+  std::string TaskStates() const;
 
  private:
   /// One touch, or one level played; false when nothing on the screen could be answered.
