@@ -1,6 +1,7 @@
 #include "town/characters/character_types.h"
 
 #include "town/characters/actions/action_types.h"
+#include "town/characters/bones_tester.h"
 #include "town/characters/character_description_collection.h"
 #include "town/characters/moves/move_types.h"
 #include "town/characters/paths/path_types.h"
@@ -11,7 +12,7 @@
 namespace ember {
 
 void RegisterCharacterTypes(TypeRegistry& types) {
-  types.Add<RenderSorting>();
+  types.Add<RenderSorting, BonesTester>();
   types.Add<CharacterDescriptionCollectionAsset, ReactionManagerAsset, ReactionCollectionAsset,
             ReactionDescriptionAsset>();
   types.Add<TrueReactionTriggerAsset, FalseReactionTriggerAsset, MinimalTimeTriggerAsset, DistanceToPointTriggerAsset,
