@@ -28,12 +28,15 @@
 #include "ui/hud/star_screens.h"
 #include "ui/root/game_ui_view.h"
 #include "ui/sound/music_player.h"
+#include "ui/tutorial/tutorial_help_message_popup.h"
 
 namespace ember {
 namespace {
 
 using Has = QuestsMatcher;
 using Ui = GameUIMatcher;
+
+constexpr const char* kContentBlockKey = "contentBlockKey";
 
 void ShowHud(Contexts& contexts, bool isShown) {
   if (contexts.gameUI.hasGameUIView() && contexts.gameUI.gameUIView().value) {
@@ -76,6 +79,17 @@ bool LevelIsReached(const Contexts& contexts, const QuestTaskDescription& descri
          RequiredAreCompleted(contexts, description);
 }
 
+/// The levels that exist are all won: more are coming.
+void ShowContentBlock(Contexts& contexts) {
+  GameUIEntity& popup = contexts.FindOrCreatePopup<TutorialHelpMessagePopup>();
+  popup.SetOpen(true);
+  if (auto* message = popup.hasInstance() ? popup.instance().value.As<TutorialHelpMessagePopup>() : nullptr) {
+    message->PlaceAt(TutorHelpPosition::Center);
+    message->SetCloseButton();
+    message->SetText(kContentBlockKey);
+  }
+}
+
 }  // namespace
 
 // A tap on a row.
@@ -113,7 +127,7 @@ void QuestTaskClickSystem::OpenStarInfo() {
       if (Contexts::Match3Level() < contexts.assets.resourceRoot().value->GameConfig->Match3LevelBlock()) {
         return M3Controller::ShowPopup();
       }
-      // TODO(#6): open `TutorialHelpMessagePopup` in the centre, with its close button and the text "contentBlockKey".
+      ShowContentBlock(contexts);
     });
   }
   popup.SetOpen(true);

@@ -71,7 +71,7 @@ class NewspaperButton final : public NamedPopupButton {
   void ClickAction() override;
 };
 
-// TODO(#6): the quest window's template uses these two.
+/// A header of the quest window; it shows the tab of its index.
 class TabButton final : public BaseButton {
  public:
   Ref<Node> NotificationIcon;

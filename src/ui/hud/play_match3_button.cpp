@@ -13,6 +13,7 @@
 #include "puzzle/board/session/m3_controller.h"
 #include "social/analytics/firebase_manager.h"
 #include "ui/hud/top_panel.h"
+#include "ui/tutorial/tutorial_help_message_popup.h"
 
 namespace ember {
 
@@ -62,8 +63,14 @@ void PlayMatch3Button::OfferLevel() {
 }
 
 void PlayMatch3Button::TellOfTheEnd() {
-  // TODO(#6): open `TutorialHelpMessagePopup` in the centre, with its close button and the text "contentBlockKey".
   OnClick(false);
+  GameUIEntity& popup = _contexts->FindOrCreatePopup<TutorialHelpMessagePopup>();
+  popup.SetOpen(true);
+  if (auto* message = popup.hasInstance() ? popup.instance().value.As<TutorialHelpMessagePopup>() : nullptr) {
+    message->PlaceAt(TutorHelpPosition::Center);
+    message->SetCloseButton();
+    message->SetText("contentBlockKey");
+  }
 }
 
 }  // namespace ember

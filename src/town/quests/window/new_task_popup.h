@@ -13,10 +13,10 @@ namespace ember {
 class UiImage;
 class UiText;
 
-// TODO(#6): the toast's template, and how it slides in and out.
+// TODO(#6): the toast's template, for the grant step to show.
 class NewTaskPopup final : public BasePopup {
  public:
-  /// How far each toast is below the one before, in interface units.
+  /// How far the first toast slides in, in interface units; each later one slides that much further.
   static constexpr float BaseMoveOffset = 370;
 
   TemplateRef<NewTaskPopup> newTaskPrefab;
@@ -24,7 +24,8 @@ class NewTaskPopup final : public BasePopup {
   Ref<UiText> _shortDescription;
   float _baseMoveTime = 0.5f;
 
-  /// Fills a fresh toast; `offset` counts from 1 for the first toast on the screen.
+  /// Fills a fresh toast, slides it in, and after a while out again and away; `offset` counts from 1 for the first
+  /// toast on the screen.
   void SetInfoInView(SpriteRef sprite, const std::string& shortDescription, int offset);
 
   void Describe(Fields& fields) override;

@@ -91,7 +91,7 @@ struct ChapterProgress {
     if (!IsBeforeTheClose()) return 0;
     return all > 0 ? static_cast<float>(completed) / static_cast<float>(all) : 1.0f;
   }
-  bool IsFull() const { return completed >= all && IsBeforeTheClose(); }
+  bool IsFull() const { return completed == all && IsBeforeTheClose(); }
 };
 
 std::optional<ChapterProgress> ProgressOf(const QuestsContext& quests, const std::string& lastCompleted) {
