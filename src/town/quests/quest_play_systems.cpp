@@ -18,7 +18,7 @@
 #include "persistence/migration/migration_helper.h"
 #include "persistence/records/active_quests_state_data.h"
 #include "puzzle/board/session/m3_controller.h"
-#include "town/quests/actions/start_match_three_action.h"
+#include "town/quests/actions/story_flow_actions.h"
 #include "town/quests/director/quest_director.h"
 #include "town/quests/quest_description.h"
 #include "town/quests/quest_helper.h"
