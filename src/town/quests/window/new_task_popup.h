@@ -13,7 +13,6 @@ namespace ember {
 class UiImage;
 class UiText;
 
-// TODO(#6): the toast's template, for the grant step to show.
 class NewTaskPopup final : public BasePopup {
  public:
   /// How far the first toast slides in, in interface units; each later one slides that much further.
