@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "playtest/commands/game_options.h"
 #include "playtest/puzzle/level_bot.h"
 #include "playtest/puzzle/puzzle_view.h"
+#include "playtest/town/story_bot.h"
 
 namespace ember::playtest {
 namespace {
@@ -70,10 +72,10 @@ constexpr std::array<Limit, 7> kLimits{{
     {"growth_per_level_kb", 10},
 }};
 
+/// Stands for a figure that could not be measured, and is over every limit.
+constexpr double kUnmeasured = 1e9;
+/// The town as the first day leaves it.
 constexpr int kTownTicks = 240;
-/// Long enough for the win screen to show.
-constexpr double kSecondsAfterLevel = 4;
-constexpr int kMostLevelTicks = 3000;
 constexpr double kPercentile = 0.99;
 
 /// Draws a picture after every tick, as a window would, and times both. Pictures that a loading screen covers are drawn
@@ -127,17 +129,6 @@ double PeakMegabytes() {
 
 double LiveHeapKilobytes() { return static_cast<double>(::mallinfo2().uordblks) / 1024; }
 
-/// Opens level 1 from the town and plays it to its end, the pre-level popup and the cascades included.
-void PlayLevel(Playthrough& game, LevelBot& bot) {
-  bot.StartLevel(1, 0);
-  for (int tick = 0; tick < kMostLevelTicks; ++tick) {
-    const LevelState state = CurrentLevelState();
-    if (state == LevelState::Won || state == LevelState::Lost || state == LevelState::Absent) return;
-    if (state == LevelState::WaitingForMove && bot.MakeAMove()) continue;
-    game.Tick();
-  }
-}
-
 /// Starts a level, waits for its first move, and leaves it: what a level adds to the live heap.
 double GrowthPerLevelKilobytes(Playthrough& game, LevelBot& bot, int levels) {
   const auto playOne = [&] {
@@ -166,14 +157,21 @@ Verdict MeasureGame(const GameBenchOptions& options) {
 
   LevelBot bot(game);
   FrameClock clock(game);
-  bot.EnterTown();
+  // From the start screen through the whole first day: its comics, popups, rewards and choices, and every level it
+  // takes.
+  StoryBot story(game, bot);
+  story.PlayTheFirstDay();
   game.Tick(kTownTicks);
-  PlayLevel(game, bot);
-  game.Wait(kSecondsAfterLevel);
   clock.Stop();
   game.Restart();
   bot.EnterTown();
-  const double growth = GrowthPerLevelKilobytes(game, bot, options.levels);
+  // A failure here leaves the other figures worth printing.
+  std::optional<double> growth;
+  try {
+    growth = GrowthPerLevelKilobytes(game, bot, options.levels);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "the heap's growth was not measured: {}\n", error.what());
+  }
 
   return {.isPassed = true,
           .summary = Json::Members{{"first_picture_at", firstPictureAt},
@@ -182,7 +180,7 @@ Verdict MeasureGame(const GameBenchOptions& options) {
                                    {"tick_mean_s", MeanOf(clock.levelTicks)},
                                    {"draw_calls", clock.mostDrawCalls},
                                    {"peak_mb", PeakMegabytes()},
-                                   {"growth_per_level_kb", growth}}};
+                                   {"growth_per_level_kb", growth.value_or(kUnmeasured)}}};
 }
 
 Verdict Bench(int levels) {
