@@ -1,5 +1,11 @@
 #include "playtest/playthrough.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <stdexcept>
+
 #include "app/game.h"
 #include "engine/core/engine_log.h"
 #include "engine/graphics/frame.h"
@@ -15,8 +21,26 @@ constexpr std::chrono::seconds kLongestTick{60};
 /// One tick loads the first scene and the next starts it.
 constexpr int kTicksToStart = 2;
 
-std::vector<std::string> ResourceFolders(const GameOptions& options) {
+constexpr const char* kGeneralConfiguration = "/config/GeneralConfiguration.json";
+
+/// A folder under `temporary` that holds the shipped general configuration without its first tasks.
+std::string FolderWithoutStory(const std::string& temporary) {
+  const std::string folder = temporary + "/without_story";
+  for (const std::string& shipped : ShippedResourceFolders()) {
+    std::ifstream file(shipped + kGeneralConfiguration);
+    if (!file) continue;
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    std::filesystem::create_directories(folder + "/config");
+    std::ofstream(folder + kGeneralConfiguration)
+        << std::regex_replace(text, std::regex(R"re("FirstQuests"\s*:\s*\[[^\]]*\])re"), R"("FirstQuests": [])");
+    return folder;
+  }
+  throw std::runtime_error("the general configuration is not shipped");
+}
+
+std::vector<std::string> ResourceFolders(const GameOptions& options, const std::string& temporary) {
   std::vector<std::string> folders = options.extraResourceFolders;
+  if (options.leavesStoryOut) folders.push_back(FolderWithoutStory(temporary));
   if (options.usesTestResources) std::ranges::copy(TestResourceFolders(), std::back_inserter(folders));
   std::ranges::copy(ShippedResourceFolders(), std::back_inserter(folders));
   return folders;
@@ -52,7 +76,7 @@ Playthrough::Playthrough(const GameOptions& options)
     : _log(options.isVerbose),
       _watchdog(kLongestTick),
       _settings{.dataFolder = PrepareDataFolder(options.dataFolder.empty() ? _temporary.Path() : options.dataFolder),
-                .resourceFolders = ResourceFolders(options),
+                .resourceFolders = ResourceFolders(options, _temporary.Path()),
                 .contentUrl = options.contentUrl.empty() ? BundledContentUrl() : CheckedContentUrl(options.contentUrl),
                 .appId = kAppId,
                 .appVersion = kAppVersion},

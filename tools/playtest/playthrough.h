@@ -28,6 +28,8 @@ struct GameOptions {
   std::string firstScene;
   std::vector<std::string> extraResourceFolders;
   bool usesTestResources = false;
+  /// Starts with no first tasks, so that the town is free from the start: for commands about the puzzle.
+  bool leavesStoryOut = false;
   bool isVerbose = false;
 };
 

@@ -15,7 +15,8 @@ struct LevelsOptions {
   int from = 1;
   int to = 10;
   int seeds = 10;
-  GameOptions game;
+  /// Levels are reached from a free town.
+  GameOptions game{.leavesStoryOut = true};
 };
 
 struct LevelTally {

@@ -80,7 +80,8 @@ struct PlaybackOptions {
   std::string replayFile;
   std::string resultFile;
   int pictureEvery = kPlaybackPictureEvery;
-  GameOptions game;
+  /// Levels are reached from a free town.
+  GameOptions game{.leavesStoryOut = true};
 };
 
 Verdict PlayBack(const PlaybackOptions& options) {
@@ -124,7 +125,8 @@ struct ReplaysOptions {
   int seeds = 1;
   /// Where the recordings that diverged are kept; nowhere when empty.
   std::string keepFolder;
-  GameOptions game;
+  /// Levels are reached from a free town.
+  GameOptions game{.leavesStoryOut = true};
 };
 
 struct Recording {

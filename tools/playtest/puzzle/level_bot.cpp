@@ -104,6 +104,15 @@ void LevelBot::StartLevel(int level, int clockMilliseconds) {
 }
 
 void LevelBot::OpenLevel(std::optional<int> clockMilliseconds) {
+  // The quest window opens by itself after some levels; a player closes it to play on.
+  constexpr const char* kQuestWindowClose = "QuestWindow/Frame/Close";
+  _game.Wait(kPopupSettleSeconds);
+  if (Scenes().FindNode(kQuestWindowClose)) {
+    TapNode(_game, kQuestWindowClose);
+    if (!_game.WaitFor([] { return !Scenes().FindNode(kQuestWindowClose); }, kScreenPatience)) {
+      throw std::runtime_error("the quest window did not close");
+    }
+  }
   TapNode(_game, "PlayLevel");
   if (clockMilliseconds) SetClockMillisecond(_game, *clockMilliseconds);
   ending.reset();
