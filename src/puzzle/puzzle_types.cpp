@@ -3,6 +3,7 @@
 #include "puzzle/board/board_types.h"
 #include "puzzle/board/level/level_types.h"
 #include "puzzle/board/session/session_types.h"
+#include "puzzle/boosters/booster_types.h"
 #include "puzzle/features/bombs/bomb_types.h"
 #include "puzzle/features/generation/generation_types.h"
 #include "puzzle/features/goals/goal_types.h"
@@ -27,6 +28,7 @@ void RegisterPuzzleTypes(TypeRegistry& types) {
   RegisterGoalTypes(types);
   RegisterPuzzleUiTypes(types);
   RegisterPricesTypes(types);
+  RegisterBoosterTypes(types);
 }
 
 }  // namespace ember

@@ -75,7 +75,8 @@ class Project final : public SceneAssistant<Project>, public ProjectSettings {
   /// The moves left, at least one.
   static inline HubEvent<int> OnMovesCheck;
   static inline HubEvent<Slot&, Slot&> SwapSuccess;
-  static inline HubEvent<ASlotContent&, const Slots&, std::optional<Vec2i>> BeforeExplosion;
+  /// The content that explodes, or null for a booster or an effect, the cells, and the centre when there is one.
+  static inline HubEvent<ASlotContent*, const Slots&, std::optional<Vec2i>> BeforeExplosion;
   static inline HubEvent<const Slots&> OnAttackedSlots;
   static inline HubEvent<const Slots&> PetMoved;
   static inline HubEvent<const Slots&> AirplaneArrived;

@@ -8,7 +8,6 @@
 #include "puzzle/board/session/match3_loop.h"
 #include "puzzle/board/session/profile_assistant.h"
 #include "puzzle/board/session/session_assistant.h"
-#include "puzzle/boosters/booster_assistant.h"
 #include "puzzle/ui/tutorial/tutorial_manager.h"
 
 namespace ember {
@@ -16,8 +15,8 @@ namespace ember {
 void RegisterSessionTypes(TypeRegistry& types) {
   types.Add<SessionAssistant, ProfileAssistant, ControlAssistant, CoinsAssistant, FieldAssistant>();
   types.Add<Match3Loop, M3Controller>();
-  // The puzzle scene carries these two before their own folders register anything.
-  types.Add<BoosterAssistant, TutorialManager>();
+  // The puzzle scene carries the tutorial before its own folder registers anything.
+  types.Add<TutorialManager>();
 }
 
 }  // namespace ember

@@ -93,7 +93,7 @@ Routine CrossBomb::Destroying() {
 
   CollectAttackedSlots(origin);
   Project::OnAttackedSlots->Raise(_attackedSlots);
-  Project::BeforeExplosion->Raise(*this, _attackedSlots, origin);
+  Project::BeforeExplosion->Raise(this, _attackedSlots, origin);
   co_await HitInOrder();
 
   co_await WaitUntil([this] { return !Animator || Animator->IsComplete(kDestroying); });

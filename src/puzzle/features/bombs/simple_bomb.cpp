@@ -41,7 +41,7 @@ Routine SimpleBomb::Destroying() {
   if (NativeAnimator) NativeAnimator->Play(kDestroying);
   CollectAffectedSlots(position);
   Project::OnAttackedSlots->Raise(_affectedSlots);
-  Project::BeforeExplosion->Raise(*this, _affectedSlots, position);
+  Project::BeforeExplosion->Raise(this, _affectedSlots, position);
   if (Explosion) {
     Explosion->GetNode().SetActive(true);
     Explosion->Play();

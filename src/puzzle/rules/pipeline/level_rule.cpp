@@ -410,7 +410,7 @@ void LevelRule::AnnounceLoss() {
 
 Routine LevelRule::RunBooster() {
   SessionInfo& session = *Current();
-  if (session.WannaApplyBooster) co_await BoosterAssistant().Run(*session.WannaApplyBooster);
+  if (session.WannaApplyBooster) co_await BoosterAssistant().Run(session.WannaApplyBooster);
   session.WannaApplyBooster = nullptr;
   if (BoosterAssistant().LastBoosterWasCanceled) {
     co_yield PlayingMode::Wait;

@@ -1,0 +1,251 @@
+#include "puzzle/ui/boosters/booster_button.h"
+
+#include <string>
+#include <string_view>
+
+#include "ecs/contexts.h"
+#include "ecs/contexts/player_data_context.h"
+#include "engine/animation/ease.h"
+#include "engine/animation/tweens/tweens.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_fields.h"
+#include "engine/widgets/controls/ui_button.h"
+#include "engine/widgets/ui_image.h"
+#include "engine/widgets/ui_text.h"
+#include "foundation/text/localization_wrapper.h"
+#include "persistence/boosters/booster_data.h"
+#include "puzzle/board/session/session_assistant.h"
+#include "puzzle/board/session/session_info.h"
+#include "puzzle/boosters/a_booster.h"
+#include "puzzle/boosters/booster_assistant.h"
+#include "puzzle/rules/matching/match_three_swap_rule.h"
+#include "puzzle/ui/boosters/booster_buy_button.h"
+#include "puzzle/ui/boosters/booster_confirm_panel.h"
+#include "puzzle/ui/boosters/booster_panel.h"
+#include "puzzle/ui/boosters/label_with_image_on_zero.h"
+#include "ui/sound/music_player.h"
+
+namespace ember {
+namespace {
+
+constexpr float kHintFadeSeconds = 0.5f;
+constexpr float kHintHoldSeconds = 2;
+constexpr std::string_view kLevelPlaceholder = "{0}";
+
+constexpr float kWobbleScale = 1.15f;
+constexpr float kWobbleGrowSeconds = 0.5f;
+constexpr float kWobbleShakeDegrees = 10;
+constexpr float kWobbleShakeSeconds = 0.7f;
+constexpr int kWobbleVibrato = 30;
+constexpr float kWobbleRandomness = 45;
+constexpr int kWobbleShakes = 3;
+
+constexpr float kFingerDrop = 20;
+constexpr float kFingerScale = 1.2f;
+
+std::string WithLevel(std::string text, int level) {
+  const std::size_t at = text.find(kLevelPlaceholder);
+  if (at != std::string::npos) text.replace(at, kLevelPlaceholder.size(), std::to_string(level));
+  return text;
+}
+
+BoosterData* Inventory() {
+  PlayerDataContext& player = Contexts::sharedInstance().playerData;
+  return player.hasBoosterData() ? player.boosterData().value.get() : nullptr;
+}
+
+}  // namespace
+
+const ABooster* BoosterButton::Booster() const { return Prefab ? &*Prefab : nullptr; }
+
+void BoosterButton::OnAdditionalValidate() {
+  Node& node = GetNode();
+  if (!Button) Button = node.GetInChildren<UiButton>(Among::All);
+  if (!Amount) Amount = node.GetInChildren<LabelWithImageOnZero>(Among::All);
+  if (!BoosterBuyButton) BoosterBuyButton = node.GetInChildren<ember::BoosterBuyButton>(Among::All);
+  const Scene* scene = node.GetScene();
+  if (!scene) return;
+  if (!SessionAssistant) SessionAssistant = scene->FindFirst<ember::SessionAssistant>(Among::All);
+  if (!Localization) Localization = scene->FindFirst<LocalizationWrapper>(Among::All);
+}
+
+void BoosterButton::OnStart() {
+  if (IsFake) return;
+  if (!Localization && GetNode().GetScene())
+    Localization = GetNode().GetScene()->FindFirst<LocalizationWrapper>(Among::All);
+  if (Button) Button->clicked.Add(this, [this] { OnClick(); });
+  if (BoosterBuyButton && BoosterBuyButton->ActionButton && BoosterBuyButton->ActionButton != Button) {
+    BoosterBuyButton->ActionButton->clicked.Add(this, [this] { OnClick(); });
+  }
+  BoosterData::OnValueChanged->Add(this, [this] { HideApplying(); });
+  Contexts::sharedInstance().playerData.Group(PlayerDataMatcher::BoosterData()).updated.Add(this, [this](auto&, auto&) {
+    Refresh();
+  });
+  _listening = true;
+  Refresh();
+}
+
+void BoosterButton::OnDestroy() {
+  if (!_listening) return;
+  BoosterData::OnValueChanged->RemoveAll(this);
+}
+
+void BoosterButton::OnUpdate() {
+  if (_timeOut > 0) _timeOut -= GameTime::Delta();
+}
+
+void BoosterButton::Refresh() {
+  if (BoosterData* inventory = Inventory()) Init(*inventory);
+}
+
+void BoosterButton::Init(const BoosterData& boosterData) {
+  if (TutorFinger) TutorFinger->SetActive(false);
+  const ABooster* booster = Booster();
+  if (!booster) {
+    GetNode().SetActive(false);
+    return;
+  }
+  Info = const_cast<BoosterData&>(boosterData).GetInfo(booster->Id());
+  GetNode().SetActive(true);
+  const int stock = Info->Amount.Data();
+  if (BoosterBuyButton) BoosterBuyButton->GetNode().SetActive(Info->IsUnlocked || stock > 0);
+  if (BoosterIcon) BoosterIcon->color = Info->IsUnlocked ? BoosterEnabledColor : BoosterDisabledColor;
+  if (Amount) Amount->SetAmount(stock);
+}
+
+void BoosterButton::HideApplying() {
+  if (!IsFake) Refresh();
+}
+
+void BoosterButton::OnClick() {
+  if (!BoosterConfirm || !BoosterConfirm->boosterPanel || !BoosterConfirm->boosterPanel->IsActiveBoostersPanel())
+    return;
+  if (_timeOut > 0 || !MatchThreeSwapRule::IsClickTimeAllow()) return;
+  MatchThreeSwapRule::SetClickTime();
+
+  ember::BoosterAssistant& runner = BoosterAssistant();
+  if (runner.BoosterPanel) runner.BoosterPanel->ClearBoosterHintAnimations();
+  MusicPlayer::Play("ButtonTap");
+
+  if (!Info || !Info->IsUnlocked) {
+    ShowUnlockHint();
+    return;
+  }
+  _timeOut = kTapDebounce;
+  ClickedButton.Raise();
+
+  if (_tutorMode) {
+    ArmForTutorial();
+    return;
+  }
+  if (runner.BoosterMode) {
+    runner.Cancel();
+    return;
+  }
+  if (Info->Amount.Data() <= 0) {
+    if (BoosterBuyButton) BoosterBuyButton->OnClick();
+    return;
+  }
+  SessionInfo* session = Current();
+  if (!session) return;
+  session->WannaApplyBooster = this;
+  BoosterConfirm->GrabBoosterInfo(*this, false);
+  BoosterConfirm->GetNode().SetActive(true);
+}
+
+void BoosterButton::ArmForTutorial() {
+  SessionInfo* session = Current();
+  if (!session) return;
+  session->WannaApplyBooster = this;
+  BoosterAssistant().tutorUsage = true;
+  BoosterConfirm->GrabBoosterInfo(*this, true);
+  BoosterConfirm->GetNode().SetActive(true);
+  _tutorMode = false;
+  _pointFingerSequence.Kill();
+  if (TutorFinger) TutorFinger->SetActive(false);
+  // TODO(#7): hide the tutorial's message, and show the unlock step's finger path with only its cells open.
+}
+
+void BoosterButton::ShowUnlockHint() {
+  if (!hint) return;
+  Node& bubble = *hint;
+  UiImage* image = bubble.GetInChildren<UiImage>(Among::All);
+  _hintSequence.Kill();
+  bubble.SetLocalScale(0);
+  if (image) image->color.a = 0;
+  bubble.SetActive(true);
+  if (Localization && hintText) {
+    hintText->text = WithLevel(Localization->GetText(_unavailableTextLocalizationKey, "GUI"), boosterUnlockLvl);
+  }
+  _hintSequence = TweenSequence(*this).Append(Tweens::Scale(bubble, 1, kHintFadeSeconds));
+  if (image) _hintSequence.Join(Tweens::Fade(*image, 1, kHintFadeSeconds));
+  _hintSequence.AppendPause(kHintHoldSeconds).Append(Tweens::Scale(bubble, 0, kHintFadeSeconds));
+  if (image) _hintSequence.Join(Tweens::Fade(*image, 0, kHintFadeSeconds));
+}
+
+void BoosterButton::HintAnimation() {
+  if (!BoosterIcon) return;
+  KillAnimation();
+  Node& icon = BoosterIcon->GetNode();
+  _randomBoosterAnimationSequence =
+      TweenSequence(*this)
+          .Append(Tweens::Scale(icon, kWobbleScale, kWobbleGrowSeconds))
+          .Append(Tweens::ShakeAngle(icon, kWobbleShakeDegrees, kWobbleShakeSeconds, kWobbleVibrato, kWobbleRandomness)
+                      .Looped(kWobbleShakes))
+          .Append(Tweens::Scale(icon, 1, kWobbleGrowSeconds));
+}
+
+void BoosterButton::KillAnimation() {
+  _randomBoosterAnimationSequence.Kill();
+  if (BoosterIcon) {
+    BoosterIcon->GetNode().SetLocalScale(1);
+    BoosterIcon->GetNode().SetLocalAngle(0);
+  }
+}
+
+void BoosterButton::ActivateTutorUsage() {
+  _tutorMode = true;
+  AnimateTutorFinger();
+}
+
+void BoosterButton::AnimateTutorFinger() {
+  if (!TutorFinger) return;
+  Node& finger = *TutorFinger;
+  finger.SetActive(true);
+  const Vec2 rest = finger.AnchoredPosition();
+  const Vec2 low = rest - Vec2(0, kFingerDrop);
+  finger.SetAnchoredPosition(low);
+  finger.SetLocalScale(kFingerScale);
+  const float half = _animTime / 2;
+  _pointFingerSequence.Kill();
+  _pointFingerSequence = TweenSequence(*this)
+                             .Append(Tweens::Scale(finger, 1, half))
+                             .Join(Tweens::MoveAnchored(finger, rest, half))
+                             .Append(Tweens::MoveAnchored(finger, low, half))
+                             .Join(Tweens::Scale(finger, kFingerScale, half))
+                             .Endless();
+}
+
+void BoosterButton::Describe(Fields& fields) {
+  Match3Root::Describe(fields);
+  fields("SessionAssistant", SessionAssistant);
+  fields("BoosterConfirm", BoosterConfirm);
+  fields("Localization", Localization);
+  fields("Button", Button);
+  fields("Amount", Amount);
+  fields("Prefab", Prefab);
+  fields("BoosterBuyButton", BoosterBuyButton);
+  fields("TutorFinger", TutorFinger);
+  fields("hint", hint);
+  fields("hintText", hintText);
+  fields("BoosterIcon", BoosterIcon);
+  fields("BoosterEnabledColor", BoosterEnabledColor);
+  fields("BoosterDisabledColor", BoosterDisabledColor);
+  fields("IsFake", IsFake);
+  fields("_animTime", _animTime);
+  fields("_unavailableTextLocalizationKey", _unavailableTextLocalizationKey);
+  fields("boosterUnlockLvl", boosterUnlockLvl);
+}
+
+}  // namespace ember
