@@ -53,6 +53,22 @@ TEST_F(BoosterInventory, ALoanNeverCostsNorAddsToThePlayersOwn) {
   }
 }
 
+TEST_F(BoosterInventory, ANewLoanTakesBackWhatIsLeftOfTheOldOne) {
+  constexpr const char* kSling = BoosterData::SLINGSHOT_BOOSTER;
+  Boosters().SpentBooster(kGlove, -2);
+  const int slings = Held(kSling);
+  Boosters().GrantTemporaryBooster(kGlove, 3);
+  Boosters().CheckTempBoosterUsage(kGlove);
+  Boosters().SpentBooster(kGlove, 1);
+
+  Boosters().GrantTemporaryBooster(kSling, 1);
+  EXPECT_EQ(Held(kGlove), 2) << "the two gloves left of the first loan go back";
+  EXPECT_EQ(Held(kSling), slings + 1);
+  Boosters().SubtractTempBoosterRemain();
+  EXPECT_EQ(Held(kGlove), 2);
+  EXPECT_EQ(Held(kSling), slings);
+}
+
 TEST_F(BoosterInventory, OnlyBoostersWithASlotCountTheirArrivals) {
   for (const char* id : {"RiddlePresessionBooster", "RiddlePresessionBooster", "RiddleWithRocketsPresessionBooster"}) {
     Boosters().GetInfo(id)->AddAmount(2);

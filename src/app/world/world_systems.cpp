@@ -21,6 +21,7 @@
 #include "town/characters/systems/character_view_systems.h"
 #include "town/quests/quest_play_systems.h"
 #include "town/quests/quest_state_systems.h"
+#include "town/quests/shop_tutor_system.h"
 #include "town/quests/window/quest_window_systems.h"
 #include "ui/hud/hud_systems.h"
 #include "ui/popups/popup_systems.h"
@@ -118,10 +119,10 @@ void AddInterface(SystemList& systems, Contexts& contexts) {
   systems.Add<OpenClosePopupSystem>(contexts);
 }
 
-void AddPrompts([[maybe_unused]] SystemList& systems, [[maybe_unused]] Contexts& contexts) {
+void AddPrompts(SystemList& systems, Contexts& contexts) {
   // TODO(#9): ReturnRewardSystem, DailyBonusCooldownSystem, FreeDailyCoinsCooldownSystem, RateUsPopupControlSystem
 
-  // TODO(#6): ShopTutorSystem
+  systems.Add<ShopTutorSystem>(contexts);
   systems.Add<ReactionValidationSystems>(contexts);
 }
 

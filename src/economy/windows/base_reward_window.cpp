@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/daily_bonus/daily_bonus_popup.h"
 #include "economy/rewards_manager.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/assets_context.h"
@@ -227,14 +228,16 @@ void BaseRewardWindow::GetReward() {
 
   if (startAfterReward && !isMatch3() && _contexts) _contexts->StartMatch3();
   Stream::Timer(kCloseDelaySeconds).Then(Stream::Do([this] { CloseAfterClaim(); })).Subscribe(this);
-  // TODO(#9): raise the daily bonus popup's obtained event here, after every grant.
+  DailyBonusPopup::DailyObtainedEvent->Raise();
 }
 
 void BaseRewardWindow::CloseAfterClaim() {
   try {
     if (Entity) Entity->SetClose(true);
     PlayerDataContext& player = Contexts::sharedInstance().playerData;
-    const EntityList<PlayerDataEntity> pending = player.Group(PlayerDataMatcher::OpenFacebookLoginReward()).Entities();
+    EntityGroup<PlayerDataEntity>& rewarded =
+        _openFacebook ? *_openFacebook : player.Group(PlayerDataMatcher::OpenFacebookLoginReward());
+    const EntityList<PlayerDataEntity> pending = rewarded.Entities();
     if (pending.Count() != 1) return;
     pending[0].Destroy();
     QuestsContext& quests = Contexts::sharedInstance().quests;
@@ -247,7 +250,10 @@ void BaseRewardWindow::CloseAfterClaim() {
   }
 }
 
-void BaseRewardWindow::OnOpenAction() { BasePopup::OnOpenAction(); }
+void BaseRewardWindow::OnOpenAction() {
+  BasePopup::OnOpenAction();
+  _openFacebook = &Contexts::sharedInstance().playerData.Group(PlayerDataMatcher::OpenFacebookLoginReward());
+}
 
 void BaseRewardWindow::OnCloseAction() {
   BasePopup::OnCloseAction();

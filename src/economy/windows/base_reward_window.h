@@ -15,7 +15,10 @@
 
 namespace ember {
 
+class PlayerDataEntity;
 class UiText;
+template <class E>
+class EntityGroup;
 
 class BaseRewardWindow : public BasePopup {
  public:
@@ -68,6 +71,8 @@ class BaseRewardWindow : public BasePopup {
   bool startAfterReward = false;
   std::string rewardSource;
   std::vector<RewardLocalKey> RewardNameLocalKeys;
+  /// The players whose social-login reward waits, as the window found them when it opened.
+  EntityGroup<PlayerDataEntity>* _openFacebook = nullptr;
 };
 
 }  // namespace ember

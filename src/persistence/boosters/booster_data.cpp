@@ -66,6 +66,10 @@ void BoosterData::SpentBooster(std::string_view id, int amount) {
 }
 
 void BoosterData::GrantTemporaryBooster(std::string_view id, int count) {
+  // A new loan takes the place of the old one, whose rest goes back first: it was never the player's own.
+  if (const std::shared_ptr<BoosterInfo> earlier = std::exchange(TemporaryBooster, nullptr)) {
+    SpentBooster(earlier->Id, earlier->Amount.Data());
+  }
   const std::shared_ptr<BoosterInfo> stock = GetInfo(id);
   TemporaryBooster =
       std::make_shared<BoosterInfo>(BoosterInfo{.Id = stock->Id, .Amount = count, .State = BoosterState::Visible});

@@ -68,7 +68,8 @@ class BoosterData final {
   /// Takes at most what there is; a negative amount adds. The id must match exactly.
   void SpentBooster(std::string_view id, int amount);
 
-  /// Lends boosters for the coming level. This also adds them to the stock, so the caller must not.
+  /// Lends boosters for the coming level. This also adds them to the stock, so the caller must not. What is left of an
+  /// earlier loan is taken back from the stock.
   void GrantTemporaryBooster(std::string_view id, int count);
   /// Call it before spending a booster in a level: lent ones are used first.
   void CheckTempBoosterUsage(std::string_view id);

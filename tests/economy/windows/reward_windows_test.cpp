@@ -1,5 +1,6 @@
 #include "economy/windows/reward_windows.h"
 
+#include "economy/daily_bonus/daily_bonus_popup.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/player_data_context.h"
 #include "persistence/boosters/booster_data.h"
@@ -66,6 +67,37 @@ TEST_F(RewardWindows, EndlessKindsCountInMinutesAndALockedOneBecomesPlainBooster
   EXPECT_EQ(Stock(BoosterData::TWO_AIRPLANES_PREBOOSTER), planes + 3) << "12 minutes make 3 boosters";
   EXPECT_EQ(player.infiniteLivesCooldown().LifeCooldownTime, TimeSpan::FromMinutes(30));
   EXPECT_EQ(player.lives().value, 5);
+}
+
+TEST_F(RewardWindows, AnOpenEndlessBoosterRunsLongerAndEndlessLivesNeverTakeLivesAway) {
+  PlayerDataContext& player = contexts().playerData;
+  player.ReplaceCurrentMatch3Level(9);
+  const auto eta = player.infinitePreBooster1Cooldown().etaTime;
+  player.ReplaceLives(7);
+  Open<BigRewardWindow>({{RewardType::CrossWithBombPreboosterInf, 30}, {RewardType::HeartInf, 10}}).GetReward();
+  EXPECT_EQ(player.infinitePreBooster1Cooldown().LifeCooldownTime, TimeSpan::FromMinutes(30));
+  EXPECT_EQ(player.infinitePreBooster1Cooldown().etaTime, eta);
+  EXPECT_EQ(player.lives().value, 7) << "more lives than the most are kept";
+}
+
+TEST_F(RewardWindows, WhatGrantsNothingIsStillSavedAndEveryClaimTellsTheDailyBonus) {
+  const Lifetime listening;
+  int told = 0;
+  DailyBonusPopup::DailyObtainedEvent->Add(&listening, [&] { ++told; });
+  int saves = 0;
+  contexts()
+      .playerData.Group(PlayerDataMatcher::SaveData())
+      .entered.Add(&listening, [&](PlayerDataEntity& request, const ComponentChange&) {
+        if (request.saveData().value == DataTypes::Resources) ++saves;
+      });
+  const int coins = Contexts::Coins();
+  const int stars = Contexts::Stars();
+  Open<RewardWindow>({{RewardType::Stars, 3}}).GetReward();
+  EXPECT_EQ(told, 1);
+  Wait(1.5);
+  EXPECT_EQ(Contexts::Stars(), stars);
+  EXPECT_EQ(Contexts::Coins(), coins);
+  EXPECT_EQ(saves, 1) << "the resources are saved once the icon has flown";
 }
 
 }  // namespace

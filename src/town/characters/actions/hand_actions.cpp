@@ -18,8 +18,7 @@ namespace {
 
 constexpr const char* kEmptyPrefab = "empty_prefab";
 constexpr const char* kLanternPrefab = "Light";
-/// The light that the lantern casts around its bearer at night.
-// TODO(#6): the lantern's prop and its light, once the night draws lights.
+/// The light that the lantern casts around its bearer, seen by the night's camera only.
 constexpr const char* kLightMaskTemplate = "characters/NessaLightMask";
 
 enum class Grip { MiddleFinger, Wrist, Thumb, Pivot };

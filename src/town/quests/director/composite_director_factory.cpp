@@ -10,7 +10,7 @@ Stream CompositeDirectorFactory::Create(QuestsEntity& questsEntity,
   if (!composite) throw EngineError("Specified cast is not valid: the step is not a QuestCompositeAction");
 
   std::vector<Stream> children;
-  for (const auto& child : composite->Actions) _questDirectorFactory.AppendSteps(questsEntity, child, children);
+  for (const auto& child : composite->Actions) _questDirectorFactory.AppendSteps(questsEntity, child, children, false);
   if (children.empty()) return {};
   return composite->IsParallel ? Stream::Merge(std::move(children)) : Stream::Concat(std::move(children));
 }

@@ -54,19 +54,20 @@ void QuestActionFactory::ApplySync(const QuestPostActionDescription& postActionD
   Log::MessageFormat("Finish: {0}", postActionDescription.ToString());
 }
 
-Stream QuestActionFactory::SyncStep(std::shared_ptr<const QuestPostActionDescription> postActionDescription) const {
-  return Stream::Do([registry = shared_from_this(), description = std::move(postActionDescription)] {
-    Log::Message("Play: " + description->ToString());
+Stream QuestActionFactory::SyncStep(std::shared_ptr<const QuestPostActionDescription> postActionDescription,
+                                    bool announces) const {
+  return Stream::Do([registry = shared_from_this(), description = std::move(postActionDescription), announces] {
+    if (announces) Log::Message("Play: " + description->ToString());
     registry->ApplySync(*description);
   });
 }
 
 void QuestActionFactory::AppendSteps(QuestsEntity& questsEntity,
                                      const std::shared_ptr<const QuestPostActionDescription>& description,
-                                     std::vector<Stream>& steps) const {
+                                     std::vector<Stream>& steps, bool announces) const {
   if (!description) throw EngineError("A step of the task is empty");
   if (QuestHelper::IsAsync(*description)) steps.push_back(ReconstuctAsync(questsEntity, *description));
-  if (QuestHelper::IsSync(*description)) steps.push_back(SyncStep(description));
+  if (QuestHelper::IsSync(*description)) steps.push_back(SyncStep(description, announces));
 }
 
 }  // namespace ember

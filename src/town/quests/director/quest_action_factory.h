@@ -79,15 +79,16 @@ class QuestActionFactory final : public std::enable_shared_from_this<QuestAction
   Stream ReconstuctAsync(QuestsEntity& questsEntity, const QuestPostActionDescription& postActionDescription) const;
   /// Does the step now. Without a factory it does nothing.
   void ApplySync(const QuestPostActionDescription& postActionDescription) const;
-  /// A stream that applies the step when it is subscribed; it keeps the registry alive.
-  Stream SyncStep(std::shared_ptr<const QuestPostActionDescription> postActionDescription) const;
+  /// A stream that applies the step when it is subscribed; it keeps the registry alive. A step of the task itself is
+  /// announced as it plays; one inside a composite is not.
+  Stream SyncStep(std::shared_ptr<const QuestPostActionDescription> postActionDescription, bool announces = true) const;
 
   /// Whether a factory of that kind serves the class.
   bool IsRegistered(const std::type_info& type, QuestActionType kind) const;
 
   /// The streams that play one step: its asynchronous part first, then its synchronous part, or neither.
   void AppendSteps(QuestsEntity& questsEntity, const std::shared_ptr<const QuestPostActionDescription>& description,
-                   std::vector<Stream>& steps) const;
+                   std::vector<Stream>& steps, bool announces = true) const;
 
  private:
   template <class Factory>

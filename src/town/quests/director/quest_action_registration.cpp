@@ -56,7 +56,6 @@ std::shared_ptr<QuestDirector> MakeQuestDirector(Contexts& contexts) {
   Async<FadeInActionDirectorFactory>(registry, contexts);
   Async<FadeOutActionDirectorFactory>(registry, contexts);
   registry.RegisterAsyncAction<QuestCompositeAction>(std::make_shared<CompositeDirectorFactory>(contexts, registry));
-  Async<SceneBlackoutActionProcessor>(registry, contexts);
   Async<TutorialArrowActioAsyncDirector>(registry, contexts);
   Async<SceneBlackoutActionProcessor>(registry, contexts);
   Async<StartNightActionFactory>(registry, contexts);

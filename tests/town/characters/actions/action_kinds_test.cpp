@@ -221,18 +221,16 @@ const std::vector<ActionCase> kActions = {
          }},
     {.name = "LanternInHand",
      .description = [] { return Make<LanternInHandActionDescription>([](auto& d) { d.UseBone = "Pivot"; }); },
-     .arrange =
-         [](CharactersTest& test) {
-           test.AddResource("templates/props/Light.json", R"({"name": "Lantern"})");
-           test.AddResource("templates/characters/NessaLightMask.json", R"({"name": "Glow"})");
-         },
      .check =
          [](CharactersTest& test, CharactersEntity& nessa) {
-           EXPECT_THAT(test.TakeErrors(), ElementsAre(HasSubstr("No info for prop \"Light\"")));
+           // The shipped lantern, where the props' placements put it, and its light for the night's camera.
            const CharacterViewInstance& view = test.ViewOf(nessa);
            ASSERT_EQ(view.MiddleFingerBone->ChildCount(), 1);
-           EXPECT_EQ(view.MiddleFingerBone->Child(0).LocalPosition(), Vec3(0));
-           EXPECT_TRUE(view.GetNode().Find("Glow"));
+           EXPECT_TRUE(view.MiddleFingerBone->Child(0).Find("Lantern"));
+           EXPECT_EQ(view.MiddleFingerBone->Child(0).LocalPosition(), Vec3(0, 0.02f, 0));
+           const Node* light = view.GetNode().Find("NessaLightMask/Light");
+           ASSERT_TRUE(light);
+           EXPECT_EQ(light->layer, "Lamps");
          }},
     {.name = "CharacterChooseSkin",
      .description = [] { return Make<CharacterChooseSkinActionDescription>([](auto& d) { d.SkinIndex = 1; }); },
