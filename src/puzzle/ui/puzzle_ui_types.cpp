@@ -35,6 +35,7 @@
 #include "puzzle/ui/popups/return_to_city_button.h"
 #include "puzzle/ui/popups/starting_goal_popup.h"
 #include "puzzle/ui/popups/win_screen.h"
+#include "puzzle/ui/tutorial/tutorial_types.h"
 
 namespace ember {
 
@@ -50,6 +51,7 @@ void RegisterPuzzleUiTypes(TypeRegistry& types) {
   types.Add<AdvicePopup, ExitConfirmPopup, Popup, ReturnToCityButton, StartingGoalPopup, TutorMessagePopup,
             WarningPopupMatch3, WinScreen>();
   types.Add<CoinsCounter, MoveCounterUI, TargetCounter, TargetWinElements, TargetWinElementsOnField>();
+  RegisterPuzzleTutorialTypes(types);
 }
 
 }  // namespace ember

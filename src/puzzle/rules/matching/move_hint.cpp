@@ -2,15 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "ecs/contexts.h"
 #include "engine/scene/game_time.h"
 #include "foundation/log.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/project.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
+#include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "puzzle/rules/matching/match_three_swap_utils.h"
 #include "puzzle/rules/pipeline/match3_info_analytics.h"
+#include "puzzle/ui/tutorial/tutorial_manager.h"
 
 namespace ember {
 
@@ -18,6 +21,8 @@ namespace {
 
 /// With this many moves left or fewer, every wait nudges the booster bar.
 constexpr int kFewMovesLeft = 5;
+/// The first level shows its swap through its dialogue; the move help begins with the second.
+constexpr int kFirstMoveTutorialLevel = 2;
 
 }  // namespace
 
@@ -30,8 +35,11 @@ void MoveHint::Start() {
   _isShowed = false;
   _isTutorial = false;
   _showTime = GameTime::Now() + _rule.HintDelay;
-  // TODO(#7): on a level with a tutorial, from level 2 on, the move tutorial (`ShowTutorialMove`), and the
-  // booster-unlock tutorial (`TryToStartBoosterTutor`), as the tutorial manager says.
+  ember::TutorialManager& tutorial = _rule.TutorialManager();
+  if (tutorial.haveTutorOnLvl) {
+    if (Contexts::Match3Level() >= kFirstMoveTutorialLevel) ShowTutorialMove();
+    TryToStartBoosterTutor();
+  }
   SessionInfo* session = _rule.Current();
   if (session && session->GetMovesCount() <= kFewMovesLeft) {
     // TODO(#7): `BoosterAssistant::RandomBoosterHintAnimation`, once the booster bar exists.
@@ -57,17 +65,33 @@ void MoveHint::Update() {
 }
 
 void MoveHint::ShowTutorialMove() {
-  // TODO(#7): stop unless the tutorial has a step for the moves left (`TutorialManager::GetTutorLvl`,
-  // `TutorialBlock::GetTutorOnCurrentMove`).
+  ember::TutorialManager& tutorial = _rule.TutorialManager();
+  const TutorialManager::TutorialBlock* block = tutorial.GetTutorLvl(Contexts::Match3Level());
+  SessionInfo* session = _rule.Current();
+  if (!block || !session) return;
+  const TutorialManager::TutorialStep* step = block->GetTutorOnCurrentMove(session->GetMovesCount());
+  if (!step) return;
   _isTutorial = true;
   // A board without a move has nothing to show; the queue's top would be a stale entry.
   if (!FindMoves()) return;
-  // TODO(#7): `TutorialManager::ShowMoveHelp` from the best move's `To` cell to its `From` cell; with a step that
-  // blocks input, every cell and the booster buttons blocked but the move's two cells.
+  const Move& best = _rule.Moves.Top();
+  tutorial.ShowMoveHelp(best.To, best.From);
+  if (!step->blockInput) return;
+  ember::SlotManager& slots = _rule.SlotManager();
+  slots.BlockAllSlotsForTutor(true);
+  for (const Vec2i& cell : {best.From, best.To}) {
+    if (Slot* slot = slots.All.Get(cell)) slot->IsBlockedByTutor = false;
+  }
+  tutorial.BlockBoosterButtons(true);
 }
 
 void MoveHint::TryToStartBoosterTutor() {
-  // TODO(#7): `TutorialManager::GetBoosterUnlockInfo` for the level; with one, `_isTutorial` and `ShowBoosterTutor`.
+  ember::TutorialManager& tutorial = _rule.TutorialManager();
+  const int level = Contexts::Match3Level();
+  TutorialManager::DetailedUnlockInfo* info = tutorial.GetBoosterUnlockInfo(level);
+  if (!info || info->isCompleted || !tutorial.IsUnlockBoosterOnCurrentLvl(level)) return;
+  _isTutorial = true;
+  tutorial.ShowBoosterTutor(*info);
 }
 
 bool MoveHint::FindMoves() {

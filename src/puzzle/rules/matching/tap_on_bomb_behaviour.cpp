@@ -6,6 +6,7 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/features/bombs/i_bomb.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
+#include "puzzle/ui/tutorial/dialogue_helper.h"
 
 namespace ember {
 
@@ -19,7 +20,7 @@ IBomb* BombIn(const Slot* slot) { return slot ? dynamic_cast<IBomb*>(slot->Curre
 }  // namespace
 
 TapOnBombBehaviour::TapOnBombBehaviour(MatchThreeSwapRule& rule) : _rule(rule) {
-  // TODO(#7): `DialogueSlotsEngageHandler` on `DialogueHelper::EngagedSlotsChanged`, once the dialogue exists.
+  DialogueHelper::EngagedSlotsChanged->Add(&_listening, [this](int count) { DialogueSlotsEngageHandler(count); });
   Project::OnBoosterActivated->Add(&_listening, [this] { BoosterActivatedHandler(); });
 }
 
@@ -63,6 +64,9 @@ void TapOnBombBehaviour::DialogueSlotsEngageHandler(int engagedCount) {
   if (!isSelectionAvailable) ClearSelection();
 }
 
-void TapOnBombBehaviour::OnDestroy() { Project::OnBoosterActivated->RemoveAll(&_listening); }
+void TapOnBombBehaviour::OnDestroy() {
+  Project::OnBoosterActivated->RemoveAll(&_listening);
+  DialogueHelper::EngagedSlotsChanged->RemoveAll(&_listening);
+}
 
 }  // namespace ember

@@ -1,0 +1,302 @@
+#include "puzzle/ui/tutorial/actions/action_dialog.h"
+
+#include "ecs/contexts.h"
+#include "engine/animation/tweens/tweens.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/controls/ui_button.h"
+#include "engine/widgets/ui_image.h"
+#include "foundation/text/localization_wrapper.h"
+#include "puzzle/board/render/slot_renderer.h"
+#include "puzzle/board/run_time_data.h"
+#include "puzzle/board/session/control_assistant.h"
+#include "puzzle/board/slots/slot.h"
+#include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/rules/matching/match_three_swap_rule.h"
+#include "puzzle/ui/hud/info.h"
+#include "puzzle/ui/hud/move_counter_ui.h"
+#include "puzzle/ui/hud/target_panel.h"
+#include "puzzle/ui/tutorial/actions/script_values.h"
+#include "puzzle/ui/tutorial/dialogue.h"
+#include "puzzle/ui/tutorial/dialogue_layer.h"
+#include "puzzle/ui/tutorial/speech_bubble_match3.h"
+#include "puzzle/ui/tutorial/tutorial_manager.h"
+
+namespace ember {
+namespace {
+
+/// Where the goal counters stand in the display: the panel that holds them.
+Node* GoalPanelOf(ember::Info& info) {
+  TargetPanel* panel = info.TargetPanel.Get();
+  return panel ? panel->GetNode().Parent() : nullptr;
+}
+
+}  // namespace
+
+void ActionDialog::Serialize(pugi::xml_node& element) const {
+  using script_values::Write;
+  Write(element, "text_token", textToken);
+  Write(element, "focused", is_focused);
+  Write(element, "wait_swap", wait_swap);
+  Write(element, "wait_booster_action", wait_booster_action);
+  Write(element, "targets_show", targets_show);
+  Write(element, "moves_show", moves_show);
+  Write(element, "character_ui_show", character_ui_show);
+  Write(element, "any_action", any_action);
+  Write(element, "disactive_black_per_hide", disactive_black_per_hide);
+  Write(element, "align", align);
+  Write(element, "deltaY", deltaY);
+  Write(element, "indexBoosterUse", static_cast<int>(typeBoosterUse));
+  Write(element, "boosterClickSteps", boosterClickSteps);
+}
+
+void ActionDialog::Deserialize(const pugi::xml_node& element) {
+  using script_values::Read;
+  Read(element, "text_token", textToken);
+  Read(element, "focused", is_focused);
+  Read(element, "wait_swap", wait_swap);
+  Read(element, "wait_booster_action", wait_booster_action);
+  Read(element, "targets_show", targets_show);
+  Read(element, "moves_show", moves_show);
+  Read(element, "character_ui_show", character_ui_show);
+  Read(element, "any_action", any_action);
+  Read(element, "disactive_black_per_hide", disactive_black_per_hide);
+  Read(element, "align", align);
+  Read(element, "deltaY", deltaY);
+  int booster = static_cast<int>(typeBoosterUse);
+  Read(element, "indexBoosterUse", booster);
+  typeBoosterUse = static_cast<BoosterType>(booster);
+  Read(element, "boosterClickSteps", boosterClickSteps);
+}
+
+SpeechBubbleMatch3* ActionDialog::PrepareBubble() {
+  DialogueLayer* layer = DialogueLayer::Main();
+  SpeechBubbleMatch3* bubble = layer ? layer->bubble.Get() : nullptr;
+  Dialogue* owner = root.Get();
+  if (!bubble || !owner) return bubble;
+  if (Canvas* board = owner->canvas.Get()) board->GetNode().SetActive(true);
+  if (Canvas* overlay = owner->canvasBlack.Get()) {
+    overlay->GetNode().SetActive(true);
+    overlay->sortingOrder = SlotRenderer::HighLightedSlots->empty() ? kOverlayOrder : kOverlayOrderOverHighlight;
+  }
+  LocalizationWrapper* texts = nullptr;
+  if (owner->RunTimeData && owner->RunTimeData->Info) texts = owner->Info().Localization.Get();
+  if (!texts) texts = Contexts::sharedInstance().Localization().Get();
+  bubble->SetLocalization(texts);
+  return bubble;
+}
+
+void ActionDialog::FadeOverlay(float alpha) {
+  UiImage* overlay = root ? root->black.Get() : nullptr;
+  if (overlay) Tweens::Fade(*overlay, alpha, kDimSeconds);
+}
+
+void ActionDialog::BlockBoosterButtons(bool state) {
+  *Dialogue::IsBlockingBoosters = state;
+  if (root && root->RunTimeData && root->RunTimeData->TutorialManager)
+    root->TutorialManager().BlockBoosterButtons(state);
+}
+
+bool ActionDialog::OpenStep() {
+  Dialogue& owner = *root;
+  *Slot::LockSlotManipulations = true;
+  if (typeBoosterUse != BoosterType::Unknown || wait_booster_action) {
+    const bool due = owner.RunTimeData && owner.RunTimeData->TutorialManager &&
+                     owner.TutorialManager().IsUnlockBoosterOnCurrentLvl(Contexts::Match3Level());
+    if (!due && *_lastDisabledBlack) {
+      if (UiImage* overlay = owner.black.Get()) overlay->color = Rgba{0, 0, 0, 0};
+      return false;
+    }
+  }
+  if (UiImage* overlay = owner.black.Get()) {
+    overlay->GetNode().SetActive(is_focused);
+    if (is_focused && *_lastDisabledBlack) {
+      overlay->color = Rgba{0, 0, 0, 0};
+      FadeOverlay(kDimAlpha);
+    }
+  }
+  *_lastDisabledBlack = disactive_black_per_hide;
+
+  if (wait_booster_action && owner.RunTimeData && owner.RunTimeData->ControlAssistant) {
+    if (boosterClickSteps < 2) {
+      owner.ControlAssistant().OnClick.Add(&_listening, [this](Slot& cell) { SlotClick(&cell); });
+    } else {
+      owner.ControlAssistant().OnGloveUse.Add(&_listening, [this] { GloveCompleted(); });
+    }
+    booster_was_action = false;
+  }
+  if (typeBoosterUse != BoosterType::Unknown) LiftBooster();
+  LiftCounters();
+  *Dialogue::InteractiveGUI = true;
+  BlockBoosterButtons(typeBoosterUse == BoosterType::Unknown);
+  if (is_focused) {
+    UpperLayerAllInteractiveSlots();
+    FadeRiddles();
+  }
+  return true;
+}
+
+void ActionDialog::LiftBooster() {
+  Dialogue& owner = *root;
+  if (!owner.RunTimeData || !owner.RunTimeData->TutorialManager) return;
+  ember::TutorialManager& tutorial = owner.TutorialManager();
+  _boosterIndex = tutorial.GetIndexBoosterButton(typeBoosterUse);
+  UiButton* button = tutorial.GetBoosterBtn(typeBoosterUse);
+  if (!button) return;
+  _currentBooster = *button;
+  _lastBoosterParent = button->GetNode().Parent();
+  button->clicked.Add(&_listening, [this] { ClickBooster(); });
+  if (Canvas* board = owner.canvas.Get()) button->GetNode().SetParent(&board->GetNode());
+  if (Node* placeholder = tutorial.FakeBooster.Get()) {
+    placeholder->SetActive(true);
+    placeholder->SetSiblingIndex(_boosterIndex);
+  }
+}
+
+void ActionDialog::LiftCounters() {
+  Dialogue& owner = *root;
+  Canvas* board = owner.canvas.Get();
+  if (!owner.RunTimeData || !owner.RunTimeData->Info || !board) return;
+  ember::Info& info = owner.Info();
+  _targets = GoalPanelOf(info);
+  _moves = info.MoveCounterUI ? &info.MoveCounterUI->GetNode() : nullptr;
+  if (_targets) {
+    targetsParent = _targets->Parent();
+    _targetsIndex = _targets->SiblingIndex();
+  }
+  if (_moves) {
+    movesParent = _moves->Parent();
+    _movesIndex = _moves->SiblingIndex();
+  }
+  if (targets_show && _targets) _targets->SetParent(&board->GetNode());
+  if (moves_show && _moves) _moves->SetParent(&board->GetNode());
+}
+
+void ActionDialog::UpperLayerAllInteractiveSlots() {
+  const std::optional<std::vector<Vec2i>>& cells = *Slot::interactive;
+  if (!cells || !root || !root->RunTimeData) return;
+  for (const Vec2i& cell : *cells) {
+    if (Slot* slot = root->SlotManager().All.Get(cell)) {
+      slot->SetUpperLayer();
+      interactiveUpperSlots.emplace_back(slot);
+    }
+  }
+}
+
+void ActionDialog::DefaultLayerAllInteractiveSlots() {
+  for (const Ref<Slot>& ref : interactiveUpperSlots) {
+    if (Slot* slot = ref.Get()) slot->SetDefaultLayer();
+  }
+  interactiveUpperSlots.clear();
+}
+
+Routine ActionDialog::Logic() {
+  const Ref<Dialogue> owner = root;
+  if (!owner) co_return;
+  Ref<SpeechBubbleMatch3> bubble = PrepareBubble();
+  if (!OpenStep()) co_return;
+  if (bubble) {
+    bubble->setYDelta(deltaY);
+    bubble->SetAlign(align);
+    // The bubble points at the level's character when one stands beside the board; none does yet.
+    bubble->Say(textToken, nullptr);
+    if (!bubble->GetNode().IsActiveSelf()) {
+      // A routine runs only on an active node; the show itself begins by activating it.
+      bubble->GetNode().SetActive(true);
+      co_await bubble->StartRoutine(bubble->Show());
+    }
+  }
+  co_await WaitForAnswer(bubble);
+  co_await CloseStep(bubble);
+}
+
+Routine ActionDialog::WaitForAnswer(Ref<SpeechBubbleMatch3> bubble) {
+  if (any_action) {
+    MatchThreeSwapRule::SetClickTime();
+    co_await WaitUntil([&bubble] { return !bubble || bubble->swapped || bubble->clicked; });
+  } else if (typeBoosterUse != BoosterType::Unknown) {
+    co_await WaitUntil([this] { return !_currentBooster; });
+  } else if (wait_booster_action) {
+    co_await WaitUntil([this] { return booster_was_action; });
+    if (root && root->RunTimeData && root->RunTimeData->Info) {
+      if (Node* confirm = root->Info().BoosterConfirm.Get()) {
+        if (UiImage* image = confirm->Get<UiImage>()) image->SetEnabled(true);
+      }
+    }
+  } else if (wait_swap) {
+    co_await WaitUntil([&bubble] { return !bubble || bubble->swapped; });
+  } else {
+    co_await WaitUntil([&bubble] { return !bubble || bubble->clicked; });
+  }
+}
+
+Routine ActionDialog::CloseStep(Ref<SpeechBubbleMatch3> bubble) {
+  *Dialogue::InteractiveGUI = false;
+  if (bubble) {
+    if (UiButton* button = bubble->clickHandler.Get()) button->GetNode().SetActive(false);
+    co_await bubble->StartRoutine(bubble->Hide());
+  }
+  const Ref<Dialogue> owner = root;
+  if (disactive_black_per_hide && is_focused && owner) {
+    if (Ref<UiImage> overlay = owner->black; overlay) {
+      Tweens::Fade(*overlay, 0, kDimSeconds).WhenDone(&_listening, [overlay] {
+        if (overlay) overlay->GetNode().SetActive(false);
+      });
+      co_await WaitWhile([&overlay] { return overlay && overlay->GetNode().IsActiveSelf(); });
+    }
+  }
+  BlockBoosterButtons(false);
+  if (targets_show && _targets && targetsParent) {
+    _targets->SetParent(targetsParent.Get());
+    _targets->SetSiblingIndex(_targetsIndex);
+  }
+  if (moves_show && _moves && movesParent) {
+    _moves->SetParent(movesParent.Get());
+    _moves->SetSiblingIndex(_movesIndex);
+  }
+  DefaultLayerAllInteractiveSlots();
+  UnfadeRiddles();
+  *Slot::LockSlotManipulations = false;
+  if (owner && owner->RunTimeData && owner->RunTimeData->ControlAssistant) {
+    owner->ControlAssistant().OnClick.RemoveAll(&_listening);
+    owner->ControlAssistant().OnGloveUse.RemoveAll(&_listening);
+  }
+}
+
+void ActionDialog::ClickBooster() {
+  if (root && root->RunTimeData && root->RunTimeData->Info) {
+    if (Node* confirm = root->Info().BoosterConfirm.Get()) {
+      if (UiImage* image = confirm->Get<UiImage>()) image->SetEnabled(false);
+    }
+  }
+  UiButton* button = _currentBooster.Get();
+  if (button) {
+    button->clicked.RemoveAll(&_listening);
+    if (Node* parent = _lastBoosterParent.Get()) {
+      button->GetNode().SetParent(parent);
+      button->GetNode().SetSiblingIndex(_boosterIndex);
+    }
+  }
+  _lastBoosterParent = nullptr;
+  if (root && root->RunTimeData && root->RunTimeData->TutorialManager) {
+    if (Node* placeholder = root->TutorialManager().FakeBooster.Get()) placeholder->SetActive(false);
+  }
+  _currentBooster = nullptr;
+}
+
+void ActionDialog::SlotClick(Slot* cell) {
+  if (!cell) return;
+  booster_was_action = true;
+  if (root && root->RunTimeData && root->RunTimeData->ControlAssistant) {
+    root->ControlAssistant().OnClick.RemoveAll(&_listening);
+  }
+}
+
+void ActionDialog::GloveCompleted() {
+  booster_was_action = true;
+  if (root && root->RunTimeData && root->RunTimeData->ControlAssistant) {
+    root->ControlAssistant().OnGloveUse.RemoveAll(&_listening);
+  }
+}
+
+}  // namespace ember

@@ -1,0 +1,184 @@
+#include "puzzle/ui/tutorial/speech_bubble_match3.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene_fields.h"
+#include "engine/widgets/controls/ui_button.h"
+#include "engine/widgets/ui_text.h"
+#include "foundation/text/localization_wrapper.h"
+#include "puzzle/board/animation/content_animator.h"
+#include "puzzle/board/session/session_info.h"
+#include "puzzle/rules/matching/match_three_swap_rule.h"
+#include "puzzle/rules/pipeline/level_rule.h"
+
+namespace ember {
+namespace {
+
+constexpr float kAlignStep = 3;
+/// The circles stand at these shares of the way from the text box's corner to the character.
+constexpr float kBigBubbleShare = 0.65f;
+constexpr float kSmallBubbleShare = 0.8f;
+const Vec3 kCornerOffset{-0.5f, 0.5f, 0};
+constexpr float kArrowTurn = 90;
+constexpr float kBottomArrowTilt = 5;
+constexpr float kFullTurn = 360;
+constexpr float kDegreesPerRadian = 57.29577951f;
+
+}  // namespace
+
+void SpeechBubbleMatch3::WrapLineDescription::Describe(Fields& fields) {
+  fields("maxWordCoutPerLine", maxWordCoutPerLine);
+  fields("maxCharCoutPerLine", maxCharCoutPerLine);
+}
+
+void SpeechBubbleMatch3::Describe(Fields& fields) {
+  Match3Root::Describe(fields);
+  fields("animator", animator);
+  fields("arrow", arrow);
+  fields("bubble", bubble);
+  fields("label", label);
+  fields("clickHandler", clickHandler);
+  fields("BigBubble", BigBubble);
+  fields("SmallBubble", SmallBubble);
+  fields("_wrapLineDescription", _wrapLineDescription);
+  fields("deltaConnector", deltaConnector);
+  fields("basePoint", basePoint);
+  fields("_localization", _localization);
+}
+
+void SpeechBubbleMatch3::OnCreate() {
+  Match3Root::OnCreate();
+  if (!animator) animator = GetNode().Get<ContentAnimator>();
+  if (UiButton* button = clickHandler.Get()) {
+    button->GetNode().SetActive(false);
+    button->clicked.Add(this, [this] { OnClick(); });
+  }
+}
+
+void SpeechBubbleMatch3::SetAlign(int align) {
+  const Vec3 base = basePoint + Vec3{0, _YDelta, 0};
+  Node* box = bubble.Get();
+  const auto mode = static_cast<AlignMode>(align);
+  if (box && (mode == AlignMode::Center || mode == AlignMode::Upper || mode == AlignMode::Bottom)) {
+    const Vec3 offset = mode == AlignMode::Upper    ? Vec3{0, kAlignStep, 0}
+                        : mode == AlignMode::Bottom ? Vec3{0, -kAlignStep, 0}
+                                                    : Vec3{0, 0, 0};
+    box->SetPosition(GetNode().Position() + base + offset);
+  }
+  if (box) {
+    const Vec3 local = box->LocalPosition();
+    box->SetLocalPosition({local.x, local.y, 0});
+  }
+  _alignMode = mode;
+}
+
+void SpeechBubbleMatch3::Say(const std::string& text, Node* characterPosition) {
+  if (Node* box = bubble.Get()) box->SetActive(!text.empty());
+  if (!text.empty()) {
+    const std::string line = _localization ? _localization->GetText(text, kTextCategory) : text;
+    if (UiText* field = label.Get()) field->text = SplitText(line);
+  }
+  if (Node* big = BigBubble.Get()) big->SetActive(false);
+  if (Node* small = SmallBubble.Get()) small->SetActive(false);
+  if (characterPosition) {
+    arrowConnector = *characterPosition;
+    if (Node* pointer = arrow.Get()) {
+      pointer->SetActive(true);
+      const Vec3 target = characterPosition->Position() + deltaConnector;
+      pointer->SetLocalScale(target.x < pointer->Position().x ? Vec3{1, 1, 1} : Vec3{-1, 1, 1});
+    }
+  } else if (Node* pointer = arrow.Get()) {
+    pointer->SetActive(false);
+  }
+  clicked = false;
+  if (UiButton* button = clickHandler.Get()) button->GetNode().SetActive(true);
+}
+
+std::string SpeechBubbleMatch3::SplitText(std::string_view text) const {
+  std::vector<std::string> words;
+  std::istringstream stream{std::string(text)};
+  for (std::string word; stream >> word;) words.push_back(word);
+
+  std::string result;
+  std::string line;
+  int wordsOnLine = 0;
+  bool lineClosed = false;
+  for (const std::string& word : words) {
+    if (lineClosed) result += _wrapLineDescription.lineBreak;
+    lineClosed = false;
+    line += word + _wrapLineDescription.separator;
+    const bool tooLong = static_cast<int>(line.size() + word.size()) > _wrapLineDescription.maxCharCoutPerLine;
+    const bool tooMany = wordsOnLine + 2 > _wrapLineDescription.maxWordCoutPerLine;
+    if (tooLong || tooMany) {
+      result += line;
+      line.clear();
+      wordsOnLine = 0;
+      lineClosed = true;
+    } else {
+      ++wordsOnLine;
+    }
+  }
+  result += line;
+  return result;
+}
+
+Routine SpeechBubbleMatch3::Show() {
+  GetNode().SetActive(true);
+  StartRoutine(WaitSwap());
+  if (ContentAnimator* clips = animator.Get()) co_await clips->PlayAndWait("Show");
+}
+
+Routine SpeechBubbleMatch3::Hide() {
+  if (ContentAnimator* clips = animator.Get()) co_await clips->PlayAndWait("Hide");
+  GetNode().SetActive(false);
+}
+
+Routine SpeechBubbleMatch3::WaitSwap() {
+  swapped = false;
+  while (!Current() || !Current()->Rule().IsInit) co_await NextFrame{};
+  const int moves = Current()->GetMovesCount();
+  while (Current() && Current()->GetMovesCount() == moves) co_await NextFrame{};
+  swapped = true;
+}
+
+void SpeechBubbleMatch3::OnClick() {
+  if (!MatchThreeSwapRule::IsClickTimeAllow()) return;
+  MatchThreeSwapRule::SetClickTime();
+  clicked = true;
+  if (UiButton* button = clickHandler.Get()) button->GetNode().SetActive(false);
+}
+
+void SpeechBubbleMatch3::OnLateUpdate() { FollowConnector(); }
+
+void SpeechBubbleMatch3::FollowConnector() {
+  Node* connector = arrowConnector.Get();
+  Node* pointer = arrow.Get();
+  if (!connector || !pointer) return;
+  const Vec3 target = connector->Position() + deltaConnector;
+  pointer->SetPosition(target);
+
+  const Vec3 local = pointer->LocalPosition();
+  float angle = std::atan2(local.y, local.x) * kDegreesPerRadian;
+  if (angle < 0) angle += kFullTurn;
+  angle += kArrowTurn;
+  if (_alignMode == AlignMode::Bottom) angle -= kBottomArrowTilt;
+  pointer->SetLocalAngle(angle);
+
+  if (Node* box = bubble.Get()) {
+    const Vec3 from = box->Position() + kCornerOffset;
+    if (Node* big = BigBubble.Get()) big->SetPosition(from + (target - from) * kBigBubbleShare);
+    if (Node* small = SmallBubble.Get()) small->SetPosition(from + (target - from) * kSmallBubbleShare);
+  }
+  if (Node* parent = pointer->Parent()) {
+    const float parentScale = parent->WorldScale().y;
+    if (parentScale != 0) {
+      const float length = glm::distance(Vec3{target.x, target.y, 0}, parent->Position()) / parentScale;
+      const Vec3 scale = pointer->LocalScale();
+      pointer->SetLocalScale({scale.x, length, 1});
+    }
+  }
+}
+
+}  // namespace ember
