@@ -7,6 +7,7 @@
 #include "foundation/log.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/project.h"
+#include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
@@ -35,8 +36,9 @@ void MoveHint::Start() {
   _isShowed = false;
   _isTutorial = false;
   _showTime = GameTime::Now() + _rule.HintDelay;
-  ember::TutorialManager& tutorial = _rule.TutorialManager();
-  if (tutorial.haveTutorOnLvl) {
+  // A board may be played without a teacher.
+  ember::TutorialManager* teacher = _rule.RunTimeData ? _rule.RunTimeData->TutorialManager.Get() : nullptr;
+  if (teacher && teacher->haveTutorOnLvl) {
     if (Contexts::Match3Level() >= kFirstMoveTutorialLevel) ShowTutorialMove();
     TryToStartBoosterTutor();
   }
