@@ -39,6 +39,21 @@ TEST_F(RewardWindows, EachCoinEntryIsPaidOnceAndASecondClaimPaysNothing) {
   EXPECT_FALSE(contexts().IsPopupOpened("BigRewardWindow")) << "the window closes a second after the claim";
 }
 
+TEST_F(RewardWindows, MoreRewardsThanPlacesShowWhatFitsAndAreAllPaid) {
+  PlayerDataContext& player = contexts().playerData;
+  player.ReplaceLives(1);
+  const int coins = Contexts::Coins();
+  BigRewardWindow& window = Open<BigRewardWindow>({{RewardType::Coin, 10},
+                                                   {RewardType::Coin, 20},
+                                                   {RewardType::Coin, 30},
+                                                   {RewardType::Coin, 40},
+                                                   {RewardType::Heart, 2}});
+  EXPECT_TRUE(window.GetNode().Find("Frame/Body/Rewards/Reward3")->IsActiveSelf());
+  window.GetReward();
+  EXPECT_EQ(Contexts::Coins(), coins + 100);
+  EXPECT_EQ(player.lives().value, 3) << "the entry without a place is paid too";
+}
+
 TEST_F(RewardWindows, ASingleRewardIsPaidWhenItsFlightIsCutShort) {
   const int coins = Contexts::Coins();
   RewardWindow& window = Open<RewardWindow>({{RewardType::Coin, 70}});
