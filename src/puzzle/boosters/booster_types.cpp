@@ -2,7 +2,15 @@
 
 #include "engine/data/record.h"
 #include "puzzle/boosters/booster_assistant.h"
+#include "puzzle/boosters/extra_moves_booster.h"
+#include "puzzle/boosters/firework_booster.h"
+#include "puzzle/boosters/glove_booster.h"
 #include "puzzle/boosters/match3_targets.h"
+#include "puzzle/boosters/replace_booster.h"
+#include "puzzle/boosters/riddle_booster.h"
+#include "puzzle/boosters/slingshot_booster.h"
+#include "puzzle/boosters/zivaver_booster.h"
+#include "puzzle/boosters/zivedu_booster.h"
 #include "puzzle/ui/boosters/booster_button.h"
 #include "puzzle/ui/boosters/booster_buy_button.h"
 #include "puzzle/ui/boosters/booster_confirm_panel.h"
@@ -14,6 +22,8 @@ namespace ember {
 
 void RegisterBoosterTypes(TypeRegistry& types) {
   types.Add<BoosterAssistant, Match3Targets>();
+  types.Add<SlingshotBooster, ZivaverBooster, GloveBooster, ReplaceBooster, FireworkBooster, ZiveduBooster,
+            RiddleBooster, ExtraMovesBooster>();
   types
       .Add<BoosterButton, BoosterBuyButton, BoosterConfirmPanel, BoosterPanel, BuyBoosterPopup, LabelWithImageOnZero>();
 }

@@ -68,6 +68,7 @@ void BoosterButton::OnAdditionalValidate() {
   if (!scene) return;
   if (!SessionAssistant) SessionAssistant = scene->FindFirst<ember::SessionAssistant>(Among::All);
   if (!Localization) Localization = scene->FindFirst<LocalizationWrapper>(Among::All);
+  if (!BoosterConfirm) BoosterConfirm = scene->FindFirst<BoosterConfirmPanel>(Among::All);
 }
 
 void BoosterButton::OnStart() {

@@ -11,6 +11,8 @@
 #include "puzzle/board/session/session_assistant.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/rules/pipeline/level_rule.h"
+#include "puzzle/ui/boosters/booster_confirm_panel.h"
+#include "puzzle/ui/boosters/buy_booster_popup.h"
 #include "puzzle/ui/colors/real_colors.h"
 #include "puzzle/ui/hud/move_counter_ui.h"
 #include "puzzle/ui/hud/target_panel.h"

@@ -7,6 +7,8 @@
 
 namespace ember {
 
+class BoosterConfirmPanel;
+class BuyBoosterPopup;
 class LevelAssistant;
 class SessionInfo;
 class LocalizationWrapper;
@@ -26,13 +28,12 @@ class Info final : public Behaviour {
   Ref<Node> gameplayUI;
   Ref<ember::LevelAssistant> LevelAssistant;
   Ref<ember::SessionAssistant> SessionAssistant;
-  // TODO(#7): the charged character booster's display, the booster popups and the booster confirmation, typed once
-  // the boosters exist.
+  // TODO(#7): the charged character booster's display, typed once it exists.
   Ref<Node> CumulitiveUI;
   Ref<ember::MoveCounterUI> MoveCounterUI;
   Ref<ember::TargetPanel> TargetPanel;
   Ref<ember::StartingGoalPopup> StartGoalPopup;
-  Ref<Node> BuyBoosterPopup;
+  Ref<ember::BuyBoosterPopup> BuyBoosterPopup;
   Ref<ember::AdvicePopup> AdvicePopup;
   Ref<Node> BuyPreboosterPopupMatch3;
   Ref<Node> ZiveduBoosterStart;
@@ -40,7 +41,7 @@ class Info final : public Behaviour {
   Ref<Node> PreboostersStartPosition;
   Ref<ParticleEmitter> LoopPortal;
   Ref<LocalizationWrapper> Localization;
-  Ref<Node> BoosterConfirm;
+  Ref<BoosterConfirmPanel> BoosterConfirm;
   Ref<WarningPopupMatch3> WarningPopupInst;
   /// Played before a board without a move is shuffled.
   Ref<TimelineDirector> refreshPopup;

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "ecs/contexts/player_data_context.h"
+#include "persistence/boosters/booster_data.h"
+#include "puzzle/board/level/level_design.h"
+#include "puzzle/board/run_time_data.h"
+#include "puzzle/board/session/control_assistant.h"
+#include "puzzle/board/session/session_info.h"
+#include "puzzle/board/slots/slot.h"
+#include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/boosters/booster_assistant.h"
+#include "puzzle/rules/pipeline/level_rule.h"
+#include "puzzle/ui/boosters/booster_button.h"
+#include "puzzle/ui/boosters/buy_booster_popup.h"
+#include "support/game/town_test.h"
+
+namespace ember {
+namespace {
+
+constexpr double kLevelSeconds = 120;
+
+/// A board of three colours that generators refill, with far more to collect than a few moves can.
+constexpr const char* kLevel = R"({"$type": "LevelObject", "LevelInfo": {
+  "Name": "boosters",
+  "type": "puzzle/rules/MatchThreeSwapRule",
+  "bonus": "puzzle/rules/BombsBonus",
+  "movesCount": 20,
+  "colorsToGenerate": ["Red", "Green", "Blue"],
+  "LevelProbabilityInfo": {"Probabilities": [{"ChipName": "SimpleChip", "Probabilities": [0.33, 0.33, 0.33, 0, 0, 0, 0]}]},
+  "goals": [{"prefab": "puzzle/features/goals/color_collection_goal",
+             "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 500}]}],
+  "board": ["ggggggg", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc"],
+  "legend": {
+    "c": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]}],
+    "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]},
+          {"name": "SlotGenerator", "type": "Modifier"}]}}})";
+
+constexpr const char* kCatalogue = R"({"$type": "LevelsAssetDecompose", "Levels": [
+  {"Number": 1, "Name": "boosters"}, {"Number": 2, "Name": "boosters"}]})";
+
+/// A level past every booster tutorial, played through the booster bar by touches.
+class BoosterBar : public TownTest {
+ public:
+  BoosterBar() {
+    AddResource("config/LevelsAssetDecompose.json", kCatalogue);
+    AddResource("Level_Assets/boosters.json", kLevel);
+    EnterTown();
+    Contexts::SetMatch3Level(2);
+  }
+
+  static BoosterData& Inventory() { return *contexts().playerData.boosterData().value; }
+  static int Stock(const char* id) { return Inventory().GetInfo(id)->Amount.Data(); }
+  static RunTimeData& Hub() { return *RunTimeData::SharedInstance(); }
+  static SessionInfo& Session() { return *Hub().Current(); }
+  static bool IsWaitingForMove() {
+    RunTimeData* hub = RunTimeData::SharedInstance();
+    SessionInfo* session = hub ? hub->Current() : nullptr;
+    return session && session->IsPlaying && session->Rule().IsInit && session->Rule().Mode == PlayingMode::Wait &&
+           !hub->BoosterAssistant->CurrentLogic() && !session->WannaApplyBooster;
+  }
+
+  void StartLevel() {
+    Wait(1);
+    if (contexts().HasPopup("QuestWindow") && contexts().IsPopupOpened("QuestWindow")) {
+      TapNode("QuestWindow/Frame/Close");
+      Wait(0.5);
+    }
+    TapNode("PlayLevel");
+    TapNode("Match3LevelInfoPopup/Frame/Body/Play");
+    AwaitArrival();
+    ASSERT_TRUE(WaitFor([] { return IsWaitingForMove(); }, kLevelSeconds)) << "the board never waits for a move";
+  }
+
+  static void ClickCell(Vec2i cell) { Hub().ControlAssistant->SimulateClick(cell); }
+  int Moves() const { return Session().Design().movesCount; }
+};
+
+TEST_F(BoosterBar, TheSlingshotCostsOneBoosterAndNoMoveWhileACancelCostsNothing) {
+  Inventory().GetInfo(BoosterData::SLINGSHOT_BOOSTER)->AddAmount(2);
+  StartLevel();
+  const int moves = Moves();
+
+  TapNode("Boosters/Bar/SlingshotBooster");
+  ASSERT_TRUE(WaitFor([] { return Hub().BoosterAssistant->CurrentLogic() != nullptr; }, 5));
+  EXPECT_TRUE(Scenes().FindNode("Gameplay/Confirm")) << "the confirm panel explains the booster";
+  TapNode("Boosters/Cancel/Close");
+  ASSERT_TRUE(WaitFor([] { return IsWaitingForMove(); }, 5));
+  EXPECT_EQ(Stock(BoosterData::SLINGSHOT_BOOSTER), 2);
+  EXPECT_EQ(Moves(), moves);
+  EXPECT_FALSE(Scenes().FindNode("Gameplay/Confirm")) << "the panel hides on the cancel";
+  EXPECT_TRUE(Scenes().FindNode("Boosters/Bar")) << "the bar is back";
+
+  Wait(0.5);
+  TapNode("Boosters/Bar/SlingshotBooster");
+  ASSERT_TRUE(WaitFor([] { return Hub().BoosterAssistant->CurrentLogic() != nullptr; }, 5));
+  Wait(0.5);
+  Slot& center = *Hub().SlotManager->GetSlot({3, 3});
+  const int matchDate = Session().Rule().MatchDate;
+  ClickCell(center.Position);
+  ASSERT_TRUE(WaitFor([] { return IsWaitingForMove(); }, 30));
+  EXPECT_EQ(Stock(BoosterData::SLINGSHOT_BOOSTER), 1);
+  EXPECT_EQ(Moves(), moves);
+  EXPECT_GT(Session().Rule().MatchDate, matchDate);
+  EXPECT_EQ(Hub().BoosterAssistant->boostersUsageOnLvlInfo.at("Slingshot"), 1);
+}
+
+TEST_F(BoosterBar, AnEmptySlotSellsOneOrAPackAndTooFewCoinsChangeNothing) {
+  Contexts::SetCoins(150);
+  StartLevel();
+  TapNode("Boosters/Bar/GloveBooster");
+  BuyBoosterPopup& popup = AwaitNode("BuyBooster/Frame").Parent()->Require<BuyBoosterPopup>();
+  EXPECT_EQ(popup.Price(), 100);
+  EXPECT_EQ(popup.Amount(), 1);
+  EXPECT_EQ(popup.MultiPrice(), 270);
+  EXPECT_EQ(popup.MultiAmount(), 3);
+
+  TapNode("BuyBooster/Frame/Body/Pack/Buy");
+  EXPECT_EQ(Contexts::Coins(), 150);
+  EXPECT_EQ(Stock(BoosterData::GLOVE_BOOSTER), 0);
+  EXPECT_TRUE(Scenes().FindNode("BuyBooster/Frame")) << "the popup stays";
+
+  TapNode("BuyBooster/Frame/Body/Solo/Buy");
+  EXPECT_EQ(Contexts::Coins(), 50);
+  ASSERT_TRUE(WaitFor([] { return Hub().BoosterAssistant->CurrentLogic() != nullptr; }, 5))
+      << "the bought booster is armed at once";
+  EXPECT_EQ(Stock(BoosterData::GLOVE_BOOSTER), 1);
+  EXPECT_EQ(Session().Rule().Boosters.at(BoosterData::GLOVE_BOOSTER).summ, 100);
+}
+
+}  // namespace
+}  // namespace ember
