@@ -13,6 +13,7 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
+#include "puzzle/ui/boosters/booster_confirm_panel.h"
 #include "puzzle/ui/hud/info.h"
 #include "puzzle/ui/hud/move_counter_ui.h"
 #include "puzzle/ui/hud/target_panel.h"
@@ -219,7 +220,7 @@ Routine ActionDialog::WaitForAnswer(Ref<SpeechBubbleMatch3> bubble) {
   } else if (wait_booster_action) {
     co_await WaitUntil([this] { return booster_was_action; });
     if (root && root->RunTimeData && root->RunTimeData->Info) {
-      if (Node* confirm = root->Info().BoosterConfirm.Get()) {
+      if (Node* confirm = root->Info().BoosterConfirm ? &root->Info().BoosterConfirm->GetNode() : nullptr) {
         if (UiImage* image = confirm->Get<UiImage>()) image->SetEnabled(true);
       }
     }
@@ -265,7 +266,7 @@ Routine ActionDialog::CloseStep(Ref<SpeechBubbleMatch3> bubble) {
 
 void ActionDialog::ClickBooster() {
   if (root && root->RunTimeData && root->RunTimeData->Info) {
-    if (Node* confirm = root->Info().BoosterConfirm.Get()) {
+    if (Node* confirm = root->Info().BoosterConfirm ? &root->Info().BoosterConfirm->GetNode() : nullptr) {
       if (UiImage* image = confirm->Get<UiImage>()) image->SetEnabled(false);
     }
   }
