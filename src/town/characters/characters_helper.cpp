@@ -37,6 +37,11 @@ void FaceToward(CharactersEntity& character, Vec3 isoTarget) {
   character.ReplaceForwardVector(SceneObjectHelper::SwitchYandZ(isoTarget - IsoPositionOf(character)));
 }
 
+CharactersEntity& CharacterWithId(Contexts& contexts, const std::string& characterId) {
+  if (!contexts.characters.HasId(characterId)) throw MissingError("Scene have no characters with id: " + characterId);
+  return contexts.characters.ById(characterId);
+}
+
 }  // namespace
 
 void CharactersHelper::LookAtCharacter(Contexts& contexts, CharactersEntity& character,
@@ -57,6 +62,16 @@ void CharactersHelper::LookAtSceneObject(Contexts& contexts, CharactersEntity& c
     return;
   }
   FaceToward(character, point->Position());
+}
+
+void CharactersHelper::LookAtCharacter(Contexts& contexts, const std::string& characterId,
+                                       const std::string& targetCharacterId) {
+  LookAtCharacter(contexts, CharacterWithId(contexts, characterId), targetCharacterId);
+}
+
+void CharactersHelper::LookAtSceneObject(Contexts& contexts, const std::string& characterId,
+                                         const std::string& objectId) {
+  LookAtSceneObject(contexts, CharacterWithId(contexts, characterId), objectId, LocalPoint::kDefaultId);
 }
 
 Vec3 CharactersHelper::GetForwardVectorForDirection(Direction direction) {

@@ -29,6 +29,7 @@ class CharactersHelper final {
  public:
   using CharacterState = ember::CharacterState;
   using CharacterStateEntry = ember::CharacterStateEntry;
+  using CharacterSaveData = ember::CharacterSaveData;
 
   /// The player key that is set once the town has brought in its characters for the first time.
   static constexpr const char* kDefaultCharsSpawnedKey = "default_chars_was_spawned_v_1.0";
@@ -75,6 +76,8 @@ class CharactersHelper final {
   /// a saved state, a new character stands at `position`.
   static CharactersEntity& SpawnCharacter(Contexts& contexts, const std::string& characterId, Vec3 position,
                                           Vec3 rotation, bool overwriteProps);
+  /// The same by the record's id, with no place of its own and no overwriting.
+  static CharactersEntity& SpawnCharacter(Contexts& contexts, const CharacterSaveData& characterSaveData);
   /// When the active scene was replaced: brings back the characters that were in the town and moves the camera to one.
   static void LoadActualScene(Contexts& contexts);
   /// When the world loop starts: the same, once, and marks the first start as done.
@@ -91,9 +94,13 @@ class CharactersHelper final {
 
   /// Throws `MissingError` when no character has the target's id.
   static void LookAtCharacter(Contexts& contexts, CharactersEntity& character, const std::string& targetCharacterId);
+  /// The same for the character with that id; throws `MissingError` when there is none.
+  static void LookAtCharacter(Contexts& contexts, const std::string& characterId, const std::string& targetCharacterId);
   /// Throws `MissingError` for an unknown object; an object without that point is logged and changes nothing.
   static void LookAtSceneObject(Contexts& contexts, CharactersEntity& character, const std::string& objectId,
                                 const std::string& pointId);
+  /// Turns the character with that id to the object's own spot; throws `MissingError` when there is no such character.
+  static void LookAtSceneObject(Contexts& contexts, const std::string& characterId, const std::string& objectId);
   /// Throws `std::out_of_range` for a number that names no direction.
   static Vec3 GetForwardVectorForDirection(Direction direction);
   // Whether an action can be played as authored.

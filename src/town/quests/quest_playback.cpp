@@ -85,6 +85,8 @@ void QuestPlayback::Fail(Contexts& contexts, QuestsEntity& task, const Ref<Input
       std::rethrow_exception(error);
     } catch (const std::exception& failure) {
       EngineLog::Error("The task " + id + " stopped: " + failure.what());
+    } catch (...) {
+      EngineLog::Error("The task " + id + " stopped");
     }
   }
   Release(contexts, task, inputBlocker);

@@ -292,6 +292,10 @@ CharactersEntity& CharactersHelper::SpawnCharacter(Contexts& contexts, const std
   return character;
 }
 
+CharactersEntity& CharactersHelper::SpawnCharacter(Contexts& contexts, const CharacterSaveData& characterSaveData) {
+  return SpawnCharacter(contexts, characterSaveData.Id, Vec3(0), Vec3(0), false);
+}
+
 void CharactersHelper::SpawnDefaultCharacters(Contexts& contexts) { RestoreScene(contexts, kDefaultSpawn); }
 
 void CharactersHelper::LoadActualScene(Contexts& contexts) { RestoreScene(contexts, kActualScene); }

@@ -29,6 +29,17 @@ struct CharacterStateEntry {
   CharacterState state;
 };
 
+/// A character by its id and its place in the isometric world. Spawning takes one by its id; the states above are
+/// what is kept between runs.
+struct CharacterSaveData {
+  std::string Id;
+  Vec3 IsoPosition{0, 0, 0};
+};
+
+struct CharacterStatesData {
+  std::vector<CharacterSaveData> Characters;
+};
+
 /// Keyed by character name, in the order in which names first came. Replacing a state keeps its place.
 class CharacterStateMap final {
  public:

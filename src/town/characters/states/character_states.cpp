@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <fmt/format.h>
+
 #include "ecs/contexts/characters_context.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/run_local.h"
@@ -22,8 +24,8 @@ constexpr const char* kStatesSource = "CharStates";
 constexpr const char* kCloneSuffix = "(Clone)";
 
 struct StateStore {
-  CharacterStateMap states;
-  bool isLoaded = false;
+  CharacterStateMap _characterStates;
+  bool _isCharacterStatesLoaded = false;
 };
 
 RunLocal<StateStore> gStore;
@@ -37,18 +39,18 @@ void Fill(CharacterStateMap& states, const std::vector<CharacterStateEntry>& ent
 /// Reads the file on the first use after start or `Reset`.
 CharacterStateMap& LoadedStates() {
   StateStore& store = Store();
-  if (!store.isLoaded) {
-    store.isLoaded = true;
+  if (!store._isCharacterStatesLoaded) {
+    store._isCharacterStatesLoaded = true;
     const std::string text = Extensions::Load(Paths::CharacterStatesFilePath());
     if (!text.empty()) {
       try {
-        Fill(store.states, character_states::Read(text, kStatesSource));
+        Fill(store._characterStates, character_states::Read(text, kStatesSource));
       } catch (const std::exception& error) {
         EngineLog::Warning(std::string("The character states cannot be read: ") + error.what());
       }
     }
   }
-  return store.states;
+  return store._characterStates;
 }
 
 std::string NameOf(const CharactersEntity& character) {
@@ -137,27 +139,29 @@ void CharactersHelper::LoadCharacterStateFromJson(const std::string& json) {
     try {
       const std::vector<CharacterStateEntry> entries = character_states::Read(json, kStatesSource);
       for (const CharacterStateEntry& entry : entries) {
-        Log::Message("entry.npc: " + entry.npc +
-                     " entry.state is active: " + (entry.state.isActive ? "true" : "false"));
+        const Vec3 position = entry.state.position;
+        Log::Message(fmt::format("entry.npc: {} entry.state pos: ({}, {}, {}) entry.state is active: {}", entry.npc,
+                                 position.x, position.y, position.z, entry.state.isActive));
       }
       Fill(states, entries);
     } catch (const std::exception& error) {
       EngineLog::Warning(std::string("The character states from the server are kept out: ") + error.what());
-      store.isLoaded = true;
+      // What is kept is what the file holds, when it has not been read yet.
+      LoadedStates();
       return;
     }
   }
-  store.states = std::move(states);
-  store.isLoaded = true;
+  store._characterStates = std::move(states);
+  store._isCharacterStatesLoaded = true;
 }
 
-const CharacterStateMap& CharactersHelper::CharacterStates() { return Store().states; }
+const CharacterStateMap& CharactersHelper::CharacterStates() { return Store()._characterStates; }
 
-void CharactersHelper::SetCharacterStates(CharacterStateMap states) { Store().states = std::move(states); }
+void CharactersHelper::SetCharacterStates(CharacterStateMap states) { Store()._characterStates = std::move(states); }
 
 void CharactersHelper::Reset() {
-  Store().states.Clear();
-  Store().isLoaded = false;
+  Store()._characterStates.Clear();
+  Store()._isCharacterStatesLoaded = false;
 }
 
 std::string CharactersHelper::GetCharacterName(std::string_view gameObjectName) {

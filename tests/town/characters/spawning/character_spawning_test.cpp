@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "app/town/composite_scene_object_manager.h"
+#include "app/town/objects/object_view.h"
+#include "app/town/objects/scene_object.h"
+#include "app/town/objects/scene_object_helper.h"
 #include "ecs/contexts/characters_context.h"
 #include "ecs/contexts/input_context.h"
 #include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/quests_context.h"
+#include "engine/core/error.h"
 #include "engine/iso/iso_object.h"
 #include "support/game/town_test.h"
 #include "town/characters/actions/animation_actions.h"
@@ -58,6 +63,7 @@ TEST_F(CastInTown, FindsACharacterByItsDescriptionsIdAndMakesNoSecond) {
   EnterTown();
   const int cast = static_cast<int>(CharactersHelper::ActiveCharactersNames().size());
   EXPECT_EQ(&CharactersHelper::SpawnCharacter(contexts(), "Nessa", Vec3(0), Vec3(0), false), &Character("nessa"));
+  EXPECT_EQ(&CharactersHelper::SpawnCharacter(contexts(), CharacterSaveData{.Id = "marla"}), &Character("marla"));
   CharactersEntity& stranger = CharactersHelper::SpawnCharacter(contexts(), "nobody", Vec3(0), Vec3(0), false);
   EXPECT_EQ(&CharactersHelper::SpawnCharacter(contexts(), "somebody", Vec3(0), Vec3(0), false), &stranger);
   TakeErrors();
@@ -93,6 +99,28 @@ TEST_F(CastInTown, BringsInALocationsOwnCastOnlyWhenNobodyHasBeenThere) {
   CharactersHelper::SetCharacterStates({});
   CharactersHelper::ChangeScene(contexts());
   for (const Place& place : kYard) EXPECT_EQ(PlaceOf(place.id), place.position) << place.id;
+}
+
+TEST_F(CastInTown, TurnToACharacterOrAnObjectNamedByTheirIds) {
+  EnterTown();
+  CharactersHelper::LookAtCharacter(contexts(), "nessa", "tibbs");
+  EXPECT_EQ(Character("nessa").forwardVector().Rotation,
+            SceneObjectHelper::SwitchYandZ(PlaceOf("tibbs") - PlaceOf("nessa")));
+
+  const IsoObject* bench =
+      contexts().SceneObjectManager.ById("typography_bench")->View->PointById(LocalPoint::kDefaultId);
+  ASSERT_NE(bench, nullptr);
+  CharactersHelper::LookAtSceneObject(contexts(), "marla", "typography_bench");
+  EXPECT_EQ(Character("marla").forwardVector().Rotation,
+            SceneObjectHelper::SwitchYandZ(bench->Position() - PlaceOf("marla")));
+
+  try {
+    CharactersHelper::LookAtSceneObject(contexts(), "nobody", "typography_bench");
+    ADD_FAILURE() << "a character that is not there cannot turn";
+  } catch (const MissingError& error) {
+    EXPECT_STREQ(error.what(), "Scene have no characters with id: nobody");
+  }
+  EXPECT_THROW(CharactersHelper::LookAtCharacter(contexts(), "nobody", "tibbs"), MissingError);
 }
 
 TEST_F(CastInTown, TellWhetherAnActionCanBePlayedAsAuthored) {

@@ -64,6 +64,12 @@ TEST_F(CharacterStates, ABadNodeKeepsTheStatesAndABadEntryCostsOnlyItself) {
       R"([7, "not an entry", "{\"state\":{}}", "{\"npc\":\"tibbs\",\"state\":{\"skin\":1}}"])");
   EXPECT_EQ(States::ActiveCharactersNames(), std::vector<std::string>{"tibbs"});
   EXPECT_EQ(States::GetSavedSkin("tibbs"), 1);
+
+  // Nor does a bad node cost the states of the file when they have not been read yet.
+  Extensions::Save(States::GetCharacterStates(), Paths::CharacterStatesFilePath());
+  States::Reset();
+  States::LoadCharacterStateFromJson("not json");
+  EXPECT_EQ(States::ActiveCharactersNames(), std::vector<std::string>{"tibbs"});
 }
 
 TEST_F(CharacterStates, AreReadFromTheirFileOnFirstUseAndAgainAfterAReset) {
