@@ -6,10 +6,16 @@
 
 #include <fmt/format.h>
 
+#include "ecs/contexts/assets_context.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/quests_context.h"
+#include "engine/assets/preferences.h"
+#include "engine/core/strings.h"
 #include "engine/widgets/controls/ui_slider.h"
+#include "foundation/config/meta_common_settings.h"
+#include "foundation/roots/configurable_root.h"
+#include "foundation/time/server_time.h"
 #include "persistence/records/active_quests_state_data.h"
 #include "support/game/town_test.h"
 
@@ -79,6 +85,102 @@ TEST_F(QuestWindowProgress, ShowsTheShareOfTheDaysVisibleTasksUpToItsClosingScen
     contexts().gameUI.CloseAllPopups();
     Wait(1);
   }
+}
+
+/// The video quest of a player far enough into the puzzle for it, decided each time the window opens.
+class VideoQuest : public TownTest {
+ public:
+  static const ADWatchTaskData& Settings() {
+    return contexts().assets.configurableRoot().value->MetaSettings->MetaCommon().AdWatchTaskData;
+  }
+  static double SecondsNow() { return (ServerTime::SharedInstance()->Now() - ServerTime::Epoch).TotalSeconds(); }
+
+  void Enter() {
+    EnterTown();
+    Contexts::SetMatch3Level(Settings().MinLevel);
+    Wait(0.1);
+  }
+  /// Opens the window and closes it again.
+  bool IsOffered() {
+    contexts().FindOrCreatePopup("QuestWindow").SetOpen(true);
+    Wait(0.5);
+    const bool isOffered = contexts().quests.ById("ads_quest")->isActive();
+    contexts().gameUI.CloseAllPopups();
+    Wait(0.5);
+    return isOffered;
+  }
+  static double HoursToReset() {
+    return (*ParseNumber<double>(Prefs().GetAsText("next_time_for_reset")) - SecondsNow()) / 3600;
+  }
+};
+
+TEST_F(VideoQuest, IsOfferedAfterItsCooldownWhileVideosAreLeftAndAgainAfterTheReset) {
+  Enter();
+  ASSERT_GT(Settings().MinLevel, 6) << "videos are for players past the first levels";
+  EXPECT_TRUE(IsOffered()) << "the first decision starts the counting";
+  EXPECT_EQ(Prefs().GetInt("watch_times"), 0);
+
+  struct Case {
+    double minutesAgo;
+    int watched;
+    bool isOffered;
+  };
+  const double cooldown = Settings().CooldownMinutes;
+  const int most = Settings().MaxTimes;
+  for (const Case& each : std::vector<Case>{{cooldown - 1, 0, false}, {cooldown + 1, most - 1, true},
+                                            {cooldown + 1, most, false}}) {
+    Prefs().SetString("free_coins_task_last", fmt::format("{}", SecondsNow() / 60 - each.minutesAgo));
+    Prefs().SetInt("watch_times", each.watched);
+    EXPECT_EQ(IsOffered(), each.isOffered) << each.minutesAgo << " minutes after a video, " << each.watched << " seen";
+  }
+
+  platform.clocks.Advance(HoursToReset() * 3600 + 1);
+  EXPECT_TRUE(IsOffered());
+  EXPECT_EQ(Prefs().GetInt("watch_times"), 0);
+  EXPECT_EQ(Prefs().GetAsText("free_coins_task_last"), "0");
+}
+
+TEST_F(VideoQuest, BeginsItsDayAtTenInTheMorningLocalTime) {
+  // The machine's clock stands at noon in universal time.
+  platform.clocks.SetUtcOffsetSeconds(-3 * 3600);
+  Enter();
+  IsOffered();
+  EXPECT_NEAR(HoursToReset(), 1, 0.01) << "at nine, today's ten o'clock";
+
+  platform.clocks.SetUtcOffsetSeconds(-1 * 3600);
+  Prefs().DeleteKey("free_coins_task_last");
+  IsOffered();
+  EXPECT_NEAR(HoursToReset(), 23, 0.01) << "at eleven, tomorrow's";
+}
+
+class QuestWindowAutoOpen : public TownTest {
+ public:
+  static bool IsOpen() {
+    return contexts().HasPopup("QuestWindow") && contexts().FindOrCreatePopup("QuestWindow").isOpen();
+  }
+  static int Last() { return contexts().playerData.questWindowLastMatch3Level().value; }
+};
+
+TEST_F(QuestWindowAutoOpen, OpensAfterEachNewEarlyLevelOnceTheFirstHasBeenSeen) {
+  EnterTown();
+  Contexts::SetMatch3Level(2);
+  Wait(1);
+  EXPECT_FALSE(IsOpen()) << "the first early level only starts the count";
+  EXPECT_EQ(Last(), 1);
+
+  Contexts::SetMatch3Level(3);
+  Wait(0.3);
+  EXPECT_FALSE(IsOpen());
+  Wait(0.4);
+  EXPECT_TRUE(IsOpen());
+  EXPECT_EQ(Last(), 3);
+
+  contexts().gameUI.CloseAllPopups();
+  Wait(0.5);
+  Contexts::SetMatch3Level(7);
+  Wait(1);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(Last(), 3);
 }
 
 }  // namespace
