@@ -127,8 +127,8 @@ TEST_F(VideoQuest, IsOfferedAfterItsCooldownWhileVideosAreLeftAndAgainAfterTheRe
   };
   const double cooldown = Settings().CooldownMinutes;
   const int most = Settings().MaxTimes;
-  for (const Case& each : std::vector<Case>{{cooldown - 1, 0, false}, {cooldown + 1, most - 1, true},
-                                            {cooldown + 1, most, false}}) {
+  for (const Case& each :
+       std::vector<Case>{{cooldown - 1, 0, false}, {cooldown + 1, most - 1, true}, {cooldown + 1, most, false}}) {
     Prefs().SetString("free_coins_task_last", fmt::format("{}", SecondsNow() / 60 - each.minutesAgo));
     Prefs().SetInt("watch_times", each.watched);
     EXPECT_EQ(IsOffered(), each.isOffered) << each.minutesAgo << " minutes after a video, " << each.watched << " seen";
