@@ -8,6 +8,7 @@
 #include "puzzle/features/generation/generation_types.h"
 #include "puzzle/features/goals/goal_types.h"
 #include "puzzle/rules/matching/matching_types.h"
+#include "puzzle/rules/mixes/mix_types.h"
 #include "puzzle/rules/pipeline/pipeline_types.h"
 #include "puzzle/rules/replay/replay_types.h"
 #include "puzzle/ui/prices/prices_types.h"
@@ -22,6 +23,7 @@ void RegisterPuzzleTypes(TypeRegistry& types) {
   RegisterSessionTypes(types);
   RegisterPipelineTypes(types);
   RegisterMatchingTypes(types);
+  RegisterMixTypes(types);
   RegisterReplayTypes(types);
   RegisterBombTypes(types);
   RegisterGenerationTypes(types);

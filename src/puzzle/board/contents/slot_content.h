@@ -56,6 +56,7 @@ class ASlotContent : public ALiveContent, public ISounded, public IAnimated {
 
   /// The reason of the last hit it accepted; a kill keeps it.
   ember::HitReason GetHitReason() const { return _hitReason; }
+  void SetHitReason(ember::HitReason reason) { _hitReason = reason; }
 
   bool IsDestroying() const { return _isDestroying; }
   /// Joins or leaves the registry's set of contents being destroyed.

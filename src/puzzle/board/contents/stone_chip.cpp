@@ -79,6 +79,8 @@ Routine StoneChip::Destroying() {
 }
 
 void StoneChip::OnKill() {
+  // A pooled stone comes back unclaimed, or the next cross of rockets would run through it.
+  WillBeHitByRocket = false;
   if (_nearMatchBeh) _nearMatchBeh->OnKill();
   if (_nearRiddleBeh) _nearRiddleBeh->OnKill();
   AChip::OnKill();

@@ -16,6 +16,9 @@ class SpriteRenderer;
 
 class StoneChip final : public AChip, public IDestroyable, public ILayered, public INeedToBeSetup {
  public:
+  /// A rocket of a cross of rockets has claimed this stone as the end of its line; no other rocket stops at it.
+  bool WillBeHitByRocket = false;
+
   int Layer() const override { return _layer; }
   void SetLayer(int layer) override { _layer = layer; }
   int GetLayerCount() const override { return static_cast<int>(_layers.size()); }

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/engine_log.h"
 #include "engine/core/type_name.h"
 #include "engine/graphics/hit_shape.h"
 #include "engine/scene/scene_fields.h"
@@ -25,6 +26,7 @@
 #include "puzzle/rules/matching/move_hint.h"
 #include "puzzle/rules/matching/tap_on_bomb_behaviour.h"
 #include "puzzle/rules/mixes/a_chip_mix.h"
+#include "puzzle/rules/mixes/kill_everything_mix.h"
 #include "puzzle/rules/pipeline/match3_info_analytics.h"
 #include "puzzle/ui/effects/effect_manager.h"
 #include "puzzle/ui/tutorial/dialogue.h"
@@ -63,6 +65,8 @@ bool IsBomb(const AChip* chip, bool bySwap) {
   return bomb && (!bySwap || bomb->ActivatesBySwap());
 }
 
+constexpr const char* kColourBomb = "RiddleBomb";
+
 /// A dialogue step lets touches over the interface through to the board.
 bool DialogueInteractiveGUI() { return *Dialogue::InteractiveGUI; }
 
@@ -76,7 +80,23 @@ MatchThreeSwapRule::MatchThreeSwapRule()
 void MatchThreeSwapRule::Initialize() {
   _hint = std::make_unique<MoveHint>(*this);
   _tapOnBombBeh = std::make_unique<TapOnBombBehaviour>(*this);
+  RefuseWholeBoardRowsWithoutColourBombs();
   LevelRule::Initialize();
+}
+
+void MatchThreeSwapRule::RefuseWholeBoardRowsWithoutColourBombs() {
+  // The table is matched in either order, so a whole-board row needs a colour bomb on both sides to be sure that its
+  // first chip is one.
+  std::erase_if(BombMixes, [this](const BombMix& row) {
+    const Node* mix = Content().GetPrefab(row.Mix);
+    if (!mix || !mix->Get<KillEverythingMix>()) return false;
+    const bool isSound = row.FirstBomb == kColourBomb && row.SecondBomb == kColourBomb;
+    if (!isSound) {
+      EngineLog::Error(fmt::format("The mix table refuses its row {} + {}: a whole-board mix needs two colour bombs",
+                                   row.FirstBomb, row.SecondBomb));
+    }
+    return !isSound;
+  });
 }
 
 void MatchThreeSwapRule::Describe(Fields& fields) {
@@ -224,8 +244,14 @@ Routine MatchThreeSwapRule::SwapByPlayerRoutine(Ref<Slot> slotA, Ref<Slot> slotB
       co_return;
     }
     chipA->GetNode().SetPosition(posB);
-    const bool killsSelf = StartMix(*mix, a, b, *chipA, *chipB);
-    AcceptSwap(a, b, chipA.Get(), chipB.Get(), true, killsSelf);
+    const std::optional<bool> killsSelf = StartMix(*mix, a, b, *chipA, *chipB);
+    if (!killsSelf) {
+      // The mix refused the pair: the chip goes back, and the move is not spent.
+      chipA->GetNode().SetPosition(posA);
+      _isSwapping = false;
+      co_return;
+    }
+    AcceptSwap(a, b, chipA.Get(), chipB.Get(), true, *killsSelf);
     co_return;
   }
 
@@ -266,12 +292,16 @@ Routine MatchThreeSwapRule::SwapByPlayerRoutine(Ref<Slot> slotA, Ref<Slot> slotB
   _isSwapping = false;
 }
 
-bool MatchThreeSwapRule::StartMix(const BombMix& row, Slot& a, Slot& b, AChip& chipA, AChip& chipB) {
+std::optional<bool> MatchThreeSwapRule::StartMix(const BombMix& row, Slot& a, Slot& b, AChip& chipA, AChip& chipB) {
   _lastSwaped = {&a, &b};
   AChipMix* mix = Content().Emit<AChipMix>(row.Mix);
-  if (!mix) return true;
+  if (!mix) return std::nullopt;
   mix->GetNode().SetPosition(chipB.GetNode().Position());
   mix->Prepare(&chipA, &chipB);
+  if (!mix->IsPrepared()) {
+    mix->Kill();
+    return std::nullopt;
+  }
   if (const SolutionPtr attendant = mix->AttendantMatch) {
     CheckupCombinations(*attendant);
     if (!attendant->Bomb.empty()) {
@@ -425,7 +455,6 @@ void MatchThreeSwapRule::CreateBombs(int stepDate) {
 }
 
 void MatchThreeSwapRule::CreateBomb(const Solution& solution, int stepDate) {
-  // TODO(#7): the riddle bomb and the airplane arrive with the special chips; until then their rows make nothing.
   ASlotContent* reference = Content().GetPrefab<ASlotContent>(solution.Bomb);
   Slot* slot = solution.BombSlot.Get();
   if (!reference || !slot) return;

@@ -77,8 +77,10 @@ class MatchThreeSwapRule final : public LevelRule {
 
   Routine SwapByPlayerRoutine(Ref<Slot> a, Ref<Slot> b);
   bool CanStartSwap(Slot* a, Slot* b);
-  /// The mix that the two swapped chips start; false when it does not kill itself and drives the board alone.
-  bool StartMix(const BombMix& mix, Slot& a, Slot& b, AChip& chipA, AChip& chipB);
+  /// The mix that the two swapped chips start; false when it does not kill itself and drives the board alone, none
+  /// when there is no such mix or it refused the two chips.
+  std::optional<bool> StartMix(const BombMix& mix, Slot& a, Slot& b, AChip& chipA, AChip& chipB);
+  void RefuseWholeBoardRowsWithoutColourBombs();
   /// Whether the exchanged chips make a ready match or carry a bomb that a swap sets off.
   bool TestSwap(Slot& a, Slot& b, AChip* chipA, AChip* chipB);
   void AcceptSwap(Slot& a, Slot& b, AChip* chipA, AChip* chipB, bool isMix, bool mixKillsSelf);

@@ -1,0 +1,54 @@
+/// Chooses the cell that an airplane, a rocket of a mix or a character booster aims at. Every eligible cell in play
+/// is scored by what a hit there would do for the level (blockers and their layers, chips of colours the level needs,
+/// the goals' own ratings), and one of the best is drawn with the puzzle's generator, so that a replay draws the same.
+/// A chosen cell is marked until whoever flies there clears the mark, and no other flight chooses it meanwhile.
+#pragma once
+
+#include <climits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "puzzle/board/match3_root.h"
+
+namespace ember {
+
+class ASlotContent;
+class Slot;
+
+class SmartTargetSelector final : public Match3Root {
+ public:
+  static constexpr int kNoScore = INT_MIN;
+
+  SmartTargetSelector();
+
+  /// The scored choice, or with `ignorePriorities` a plain random one among the eligible cells; none without one.
+  Slot* GetTarget(Slot* ownSlot, bool ignorePriorities);
+  Slot* GetTarget(bool ignorePriorities) { return GetTarget(nullptr, ignorePriorities); }
+  /// Up to `countOfInstances` different cells: the first scored, the others at random unless the level's goals need
+  /// a path cleared.
+  const std::vector<Ref<Slot>>& GetTargetsForMultipleInstances(Slot* ownSlot, int countOfInstances);
+  void ResetRatings();
+  /// The highest score that has cells, or `kNoScore`.
+  static int Max(const std::map<int, std::vector<Ref<Slot>>>& results);
+
+  /// What a hit on `content` is worth, by its kind, colour and layers.
+  int ContentValue(const ASlotContent& content) const;
+  /// What the level's goals make of `content`.
+  int GoalValue(const ASlotContent& content) const;
+
+ private:
+  bool IsCandidate(const Slot& slot, const Slot* ownSlot) const;
+  Slot* GetRandomTarget();
+  Slot* GetScoredTarget(Slot* ownSlot);
+  int Score(const Slot& slot) const;
+  /// Some goal of the level needs a path cleared, so that every flight is worth aiming.
+  bool HasPathGoal() const;
+
+  std::vector<Ref<Slot>> _targets;
+  std::map<int, std::vector<Ref<Slot>>> _evaluatedSlots;
+  std::map<std::string, int, std::less<>> _contentValuations;
+};
+
+}  // namespace ember
