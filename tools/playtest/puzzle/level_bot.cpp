@@ -25,6 +25,8 @@ namespace {
 constexpr double kScreenPatience = 60;
 constexpr double kPopupSettleSeconds = 0.6;
 constexpr double kSwapSeconds = 0.2;
+/// A tap on a dialogue's bubble lets it close before the next look at the board.
+constexpr double kBubbleTapSeconds = 0.3;
 /// Enough for every life to come back.
 constexpr double kHoursForFullLives = 3;
 constexpr double kSecondsPerHour = 3600;
@@ -178,10 +180,27 @@ bool LevelBot::WaitWhileBusy(std::string& why) {
   return true;
 }
 
-bool LevelBot::MakeAMove() {
+std::optional<ChosenSwap> LevelBot::NextSwap() {
+  const DialogueRequest dialogue = ReadDialogue();
+  // A player follows the finger: from its first cell to its second, or a double tap where it shows one cell.
+  if (!dialogue.fingerPath.empty()) {
+    const Vec2i from = dialogue.fingerPath.front();
+    return ChosenSwap{from, dialogue.fingerPath.size() > 1 ? dialogue.fingerPath[1] : from, 0};
+  }
+  if (dialogue.bubbleTap) {
+    _game.Tap(TouchPoint(*dialogue.bubbleTap));
+    _game.Wait(kBubbleTapSeconds);
+    return std::nullopt;
+  }
   std::optional<ChosenSwap> chosen =
       _refusedMoves < kRefusalsBeforeAskingTheGame ? ChooseSwap(ReadBoard(), ReadGoals()) : std::nullopt;
   if (!chosen) chosen = GameMove();
+  if (chosen && !(IsTouchable(chosen->from) && IsTouchable(chosen->to))) return std::nullopt;
+  return chosen;
+}
+
+bool LevelBot::MakeAMove() {
+  const std::optional<ChosenSwap> chosen = NextSwap();
   if (!chosen) return false;
   if (beforeEachMove) beforeEachMove();
   const int movesBefore = RunningSession() ? RunningSession()->MovesMade : 0;

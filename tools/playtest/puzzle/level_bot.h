@@ -48,7 +48,8 @@ class LevelBot final {
   /// Plays the started level to its end.
   GameResult PlayToTheEnd();
 
-  /// One move, if the board offers one: the swap that `ChooseSwap` likes, else the game's own idea.
+  /// One move, if the board offers one: the swap that a dialogue's finger shows, else the one that `ChooseSwap`
+  /// likes, else the game's own idea. While a dialogue's bubble waits for a tap and no finger shows, the tap instead.
   bool MakeAMove();
   /// From a running level back to the town, as a player who gives up would leave.
   void LeaveLevel();
@@ -69,6 +70,8 @@ class LevelBot final {
   /// Gets a pre-level booster's unlocking past, without choosing the booster.
   void ClearBoosterTutorial();
   void Swap(Vec2i from, Vec2i to);
+  /// The move that the board offers, as far as the player may touch it.
+  std::optional<ChosenSwap> NextSwap();
 
   Playthrough& _game;
   int _moves = 0;

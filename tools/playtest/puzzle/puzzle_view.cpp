@@ -4,10 +4,12 @@
 
 #include "engine/core/type_name.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/controls/ui_button.h"
 #include "playtest/screen.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/contents/content_interfaces.h"
 #include "puzzle/board/level/level_design.h"
+#include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/project.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
@@ -17,6 +19,9 @@
 #include "puzzle/features/goals/a_level_goal.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "puzzle/rules/pipeline/level_rule.h"
+#include "puzzle/ui/tutorial/dialogue_helper.h"
+#include "puzzle/ui/tutorial/dialogue_layer.h"
+#include "puzzle/ui/tutorial/speech_bubble_match3.h"
 
 namespace ember::playtest {
 namespace {
@@ -92,7 +97,7 @@ BoardSnapshot ReadBoard() {
     BoardCell& seen = board.At(cell);
     seen.isActive = slot->IsActiveSlot;
     const AChip* chip = slot->Chip();
-    seen.canSwap = chip && !slot->IsBlockedByContent() && !slot->IsBlockedByTutor;
+    seen.canSwap = chip && !slot->IsBlockedByContent() && !slot->IsBlockedByTutor && Slot::IsInteractive(*slot);
     seen.color = slot->IsBlockedByContent() ? std::nullopt : ColorOf(chip);
     const auto* bomb = dynamic_cast<const IBomb*>(chip);
     seen.isSwapBomb = bomb && bomb->ActivatesBySwap();
@@ -114,6 +119,27 @@ GoalWeights ReadGoals() {
     }
   }
   return weights;
+}
+
+DialogueRequest ReadDialogue() {
+  DialogueRequest request;
+  RunTimeData* hub = RunTimeData::SharedInstance();
+  if (hub && hub->RuntimeContentManager) {
+    if (const DialogueHelper* finger = hub->RuntimeContentManager->Find<DialogueHelper>()) {
+      if (finger->GetNode().IsActive()) request.fingerPath = finger->slots;
+    }
+  }
+  const DialogueLayer* layer = DialogueLayer::Main();
+  const SpeechBubbleMatch3* bubble = layer ? layer->bubble.Get() : nullptr;
+  UiButton* tap = bubble ? bubble->clickHandler.Get() : nullptr;
+  if (tap && tap->GetNode().IsActive() && tap->IsUsable()) request.bubbleTap = &tap->GetNode();
+  return request;
+}
+
+bool IsTouchable(Vec2i cell) {
+  SlotManager* slots = Slots();
+  const Slot* slot = slots ? slots->All.Get(cell) : nullptr;
+  return slot && !slot->IsBlockedByTutor && Slot::IsInteractive(*slot);
 }
 
 std::optional<ChosenSwap> GameMove() {

@@ -4,12 +4,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "playtest/puzzle/move_chooser.h"
 
 namespace ember {
+class Node;
 class SessionInfo;
 class Slot;
 }  // namespace ember
@@ -49,6 +51,18 @@ LevelState CurrentLevelState();
 
 BoardSnapshot ReadBoard();
 GoalWeights ReadGoals();
+/// What a level's dialogue asks of the player, as far as the screen shows it.
+struct DialogueRequest {
+  /// The cells that the dialogue's finger goes along; empty when no finger shows.
+  std::vector<Vec2i> fingerPath;
+  /// The speech bubble's tap area, while the bubble takes a tap.
+  Node* bubbleTap = nullptr;
+};
+
+DialogueRequest ReadDialogue();
+/// Whether a touch on the cell would reach it: a dialogue may open only a few cells, or none.
+bool IsTouchable(Vec2i cell);
+
 /// A swap that the game's own search found, when it knows one; a double tap when both cells are the same.
 std::optional<ChosenSwap> GameMove();
 

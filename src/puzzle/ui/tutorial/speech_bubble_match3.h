@@ -35,7 +35,7 @@ class SpeechBubbleMatch3 final : public Match3Root, public IAnimated {
   };
 
   /// The category of the lines' texts.
-  static constexpr std::string_view kTextCategory = "match3_tutorial/";
+  static constexpr std::string_view kTextCategory = "match3_tutorial";
 
   Ref<ContentAnimator> animator;
   Ref<Node> arrow;
