@@ -9,7 +9,7 @@ namespace ember::playtest {
 namespace {
 
 /// Rows from the top: a digit is a chip of that colour, "#" a chip under a block, "." an empty cell, "B" a bomb that
-/// a swap sets off, " " a cell out of play.
+/// a swap sets off, "R" a colour bomb, " " a cell out of play.
 BoardSnapshot Board(const std::vector<std::string_view>& rows) {
   BoardSnapshot board;
   for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -21,6 +21,8 @@ BoardSnapshot Board(const std::vector<std::string_view>& rows) {
       if (mark >= '0' && mark <= '9') cell.color = mark - '0';
       if (mark == '#') cell.color = 7;
       cell.isSwapBomb = mark == 'B';
+      cell.isSpecial = mark == 'B' || mark == 'R';
+      cell.isColorBomb = mark == 'R';
     }
   }
   return board;
@@ -43,6 +45,11 @@ TEST(MoveChooser, TakesTheSwapThatClearsMostAndPrefersTheGoalsColours) {
        {.remainingByColor = {{5, 10}}},
        std::pair{Vec2i{2, 2}, Vec2i{3, 2}}},
       {"a bomb is worth a swap", {"12B4", "3456"}, {}, std::pair{Vec2i{2, 0}, Vec2i{2, 1}}},
+      {"two specials mix before any line", {"1121", "BB34"}, {}, std::pair{Vec2i{0, 0}, Vec2i{1, 0}}},
+      {"a colour bomb takes the goal's colour",
+       {"1213", "4R56"},
+       {.remainingByColor = {{5, 10}}},
+       std::pair{Vec2i{1, 0}, Vec2i{2, 0}}},
   };
   for (const auto& [what, rows, goals, expected] : kCases) {
     const std::optional<ChosenSwap> chosen = ChooseSwap(Board(rows), goals);

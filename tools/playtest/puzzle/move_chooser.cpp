@@ -13,6 +13,9 @@ constexpr int kLineOfFiveBonus = 12;
 constexpr int kCrossBonus = 8;
 constexpr int kSquareBonus = 4;
 constexpr int kBombSwapWorth = 10;
+/// Two special chips together beat any plain match; a colour bomb with a chip of a colour the goals want, more so.
+constexpr int kMixWorth = 40;
+constexpr int kColorBombWorth = 24;
 
 constexpr Vec2i kRight{1, 0};
 constexpr Vec2i kUp{0, 1};
@@ -60,10 +63,19 @@ int MatchWorthAt(const BoardSnapshot& board, Vec2i cell, const GoalWeights& goal
 
 bool IsSwappable(const BoardSnapshot& board, Vec2i cell) {
   return BoardSnapshot::Contains(cell) && board.At(cell).isActive && board.At(cell).canSwap &&
-         (board.At(cell).color || board.At(cell).isSwapBomb);
+         (board.At(cell).color || board.At(cell).isSwapBomb || board.At(cell).isSpecial);
+}
+
+/// What a mix of the two chips is worth, when they make one.
+int MixWorth(const BoardCell& a, const BoardCell& b, const GoalWeights& goals) {
+  if (a.isSpecial && b.isSpecial) return kMixWorth;
+  const BoardCell& other = a.isColorBomb ? b : a;
+  if ((a.isColorBomb || b.isColorBomb) && other.color) return kColorBombWorth * goals.WeightOf(*other.color);
+  return 0;
 }
 
 int SwapWorth(const BoardSnapshot& board, Vec2i from, Vec2i to, const GoalWeights& goals) {
+  if (const int mix = MixWorth(board.At(from), board.At(to), goals)) return mix;
   int worth = 0;
   if (board.At(from).isSwapBomb) worth += kBombSwapWorth;
   if (board.At(to).isSwapBomb) worth += kBombSwapWorth;

@@ -19,6 +19,10 @@ struct BoardCell {
   std::optional<int> color;
   /// The chip is a bomb that a swap sets off.
   bool isSwapBomb = false;
+  /// A special chip, which swapped with another special chip starts their mix.
+  bool isSpecial = false;
+  /// A colour bomb, which swapped with a plain chip clears that chip's colour.
+  bool isColorBomb = false;
 };
 
 class BoardSnapshot {

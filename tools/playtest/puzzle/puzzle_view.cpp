@@ -16,6 +16,7 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/features/bombs/i_bomb.h"
+#include "puzzle/features/bombs/riddle_bomb.h"
 #include "puzzle/features/goals/a_level_goal.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "puzzle/rules/pipeline/level_rule.h"
@@ -98,9 +99,13 @@ BoardSnapshot ReadBoard() {
     seen.isActive = slot->IsActiveSlot;
     const AChip* chip = slot->Chip();
     seen.canSwap = chip && !slot->IsBlockedByContent() && !slot->IsBlockedByTutor && Slot::IsInteractive(*slot);
-    seen.color = slot->IsBlockedByContent() ? std::nullopt : ColorOf(chip);
+    // A coloured special chip, such as an airplane, is not matched by its colour.
+    const bool isMatched = chip && chip->CanBeMatched;
+    seen.color = slot->IsBlockedByContent() || !isMatched ? std::nullopt : ColorOf(chip);
     const auto* bomb = dynamic_cast<const IBomb*>(chip);
     seen.isSwapBomb = bomb && bomb->ActivatesBySwap();
+    seen.isSpecial = bomb != nullptr;
+    seen.isColorBomb = dynamic_cast<const RiddleBomb*>(chip) != nullptr;
   }
   return board;
 }

@@ -109,7 +109,7 @@ Routine Airplane::Destroying() {
   }
   SetFlightLayer(kFlightLayer);
   if (TrailEffect) TrailEffect->SetActive(true);
-  Node* mark = nullptr;
+  Ref<Node> mark;
   if (TargetEffect) {
     mark = &Content().CreateNewCopy(TargetEffect.Root());
     mark->SetActive(true);
