@@ -6,11 +6,15 @@
 #include "puzzle/boosters/firework_booster.h"
 #include "puzzle/boosters/glove_booster.h"
 #include "puzzle/boosters/match3_targets.h"
+#include "puzzle/boosters/prelevel/cross_with_bomb_presession_booster_reaction.h"
+#include "puzzle/boosters/prelevel/riddle_presession_booster_reaction.h"
+#include "puzzle/boosters/prelevel/riddle_with_rockets_presession_booster_reaction.h"
 #include "puzzle/boosters/replace_booster.h"
 #include "puzzle/boosters/riddle_booster.h"
 #include "puzzle/boosters/slingshot_booster.h"
 #include "puzzle/boosters/zivaver_booster.h"
 #include "puzzle/boosters/zivedu_booster.h"
+#include "puzzle/rules/pipeline/reaction.h"
 #include "puzzle/ui/boosters/booster_button.h"
 #include "puzzle/ui/boosters/booster_buy_button.h"
 #include "puzzle/ui/boosters/booster_confirm_panel.h"
@@ -26,6 +30,10 @@ void RegisterBoosterTypes(TypeRegistry& types) {
             RiddleBooster, ExtraMovesBooster>();
   types
       .Add<BoosterButton, BoosterBuyButton, BoosterConfirmPanel, BoosterPanel, BuyBoosterPopup, LabelWithImageOnZero>();
+  // The pre-level boosters act before the first move, in this order, which their random draws depend on.
+  Reaction::Register<CrossWithBombPresessionBoosterReaction>();
+  Reaction::Register<RiddlePresessionBoosterReaction>();
+  Reaction::Register<RiddleWithRocketsPresessionBoosterReaction>();
 }
 
 }  // namespace ember

@@ -32,6 +32,8 @@ Routine RiddleBooster::Logic() {
   if (IsCanceled()) {
     co_await NextFrame{};
   } else {
+    // Only a bomb that flies is paid for: without a free cell or a bomb to fly the booster stays in the stock.
+    bool placed = false;
     if (!_targets.empty()) {
       const Ref<Slot> target = M3Random::RandomElement(_targets);
       AChip* bomb = Content().Emit<AChip>(kBombName);
@@ -39,10 +41,13 @@ Routine RiddleBooster::Logic() {
         ASlotContent::Repaint(*bomb, M3Random::RandomElement(ItemColorUtils::PhysicalColors()));
         const Node* start = Info().RiddleBoosterStart.Get();
         _flying.Launch(*bomb, start ? start->Position() : Vec3(0, 0, 0), *target, Flight);
+        placed = true;
       } else if (!bomb) {
         EngineLog::Warning("The puzzle's catalogue has no riddle bomb");
       }
       std::erase(_targets, target);
+    }
+    if (placed) {
       if (IsTutorialUse()) {
         EndTutorialStep(true);
       } else {

@@ -11,6 +11,7 @@
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/boosters/booster_assistant.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "puzzle/rules/matching/match_three_swap_utils.h"
 #include "puzzle/rules/pipeline/match3_info_analytics.h"
@@ -43,9 +44,8 @@ void MoveHint::Start() {
     TryToStartBoosterTutor();
   }
   SessionInfo* session = _rule.Current();
-  if (session && session->GetMovesCount() <= kFewMovesLeft) {
-    // TODO(#7): `BoosterAssistant::RandomBoosterHintAnimation`, once the booster bar exists.
-  }
+  ember::BoosterAssistant* boosters = _rule.RunTimeData ? _rule.RunTimeData->BoosterAssistant.Get() : nullptr;
+  if (session && boosters && session->GetMovesCount() <= kFewMovesLeft) boosters->RandomBoosterHintAnimation();
 }
 
 void MoveHint::Update() {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ecs/contexts.h"
 #include "ecs/contexts/player_data_context.h"
@@ -17,6 +18,8 @@
 #include "persistence/boosters/booster_data.h"
 #include "puzzle/board/session/session_assistant.h"
 #include "puzzle/board/session/session_info.h"
+#include "puzzle/board/slots/slot.h"
+#include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/boosters/a_booster.h"
 #include "puzzle/boosters/booster_assistant.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
@@ -24,6 +27,7 @@
 #include "puzzle/ui/boosters/booster_confirm_panel.h"
 #include "puzzle/ui/boosters/booster_panel.h"
 #include "puzzle/ui/boosters/label_with_image_on_zero.h"
+#include "puzzle/ui/tutorial/tutorial_manager.h"
 #include "ui/sound/music_player.h"
 
 namespace ember {
@@ -165,7 +169,35 @@ void BoosterButton::ArmForTutorial() {
   _tutorMode = false;
   _pointFingerSequence.Kill();
   if (TutorFinger) TutorFinger->SetActive(false);
-  // TODO(#7): hide the tutorial's message, and show the unlock step's finger path with only its cells open.
+  OpenCellsForTutorial();
+}
+
+void BoosterButton::OpenCellsForTutorial() {
+  ember::TutorialManager& tutorial = TutorialManager();
+  tutorial.ShowTutorMessage(false);
+  ember::SlotManager& slots = SlotManager();
+  const TutorialManager::DetailedUnlockInfo* info = tutorial.GetBoosterUnlockInfo(Contexts::Match3Level());
+  if (!info || !info->showFingerAnimation) {
+    slots.BlockAllSlotsForTutor(false);
+    return;
+  }
+  tutorial.ShowMoveHelp(info->moveFingerFrom, info->moveFingerTo);
+  slots.BlockAllSlotsForTutor(true);
+  std::vector<Vec2i> open;
+  switch (info->type) {
+    case BoosterType::Zivaver:
+    case BoosterType::Sling:
+      open = {info->moveFingerFrom};
+      break;
+    case BoosterType::Glove:
+      open = {info->moveFingerFrom, info->moveFingerTo};
+      break;
+    default:
+      break;
+  }
+  for (const Vec2i& cell : open) {
+    if (Slot* slot = slots.All.Get(cell)) slot->IsBlockedByTutor = false;
+  }
 }
 
 void BoosterButton::ShowUnlockHint() {

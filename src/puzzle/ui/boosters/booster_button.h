@@ -81,6 +81,8 @@ class BoosterButton final : public Match3Root {
   void OnUpdate() override;
   void Refresh();
   void ArmForTutorial();
+  /// Hides the tutorial's message and opens the cells that the unlock step's finger shows; all of them without one.
+  void OpenCellsForTutorial();
   void AnimateTutorFinger();
 
   Tween _pointFingerSequence;
