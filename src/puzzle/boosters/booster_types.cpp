@@ -9,6 +9,7 @@
 #include "puzzle/boosters/prelevel/cross_with_bomb_presession_booster_reaction.h"
 #include "puzzle/boosters/prelevel/riddle_presession_booster_reaction.h"
 #include "puzzle/boosters/prelevel/riddle_with_rockets_presession_booster_reaction.h"
+#include "puzzle/boosters/prelevel/two_airplanes_presession_booster_reaction.h"
 #include "puzzle/boosters/replace_booster.h"
 #include "puzzle/boosters/riddle_booster.h"
 #include "puzzle/boosters/slingshot_booster.h"
@@ -34,6 +35,7 @@ void RegisterBoosterTypes(TypeRegistry& types) {
   Reaction::Register<CrossWithBombPresessionBoosterReaction>();
   Reaction::Register<RiddlePresessionBoosterReaction>();
   Reaction::Register<RiddleWithRocketsPresessionBoosterReaction>();
+  Reaction::Register<TwoAirplanesPresessionBoosterReaction>();
 }
 
 }  // namespace ember

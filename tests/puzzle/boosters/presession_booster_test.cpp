@@ -13,6 +13,7 @@
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/boosters/booster_assistant.h"
 #include "puzzle/boosters/prelevel/presession_booster_use.h"
+#include "puzzle/features/bombs/airplane.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "support/game/game_test.h"
 #include "support/game/town_test.h"
@@ -22,6 +23,8 @@ namespace ember {
 namespace {
 
 constexpr const char* kCross = BoosterData::CROSS_WITH_BOMB_PREBOOSTER;
+constexpr const char* kRiddle = BoosterData::RIDDLE_PREBOOSTER;
+constexpr const char* kAirplanes = BoosterData::TWO_AIRPLANES_PREBOOSTER;
 constexpr double kLevelSeconds = 120;
 
 /// A board of five by five in three colours, each chip coloured by the level's author except where `free` says "c".
@@ -127,14 +130,40 @@ TEST_F(PresessionBoosters, AChosenCrossLeavesTheStockOnlyWhenTheLevelStartsAndPl
   }
 }
 
-TEST_F(PresessionBoosters, ABoardOfAuthoredColoursStillReceivesTheBombs) {
+TEST_F(PresessionBoosters, ABoardOfAuthoredColoursStillReceivesTheBombsAndNoEarlierDoublingCarriesOver) {
   Entry(kCross).Amount = 1;
   Entry(kCross).IsUnlocked = true;
+  Airplane::SetTwoAirplaneBonus(true);
   OpenPopup(3);
   TapNode("Boosters/CrossWithBomb/Tap");
   ASSERT_NO_FATAL_FAILURE(Play());
   EXPECT_EQ(Bombs().size(), 2U);
   EXPECT_EQ(Entry(kCross).Amount.Data(), 0);
+  EXPECT_FALSE(Airplane::TwoAirplaneBonus()) << "the doubling was not chosen for this level";
+}
+
+TEST_F(PresessionBoosters, TheRiddleFliesOneBombAndTheAirplanesAreDoubledForTheLevel) {
+  for (const char* id : {kRiddle, kAirplanes}) {
+    Entry(id).Amount = 1;
+    Entry(id).IsUnlocked = true;
+  }
+  OpenPopup(2);
+  TapNode("Boosters/Riddle/Tap");
+  TapNode("Boosters/TwoAirplanes/Tap");
+  ASSERT_NO_FATAL_FAILURE(Play());
+  const std::vector<std::pair<std::string, Vec2i>> bombs = Bombs();
+  ASSERT_EQ(bombs.size(), 1U);
+  EXPECT_EQ(bombs[0].first, "RiddleBomb");
+  EXPECT_TRUE(Airplane::TwoAirplaneBonus());
+  BoosterAssistant& runner = *Hub().BoosterAssistant;
+  EXPECT_EQ(runner.boostersUsageOnLvlInfo.at("RiddlePrebooster"), 1);
+  EXPECT_EQ(runner.boostersUsageOnLvlInfo.at("TwoAirplanesPrebooster"), 1);
+  EXPECT_TRUE(runner.PreboosterWasUsed);
+  for (const char* id : {kRiddle, kAirplanes}) {
+    EXPECT_EQ(Entry(id).Amount.Data(), 0) << id;
+    EXPECT_FALSE(Entry(id).WillBeUsed) << id;
+  }
+  Airplane::SetTwoAirplaneBonus(false);
 }
 
 /// The booking of one use, without a board.

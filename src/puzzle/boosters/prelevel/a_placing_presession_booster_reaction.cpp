@@ -17,6 +17,7 @@
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/boosters/curve_utils.h"
 #include "puzzle/features/bombs/cross_bomb.h"
+#include "puzzle/features/bombs/riddle_bomb.h"
 #include "puzzle/features/bombs/simple_bomb.h"
 #include "puzzle/features/bombs/simple_chip.h"
 #include "puzzle/rules/random/m3_random.h"
@@ -50,6 +51,7 @@ bool HasAuthoredColor(const SlotSettings& cell) {
 Node* PlacementTrailOf(AChip& chip) {
   if (auto* bomb = dynamic_cast<SimpleBomb*>(&chip)) return bomb->ZiveduTrail.Get();
   if (auto* bomb = dynamic_cast<CrossBomb*>(&chip)) return bomb->ZiveduTrail.Get();
+  if (auto* bomb = dynamic_cast<RiddleBomb*>(&chip)) return bomb->ZiveduTrail.Get();
   return nullptr;
 }
 
