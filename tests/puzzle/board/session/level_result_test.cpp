@@ -58,7 +58,7 @@ TEST_F(LevelResult, TheTownOffersTheRecordOfThePlayersLevelAndTheLastOnePastTheE
     int level;
     const char* name;
   };
-  for (const auto& [level, name] : {Case{1, "level_1"}, Case{10, "level_10"}, Case{50, "level_10"}}) {
+  for (const auto& [level, name] : {Case{1, "level_1"}, Case{10, "level_10"}, Case{50, "level_20"}}) {
     Contexts::SetMatch3Level(level);
     const std::shared_ptr<const LevelDesign> design = M3Controller::GetCurrentDesign();
     ASSERT_NE(design, nullptr) << level;
