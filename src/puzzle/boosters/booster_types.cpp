@@ -22,6 +22,8 @@
 #include "puzzle/ui/boosters/booster_panel.h"
 #include "puzzle/ui/boosters/buy_booster_popup.h"
 #include "puzzle/ui/boosters/label_with_image_on_zero.h"
+#include "puzzle/ui/preboosters/buy_prebooster_popup_match3.h"
+#include "puzzle/ui/preboosters/prebooster_info_match3.h"
 
 namespace ember {
 
@@ -31,6 +33,7 @@ void RegisterBoosterTypes(TypeRegistry& types) {
             RiddleBooster, ExtraMovesBooster>();
   types
       .Add<BoosterButton, BoosterBuyButton, BoosterConfirmPanel, BoosterPanel, BuyBoosterPopup, LabelWithImageOnZero>();
+  types.Add<PreboosterInfoMatch3, BuyPreboosterPopupMatch3>();
   // The pre-level boosters act before the first move, in this order, which their random draws depend on.
   Reaction::Register<CrossWithBombPresessionBoosterReaction>();
   Reaction::Register<RiddlePresessionBoosterReaction>();

@@ -18,31 +18,10 @@
 #include "social/analytics/firebase_manager.h"
 #include "ui/buttons/base_button.h"
 #include "ui/prelevel/prebooster_info.h"
+#include "ui/prelevel/prebooster_purchase_sources.h"
 
 namespace ember {
 namespace {
-
-struct PurchaseSources {
-  BankOpenType bank;
-  PreBoosterBuyType buy;
-};
-
-/// Only the three pre-level boosters are reported.
-std::optional<PurchaseSources> SourcesOf(BoosterType type, bool isPack) {
-  switch (type) {
-    case BoosterType::CrossWithBombPrebooster:
-      return isPack ? PurchaseSources{BankOpenType::PreBooster1X3, PreBoosterBuyType::PreBooster1X3}
-                    : PurchaseSources{BankOpenType::PreBooster1X1, PreBoosterBuyType::PreBooster1X1};
-    case BoosterType::RiddlePrebooster:
-      return isPack ? PurchaseSources{BankOpenType::PreBooster2X3, PreBoosterBuyType::PreBooster2X3}
-                    : PurchaseSources{BankOpenType::PreBooster2X1, PreBoosterBuyType::PreBooster2X1};
-    case BoosterType::TwoAirplanes:
-      return isPack ? PurchaseSources{BankOpenType::PreBooster3X3, PreBoosterBuyType::PreBooster3X3}
-                    : PurchaseSources{BankOpenType::PreBooster3X1, PreBoosterBuyType::PreBooster3X1};
-    default:
-      return std::nullopt;
-  }
-}
 
 std::string AmountText(int amount) { return "x" + std::to_string(amount); }
 
@@ -103,7 +82,7 @@ void BuyPreboosterPopup::OnSoloBuyButtonClick() { Buy(1, _priceForOne, false); }
 void BuyPreboosterPopup::OnMultiBuyButtonClick() { Buy(_multiAmount, _multiPrice, true); }
 
 void BuyPreboosterPopup::Buy(int amount, int price, bool isPack) {
-  const std::optional<PurchaseSources> sources = SourcesOf(_boosterType, isPack);
+  const std::optional<PreboosterPurchaseSources> sources = PreboosterPurchaseSources::Of(_boosterType, isPack);
   FirebaseManager* analytics = Analytics();
   if (Contexts::Coins() < price) {
     OpenShop();

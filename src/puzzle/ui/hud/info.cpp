@@ -19,6 +19,7 @@
 #include "puzzle/ui/popups/advice_popup.h"
 #include "puzzle/ui/popups/popup.h"
 #include "puzzle/ui/popups/starting_goal_popup.h"
+#include "puzzle/ui/preboosters/buy_prebooster_popup_match3.h"
 
 namespace ember {
 namespace {

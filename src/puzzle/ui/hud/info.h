@@ -9,6 +9,7 @@ namespace ember {
 
 class BoosterConfirmPanel;
 class BuyBoosterPopup;
+class BuyPreboosterPopupMatch3;
 class LevelAssistant;
 class SessionInfo;
 class LocalizationWrapper;
@@ -35,7 +36,7 @@ class Info final : public Behaviour {
   Ref<ember::StartingGoalPopup> StartGoalPopup;
   Ref<ember::BuyBoosterPopup> BuyBoosterPopup;
   Ref<ember::AdvicePopup> AdvicePopup;
-  Ref<Node> BuyPreboosterPopupMatch3;
+  Ref<ember::BuyPreboosterPopupMatch3> BuyPreboosterPopupMatch3;
   Ref<Node> ZiveduBoosterStart;
   Ref<Node> RiddleBoosterStart;
   Ref<Node> PreboostersStartPosition;
