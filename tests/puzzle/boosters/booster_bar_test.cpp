@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ecs/contexts/player_data_context.h"
+#include "foundation/files.h"
+#include "foundation/paths.h"
 #include "persistence/boosters/booster_data.h"
+#include "persistence/boosters/saved_boosters.h"
 #include "puzzle/board/level/level_design.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/control_assistant.h"
@@ -46,6 +49,11 @@ class BoosterBar : public TownTest {
     AddResource("Level_Assets/boosters.json", kLevel);
     EnterTown();
     Contexts::SetMatch3Level(2);
+    // The bar's three boosters have been taught, as they are by level 8.
+    for (const char* id : {BoosterData::SLINGSHOT_BOOSTER, BoosterData::GLOVE_BOOSTER, BoosterData::ZIVAVER_BOOSTER}) {
+      Inventory().ChangeLock(id, true, 0);
+    }
+    Extensions::Save(contexts().playerData.CreateBoosterTutorData(), Paths::BoosterTutorDataFilePath());
   }
 
   static BoosterData& Inventory() { return *contexts().playerData.boosterData().value; }

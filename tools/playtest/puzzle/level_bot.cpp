@@ -175,12 +175,31 @@ bool LevelBot::WaitWhileBusy(std::string& why) {
       why = fmt::format("busy for {} s{}", kLongestBusySeconds, session ? "" : " without a session");
       return false;
     }
+    // A booster of the tutorial holds the board until it has its target.
+    if (AnswerBoosterTutorial()) continue;
     _game.Tick();
   }
   return true;
 }
 
+bool LevelBot::AnswerBoosterTutorial() {
+  const DialogueRequest dialogue = ReadDialogue();
+  if (dialogue.liftedBooster) {
+    _game.Tap(TouchPoint(*dialogue.liftedBooster));
+    _game.Wait(kBubbleTapSeconds);
+    return true;
+  }
+  if (dialogue.boosterTargets.empty()) return false;
+  // The finger over the bubble's tap area still reaches the board while a dialogue holds the screen.
+  for (const Vec2i& cell : dialogue.boosterTargets) {
+    _game.Tap(ScreenCenter(CellNode(cell)));
+    _game.Wait(kBubbleTapSeconds);
+  }
+  return true;
+}
+
 std::optional<ChosenSwap> LevelBot::NextSwap() {
+  if (AnswerBoosterTutorial()) return std::nullopt;
   const DialogueRequest dialogue = ReadDialogue();
   // A player follows the finger: from its first cell to its second, or a double tap where it shows one cell.
   if (!dialogue.fingerPath.empty()) {

@@ -70,6 +70,9 @@ class LevelBot final {
   /// Gets a pre-level booster's unlocking past, without choosing the booster.
   void ClearBoosterTutorial();
   void Swap(Vec2i from, Vec2i to);
+  /// Presses the booster that a dialogue has lifted, or taps the cells that a tutorial booster waits for; false when
+  /// neither is asked for.
+  bool AnswerBoosterTutorial();
   /// The move that the board offers, as far as the player may touch it.
   std::optional<ChosenSwap> NextSwap();
 

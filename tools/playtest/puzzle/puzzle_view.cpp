@@ -4,6 +4,7 @@
 
 #include "engine/core/type_name.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/controls/ui_button.h"
 #include "playtest/screen.h"
 #include "puzzle/board/contents/chip.h"
@@ -20,6 +21,9 @@
 #include "puzzle/features/goals/a_level_goal.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "puzzle/rules/pipeline/level_rule.h"
+#include "puzzle/ui/boosters/booster_button.h"
+#include "puzzle/ui/boosters/booster_confirm_panel.h"
+#include "puzzle/ui/hud/info.h"
 #include "puzzle/ui/tutorial/dialogue_helper.h"
 #include "puzzle/ui/tutorial/dialogue_layer.h"
 #include "puzzle/ui/tutorial/speech_bubble_match3.h"
@@ -126,6 +130,26 @@ GoalWeights ReadGoals() {
   return weights;
 }
 
+namespace {
+
+/// The cells that the tutorial leaves open while the confirm panel says that a booster waits for its target.
+std::vector<Vec2i> BoosterTargets(RunTimeData* hub) {
+  std::vector<Vec2i> open;
+  if (!hub || !hub->Info || !hub->SlotManager) return open;
+  const BoosterConfirmPanel* confirm = hub->Info->BoosterConfirm.Get();
+  if (!confirm || !confirm->GetNode().IsActive()) return open;
+  bool anyBlocked = false;
+  for (const auto& [cell, ref] : hub->SlotManager->All) {
+    const Slot* slot = ref.Get();
+    if (!slot) continue;
+    anyBlocked = anyBlocked || slot->IsBlockedByTutor;
+    if (!slot->IsBlockedByTutor && slot->IsActiveSlot) open.push_back(cell);
+  }
+  return anyBlocked ? open : std::vector<Vec2i>{};
+}
+
+}  // namespace
+
 DialogueRequest ReadDialogue() {
   DialogueRequest request;
   RunTimeData* hub = RunTimeData::SharedInstance();
@@ -138,6 +162,13 @@ DialogueRequest ReadDialogue() {
   const SpeechBubbleMatch3* bubble = layer ? layer->bubble.Get() : nullptr;
   UiButton* tap = bubble ? bubble->clickHandler.Get() : nullptr;
   if (tap && tap->GetNode().IsActive() && tap->IsUsable()) request.bubbleTap = &tap->GetNode();
+  if (const Canvas* front = layer ? layer->canvas.Get() : nullptr) {
+    for (Node* child : front->GetNode().Children()) {
+      const BoosterButton* booster = child->Get<BoosterButton>();
+      if (booster && child->IsActive() && booster->Button && booster->Button->IsUsable()) request.liftedBooster = child;
+    }
+  }
+  request.boosterTargets = BoosterTargets(hub);
   return request;
 }
 
@@ -155,12 +186,14 @@ std::optional<ChosenSwap> GameMove() {
   return ChosenSwap{move.From, move.To, move.Potential};
 }
 
-Vec2 CellOnScreen(Vec2i cell) {
+Node& CellNode(Vec2i cell) {
   SlotManager* slots = Slots();
   Slot* slot = slots ? slots->All.Get(cell) : nullptr;
   if (!slot) throw std::runtime_error(fmt::format("the board has no cell ({}, {})", cell.x, cell.y));
-  return TouchPoint(slot->GetNode());
+  return slot->GetNode();
 }
+
+Vec2 CellOnScreen(Vec2i cell) { return TouchPoint(CellNode(cell)); }
 
 std::string DescribeBoard() {
   std::string text;

@@ -57,6 +57,10 @@ struct DialogueRequest {
   std::vector<Vec2i> fingerPath;
   /// The speech bubble's tap area, while the bubble takes a tap.
   Node* bubbleTap = nullptr;
+  /// The booster button that the dialogue has lifted above its dimming, to be pressed.
+  Node* liftedBooster = nullptr;
+  /// While a booster of the tutorial waits for its target: the cells that are left open for it, in order.
+  std::vector<Vec2i> boosterTargets;
 };
 
 DialogueRequest ReadDialogue();
@@ -68,6 +72,8 @@ std::optional<ChosenSwap> GameMove();
 
 /// The cell's place on the screen, where a finger would touch it.
 Vec2 CellOnScreen(Vec2i cell);
+/// The cell's node; throws when the board has no such cell.
+Node& CellNode(Vec2i cell);
 
 /// The cells with their contents, and the score and moves: what must be equal when a level is played again.
 std::string DescribeBoard();

@@ -11,6 +11,7 @@
 #include "puzzle/board/level/level_parameter.h"
 #include "puzzle/board/project.h"
 #include "puzzle/board/slots/slot.h"
+#include "puzzle/ui/tutorial/actions/action_dialog.h"
 #include "puzzle/ui/tutorial/actions/action_info.h"
 #include "puzzle/ui/tutorial/dialogue_layer.h"
 
@@ -51,6 +52,7 @@ void Dialogue::ResetRestrictions() {
   *IsFallingTutorial = false;
   *Slot::interactive = std::nullopt;
   *Slot::LockSlotManipulations = false;
+  *ActionDialog::_lastDisabledBlack = true;
 }
 
 void Dialogue::BindSceneLayer() {

@@ -19,8 +19,11 @@
 #include "puzzle/board/project.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
+#include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/boosters/a_booster.h"
 #include "puzzle/rules/pipeline/level_rule.h"
+#include "puzzle/ui/boosters/booster_button.h"
 #include "puzzle/ui/popups/popup.h"
 #include "puzzle/ui/prices/rewards_common_collection.h"
 
@@ -234,10 +237,12 @@ void TutorialManager::DialogueHandler(bool isStarted) {
 
 // The booster unlock.
 
-int TutorialManager::FreeBoostersFor(const std::string& id) const {
-  int reward = RewardsBoosterData{}.TutorReward;
+int TutorialManager::FreeBoostersFor(const ABooster& booster) const {
+  int reward = booster.TutorReward;
   if (RewardsCollection) {
-    if (const RewardsBoosterData* row = RewardsCollection->RewardsCommon().GetBooster(id)) reward = row->TutorReward;
+    if (const RewardsBoosterData* row = RewardsCollection->RewardsCommon().GetBooster(booster.KeyInCollection)) {
+      reward = row->TutorReward;
+    }
   }
   return reward;
 }
@@ -255,7 +260,11 @@ void TutorialManager::ShowBoosterTutor(DetailedUnlockInfo& info) {
   button->interactable = true;
   BoosterData& boosters = *player.boosterData().value;
   boosters.GetInfo(id)->IsUnlocked = true;
-  boosters.SpentBooster(id, -FreeBoostersFor(id));
+  BoosterButton* bar = button->GetNode().Get<BoosterButton>();
+  const ABooster* booster = bar ? bar->Booster() : nullptr;
+  // The inventory keeps a booster under its template's name.
+  if (booster) boosters.SpentBooster(booster->Id(), -FreeBoostersFor(*booster));
+  if (bar) bar->ActivateTutorUsage();
   tutorStepIsActive = true;
   Project::OnTutorialShow->Raise();
   StartRoutine(WaitingForTutorToComplete(&info, id));

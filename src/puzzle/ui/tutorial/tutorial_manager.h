@@ -18,6 +18,7 @@
 
 namespace ember {
 
+class ABooster;
 class RewardsCommonCollection;
 class TutorMessagePopup;
 class UiButton;
@@ -124,7 +125,8 @@ class TutorialManager final : public Match3Root {
   Vec3 FingerPoint(Vec2i cell) const;
   Routine AutoStopHelping();
   Routine WaitingForTutorToComplete(DetailedUnlockInfo* info, std::string id);
-  int FreeBoostersFor(const std::string& id) const;
+  /// The template's tutorial reward, or its row's in the price table.
+  int FreeBoostersFor(const ABooster& booster) const;
 
   bool _boosterButtonsBlocked = false;
   TweenSequence _helpMoveFingerSequence;

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/controls/ui_button.h"
+#include "engine/widgets/layout/layout_controller.h"
 #include "engine/widgets/ui_image.h"
 #include "foundation/text/localization_wrapper.h"
 #include "puzzle/board/render/slot_renderer.h"
@@ -13,6 +14,7 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
+#include "puzzle/ui/boosters/booster_button.h"
 #include "puzzle/ui/boosters/booster_confirm_panel.h"
 #include "puzzle/ui/hud/info.h"
 #include "puzzle/ui/hud/move_counter_ui.h"
@@ -117,6 +119,7 @@ bool ActionDialog::OpenStep() {
     }
   }
   *_lastDisabledBlack = disactive_black_per_hide;
+  _isOpen = true;
 
   if (wait_booster_action && owner.RunTimeData && owner.RunTimeData->ControlAssistant) {
     if (boosterClickSteps < 2) {
@@ -146,7 +149,14 @@ void ActionDialog::LiftBooster() {
   if (!button) return;
   _currentBooster = *button;
   _lastBoosterParent = button->GetNode().Parent();
-  button->clicked.Add(&_listening, [this] { ClickBooster(); });
+  // At a level's start the bar may not have been laid out yet; the button is lifted from where the player sees it.
+  if (Node* bar = _lastBoosterParent.Get()) RebuildLayout(*bar);
+  // A bar button answers only the taps that it accepts; a plain button answers every tap.
+  if (BoosterButton* booster = button->GetNode().Get<BoosterButton>()) {
+    booster->ClickedButton.Add(&_listening, [this] { ClickBooster(); });
+  } else {
+    button->clicked.Add(&_listening, [this] { ClickBooster(); });
+  }
   if (Canvas* board = owner.canvas.Get()) button->GetNode().SetParent(&board->GetNode());
   if (Node* placeholder = tutorial.FakeBooster.Get()) {
     placeholder->SetActive(true);
@@ -195,6 +205,7 @@ Routine ActionDialog::Logic() {
   const Ref<Dialogue> owner = root;
   if (!owner) co_return;
   Ref<SpeechBubbleMatch3> bubble = PrepareBubble();
+  _bubble = bubble;
   if (!OpenStep()) co_return;
   if (bubble) {
     bubble->setYDelta(deltaY);
@@ -219,11 +230,7 @@ Routine ActionDialog::WaitForAnswer(Ref<SpeechBubbleMatch3> bubble) {
     co_await WaitUntil([this] { return !_currentBooster; });
   } else if (wait_booster_action) {
     co_await WaitUntil([this] { return booster_was_action; });
-    if (root && root->RunTimeData && root->RunTimeData->Info) {
-      if (Node* confirm = root->Info().BoosterConfirm ? &root->Info().BoosterConfirm->GetNode() : nullptr) {
-        if (UiImage* image = confirm->Get<UiImage>()) image->SetEnabled(true);
-      }
-    }
+    SetConfirmImage(true);
   } else if (wait_swap) {
     co_await WaitUntil([&bubble] { return !bubble || bubble->swapped; });
   } else {
@@ -247,6 +254,15 @@ Routine ActionDialog::CloseStep(Ref<SpeechBubbleMatch3> bubble) {
     }
   }
   BlockBoosterButtons(false);
+  ReturnCounters();
+  DefaultLayerAllInteractiveSlots();
+  UnfadeRiddles();
+  *Slot::LockSlotManipulations = false;
+  StopListening();
+  _isOpen = false;
+}
+
+void ActionDialog::ReturnCounters() {
   if (targets_show && _targets && targetsParent) {
     _targets->SetParent(targetsParent.Get());
     _targets->SetSiblingIndex(_targetsIndex);
@@ -255,24 +271,57 @@ Routine ActionDialog::CloseStep(Ref<SpeechBubbleMatch3> bubble) {
     _moves->SetParent(movesParent.Get());
     _moves->SetSiblingIndex(_movesIndex);
   }
+}
+
+void ActionDialog::StopListening() {
+  if (root && root->RunTimeData && root->RunTimeData->ControlAssistant) {
+    root->ControlAssistant().OnClick.RemoveAll(&_listening);
+    root->ControlAssistant().OnGloveUse.RemoveAll(&_listening);
+  }
+  if (UiButton* button = _currentBooster.Get()) StopListeningToBooster(*button);
+}
+
+void ActionDialog::StopListeningToBooster(UiButton& button) {
+  button.clicked.RemoveAll(&_listening);
+  if (BoosterButton* booster = button.GetNode().Get<BoosterButton>()) booster->ClickedButton.RemoveAll(&_listening);
+}
+
+void ActionDialog::OnDialogueComplete() {
+  if (!_isOpen) return;
+  _isOpen = false;
+  *Dialogue::InteractiveGUI = false;
+  if (SpeechBubbleMatch3* bubble = _bubble.Get()) bubble->GetNode().SetActive(false);
+  if (UiImage* overlay = root ? root->black.Get() : nullptr) {
+    overlay->color = Rgba{0, 0, 0, 0};
+    overlay->GetNode().SetActive(false);
+  }
+  *_lastDisabledBlack = true;
+  ReturnBooster();
+  SetConfirmImage(true);
+  BlockBoosterButtons(false);
+  ReturnCounters();
   DefaultLayerAllInteractiveSlots();
   UnfadeRiddles();
-  *Slot::LockSlotManipulations = false;
-  if (owner && owner->RunTimeData && owner->RunTimeData->ControlAssistant) {
-    owner->ControlAssistant().OnClick.RemoveAll(&_listening);
-    owner->ControlAssistant().OnGloveUse.RemoveAll(&_listening);
+  StopListening();
+}
+
+void ActionDialog::SetConfirmImage(bool enabled) {
+  if (root && root->RunTimeData && root->RunTimeData->Info) {
+    if (Node* confirm = root->Info().BoosterConfirm ? &root->Info().BoosterConfirm->GetNode() : nullptr) {
+      if (UiImage* image = confirm->Get<UiImage>()) image->SetEnabled(enabled);
+    }
   }
 }
 
 void ActionDialog::ClickBooster() {
-  if (root && root->RunTimeData && root->RunTimeData->Info) {
-    if (Node* confirm = root->Info().BoosterConfirm ? &root->Info().BoosterConfirm->GetNode() : nullptr) {
-      if (UiImage* image = confirm->Get<UiImage>()) image->SetEnabled(false);
-    }
-  }
+  SetConfirmImage(false);
+  ReturnBooster();
+}
+
+void ActionDialog::ReturnBooster() {
   UiButton* button = _currentBooster.Get();
   if (button) {
-    button->clicked.RemoveAll(&_listening);
+    StopListeningToBooster(*button);
     if (Node* parent = _lastBoosterParent.Get()) {
       button->GetNode().SetParent(parent);
       button->GetNode().SetSiblingIndex(_boosterIndex);

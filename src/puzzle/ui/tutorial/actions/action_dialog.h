@@ -47,6 +47,8 @@ class ActionDialog final : public ActionInfo {
   void Serialize(pugi::xml_node& element) const override;
   void Deserialize(const pugi::xml_node& element) override;
   Routine Logic() override;
+  /// A dialogue cut off while this step is up: puts back at once whatever the step has moved or hidden.
+  void OnDialogueComplete() override;
 
   void ClickBooster();
   void SlotClick(Slot* cell);
@@ -63,7 +65,15 @@ class ActionDialog final : public ActionInfo {
   Routine WaitForAnswer(Ref<SpeechBubbleMatch3> bubble);
   Routine CloseStep(Ref<SpeechBubbleMatch3> bubble);
   void FadeOverlay(float alpha);
+  void SetConfirmImage(bool enabled);
+  void ReturnBooster();
+  void ReturnCounters();
+  void StopListening();
+  void StopListeningToBooster(UiButton& button);
 
+  /// Between the opening and the end of the closing: what the step has moved is not back yet.
+  bool _isOpen = false;
+  Ref<SpeechBubbleMatch3> _bubble;
   bool booster_was_action = false;
   Ref<UiButton> _currentBooster;
   Ref<Node> _lastBoosterParent;
