@@ -2,7 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include "ecs/contexts.h"
+#include "ecs/contexts/assets_context.h"
+#include "foundation/config/game_config_manager.h"
+#include "foundation/roots/resource_root.h"
 #include "platform/host/launch_options.h"
+#include "playtest/puzzle/level_bot.h"
 
 namespace ember::playtest {
 
@@ -18,6 +23,15 @@ void AddGameOptions(CLI::App& command, GameOptions& options) {
       ->allow_extra_args(false);
   command.add_flag("--test-assets", options.usesTestResources, "Add tests/assets and what was baked from it");
   command.add_flag("--verbose", options.isVerbose, "Print the engine log's plain messages too");
+}
+
+int LastShippedLevel(const GameOptions& options) {
+  Playthrough game(options);
+  LevelBot(game).EnterTown();
+  const AssetsContext& assets = Contexts::sharedInstance().assets;
+  const ResourceRoot* root = assets.hasResourceRoot() ? assets.resourceRoot().value.Get() : nullptr;
+  if (!root || !root->GameConfig) throw std::runtime_error("the game has no configuration that names its last level");
+  return root->GameConfig->Match3LevelBlock() - 1;
 }
 
 }  // namespace ember::playtest

@@ -13,7 +13,8 @@ namespace {
 
 struct LevelsOptions {
   int from = 1;
-  int to = 10;
+  /// None: the last level that the game ships.
+  int to = 0;
   int seeds = 10;
   /// Levels are reached from a free town.
   GameOptions game{.leavesStoryOut = true};
@@ -85,10 +86,12 @@ Verdict PlayLevels(const LevelsOptions& options) {
 CommandRun SetUpLevels(CLI::App& command) {
   const auto options = std::make_shared<LevelsOptions>();
   command.add_option("--from", options->from, "The first level (default: 1)")->check(CLI::PositiveNumber);
-  command.add_option("--to", options->to, "The last level (default: 10)")->check(CLI::PositiveNumber);
+  command.add_option("--to", options->to, "The last level (default: the last that the game ships)")
+      ->check(CLI::PositiveNumber);
   command.add_option("--seeds", options->seeds, "Games on each level (default: 10)")->check(CLI::PositiveNumber);
   AddGameOptions(command, options->game);
   return [options] {
+    if (options->to == 0) options->to = LastShippedLevel(options->game);
     if (options->to < options->from) throw std::runtime_error("--to comes before --from");
     return PlayLevels(*options);
   };

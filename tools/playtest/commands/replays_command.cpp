@@ -121,7 +121,8 @@ Verdict PlayBack(const PlaybackOptions& options) {
 
 struct ReplaysOptions {
   int from = 1;
-  int to = 10;
+  /// None: the last level that the game ships.
+  int to = 0;
   int seeds = 1;
   /// Where the recordings that diverged are kept; nowhere when empty.
   std::string keepFolder;
@@ -244,12 +245,17 @@ Verdict RecordAndReplay(const ReplaysOptions& options) {
 CommandRun SetUpReplays(CLI::App& command) {
   const auto options = std::make_shared<ReplaysOptions>();
   command.add_option("--from", options->from, "The first level (default: 1)")->check(CLI::PositiveNumber);
-  command.add_option("--to", options->to, "The last level (default: 10)")->check(CLI::PositiveNumber);
+  command.add_option("--to", options->to, "The last level (default: the last that the game ships)")
+      ->check(CLI::PositiveNumber);
   command.add_option("--seeds", options->seeds, "Games on each level (default: 1)")->check(CLI::PositiveNumber);
   command.add_option("--keep", options->keepFolder, "Keep the recordings that diverge in this folder")
       ->check(CLI::ExistingDirectory);
   AddGameOptions(command, options->game);
-  return [options] { return RecordAndReplay(*options); };
+  return [options] {
+    if (options->to == 0) options->to = LastShippedLevel(options->game);
+    if (options->to < options->from) throw std::runtime_error("--to comes before --from");
+    return RecordAndReplay(*options);
+  };
 }
 
 CommandRun SetUpPlayReplay(CLI::App& command) {
