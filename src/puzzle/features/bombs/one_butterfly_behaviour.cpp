@@ -30,6 +30,7 @@ void OneButterflyBehaviour::Describe(Fields& fields) {
 void OneButterflyBehaviour::CreateButterfly(const Node& target, ItemColor itemColor) {
   _targetPosition = target.Position();
   _isFlying = true;
+  ShowWings(true);
   SetColor(itemColor);
   RotateToTarget();
   if (ParticleEmitter* system = butterflySystem.Get()) system->Play();
@@ -52,12 +53,28 @@ void OneButterflyBehaviour::RotateToTarget() {
   GetNode().SetLocalAngle(degrees);
 }
 
+void OneButterflyBehaviour::Land() {
+  _isFlying = false;
+  ShowWings(false);
+  if (ParticleEmitter* system = butterflySystem.Get()) system->Stop();
+  for (const Ref<ParticleEmitter>& system : _subsytems) {
+    if (system) system->Stop();
+  }
+}
+
+void OneButterflyBehaviour::ShowWings(bool isShown) {
+  for (const Ref<SpriteRenderer>& wing : _wings) {
+    if (wing) wing->GetNode().SetActive(isShown);
+  }
+}
+
 void OneButterflyBehaviour::OnUpdate() {
   if (_isFlying) RotateToTarget();
 }
 
 void OneButterflyBehaviour::OnKill() {
   _isFlying = false;
+  ShowWings(true);
   GetNode().SetLocalAngle(0);
   ALiveContent::OnKill();
 }

@@ -25,6 +25,9 @@ class OneButterflyBehaviour final : public ALiveContent {
   void CreateButterfly(const Node& target, ItemColor itemColor);
   void SetColor(ItemColor itemColor);
   void RotateToTarget();
+  /// At its chip: the wings fold away and the sparkles stop, so that nothing rests on the chips that fall in; the
+  /// sparkles already in the air fade on their own.
+  void Land();
 
   void Describe(Fields& fields) override;
 
@@ -33,6 +36,8 @@ class OneButterflyBehaviour final : public ALiveContent {
   void OnKill() override;
 
  private:
+  void ShowWings(bool isShown);
+
   Vec3 _targetPosition{0, 0, 0};
   bool _isFlying = false;
 };

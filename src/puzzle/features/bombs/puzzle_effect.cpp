@@ -137,6 +137,7 @@ void PuzzleEffect::LaunchButterfly(std::size_t index, ASlotContent& target, Item
           reach();
         }
         if (self) std::erase_if(self->_animated, [&](const Ref<Node>& each) { return each == &flying->GetNode(); });
+        if (flying) flying->Land();
         Tweens::After(flying.Get(), linger, [flying] {
           if (!flying) return;
           if (ParticleEmitter* system = flying->butterflySystem.Get()) {

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/level/level_design.h"
@@ -16,6 +17,7 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/features/bombs/airplane.h"
+#include "puzzle/features/bombs/one_butterfly_behaviour.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "support/game/game_test.h"
 
@@ -170,6 +172,26 @@ TEST_P(ColourBombWithAPlainChip, ClearsThatColourFromEitherSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, ColourBombWithAPlainChip, testing::Bool());
+
+TEST_F(SpecialChipsScene, AButterflyFoldsItsWingsWhereItLandsSoThatNoneRestsOnTheChipsThatFallIn) {
+  Start(Level(Chip("RiddleBomb"), Chip("SimpleChip", "Blue"), kGreenGoal));
+  Rule().SwapByPlayer(At(3, 3), Side::Right);
+  int flying = 0;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        flying = std::max(flying, static_cast<int>(Service<SceneManager>().FindAll<OneButterflyBehaviour>().size()));
+        return ChipsOfColor(ItemColor::Blue) == 0;
+      },
+      10));
+  ASSERT_GT(flying, 0) << "the burst sent butterflies";
+  // Their sparkles may still fade, but no wings are left over the board.
+  for (const OneButterflyBehaviour* butterfly : Service<SceneManager>().FindAll<OneButterflyBehaviour>()) {
+    for (const Ref<SpriteRenderer>& wing : butterfly->_wings) {
+      ASSERT_TRUE(wing);
+      EXPECT_FALSE(wing->GetNode().IsActive());
+    }
+  }
+}
 
 TEST_F(SpecialChipsScene, AColourBombLeadsOverAnAirplaneAndTurnsItsColourIntoAirplanes) {
   Start(Level(Chip("Airplane", "Yellow"), Chip("RiddleBomb"), kGreenGoal));
