@@ -72,13 +72,13 @@ void BoosterButton::OnAdditionalValidate() {
   if (!scene) return;
   if (!SessionAssistant) SessionAssistant = scene->FindFirst<ember::SessionAssistant>(Among::All);
   if (!Localization) Localization = scene->FindFirst<LocalizationWrapper>(Among::All);
+  // The texts live with the game's resources when the scene holds none of its own.
+  if (!Localization) Localization = Contexts::sharedInstance().Localization();
   if (!BoosterConfirm) BoosterConfirm = scene->FindFirst<BoosterConfirmPanel>(Among::All);
 }
 
 void BoosterButton::OnStart() {
   if (IsFake) return;
-  if (!Localization && GetNode().GetScene())
-    Localization = GetNode().GetScene()->FindFirst<LocalizationWrapper>(Among::All);
   if (Button) Button->clicked.Add(this, [this] { OnClick(); });
   if (BoosterBuyButton && BoosterBuyButton->ActionButton && BoosterBuyButton->ActionButton != Button) {
     BoosterBuyButton->ActionButton->clicked.Add(this, [this] { OnClick(); });
@@ -115,7 +115,11 @@ void BoosterButton::Init(const BoosterData& boosterData) {
   GetNode().SetActive(true);
   const int stock = Info->Amount.Data();
   if (BoosterBuyButton) BoosterBuyButton->GetNode().SetActive(Info->IsUnlocked || stock > 0);
-  if (BoosterIcon) BoosterIcon->color = Info->IsUnlocked ? BoosterEnabledColor : BoosterDisabledColor;
+  if (BoosterIcon) {
+    BoosterIcon->color = Info->IsUnlocked ? BoosterEnabledColor : BoosterDisabledColor;
+    // A locked booster also loses its colours, so that it reads as out of reach at a glance.
+    BoosterIcon->isGrey = !Info->IsUnlocked;
+  }
   if (Amount) Amount->SetAmount(stock);
 }
 

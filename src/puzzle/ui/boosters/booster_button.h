@@ -47,7 +47,7 @@ class BoosterButton final : public Match3Root {
   Ref<UiText> hintText;
   Ref<UiImage> BoosterIcon;
   Rgba BoosterEnabledColor{1, 1, 1, 1};
-  Rgba BoosterDisabledColor{0.55f, 0.55f, 0.55f, 1};
+  Rgba BoosterDisabledColor{0.8f, 0.8f, 0.8f, 0.9f};
   std::shared_ptr<BoosterInfo> Info;
   /// The stand-in that keeps a lifted button's place in the bar: it reads no player data and listens to nothing.
   bool IsFake = false;

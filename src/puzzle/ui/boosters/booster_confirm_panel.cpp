@@ -1,5 +1,6 @@
 #include "puzzle/ui/boosters/booster_confirm_panel.h"
 
+#include "ecs/contexts.h"
 #include "engine/animation/tweens/tweens.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -20,6 +21,8 @@ namespace ember {
 void BoosterConfirmPanel::OnAdditionalValidate() {
   const Scene* scene = GetNode().GetScene();
   if (!Localization && scene) Localization = scene->FindFirst<LocalizationWrapper>(Among::All);
+  // The texts live with the game's resources when the scene holds none of its own.
+  if (!Localization) Localization = Contexts::sharedInstance().Localization();
 }
 
 void BoosterConfirmPanel::GrabBoosterInfo(BoosterButton& button, bool tutorMode) {

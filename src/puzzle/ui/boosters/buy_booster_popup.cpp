@@ -46,6 +46,8 @@ void BuyBoosterPopup::OnAdditionalValidate() {
   const Scene* scene = GetNode().GetScene();
   if (!scene) return;
   if (!Localization) Localization = scene->FindFirst<LocalizationWrapper>(Among::All);
+  // The texts live with the game's resources when the scene holds none of its own.
+  if (!Localization) Localization = Contexts::sharedInstance().Localization();
   if (!BoosterConfirm) BoosterConfirm = scene->FindFirst<BoosterConfirmPanel>(Among::All);
 }
 
