@@ -4,6 +4,7 @@
 #include "puzzle/board/level/level_types.h"
 #include "puzzle/board/session/session_types.h"
 #include "puzzle/boosters/booster_types.h"
+#include "puzzle/boosters/character/character_booster_types.h"
 #include "puzzle/features/bombs/bomb_types.h"
 #include "puzzle/features/generation/generation_types.h"
 #include "puzzle/features/goals/goal_types.h"
@@ -31,6 +32,7 @@ void RegisterPuzzleTypes(TypeRegistry& types) {
   RegisterPuzzleUiTypes(types);
   RegisterPricesTypes(types);
   RegisterBoosterTypes(types);
+  RegisterCharacterBoosterTypes(types);
 }
 
 }  // namespace ember

@@ -14,6 +14,7 @@
 #include "puzzle/board/project.h"
 #include "puzzle/board/session/i_deep_level_goal.h"
 #include "puzzle/board/session/session_assistant.h"
+#include "puzzle/boosters/character/cumulitive_booster.h"
 #include "puzzle/board/utils/utils.h"
 #include "puzzle/features/goals/a_level_goal.h"
 #include "puzzle/rules/matching/color_baker.h"
@@ -41,9 +42,21 @@ SessionInfo::SessionInfo(SessionAssistant& assistant) : _assistant(&assistant) {
   BakeColors();
   AddModes();
   ShowMoves();
-  if (_design->CumulitiveBooster) {
-    // TODO(#7): `CumulitiveBooster` := a copy of the record's character booster, under the rule's node.
+  MakeCumulitiveBooster();
+}
+
+void SessionInfo::MakeCumulitiveBooster() {
+  if (!_design->CumulitiveBooster) return;
+  Node& copy = Content().CreateNewCopy(_design->CumulitiveBooster.Root());
+  auto* booster = copy.Get<ember::CumulitiveBooster>();
+  // A template that is no character booster leaves the level without one.
+  if (!booster) {
+    copy.Destroy();
+    return;
   }
+  copy.SetParent(&_rule->GetNode(), Keep::LocalPlace);
+  copy.SetActive(true);
+  CumulitiveBooster = booster;
 }
 
 SessionInfo::~SessionInfo() = default;

@@ -104,6 +104,8 @@ class SessionInfo final {
   void BakeColors();
   void AddModes();
   void ShowMoves();
+  /// The record's character booster, under the rule's node.
+  void MakeCumulitiveBooster();
 
   SessionAssistant* _assistant;
   std::unique_ptr<LevelDesign> _design;

@@ -9,6 +9,7 @@
 #include "puzzle/board/level/level_design.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_assistant.h"
+#include "puzzle/boosters/character/cumulitive_buster_decorations.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/ui/boosters/booster_confirm_panel.h"

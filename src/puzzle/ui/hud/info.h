@@ -10,6 +10,7 @@ namespace ember {
 class BoosterConfirmPanel;
 class BuyBoosterPopup;
 class BuyPreboosterPopupMatch3;
+class CumulitiveBusterDecorations;
 class LevelAssistant;
 class SessionInfo;
 class LocalizationWrapper;
@@ -29,8 +30,7 @@ class Info final : public Behaviour {
   Ref<Node> gameplayUI;
   Ref<ember::LevelAssistant> LevelAssistant;
   Ref<ember::SessionAssistant> SessionAssistant;
-  // TODO(#7): the charged character booster's display, typed once it exists.
-  Ref<Node> CumulitiveUI;
+  Ref<CumulitiveBusterDecorations> CumulitiveUI;
   Ref<ember::MoveCounterUI> MoveCounterUI;
   Ref<ember::TargetPanel> TargetPanel;
   Ref<ember::StartingGoalPopup> StartGoalPopup;

@@ -1,0 +1,115 @@
+#include "puzzle/boosters/character/cumulitive_booster_reaction.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/animation/tweens/tweens.h"
+#include "engine/scene/node.h"
+#include "puzzle/board/level/level_assistant.h"
+#include "puzzle/board/level/level_design.h"
+#include "puzzle/board/session/session_info.h"
+#include "puzzle/board/slots/slot.h"
+#include "puzzle/boosters/character/cumulative_booster_character_controller.h"
+#include "puzzle/boosters/character/cumulitive_booster.h"
+#include "puzzle/boosters/character/cumulitive_buster_decorations.h"
+#include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/board/contents/slot_content.h"
+#include "puzzle/rules/random/m3_random.h"
+#include "puzzle/rules/pipeline/level_rule.h"
+#include "puzzle/ui/audio/audio_assistant.h"
+#include "puzzle/ui/hud/info.h"
+
+namespace ember {
+namespace {
+
+/// The bend of a flight: a point part of the way, pushed sideways, between the two ends.
+std::vector<Vec3> BentWay(Vec3 from, Vec3 to, float percent, float difference) {
+  const Vec2 along(to.x - from.x, to.y - from.y);
+  const float length = glm::length(along);
+  const Vec3 side = length > 0 ? Vec3(-along.y / length, along.x / length, 0) : Vec3(0, 0, 0);
+  return {from + (to - from) * percent + side * difference, to};
+}
+
+/// A cell the character may aim at: in play, uncovered, not chosen already, and whatever is on it can be hit.
+bool IsFairTarget(const Slot& slot) {
+  if (!slot.IsActiveSlot || slot.Cover || slot.IsSelectedAsSmartTarget) return false;
+  ASlotContent* content = slot.CurrentContent();
+  return !content || content->Destroyable();
+}
+
+}  // namespace
+
+CumulitiveBooster& CumulitiveBoosterReaction::Booster() const { return *Match3Root->Current()->CumulitiveBooster; }
+
+CumulativeBoosterCharacterController* CumulitiveBoosterReaction::Controller() const {
+  const CumulitiveBusterDecorations* display = Match3Root->Info().CumulitiveUI.Get();
+  return display ? display->CharacterController.Get() : nullptr;
+}
+
+bool CumulitiveBoosterReaction::IsSuitable() const {
+  const SessionInfo* session = Match3Root->Current();
+  const CumulitiveBooster* booster = session ? session->CumulitiveBooster.Get() : nullptr;
+  return booster && IsOwnBooster(*booster) && Controller();
+}
+
+Routine CumulitiveBoosterReaction::React(SlotManager& /*slotManager*/) {
+  SessionInfo& session = *Match3Root->Current();
+  if (session.CumulitiveBonuseKilledChips() < Match3Root->LevelAssistant().Current->CumulitiveAmount) co_return;
+  CumulativeBoosterCharacterController* controller = Controller();
+  // The figure went with the display; with nobody to hand the object over, nothing fires.
+  if (!controller) co_return;
+
+  BoosterFeel();
+  session.SetCumulitiveBonuseKilledChips(0);
+  characterAnimationEnd = false;
+  const Ref<CumulativeBoosterCharacterController> character = controller;
+  {
+    // Listens for this charge only.
+    const auto listening = std::make_unique<Object>();
+    character->OnGiveObjectAnimationEnd.Add(listening.get(), [this] { AnimationEnd(); });
+    AudioAssistant::Shot(flySound);
+    while (!characterAnimationEnd && character) co_await NextFrame{};
+  }
+
+  session.Rule().MatchDate += 1;
+  co_await Action();
+  BoosterUsed();
+  co_yield ReactionResult::Gravity;
+}
+
+Routine CumulitiveBoosterReaction::FlyBooster(Vec3 targetPosition, FlyBoosterAction action) {
+  CumulitiveBooster& booster = Booster();
+  Node* object = booster.BoosterObject.Get();
+  if (!object) {
+    if (action) action();
+    co_return;
+  }
+  _inFlight.emplace_back(object);
+  booster.SetActiveTrailEffect(true);
+
+  const Ref<CumulitiveBooster> owner = &booster;
+  Tweens::MoveAlong(*object, BentWay(object->Position(), targetPosition, Percent, Power), FlyTime)
+      .WhenDone(&_listening, [this, owner, object = Ref<Node>(object), action] {
+        if (owner) owner->HideBoosterObject();
+        if (action) action();
+        std::erase(_inFlight, object);
+      });
+  while (!_inFlight.empty() && _inFlight.front()) co_await NextFrame{};
+  _inFlight.clear();
+}
+
+Slot* CumulitiveBoosterReaction::GetTargetSlot() {
+  SessionInfo* session = Match3Root->Current();
+  if (!session || !session->CumulitiveBooster) return nullptr;
+  // TODO(#7): ask the scored target choice of the airplanes first, once it exists; this is its fallback.
+  std::vector<Slot*> candidates;
+  for (const auto& [position, ref] : Match3Root->SlotManager().AllActive) {
+    if (Slot* slot = ref.Get(); slot && IsFairTarget(*slot)) candidates.push_back(slot);
+  }
+  if (candidates.empty()) return nullptr;
+  Slot* target = M3Random::RandomElement(candidates);
+  target->IsSelectedAsSmartTarget = true;
+  return target;
+}
+
+}  // namespace ember
