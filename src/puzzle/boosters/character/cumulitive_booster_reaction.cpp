@@ -12,6 +12,7 @@
 #include "puzzle/boosters/character/cumulative_booster_character_controller.h"
 #include "puzzle/boosters/character/cumulitive_booster.h"
 #include "puzzle/boosters/character/cumulitive_buster_decorations.h"
+#include "puzzle/boosters/curve_utils.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/board/contents/slot_content.h"
 #include "puzzle/rules/random/m3_random.h"
@@ -21,14 +22,6 @@
 
 namespace ember {
 namespace {
-
-/// The bend of a flight: a point part of the way, pushed sideways, between the two ends.
-std::vector<Vec3> BentWay(Vec3 from, Vec3 to, float percent, float difference) {
-  const Vec2 along(to.x - from.x, to.y - from.y);
-  const float length = glm::length(along);
-  const Vec3 side = length > 0 ? Vec3(-along.y / length, along.x / length, 0) : Vec3(0, 0, 0);
-  return {from + (to - from) * percent + side * difference, to};
-}
 
 /// A cell the character may aim at: in play, uncovered, not chosen already, and whatever is on it can be hit.
 bool IsFairTarget(const Slot& slot) {
@@ -88,7 +81,8 @@ Routine CumulitiveBoosterReaction::FlyBooster(Vec3 targetPosition, FlyBoosterAct
   booster.SetActiveTrailEffect(true);
 
   const Ref<CumulitiveBooster> owner = &booster;
-  Tweens::MoveAlong(*object, BentWay(object->Position(), targetPosition, Percent, Power), FlyTime)
+  const std::array<Vec3, 3> curve = CurveUtils::CreateCurve(object->Position(), targetPosition, Percent, Power);
+  Tweens::MoveAlong(*object, {curve[1], curve[2]}, FlyTime)
       .WhenDone(&_listening, [this, owner, object = Ref<Node>(object), action] {
         if (owner) owner->HideBoosterObject();
         if (action) action();

@@ -6,12 +6,16 @@
 #include <cmath>
 
 #include "engine/animation/particles/particle_emitter.h"
+#include "engine/assets/preferences.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/controls/ui_slider.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
+#include "foundation/files.h"
+#include "foundation/paths.h"
+#include "persistence/boosters/boosters_editor_data.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/contents/content_interfaces.h"
 #include "puzzle/board/level/level_assistant.h"
@@ -78,7 +82,7 @@ void CumulitiveBusterDecorations::OnDisable() {
 void CumulitiveBusterDecorations::InitCumulitiveBooster() {
   SessionInfo* session = Current();
   if (!session) return;
-  // TODO(#7): the developer's booster set-up file for a level under test, once the level editor reads it.
+  ApplyEditorSetUp(*session);
   session->CumulitiveBonuseKilledChipsChanged.Add(this, &CumulitiveBusterDecorations::Changed);
   LevelDesign& record = *LevelAssistant().Current;
   CumulitiveBooster* booster = session->CumulitiveBooster.Get();
@@ -87,6 +91,21 @@ void CumulitiveBusterDecorations::InitCumulitiveBooster() {
   Reaction::ClearCumulativeBoosterUser();
   Reaction::OnCumulativeBoosterFeel->Add(this, &CumulitiveBusterDecorations::CumulitiveBoosterFeel);
   session->SetCumulitiveBonuseKilledChips(0);
+}
+
+// A designer trying a level out may give its character booster another charge and colour.
+void CumulitiveBusterDecorations::ApplyEditorSetUp(SessionInfo& session) {
+  const Preferences& prefs = Prefs();
+  const std::string file = Paths::EditorMatch3Boosters();
+  CumulitiveBooster* booster = session.CumulitiveBooster.Get();
+  if (!booster || !prefs.HasKey(Paths::TargetLevelPrefKey) || prefs.GetInt(file) == 0) return;
+  const BoostersEditorData setUp = Extensions::Load(file, BoostersEditorData{});
+  for (const CumulitiveBoosterEditorParams& entry : setUp.CumulitiveBoostersParams.Boosters) {
+    if (entry.Name != booster->GetNode().name) continue;
+    LevelAssistant().Current->CumulitiveAmount = entry.Amount;
+    booster->Color = static_cast<ItemColor>(entry.Color);
+    return;
+  }
 }
 
 void CumulitiveBusterDecorations::DropCharacter() {

@@ -17,7 +17,7 @@ namespace ember {
 namespace {
 
 // TODO(#8): the reactions of the board mechanics register here (dough, fireflies, cells that transform, cells that
-// appear). TODO(#7): so do the charged character booster and the pre-level boosters.
+// appear). TODO(#7): so do the pre-level boosters.
 std::vector<Reaction::Factory>& Factories() {
   static std::vector<Reaction::Factory> factories;
   return factories;
