@@ -1,10 +1,10 @@
 #include "puzzle/boosters/character/cumulitive_booster.h"
 
+#include "engine/graphics/ortho_camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/canvas.h"
-#include "engine/graphics/ortho_camera.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/pool/content.h"
 #include "puzzle/boosters/character/cumulative_booster_character_controller.h"

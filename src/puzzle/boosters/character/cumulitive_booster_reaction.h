@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "puzzle/rules/pipeline/reaction.h"
 
 namespace ember {

@@ -1,9 +1,9 @@
 #include "puzzle/boosters/character/cumulitive_buster_decorations.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "engine/animation/particles/particle_emitter.h"
 #include "engine/assets/preferences.h"
@@ -124,14 +124,19 @@ void CumulitiveBusterDecorations::Apply(CumulitiveBooster* booster, bool booster
     return;
   }
   const BusterDecorationDesc& look = booster->BusterDecorationDesc;
-  if (CharacterUI) CharacterUI->SetActive(true);
-  if (ProgressBar) ProgressBar->SetActive(true);
-  if (ProgressBarIcon && look.Icon) ProgressBarIcon->sprite = look.Icon;
-  if (ProgressBarFiller) ProgressBarFiller->color = look.PanelColor;
   if (Character) {
     Node& figure = look.Character.Root().Instantiate(Character.Get());
     CharacterController = figure.GetInChildren<CumulativeBoosterCharacterController>(Among::All);
   }
+  // A figure that cannot hand the object over would hold every charge up: the level has no character booster.
+  if (!CharacterController) {
+    Apply(nullptr, false);
+    return;
+  }
+  if (CharacterUI) CharacterUI->SetActive(true);
+  if (ProgressBar) ProgressBar->SetActive(true);
+  if (ProgressBarIcon && look.Icon) ProgressBarIcon->sprite = look.Icon;
+  if (ProgressBarFiller) ProgressBarFiller->color = look.PanelColor;
   const FieldScaler* scaler = BoosterFullEffect ? BoosterFullEffect->GetNode().GetInChildren<FieldScaler>() : nullptr;
   const float scale = scaler ? scaler->GetWidthScaleFactor() : 1;
   _progressBarMin = _unscaledMin * scale;
@@ -239,7 +244,8 @@ void CumulitiveBusterDecorations::OnFixedStep() {
 
 void CumulitiveBusterDecorations::ShowCount(float current, float all) {
   if (!ProgressText) return;
-  ProgressText->text = fmt::format(kCountFormat, static_cast<int>(std::lround(current)), static_cast<int>(std::lround(all)));
+  ProgressText->text =
+      fmt::format(kCountFormat, static_cast<int>(std::lround(current)), static_cast<int>(std::lround(all)));
 }
 
 void CumulitiveBusterDecorations::PlaceFillEffect(float x) {

@@ -1,7 +1,8 @@
 /// The character booster's panel beside the board: the character, and a bar with a counter that fills as chips of the
 /// booster's colour go. It also does the counting that charges the booster; the charge itself is the reaction's.
 ///
-/// It sits where it is awake from the level's start, beside the display, and shows its parts below the in-level display.
+/// It sits where it is awake from the level's start, beside the display, and shows its parts below the in-level
+/// display.
 ///
 /// A level that names no booster, or whose record leaves the booster switched off, shows no panel and counts
 /// nothing; so does a level whose booster template has no character to show.
