@@ -13,6 +13,7 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/features/bombs/cross_bomb.h"
+#include "puzzle/features/bombs/one_butterfly_behaviour.h"
 #include "puzzle/features/bombs/simple_bomb.h"
 #include "puzzle/features/bombs/simple_chip.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
@@ -52,7 +53,8 @@ Routine FlyAndPlaceReaction<BoosterClass>::Action() {
 
   // Filled on arrival, which may come after this routine has been stopped.
   const auto reference = std::make_shared<Ref<Node>>();
-  co_await this->FlyBooster(target->GetNode().Position(), [this, cell, reference] {
+  // Named, not a temporary of the co_await, which the compiler would destroy twice.
+  const CumulitiveBoosterReaction::FlyBoosterAction onArrival = [this, cell, reference] {
     ASlotContent* bomb = EmitBomb();
     if (!bomb || !cell) return;
     *reference = &bomb->GetNode();
@@ -60,7 +62,8 @@ Routine FlyAndPlaceReaction<BoosterClass>::Action() {
     this->CorrectlyPlaceBooster(*cell, *bomb);
     cell->IsSelectedAsSmartTarget = false;
     bomb->Kill();
-  });
+  };
+  co_await this->FlyBooster(target->GetNode().Position(), onArrival);
   if (WaitsForBomb()) {
     while (IsAbout(*reference)) co_await NextFrame{};
   }
@@ -90,7 +93,7 @@ Routine DuvirirReaction::Action() {
   Booster().Reset();
 
   const auto mixNode = std::make_shared<Ref<Node>>();
-  co_await FlyBooster(target->GetNode().Position(), [this, cell, mixNode] {
+  const FlyBoosterAction onArrival = [this, cell, mixNode] {
     if (!cell) return;
     cell->IsSelectedAsSmartTarget = false;
     AChipMix* mix = EmitMix(*Match3Root, kHorizontalBomb, kSimpleBomb);
@@ -105,7 +108,8 @@ Routine DuvirirReaction::Action() {
     mix->GetNode().SetPosition(cell->GetNode().Position());
     mix->Prepare(cell->Position);
     mix->Activate();
-  });
+  };
+  co_await FlyBooster(target->GetNode().Position(), onArrival);
   while (IsAbout(*mixNode)) co_await NextFrame{};
 }
 
@@ -116,7 +120,7 @@ Routine VorireReaction::Action() {
   Booster().Reset();
 
   const auto mixNode = std::make_shared<Ref<Node>>();
-  co_await FlyBooster(target->GetNode().Position(), [this, cell, mixNode] {
+  const FlyBoosterAction onArrival = [this, cell, mixNode] {
     if (!cell) return;
     ember::Content& content = Match3Root->Content();
     auto* riddle = content.GetPrefab(kRiddleBomb) ? content.Emit<AChip>(kRiddleBomb) : nullptr;
@@ -137,7 +141,8 @@ Routine VorireReaction::Action() {
       mix->Prepare(riddle, nullptr);
     }
     mix->Activate();
-  });
+  };
+  co_await FlyBooster(target->GetNode().Position(), onArrival);
   while (IsAbout(*mixNode)) co_await NextFrame{};
 }
 
@@ -169,7 +174,7 @@ Routine TibbsBoosterReaction::Action() {
   for (int index = 0; index < booster.DestroyCount && index < static_cast<int>(targets.size()); ++index) {
     AChip* chip = targets[index].Get();
     if (!chip || !chip->GetSlot() || !chip->GetSlot()->IsActiveSlot) continue;
-    SendButterfly(*chip, hand);
+    SendButterfly(*chip, hand, color);
     co_await Match3Root::WaitForSecondsAsFixedFrames(DelayBetweenLines);
   }
   while (std::ranges::any_of(_animated, [](const Ref<Node>& node) { return IsAbout(node); })) co_await NextFrame{};
@@ -178,34 +183,25 @@ Routine TibbsBoosterReaction::Action() {
   if (startEffect) startEffect->Destroy();
 }
 
-void TibbsBoosterReaction::SendButterfly(AChip& chip, Vec3 from) {
+void TibbsBoosterReaction::SendButterfly(AChip& chip, Vec3 from, ItemColor color) {
+  auto* butterfly = Match3Root->Content().GetItem<OneButterflyBehaviour>(kButterfly);
+  if (!butterfly) return;
+  Node& node = butterfly->GetNode();
+  node.SetActive(true);
+  node.SetPosition(from);
+  butterfly->CreateButterfly(chip.GetNode(), color);
+  _animated.emplace_back(&node);
   const Ref<AChip> target = &chip;
-  const auto hit = [target] {
+  const Ref<OneButterflyBehaviour> flying = butterfly;
+  Tweens::Move(node, chip.GetNode().Position(), PerSecond{FlySpeed}).WhenDone(butterfly, [target, flying] {
+    // What went meanwhile is not hit again.
     if (target && target->GetSlot()) target->GetSlot()->Hit(HitReason::Riddle, false);
-  };
-  ember::Content& content = Match3Root->Content();
-  Node* butterfly = content.GetPrefab(kButterfly) ? content.GetItem(kButterfly) : nullptr;
-  if (!butterfly) {
-    hit();
-    return;
-  }
-  // TODO(#7): the butterfly takes the drawn colour and its look, once the butterfly's own behaviour exists.
-  butterfly->SetActive(true);
-  butterfly->SetPosition(from);
-  _animated.emplace_back(butterfly);
-  const Ref<Node> flying = butterfly;
-  Tweens::Move(*butterfly, chip.GetNode().Position(), PerSecond{FlySpeed}).WhenDone(butterfly, [hit, flying] {
-    hit();
     if (!flying) return;
-    for (ParticleEmitter* particles : flying->GetAllInChildren<ParticleEmitter>(Among::All)) {
+    for (ParticleEmitter* particles : flying->GetNode().GetAllInChildren<ParticleEmitter>(Among::All)) {
       particles->Stop();
       particles->Clear();
     }
-    if (auto* alive = flying->Get<ALiveContent>()) {
-      alive->Kill();
-    } else {
-      flying->SetActive(false);
-    }
+    flying->Kill();
   });
 }
 

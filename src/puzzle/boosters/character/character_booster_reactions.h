@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "puzzle/board/item_color.h"
 #include "puzzle/boosters/character/character_boosters.h"
 #include "puzzle/boosters/character/cumulitive_booster_reaction.h"
 
@@ -88,8 +89,8 @@ class TibbsBoosterReaction final : public CharacterReaction<TibbsBooster> {
   Routine Action() override;
 
  private:
-  /// Sends one butterfly after `chip`, or hits it at once when the catalogue has no butterfly.
-  void SendButterfly(AChip& chip, Vec3 from);
+  /// Sends one butterfly after `chip`, which hits its cell on arrival.
+  void SendButterfly(AChip& chip, Vec3 from, ItemColor color);
 
   std::vector<Ref<Node>> _animated;
 };

@@ -70,6 +70,8 @@ void CumulitiveBooster::CreateBooster() {
     drawable->sortingLayer = SortingLayer(kSortingLayer);
   }
   if (!trailEffect) trailEffect = BoosterObject->Find(trailEffectName);
+  // The streak is for the flight only.
+  SetActiveTrailEffect(false);
 }
 
 Node* CumulitiveBooster::HoldingBone(Node& figure) {
@@ -107,11 +109,6 @@ void CumulitiveBooster::SetMasking(Masking interaction) {
   for (SpriteRenderer* renderer : BoosterObject->GetAllInChildren<SpriteRenderer>(Among::All)) {
     renderer->masking = interaction;
   }
-}
-
-void CumulitiveBooster::OnDestroy() {
-  // The object may hang under the interface's figure, which is not the session's.
-  if (BoosterObject) BoosterObject->Destroy();
 }
 
 }  // namespace ember

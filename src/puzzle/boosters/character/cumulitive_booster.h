@@ -42,7 +42,6 @@ class CumulitiveBooster : public Match3Root {
   void Describe(Fields& fields) override;
 
  private:
-  void OnDestroy() override;
   /// The figure's bone that holds the object: "booster", or else its last bone.
   static Node* HoldingBone(Node& figure);
   void FollowHand(Node& figure);

@@ -5,32 +5,21 @@
 
 #include "engine/animation/tweens/tweens.h"
 #include "engine/scene/node.h"
-#include "puzzle/board/contents/slot_content.h"
 #include "puzzle/board/level/level_assistant.h"
 #include "puzzle/board/level/level_design.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
-#include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/boosters/character/cumulative_booster_character_controller.h"
 #include "puzzle/boosters/character/cumulitive_booster.h"
 #include "puzzle/boosters/character/cumulitive_buster_decorations.h"
 #include "puzzle/boosters/curve_utils.h"
+#include "puzzle/features/bombs/smart_target_selector.h"
 #include "puzzle/rules/pipeline/level_rule.h"
-#include "puzzle/rules/random/m3_random.h"
 #include "puzzle/ui/audio/audio_assistant.h"
 #include "puzzle/ui/hud/info.h"
 
 namespace ember {
-namespace {
-
-/// A cell the character may aim at: in play, uncovered, not chosen already, and whatever is on it can be hit.
-bool IsFairTarget(const Slot& slot) {
-  if (!slot.IsActiveSlot || slot.Cover || slot.IsSelectedAsSmartTarget) return false;
-  ASlotContent* content = slot.CurrentContent();
-  return !content || content->Destroyable();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CumulitiveBooster& CumulitiveBoosterReaction::Booster() const { return *Match3Root->Current()->CumulitiveBooster; }
 
@@ -94,16 +83,15 @@ Routine CumulitiveBoosterReaction::FlyBooster(Vec3 targetPosition, FlyBoosterAct
 
 Slot* CumulitiveBoosterReaction::GetTargetSlot() {
   SessionInfo* session = Match3Root->Current();
-  if (!session || !session->CumulitiveBooster) return nullptr;
-  // TODO(#7): ask the scored target choice of the airplanes first, once it exists; this is its fallback.
-  std::vector<Slot*> candidates;
-  for (const auto& [position, ref] : Match3Root->SlotManager().AllActive) {
-    if (Slot* slot = ref.Get(); slot && IsFairTarget(*slot)) candidates.push_back(slot);
-  }
-  if (candidates.empty()) return nullptr;
-  Slot* target = M3Random::RandomElement(candidates);
-  target->IsSelectedAsSmartTarget = true;
-  return target;
+  CumulitiveBooster* booster = session ? session->CumulitiveBooster.Get() : nullptr;
+  if (!booster) return nullptr;
+  Node& node = booster->GetNode();
+  SmartTargetSelector* selector = node.Get<SmartTargetSelector>();
+  if (!selector) selector = &node.Add<SmartTargetSelector>();
+  if (!selector->RunTimeData) selector->RunTimeData = booster->RunTimeData;
+  // The best cell for the level, or else any cell that a hit can reach.
+  if (Slot* target = selector->GetTarget(nullptr, false)) return target;
+  return selector->GetTarget(nullptr, true);
 }
 
 }  // namespace ember

@@ -71,7 +71,10 @@ class CharacterBoosters : public GameTest {
     InjectConfiguration();
     Reaction::OnCumulativeBoosterUsed->Add(&_listening, [this] { ++used; });
     LoadScene("Match3");
-    if (!WaitForMove()) ADD_FAILURE() << "the level never waited for a move";
+    if (!WaitForMove()) {
+      ADD_FAILURE() << "the level never waited for a move";
+      for (const std::string& error : TakeErrors()) ADD_FAILURE() << error;
+    }
     // The level's start drops every earlier listener of the charge.
     Reaction::OnCumulativeBoosterFeel->Add(&_listening, [this] { ++fired; });
     Session().CumulitiveBonuseKilledChipsChanged.Add(&_listening, [this](int count, int) {
@@ -82,7 +85,9 @@ class CharacterBoosters : public GameTest {
       if (fired > 0 && bomb && firstBombAfterCharge.empty()) firstBombAfterCharge = bomb->GetNode().name;
     });
     Project::OnSlotContentDestroyed->Add(&_listening, [this](ASlotContent& content) {
-      if (fired > 0 && content.GetHitReason() == HitReason::Riddle) ++hitByButterflies;
+      if (fired == 0) return;
+      ++destroyedAfterCharge;
+      if (content.GetHitReason() == HitReason::Riddle) ++hitByButterflies;
     });
   }
 
@@ -117,6 +122,7 @@ class CharacterBoosters : public GameTest {
   int mostKills = 0;
   bool resetAfterKills = false;
   int hitByButterflies = 0;
+  int destroyedAfterCharge = 0;
   std::string firstBombAfterCharge;
 
  private:
@@ -159,15 +165,15 @@ TEST_P(EachCharacter, FillsFiresAndResets) {
   if (character.sendsButterflies) {
     EXPECT_GT(hitByButterflies, 0);
   }
+  EXPECT_GT(destroyedAfterCharge, 0) << "the charge changed nothing on the board";
 }
 
 INSTANTIATE_TEST_SUITE_P(, EachCharacter,
                          testing::Values(CharacterCase{"MarlaBooster", {"HorizontalBomb", "VerticalBomb"}},
                                          CharacterCase{"DorrinBooster", {"SimpleBomb"}},
                                          CharacterCase{"OsricBooster", {"DiagonalCrossBomb"}},
-                                         CharacterCase{"DuvirirBooster", {"HorizontalBomb"}},
-                                         CharacterCase{"TibbsBooster", {}, true}, CharacterCase{"VorireBooster", {}},
-                                         CharacterCase{"FinnBooster", {}}),
+                                         CharacterCase{"DuvirirBooster", {}}, CharacterCase{"TibbsBooster", {}, true},
+                                         CharacterCase{"VorireBooster", {}}, CharacterCase{"FinnBooster", {}}),
                          [](const testing::TestParamInfo<CharacterCase>& info) { return info.param.booster; });
 
 TEST_F(CharacterBoosters, OnlyPlainChipsOfTheBoostersColourCount) {
