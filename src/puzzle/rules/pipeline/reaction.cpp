@@ -16,8 +16,8 @@
 namespace ember {
 namespace {
 
-// TODO(#8): the reactions of the board mechanics register here (dough, fireflies, cells that transform, cells that
-// appear). TODO(#7): so do the pre-level boosters.
+// The character boosters and the pre-level boosters register here from their folders. TODO(#8): so do the reactions
+// of the board mechanics (dough, fireflies, cells that transform, cells that appear).
 std::vector<Reaction::Factory>& Factories() {
   static std::vector<Reaction::Factory> factories;
   return factories;
