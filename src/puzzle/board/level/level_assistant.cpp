@@ -19,9 +19,18 @@ void LevelAssistant::OnCreate() {
   *Instance = Ref<LevelAssistant>(this);
 }
 
-const LevelProps* LevelAssistant::ChooseEntry(const LevelsAssetDecompose& catalogue, int levelNumber) const {
+int LevelAssistant::NumberInPlay() {
+  const LevelAssistant* levels = Instance->Get();
+  return levels && levels->CurrentLevelNumber > 0 ? levels->CurrentLevelNumber : Contexts::Match3Level();
+}
+
+bool LevelAssistant::IsReplaying() const {
   const ReplayManager* replays = RunTimeData ? RunTimeData->ReplayManager.Get() : nullptr;
-  if (replays && replays->IsReplaying()) return catalogue.FindByName(replays->LevelName());
+  return replays && replays->IsReplaying();
+}
+
+const LevelProps* LevelAssistant::ChooseEntry(const LevelsAssetDecompose& catalogue, int levelNumber) const {
+  if (IsReplaying()) return catalogue.FindByName(RunTimeData->ReplayManager->LevelName());
   return catalogue.FindByNumber(levelNumber);
 }
 
@@ -38,8 +47,10 @@ bool LevelAssistant::StartLevel(int levelNumber) {
     GiveUp(fmt::format("The level {} names the file \"{}\", which cannot be loaded", levelNumber, entry->Name));
     return false;
   }
-  CrashReport::Log(fmt::format("Start session with level {}: {}", levelNumber, entry->Name));
-  CurrentLevelNumber = levelNumber;
+  // A replay was recorded under its level's own number, which need not be the player's; the lessons of the level
+  // and its unlocks must come as they came when it was recorded.
+  CurrentLevelNumber = IsReplaying() ? entry->Number : levelNumber;
+  CrashReport::Log(fmt::format("Start session with level {}: {}", CurrentLevelNumber, entry->Name));
   SessionAssistant().StartSession();
   return true;
 }

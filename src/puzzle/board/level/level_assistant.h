@@ -30,11 +30,16 @@ class LevelAssistant final : public Match3Root {
   static inline RunLocal<Ref<LevelAssistant>> Instance;
 
   /// Loads the level and starts its session; false, with the reason logged, when there is nothing to play. A loaded
-  /// replay plays its own level, under the number asked for.
+  /// replay plays its own level, under that level's own number.
   bool StartLevel(int levelNumber);
+
+  /// The number of the level in play, which is what the level's lessons and booster unlocks go by: the player's level
+  /// in an ordinary game, the recorded level's during a replay. Before a level has started, the player's level.
+  static int NumberInPlay();
 
   /// The record as loaded, shared with the catalogue; the session plays a clone of it.
   std::shared_ptr<LevelDesign> Current;
+  /// The number of the level being played; 0 until one has started.
   int CurrentLevelNumber = 0;
   /// The built-in catalogue, when the scene names another; `GetInstance()` gives the one in force.
   AssetRef<LevelsAssetDecompose> LevelsDecompose;
@@ -47,6 +52,7 @@ class LevelAssistant final : public Match3Root {
  private:
   /// The catalogue entry to play: the replay's level when a replay is loaded, else the numbered one.
   const LevelProps* ChooseEntry(const LevelsAssetDecompose& catalogue, int levelNumber) const;
+  bool IsReplaying() const;
   void GiveUp(const std::string& reason);
 };
 

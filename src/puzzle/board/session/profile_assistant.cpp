@@ -15,6 +15,7 @@
 #include "puzzle/board/level/level_assistant.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/utils/scene_helpers.h"
+#include "puzzle/rules/replay/replay_manager.h"
 #include "puzzle/ui/tutorial/tutorial_manager.h"
 
 namespace ember {
@@ -55,10 +56,12 @@ void ProfileAssistant::ApplyTestSettings() {
 void ProfileAssistant::SettleBoosterUnlocks() {
   PlayerDataContext& player = Contexts::sharedInstance().playerData;
   if (!player.hasBoosterData() || !player.hasCurrentMatch3Level()) return;
+  const RunTimeData* hub = RunTimeData::SharedInstance();
+  // A replay lends the inventory as it was settled when the level was recorded.
+  if (hub && hub->ReplayManager && hub->ReplayManager->LendsBoosters()) return;
   const std::shared_ptr<BoosterData> boosters = player.boosterData().value;
   const int level = player.currentMatch3Level().value;
-  ember::TutorialManager* tutorial =
-      RunTimeData::SharedInstance() ? RunTimeData::SharedInstance()->TutorialManager.Get() : nullptr;
+  ember::TutorialManager* tutorial = hub ? hub->TutorialManager.Get() : nullptr;
 
   int lastUnlockLevel = 0;
   if (tutorial) {

@@ -6,6 +6,7 @@
 #include "engine/scene/game_time.h"
 #include "foundation/log.h"
 #include "puzzle/board/contents/chip.h"
+#include "puzzle/board/level/level_assistant.h"
 #include "puzzle/board/project.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
@@ -40,7 +41,7 @@ void MoveHint::Start() {
   // A board may be played without a teacher.
   ember::TutorialManager* teacher = _rule.RunTimeData ? _rule.RunTimeData->TutorialManager.Get() : nullptr;
   if (teacher && teacher->haveTutorOnLvl) {
-    if (Contexts::Match3Level() >= kFirstMoveTutorialLevel) ShowTutorialMove();
+    if (LevelAssistant::NumberInPlay() >= kFirstMoveTutorialLevel) ShowTutorialMove();
     TryToStartBoosterTutor();
   }
   SessionInfo* session = _rule.Current();
@@ -68,7 +69,7 @@ void MoveHint::Update() {
 
 void MoveHint::ShowTutorialMove() {
   ember::TutorialManager& tutorial = _rule.TutorialManager();
-  const TutorialManager::TutorialBlock* block = tutorial.GetTutorLvl(Contexts::Match3Level());
+  const TutorialManager::TutorialBlock* block = tutorial.GetTutorLvl(LevelAssistant::NumberInPlay());
   SessionInfo* session = _rule.Current();
   if (!block || !session) return;
   const TutorialManager::TutorialStep* step = block->GetTutorOnCurrentMove(session->GetMovesCount());
@@ -89,7 +90,7 @@ void MoveHint::ShowTutorialMove() {
 
 void MoveHint::TryToStartBoosterTutor() {
   ember::TutorialManager& tutorial = _rule.TutorialManager();
-  const int level = Contexts::Match3Level();
+  const int level = LevelAssistant::NumberInPlay();
   TutorialManager::DetailedUnlockInfo* info = tutorial.GetBoosterUnlockInfo(level);
   if (!info || info->isCompleted || !tutorial.IsUnlockBoosterOnCurrentLvl(level)) return;
   _isTutorial = true;

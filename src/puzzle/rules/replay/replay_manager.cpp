@@ -16,7 +16,6 @@
 #include "persistence/boosters/booster_data.h"
 #include "puzzle/board/grid/side.h"
 #include "puzzle/board/level/level_assistant.h"
-#include "puzzle/board/project.h"
 #include "puzzle/board/session/control_assistant.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
@@ -157,7 +156,9 @@ void ReplayManager::LoadRequestedReplay() {
   if (CanvasGroup* ui = _uiRaicaster.Get()) ui->interactable = false;
   _validationIndex = 0;
   M3Random::ValueGenerated->Add(this, &ReplayManager::Validate);
-  Project::LevelCreated->Add(this, [this](SessionInfo&) { LendRecordedBoosters(); });
+  // The recording holds the inventory as the level found it when it was made. It is lent now, before the scene's
+  // lessons look whether a booster is still to be taught, so that they find what they found then.
+  LendRecordedBoosters();
 }
 
 void ReplayManager::Validate(double value) {

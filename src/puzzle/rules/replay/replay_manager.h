@@ -8,7 +8,8 @@
 ///
 /// Playing time (`GameTimer`) is counted in ticks of a playing session, so a recording and its playback agree on it
 /// exactly, whatever the picture rate. The player's own boosters are kept aside while a replay lends the level the
-/// recorded ones; they are what any save writes, and they come back when the playback ends.
+/// recorded ones, from the moment the replay is loaded; they are what any save writes, and they come back when the
+/// playback ends. The level is played under its own number, whatever the player's level (`LevelAssistant`).
 #pragma once
 
 #include <cstdint>
@@ -45,6 +46,8 @@ class ReplayManager final : public Match3Root, public ReplayContext {
   std::string GetCurrentRecord() const;
 
   bool IsReplaying() const { return currentReplay != nullptr; }
+  /// Whether the recorded boosters stand in for the player's.
+  bool LendsBoosters() const { return _realBoosters != nullptr; }
   int ReplaySeed() const { return currentReplay ? currentReplay->Seed : 0; }
   std::string LevelName() const { return currentReplay ? currentReplay->LevelName : std::string(); }
 

@@ -16,6 +16,7 @@
 #include "engine/widgets/ui_text.h"
 #include "foundation/text/localization_wrapper.h"
 #include "persistence/boosters/booster_data.h"
+#include "puzzle/board/level/level_assistant.h"
 #include "puzzle/board/session/session_assistant.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
@@ -180,7 +181,7 @@ void BoosterButton::OpenCellsForTutorial() {
   ember::TutorialManager& tutorial = TutorialManager();
   tutorial.ShowTutorMessage(false);
   ember::SlotManager& slots = SlotManager();
-  const TutorialManager::DetailedUnlockInfo* info = tutorial.GetBoosterUnlockInfo(Contexts::Match3Level());
+  const TutorialManager::DetailedUnlockInfo* info = tutorial.GetBoosterUnlockInfo(LevelAssistant::NumberInPlay());
   if (!info || !info->showFingerAnimation) {
     slots.BlockAllSlotsForTutor(false);
     return;

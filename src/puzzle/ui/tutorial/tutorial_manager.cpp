@@ -16,6 +16,7 @@
 #include "persistence/boosters/saved_boosters.h"
 #include "persistence/data_types.h"
 #include "puzzle/board/field/field_assistant.h"
+#include "puzzle/board/level/level_assistant.h"
 #include "puzzle/board/project.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
@@ -92,7 +93,7 @@ void TutorialManager::OnCreate() {
 }
 
 void TutorialManager::OnStart() {
-  const int level = Contexts::Match3Level();
+  const int level = LevelAssistant::NumberInPlay();
   haveTutorOnLvl = IsMoveTutorOnCurrentLvl(level) || IsUnlockBoosterOnCurrentLvl(level);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/widgets/layout/layout_controller.h"
 #include "engine/widgets/ui_image.h"
 #include "foundation/text/localization_wrapper.h"
+#include "puzzle/board/level/level_assistant.h"
 #include "puzzle/board/render/slot_renderer.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/control_assistant.h"
@@ -105,7 +106,7 @@ bool ActionDialog::OpenStep() {
   *Slot::LockSlotManipulations = true;
   if (typeBoosterUse != BoosterType::Unknown || wait_booster_action) {
     const bool due = owner.RunTimeData && owner.RunTimeData->TutorialManager &&
-                     owner.TutorialManager().IsUnlockBoosterOnCurrentLvl(Contexts::Match3Level());
+                     owner.TutorialManager().IsUnlockBoosterOnCurrentLvl(LevelAssistant::NumberInPlay());
     if (!due && *_lastDisabledBlack) {
       if (UiImage* overlay = owner.black.Get()) overlay->color = Rgba{0, 0, 0, 0};
       return false;

@@ -1,0 +1,175 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "ecs/contexts/player_data_context.h"
+#include "engine/assets/preferences.h"
+#include "engine/graphics/hit_shape.h"
+#include "engine/graphics/ortho_camera.h"
+#include "engine/scene/node.h"
+#include "persistence/boosters/booster_data.h"
+#include "puzzle/board/contents/chip.h"
+#include "puzzle/board/level/level_assistant.h"
+#include "puzzle/board/run_time_data.h"
+#include "puzzle/board/session/session_info.h"
+#include "puzzle/board/slots/slot.h"
+#include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/boosters/booster_assistant.h"
+#include "puzzle/rules/pipeline/level_rule.h"
+#include "puzzle/rules/random/m3_random.h"
+#include "puzzle/rules/replay/replay_data.h"
+#include "puzzle/rules/replay/replay_manager.h"
+#include "support/game/town_test.h"
+
+namespace ember {
+namespace {
+
+constexpr double kPatience = 60;
+
+/// The slingshot's lesson, as the level that unlocks it gives it: the dialogue lifts the booster's button above the
+/// dimmed board, the player presses it, and strikes the one cell that the lesson leaves open.
+constexpr const char* kLesson = R"({"$type": "LevelObject", "LevelInfo": {
+  "Name": "lesson",
+  "type": "puzzle/rules/MatchThreeSwapRule",
+  "bonus": "puzzle/rules/BombsBonus",
+  "movesCount": 20,
+  "colorsToGenerate": ["Red", "Green", "Blue", "Yellow"],
+  "LevelProbabilityInfo": {"Probabilities": [{"ChipName": "SimpleChip", "Probabilities": [0.25, 0.25, 0.25, 0.25, 0, 0, 0]}]},
+  "goals": [{"prefab": "puzzle/features/goals/color_collection_goal",
+             "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 500}]}],
+  "extensions": [{"prefab": "puzzle/tutorial/Dialogue", "parameters": [{"name": "actions", "Text":
+    "<dialogue><ActionDialog text_token=\"sling_intro\" indexBoosterUse=\"1\" disactive_black_per_hide=\"0\" align=\"1\"/><ActionLimitInteraction slots=\"(4, 3)\"/><ActionDialog text_token=\"sling_use\" wait_booster_action=\"1\" align=\"1\"/><ActionLimitInteraction disable=\"1\"/></dialogue>"}]}],
+  "board": ["ggggggg", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc"],
+  "legend": {
+    "c": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]}],
+    "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]},
+          {"name": "SlotGenerator", "type": "Modifier"}]}}})";
+
+constexpr const char* kPlain = R"({"$type": "LevelObject", "LevelInfo": {
+  "Name": "plain",
+  "type": "puzzle/rules/MatchThreeSwapRule",
+  "bonus": "puzzle/rules/BombsBonus",
+  "movesCount": 20,
+  "colorsToGenerate": ["Red", "Green", "Blue"],
+  "LevelProbabilityInfo": {"Probabilities": [{"ChipName": "SimpleChip", "Probabilities": [0.33, 0.33, 0.33, 0, 0, 0, 0]}]},
+  "goals": [{"prefab": "puzzle/features/goals/color_collection_goal",
+             "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 500}]}],
+  "board": ["ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc"],
+  "legend": {"c": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]}]}}})";
+
+/// The puzzle scene teaches the slingshot on level 4.
+constexpr const char* kCatalogue = R"({"$type": "LevelsAssetDecompose", "Levels": [
+  {"Number": 1, "Name": "plain"}, {"Number": 2, "Name": "plain"}, {"Number": 3, "Name": "plain"},
+  {"Number": 4, "Name": "lesson"}]})";
+
+constexpr Vec2i kStruckCell{4, 3};
+constexpr const char* kReplayName = "lesson";
+
+/// Every value that the puzzle's generator draws while it lives.
+class DrawLog final : public Object {
+ public:
+  DrawLog() {
+    M3Random::ValueGenerated->Add(this, [this](double value) { values.push_back(value); });
+  }
+
+  std::vector<double> values;
+};
+
+class BoosterReplay : public TownTest {
+ public:
+  BoosterReplay() {
+    AddResource("config/LevelsAssetDecompose.json", kCatalogue);
+    AddResource("Level_Assets/lesson.json", kLesson);
+    AddResource("Level_Assets/plain.json", kPlain);
+  }
+
+  static RunTimeData& Hub() { return *RunTimeData::SharedInstance(); }
+  static ReplayManager& Replays() { return *Hub().ReplayManager; }
+  static bool IsWaitingForMove() {
+    RunTimeData* hub = RunTimeData::SharedInstance();
+    SessionInfo* session = hub ? hub->Current() : nullptr;
+    return session && session->IsPlaying && session->Rule().IsInit && session->Rule().Mode == PlayingMode::Wait &&
+           !hub->BoosterAssistant->CurrentLogic() && !session->WannaApplyBooster;
+  }
+  static int SlingshotUses() { return Hub().BoosterAssistant->boostersUsageOnLvlInfo.at("Slingshot"); }
+
+  /// Each cell with what lies on it.
+  static std::string DescribeBoard() {
+    std::string text = fmt::format("score {}\n", Hub().Current()->GetScore());
+    for (const auto& [cell, ref] : Hub().SlotManager->All) {
+      const Slot* slot = ref.Get();
+      const AChip* chip = slot ? slot->Chip() : nullptr;
+      if (!chip) continue;
+      const auto* colored = dynamic_cast<const IColored*>(chip);
+      text += fmt::format("({},{}) {}:{}\n", cell.x, cell.y, chip->GetNode().name,
+                          colored ? static_cast<int>(colored->Color()) : -1);
+    }
+    return text;
+  }
+
+  /// Where a finger touches the cell.
+  static Vec2 CellOnScreen(Vec2i cell) {
+    const Node& node = Hub().SlotManager->GetSlot(cell)->GetNode();
+    const HitShape* shape = node.GetInChildren<HitShape>();
+    const Vec3 world = shape ? shape->GetNode().ToWorld(Vec3(shape->offset, 0)) : node.Position();
+    for (const OrthoCamera* camera : OrthoCamera::All()) {
+      if (!camera->isOffscreen && camera->Sees(node.layer)) return camera->WorldToScreen(Vec2(world));
+    }
+    throw std::runtime_error("no camera sees the board");
+  }
+
+  void PlayLevel() {
+    Wait(1);
+    if (contexts().HasPopup("QuestWindow") && contexts().IsPopupOpened("QuestWindow")) {
+      TapNode("QuestWindow/Frame/Close");
+      Wait(0.5);
+    }
+    TapNode("PlayLevel");
+    TapNode("Match3LevelInfoPopup/Frame/Body/Play");
+    AwaitArrival();
+  }
+};
+
+// The lesson of a level depends on the level's number and on whether the player has been taught the booster. The
+// replay is played by a player on another level who has been taught it since, so the playback must still give the
+// recorded level's lesson, or the recorded press on the booster finds it locked, the strike never comes and the
+// playback draws less than the recording.
+TEST_F(BoosterReplay, AGameThatUsesTheBoosterOfItsLessonPlaysBackAlikeForAPlayerOnAnotherLevel) {
+  EnterTown();
+  Contexts::SetMatch3Level(4);
+  std::vector<double> recordedDraws;
+  std::string recordedBoard;
+  float recordedUntil = 0;
+  {
+    DrawLog draws;
+    PlayLevel();
+    TapNode("DialogueFront/SlingshotBooster");
+    ASSERT_TRUE(WaitFor([] { return Hub().BoosterAssistant->CurrentLogic() != nullptr; }, kPatience));
+    Wait(0.5);
+    Tap(CellOnScreen(kStruckCell));
+    ASSERT_TRUE(WaitFor([] { return IsWaitingForMove() && !Scenes().FindNode("DialogueFront/Bubble/Box"); }, kPatience))
+        << "the lesson never ended";
+    ASSERT_EQ(SlingshotUses(), 0) << "the lesson's strike is free";
+    recordedDraws = draws.values;
+    recordedBoard = DescribeBoard();
+    recordedUntil = Replays().GameTimer();
+    platform.files.Write(ReplayData::ReplaysPath() + "/" + kReplayName, Replays().GetCurrentRecord());
+  }
+
+  Restart();
+  EnterTown();
+  Contexts::SetMatch3Level(1);
+  Prefs().SetString(M3Paths::LoadingReplayKey, kReplayName);
+  DrawLog draws;
+  PlayLevel();
+  ASSERT_TRUE(Replays().IsReplaying());
+  EXPECT_EQ(LevelAssistant::NumberInPlay(), 4);
+  // Playing time is counted in ticks, so the playback stands where the recording ended in the same tick of its own.
+  ASSERT_TRUE(WaitFor([&] { return Replays().GameTimer() >= recordedUntil; }, kPatience));
+  EXPECT_FALSE(Replays().IsReplaying()) << "every recorded action was played";
+  EXPECT_EQ(draws.values, recordedDraws);
+  EXPECT_EQ(DescribeBoard(), recordedBoard);
+  EXPECT_EQ(Contexts::Match3Level(), 1) << "the player's own level is left as it was";
+}
+
+}  // namespace
+}  // namespace ember
