@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ecs/contexts.h"
 #include "engine/animation/ease.h"
 #include "engine/animation/tweens/tweens.h"
 #include "engine/scene/node.h"
@@ -47,7 +48,8 @@ bool GloveBooster::IsDisallowed(const Slot& slotToCheck) {
 void GloveBooster::SetConfirmText(const std::string& key) {
   BoosterConfirmPanel* panel = Info().BoosterConfirm.Get();
   if (!panel || !panel->boosterInfoText) return;
-  LocalizationWrapper* texts = Info().Localization.Get();
+  const Ref<LocalizationWrapper>& own = Info().Localization;
+  LocalizationWrapper* texts = own ? own.Get() : Contexts::sharedInstance().Localization().Get();
   panel->boosterInfoText->text = texts ? texts->GetText(key) : key;
 }
 
