@@ -14,6 +14,7 @@ namespace ember {
 
 class AIEntity;
 class CharactersEntity;
+class Contexts;
 
 /// The character that performs the request. Throws `MissingError` when it has none or it is gone.
 CharactersEntity& CharacterOf(const AIEntity& request);
@@ -48,6 +49,16 @@ class ActionProcessor : public IActionProcessor {
   virtual Stream Play(AIEntity& entity, std::shared_ptr<const T> description) = 0;
   /// What a wrong description is told.
   virtual std::string WrongClassMessage() const { return "description"; }
+};
+
+/// A processor for `T` whose actions reach into the game's contexts, which outlive it.
+template <class T>
+class ContextActionProcessor : public ActionProcessor<T> {
+ public:
+  explicit ContextActionProcessor(Contexts& contexts) : _contexts(contexts) {}
+
+ protected:
+  Contexts& _contexts;
 };
 
 }  // namespace ember

@@ -45,25 +45,21 @@ class CharacterDescriptionHelper final {
 };
 
 /// Plays the timeline `Repeat` times, then stops looking to the camera. Sitting and the speed stay as set.
-class AnimationActionProcessor final : public ActionProcessor<AnimationDescription> {
+class AnimationActionProcessor final : public ContextActionProcessor<AnimationDescription> {
  public:
-  explicit AnimationActionProcessor(Contexts& contexts) : _contexts(contexts) {}
+  using ContextActionProcessor::ContextActionProcessor;
 
  private:
   Stream Play(AIEntity& entity, std::shared_ptr<const AnimationDescription> description) override;
-
-  Contexts& _contexts;
 };
 
 /// Completes at once, leaving the loop playing.
-class AnimationLoopActionProcessor final : public ActionProcessor<AnimationLoopDescription> {
+class AnimationLoopActionProcessor final : public ContextActionProcessor<AnimationLoopDescription> {
  public:
-  explicit AnimationLoopActionProcessor(Contexts& contexts) : _contexts(contexts) {}
+  using ContextActionProcessor::ContextActionProcessor;
 
  private:
   Stream Play(AIEntity& entity, std::shared_ptr<const AnimationLoopDescription> description) override;
-
-  Contexts& _contexts;
 };
 
 }  // namespace ember

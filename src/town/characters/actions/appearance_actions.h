@@ -55,14 +55,12 @@ class DestroyCharacterActionProcessor final : public ActionProcessor<DestroyChar
 };
 
 /// Switches the skin and has the characters saved.
-class CharacterChooseSkinActionProcessor final : public ActionProcessor<CharacterChooseSkinActionDescription> {
+class CharacterChooseSkinActionProcessor final : public ContextActionProcessor<CharacterChooseSkinActionDescription> {
  public:
-  explicit CharacterChooseSkinActionProcessor(Contexts& contexts) : _contexts(contexts) {}
+  using ContextActionProcessor::ContextActionProcessor;
 
  private:
   Stream Play(AIEntity& entity, std::shared_ptr<const CharacterChooseSkinActionDescription> description) override;
-
-  Contexts& _contexts;
 };
 
 }  // namespace ember

@@ -10,7 +10,6 @@
 namespace ember {
 
 class ActionFactory;
-class Contexts;
 
 using CharacterActions = std::vector<std::shared_ptr<const ICharacterActionDescription>>;
 
@@ -27,12 +26,11 @@ class CompositeActionDescription final : public ICharacterActionDescription {
 /// the running child.
 class CompositeActionProcessor final : public ActionProcessor<CompositeActionDescription> {
  public:
-  CompositeActionProcessor(Contexts& contexts, const ActionFactory& factory) : _contexts(contexts), _factory(factory) {}
+  explicit CompositeActionProcessor(const ActionFactory& factory) : _factory(factory) {}
 
  private:
   Stream Play(AIEntity& entity, std::shared_ptr<const CompositeActionDescription> description) override;
 
-  [[maybe_unused]] Contexts& _contexts;
   const ActionFactory& _factory;
 };
 

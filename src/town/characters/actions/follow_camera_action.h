@@ -9,14 +9,12 @@ class Contexts;
 
 class FollowCameraActionDescription final : public ICharacterActionDescription {};
 
-class FollowCameraActionDescriptionProcessor final : public ActionProcessor<FollowCameraActionDescription> {
+class FollowCameraActionDescriptionProcessor final : public ContextActionProcessor<FollowCameraActionDescription> {
  public:
-  explicit FollowCameraActionDescriptionProcessor(Contexts& contexts) : _contexts(contexts) {}
+  using ContextActionProcessor::ContextActionProcessor;
 
  private:
   Stream Play(AIEntity& entity, std::shared_ptr<const FollowCameraActionDescription> description) override;
-
-  Contexts& _contexts;
 };
 
 }  // namespace ember

@@ -33,24 +33,20 @@ class LanternInHandActionDescription final : public ICharacterActionDescription 
   void Describe(Fields& fields) override;
 };
 
-class GiveInHandActionProcessor final : public ActionProcessor<GiveInHandActionDescription> {
+class GiveInHandActionProcessor final : public ContextActionProcessor<GiveInHandActionDescription> {
  public:
-  explicit GiveInHandActionProcessor(Contexts& contexts) : _contexts(contexts) {}
+  using ContextActionProcessor::ContextActionProcessor;
 
  private:
   Stream Play(AIEntity& entity, std::shared_ptr<const GiveInHandActionDescription> description) override;
-
-  Contexts& _contexts;
 };
 
-class LanternInHandActionProcessor final : public ActionProcessor<LanternInHandActionDescription> {
+class LanternInHandActionProcessor final : public ContextActionProcessor<LanternInHandActionDescription> {
  public:
-  explicit LanternInHandActionProcessor(Contexts& contexts) : _contexts(contexts) {}
+  using ContextActionProcessor::ContextActionProcessor;
 
  private:
   Stream Play(AIEntity& entity, std::shared_ptr<const LanternInHandActionDescription> description) override;
-
-  Contexts& _contexts;
 };
 
 }  // namespace ember

@@ -47,25 +47,21 @@ class LookToDirectionAction final : public ICharacterActionDescription {
   void Describe(Fields& fields) override;
 };
 
-class LookAtCharacterActionProcessor final : public ActionProcessor<LookAtCharacterAction> {
+class LookAtCharacterActionProcessor final : public ContextActionProcessor<LookAtCharacterAction> {
  public:
-  explicit LookAtCharacterActionProcessor(Contexts& contexts) : _contexts(contexts) {}
+  using ContextActionProcessor::ContextActionProcessor;
 
  private:
   Stream Play(AIEntity& entity, std::shared_ptr<const LookAtCharacterAction> description) override;
   std::string WrongClassMessage() const override { return "questPostActionDescription"; }
-
-  Contexts& _contexts;
 };
 
-class LookAtSceneObjectActionProcessor final : public ActionProcessor<LookAtSceneObjectAction> {
+class LookAtSceneObjectActionProcessor final : public ContextActionProcessor<LookAtSceneObjectAction> {
  public:
-  explicit LookAtSceneObjectActionProcessor(Contexts& contexts) : _contexts(contexts) {}
+  using ContextActionProcessor::ContextActionProcessor;
 
  private:
   Stream Play(AIEntity& entity, std::shared_ptr<const LookAtSceneObjectAction> description) override;
-
-  Contexts& _contexts;
 };
 
 class LookToCameraActionProcessor final : public ActionProcessor<LookToCameraAction> {

@@ -17,14 +17,12 @@ class WaitForComicsEvent final : public ICharacterActionDescription {
   void Describe(Fields& fields) override;
 };
 
-class WaitForComicsEventProcessor final : public ActionProcessor<WaitForComicsEvent> {
+class WaitForComicsEventProcessor final : public ContextActionProcessor<WaitForComicsEvent> {
  public:
-  explicit WaitForComicsEventProcessor(Contexts& contexts) : _contexts(contexts) {}
+  using ContextActionProcessor::ContextActionProcessor;
 
  private:
   Stream Play(AIEntity& entity, std::shared_ptr<const WaitForComicsEvent> description) override;
-
-  Contexts& _contexts;
 };
 
 }  // namespace ember

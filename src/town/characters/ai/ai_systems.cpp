@@ -50,7 +50,7 @@ std::shared_ptr<ActionFactory> CreateFactory(Contexts& contexts) {
   factory->Add(std::make_unique<PatrollingActionProcessor>(contexts));
   factory->Add(std::make_unique<AnimationActionProcessor>(contexts));
   factory->Add(std::make_unique<WaitForComicsEventProcessor>(contexts));
-  factory->Add(std::make_unique<CompositeActionProcessor>(contexts, *factory));
+  factory->Add(std::make_unique<CompositeActionProcessor>(*factory));
   factory->Add(std::make_unique<AnimationLoopActionProcessor>(contexts));
   factory->Add(std::make_unique<LookAtCharacterActionProcessor>(contexts));
   factory->Add(std::make_unique<DestroyCharacterActionProcessor>());
