@@ -19,6 +19,7 @@
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/ui/boosters/booster_confirm_panel.h"
+#include "puzzle/ui/effects/pressing_finger.h"
 #include "puzzle/ui/hud/info.h"
 #include "social/analytics/firebase_manager.h"
 
@@ -180,20 +181,10 @@ void GloveBooster::PlaceFinger(Vec2i cell) {
 
 void GloveBooster::AnimateTutorFinger() {
   if (!TutorFinger) return;
-  Node& finger = *TutorFinger;
-  finger.SetActive(true);
-  const Vec2 rest = finger.AnchoredPosition();
-  const Vec2 low = rest - Vec2(0, kFingerDrop);
-  finger.SetAnchoredPosition(low);
-  finger.SetLocalScale(kFingerScale);
-  const float half = _animTime / 2;
   _pointFingerSequence.Kill();
-  _pointFingerSequence = TweenSequence(*this)
-                             .Append(Tweens::Scale(finger, kFingerPressedScale, half))
-                             .Join(Tweens::MoveAnchored(finger, rest, half))
-                             .Append(Tweens::MoveAnchored(finger, low, half))
-                             .Join(Tweens::Scale(finger, kFingerScale, half))
-                             .Endless();
+  _pointFingerSequence = PlayPressingFinger(
+      *this, *TutorFinger,
+      {.Drop = kFingerDrop, .RestScale = kFingerScale, .PressedScale = kFingerPressedScale, .Seconds = _animTime});
 }
 
 void GloveBooster::Describe(Fields& fields) {

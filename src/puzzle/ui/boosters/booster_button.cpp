@@ -28,6 +28,7 @@
 #include "puzzle/ui/boosters/booster_confirm_panel.h"
 #include "puzzle/ui/boosters/booster_panel.h"
 #include "puzzle/ui/boosters/label_with_image_on_zero.h"
+#include "puzzle/ui/effects/pressing_finger.h"
 #include "puzzle/ui/tutorial/tutorial_manager.h"
 #include "ui/sound/music_player.h"
 
@@ -48,6 +49,8 @@ constexpr int kWobbleShakes = 3;
 
 constexpr float kFingerDrop = 20;
 constexpr float kFingerScale = 1.2f;
+/// The button's finger presses at the size of its art.
+constexpr float kFingerPressedScale = 1;
 
 std::string WithLevel(std::string text, int level) {
   const std::size_t at = text.find(kLevelPlaceholder);
@@ -249,20 +252,10 @@ void BoosterButton::ActivateTutorUsage() {
 
 void BoosterButton::AnimateTutorFinger() {
   if (!TutorFinger) return;
-  Node& finger = *TutorFinger;
-  finger.SetActive(true);
-  const Vec2 rest = finger.AnchoredPosition();
-  const Vec2 low = rest - Vec2(0, kFingerDrop);
-  finger.SetAnchoredPosition(low);
-  finger.SetLocalScale(kFingerScale);
-  const float half = _animTime / 2;
   _pointFingerSequence.Kill();
-  _pointFingerSequence = TweenSequence(*this)
-                             .Append(Tweens::Scale(finger, 1, half))
-                             .Join(Tweens::MoveAnchored(finger, rest, half))
-                             .Append(Tweens::MoveAnchored(finger, low, half))
-                             .Join(Tweens::Scale(finger, kFingerScale, half))
-                             .Endless();
+  _pointFingerSequence = PlayPressingFinger(
+      *this, *TutorFinger,
+      {.Drop = kFingerDrop, .RestScale = kFingerScale, .PressedScale = kFingerPressedScale, .Seconds = _animTime});
 }
 
 void BoosterButton::Describe(Fields& fields) {
