@@ -1,11 +1,8 @@
 #include "ui/prelevel/buy_prebooster_popup.h"
 
-#include <optional>
-
 #include "ecs/contexts.h"
 #include "ecs/contexts/assets_context.h"
 #include "ecs/contexts/game_ui_context.h"
-#include "ecs/contexts/player_data_context.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/controls/ui_button.h"
 #include "engine/widgets/ui_image.h"
@@ -13,20 +10,11 @@
 #include "foundation/config/prebooster_config.h"
 #include "foundation/roots/configurable_root.h"
 #include "foundation/text/localization_wrapper.h"
-#include "persistence/boosters/booster_data.h"
-#include "puzzle/ui/prices/rewards_common_data.h"
-#include "social/analytics/firebase_manager.h"
 #include "ui/buttons/base_button.h"
 #include "ui/prelevel/prebooster_info.h"
-#include "ui/prelevel/prebooster_purchase_sources.h"
+#include "ui/prelevel/prebooster_offer.h"
 
 namespace ember {
-namespace {
-
-std::string AmountText(int amount) { return "x" + std::to_string(amount); }
-
-}  // namespace
-
 void BuyPreboosterPopup::Describe(Fields& fields) {
   BasePopup::Describe(fields);
   fields("_boosterNameTitle", _boosterNameTitle);
@@ -57,10 +45,7 @@ void BuyPreboosterPopup::EnableBuyButtons(bool enabled) {
 void BuyPreboosterPopup::SetBoosterInfo(const std::string& boosterName, BoosterType boosterType) {
   const PreboosterConfig::PreboosterInfo& config =
       _contexts->assets.configurableRoot().value->PreboosterConfig->ById(boosterName);
-  _boosterType = boosterType;
-  _boosterName = boosterName;
-  _priceForOne = config.priceForOne;
-  _multiAmount = config.multiAmount;
+  _offer = PreboosterOffer::Of(boosterName, boosterType, config);
 
   const LocalizationWrapper& texts = *_contexts->Localization();
   _boosterNameTitle->text = texts.GetText(config.boosterNameKey);
@@ -68,28 +53,24 @@ void BuyPreboosterPopup::SetBoosterInfo(const std::string& boosterName, BoosterT
   _boosterSoloImage->sprite = config.boosterSprite;
   _boosterMultiImage->sprite = config.boosterSprite;
 
-  _boosterSoloPrice->text = std::to_string(_priceForOne);
-  _boosterSoloAmount->text = AmountText(1);
-  const int oldPrice = config.priceForOne * config.multiAmount;
-  _multiPrice = DiscountedPrice(oldPrice, config.salePercentForMulti);
-  _boosterMultiOldPrice->text = std::to_string(oldPrice);
-  _boosterMultiPrice->text = std::to_string(_multiPrice);
-  _boosterMultiAmount->text = AmountText(_multiAmount);
+  _boosterSoloPrice->text = std::to_string(_offer.priceForOne);
+  _boosterSoloAmount->text = PreboosterAmountText(1);
+  _boosterMultiOldPrice->text = std::to_string(_offer.fullMultiPrice);
+  _boosterMultiPrice->text = std::to_string(_offer.multiPrice);
+  _boosterMultiAmount->text = PreboosterAmountText(_offer.multiAmount);
 }
 
-void BuyPreboosterPopup::OnSoloBuyButtonClick() { Buy(1, _priceForOne, false); }
+void BuyPreboosterPopup::OnSoloBuyButtonClick() { Buy(1, _offer.priceForOne, false); }
 
-void BuyPreboosterPopup::OnMultiBuyButtonClick() { Buy(_multiAmount, _multiPrice, true); }
+void BuyPreboosterPopup::OnMultiBuyButtonClick() { Buy(_offer.multiAmount, _offer.multiPrice, true); }
 
 void BuyPreboosterPopup::Buy(int amount, int price, bool isPack) {
-  const std::optional<PreboosterPurchaseSources> sources = PreboosterPurchaseSources::Of(_boosterType, isPack);
-  FirebaseManager* analytics = Analytics();
-  if (Contexts::Coins() < price) {
+  if (!PreboosterOffer::CanPay(price)) {
     OpenShop();
-    if (analytics && sources) analytics->BankOpen(sources->bank);
+    _offer.ReportShopOpened(isPack);
     return;
   }
-  if (analytics && sources) analytics->PreBoosterBuy(sources->buy);
+  _offer.ReportPurchase(isPack);
   MakePurchase(amount, price);
 }
 
@@ -99,15 +80,7 @@ void BuyPreboosterPopup::OpenShop() {
 }
 
 void BuyPreboosterPopup::MakePurchase(int purchasedAmount, int price) {
-  PlayerDataContext& player = _contexts->playerData;
-  player.boosterData().value->GetInfo(_boosterName)->AddAmount(purchasedAmount);
-  player.ReplaceCoins(player.coins().value - price);
-  if (FirebaseManager* analytics = Analytics()) {
-    analytics->SpendVirtualCurrencyRecommended(RewardType::Coin, "match3_buy_" + _boosterName, price);
-    analytics->EarnVirtualCurrencyRecommended(Contexts::GetRewardType(_boosterType), "purchased_for_coins",
-                                              purchasedAmount);
-  }
-  player.CreateEntity().AddSaveData(DataTypes::Resources);
+  _offer.Pay(_contexts->playerData, purchasedAmount, price);
   PreboosterInfo::OnBoosterPurchased->Raise();
   EnableBuyButtons(false);
   Close();

@@ -5,6 +5,7 @@
 
 #include "persistence/booster_type.h"
 #include "ui/popups/base_popup.h"
+#include "ui/prelevel/prebooster_offer.h"
 
 namespace ember {
 
@@ -21,7 +22,7 @@ class BuyPreboosterPopup final : public BasePopup {
   void OpenShop();
   void MakePurchase(int purchasedAmount, int price);
 
-  int MultiPrice() const { return _multiPrice; }
+  int MultiPrice() const { return _offer.multiPrice; }
 
   void Describe(Fields& fields) override;
 
@@ -43,11 +44,7 @@ class BuyPreboosterPopup final : public BasePopup {
   Ref<UiText> _boosterMultiAmount;
   Ref<UiText> _boosterMultiPrice;
   Ref<UiText> _boosterMultiOldPrice;
-  std::string _boosterName;
-  BoosterType _boosterType = BoosterType::Unknown;
-  int _priceForOne = 0;
-  int _multiAmount = 0;
-  int _multiPrice = 0;
+  PreboosterOffer _offer;
 };
 
 }  // namespace ember

@@ -1,10 +1,7 @@
 #include "puzzle/ui/preboosters/buy_prebooster_popup_match3.h"
 
-#include <optional>
-
 #include "ecs/contexts.h"
 #include "ecs/contexts/assets_context.h"
-#include "ecs/contexts/player_data_context.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/controls/ui_button.h"
 #include "engine/widgets/ui_image.h"
@@ -12,16 +9,11 @@
 #include "foundation/config/prebooster_config.h"
 #include "foundation/roots/configurable_root.h"
 #include "foundation/text/localization_wrapper.h"
-#include "persistence/boosters/booster_data.h"
 #include "puzzle/ui/preboosters/prebooster_info_match3.h"
-#include "puzzle/ui/prices/rewards_common_data.h"
-#include "social/analytics/firebase_manager.h"
-#include "ui/prelevel/prebooster_purchase_sources.h"
+#include "ui/prelevel/prebooster_offer.h"
 
 namespace ember {
 namespace {
-
-std::string AmountText(int amount) { return "x" + std::to_string(amount); }
 
 void SetText(const Ref<UiText>& label, const std::string& text) {
   if (label) label->text = text;
@@ -73,10 +65,7 @@ void BuyPreboosterPopupMatch3::SetBoosterInfo(const std::string& boosterName, Bo
   Contexts& contexts = Contexts::sharedInstance();
   const PreboosterConfig::PreboosterInfo& config =
       contexts.assets.configurableRoot().value->PreboosterConfig->ById(boosterName);
-  _boosterName = boosterName;
-  _boosterType = boosterType;
-  _priceForOne = config.priceForOne;
-  _multiAmount = config.multiAmount;
+  _offer = PreboosterOffer::Of(boosterName, boosterType, config);
 
   if (const Ref<LocalizationWrapper> texts = contexts.Localization()) {
     SetText(_boosterNameTitle, texts->GetText(config.boosterNameKey));
@@ -85,41 +74,29 @@ void BuyPreboosterPopupMatch3::SetBoosterInfo(const std::string& boosterName, Bo
   if (_boosterSoloImage) _boosterSoloImage->sprite = config.boosterSprite;
   if (_boosterMultiImage) _boosterMultiImage->sprite = config.boosterSprite;
 
-  SetText(_boosterSoloPrice, std::to_string(_priceForOne));
-  SetText(_boosterSoloAmount, AmountText(1));
-  const int fullPrice = _priceForOne * _multiAmount;
-  _multiPrice = DiscountedPrice(fullPrice, config.salePercentForMulti);
-  SetText(_boosterMultiOldPrice, std::to_string(fullPrice));
-  SetText(_boosterMultiPrice, std::to_string(_multiPrice));
-  SetText(_boosterMultiAmount, AmountText(_multiAmount));
+  SetText(_boosterSoloPrice, std::to_string(_offer.priceForOne));
+  SetText(_boosterSoloAmount, PreboosterAmountText(1));
+  SetText(_boosterMultiOldPrice, std::to_string(_offer.fullMultiPrice));
+  SetText(_boosterMultiPrice, std::to_string(_offer.multiPrice));
+  SetText(_boosterMultiAmount, PreboosterAmountText(_offer.multiAmount));
 }
 
-void BuyPreboosterPopupMatch3::OnSoloBuyButtonClick() { Buy(1, _priceForOne, false); }
+void BuyPreboosterPopupMatch3::OnSoloBuyButtonClick() { Buy(1, _offer.priceForOne, false); }
 
-void BuyPreboosterPopupMatch3::OnMultiBuyButtonClick() { Buy(_multiAmount, _multiPrice, true); }
+void BuyPreboosterPopupMatch3::OnMultiBuyButtonClick() { Buy(_offer.multiAmount, _offer.multiPrice, true); }
 
 void BuyPreboosterPopupMatch3::Buy(int amount, int price, bool isPack) {
-  const std::optional<PreboosterPurchaseSources> sources = PreboosterPurchaseSources::Of(_boosterType, isPack);
-  FirebaseManager* analytics = Analytics();
-  if (Contexts::Coins() < price) {
+  if (!PreboosterOffer::CanPay(price)) {
     OpenShopPopup();
-    if (analytics && sources) analytics->BankOpen(sources->bank);
+    _offer.ReportShopOpened(isPack);
     return;
   }
-  if (analytics && sources) analytics->PreBoosterBuy(sources->buy);
+  _offer.ReportPurchase(isPack);
   MakePurchase(amount, price);
 }
 
 void BuyPreboosterPopupMatch3::MakePurchase(int purchasedAmount, int price) {
-  PlayerDataContext& player = Contexts::sharedInstance().playerData;
-  player.boosterData().value->GetInfo(_boosterName)->AddAmount(purchasedAmount);
-  player.ReplaceCoins(player.coins().value - price);
-  if (FirebaseManager* analytics = Analytics()) {
-    analytics->SpendVirtualCurrencyRecommended(RewardType::Coin, "match3_buy_" + _boosterName, price);
-    analytics->EarnVirtualCurrencyRecommended(Contexts::GetRewardType(_boosterType), "purchased_for_coins",
-                                              purchasedAmount);
-  }
-  player.CreateEntity().AddSaveData(DataTypes::Resources);
+  _offer.Pay(Contexts::sharedInstance().playerData, purchasedAmount, price);
   PreboosterInfoMatch3::OnBoosterPurchased->Raise();
   EnableButtons(false);
   Hide();

@@ -7,6 +7,7 @@
 
 #include "persistence/booster_type.h"
 #include "puzzle/ui/popups/popup.h"
+#include "ui/prelevel/prebooster_offer.h"
 
 namespace ember {
 
@@ -35,8 +36,8 @@ class BuyPreboosterPopupMatch3 final : public Popup {
   void OnMultiBuyButtonClick();
   void MakePurchase(int purchasedAmount, int price);
 
-  int PriceForOne() const { return _priceForOne; }
-  int MultiPrice() const { return _multiPrice; }
+  int PriceForOne() const { return _offer.priceForOne; }
+  int MultiPrice() const { return _offer.multiPrice; }
 
   void Describe(Fields& fields) override;
 
@@ -49,11 +50,7 @@ class BuyPreboosterPopupMatch3 final : public Popup {
   void Buy(int amount, int price, bool isPack);
   void EnableButtons(bool enabled);
 
-  std::string _boosterName;
-  BoosterType _boosterType = BoosterType::Unknown;
-  int _priceForOne = 0;
-  int _multiAmount = 0;
-  int _multiPrice = 0;
+  PreboosterOffer _offer;
 };
 
 }  // namespace ember
