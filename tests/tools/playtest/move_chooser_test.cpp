@@ -50,6 +50,14 @@ TEST(MoveChooser, TakesTheSwapThatClearsMostAndPrefersTheGoalsColours) {
        {"1213", "4R56"},
        {.remainingByColor = {{5, 10}}},
        std::pair{Vec2i{1, 0}, Vec2i{2, 0}}},
+      {"two colour bombs clear the board before a colour bomb takes the goal's colour",
+       {"5RR3", "1212"},
+       {.remainingByColor = {{5, 10}}},
+       std::pair{Vec2i{1, 1}, Vec2i{2, 1}}},
+      {"a colour bomb with a special chip before a colour bomb with the goal's colour",
+       {"5R34", "1B12"},
+       {.remainingByColor = {{5, 10}}},
+       std::pair{Vec2i{1, 0}, Vec2i{1, 1}}},
   };
   for (const auto& [what, rows, goals, expected] : kCases) {
     const std::optional<ChosenSwap> chosen = ChooseSwap(Board(rows), goals);

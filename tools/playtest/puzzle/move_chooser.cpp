@@ -16,6 +16,10 @@ constexpr int kBombSwapWorth = 10;
 /// Two special chips together beat any plain match; a colour bomb with a chip of a colour the goals want, more so.
 constexpr int kMixWorth = 40;
 constexpr int kColorBombWorth = 24;
+/// A colour bomb with another special chip turns a whole colour into that chip, and two colour bombs clear the board:
+/// both beat a colour bomb with any plain chip.
+constexpr int kColorBombMixWorth = 120;
+constexpr int kWholeBoardWorth = 200;
 
 constexpr Vec2i kRight{1, 0};
 constexpr Vec2i kUp{0, 1};
@@ -68,7 +72,8 @@ bool IsSwappable(const BoardSnapshot& board, Vec2i cell) {
 
 /// What a mix of the two chips is worth, when they make one.
 int MixWorth(const BoardCell& a, const BoardCell& b, const GoalWeights& goals) {
-  if (a.isSpecial && b.isSpecial) return kMixWorth;
+  if (a.isColorBomb && b.isColorBomb) return kWholeBoardWorth;
+  if (a.isSpecial && b.isSpecial) return a.isColorBomb || b.isColorBomb ? kColorBombMixWorth : kMixWorth;
   const BoardCell& other = a.isColorBomb ? b : a;
   if ((a.isColorBomb || b.isColorBomb) && other.color) return kColorBombWorth * goals.WeightOf(*other.color);
   return 0;
