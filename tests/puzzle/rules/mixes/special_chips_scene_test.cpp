@@ -193,11 +193,19 @@ TEST_F(SpecialChipsScene, AButterflyFoldsItsWingsWhereItLandsSoThatNoneRestsOnTh
   }
 }
 
-TEST_F(SpecialChipsScene, AColourBombLeadsOverAnAirplaneAndTurnsItsColourIntoAirplanes) {
+/// A pair whose mix one of its chips leads, swapped from either side.
+class LedMix : public SpecialChipsScene, public testing::WithParamInterface<bool> {
+ public:
+  void Swap() { GetParam() ? Rule().SwapByPlayer(At(3, 3), Side::Right) : Rule().SwapByPlayer(At(4, 3), Side::Left); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Sides, LedMix, testing::Bool());
+
+TEST_P(LedMix, AColourBombLeadsOverAnAirplaneAndTurnsItsColourIntoAirplanes) {
   Start(Level(Chip("Airplane", "Yellow"), Chip("RiddleBomb"), kGreenGoal));
   const auto yellows = static_cast<std::size_t>(ChipsOfColor(ItemColor::Yellow));
   ASSERT_GT(yellows, 5U);
-  Rule().SwapByPlayer(At(3, 3), Side::Right);
+  Swap();
   // Each yellow chip becomes an airplane that flies off and lands; the airplane that was swapped does not fly.
   ASSERT_TRUE(WaitFor([&] { return arrivals.size() >= yellows; }, 20)) << arrivals.size() << " of " << yellows;
 }
@@ -227,9 +235,9 @@ TEST_F(SpecialChipsScene, TwoMixedAirplanesReachThreeDifferentCells) {
   EXPECT_EQ(cells.size(), 3U);
 }
 
-TEST_F(SpecialChipsScene, AnAirplaneWithALineBombCarriesTheBombToItsTarget) {
+TEST_P(LedMix, AnAirplaneWithALineBombCarriesTheBombToItsTarget) {
   Start(Level(Chip("HorizontalBomb"), Chip("Airplane", "Red"), kGreenGoal));
-  SwapAndSettle(true);
+  SwapAndSettle(GetParam());
   ASSERT_EQ(arrivals.size(), 1U);
   // The copy of the line bomb went off along the target's row.
   for (int x = 0; x < 7; ++x) EXPECT_EQ(attacked.count({x, arrivals.front().y}), 1U) << x;
