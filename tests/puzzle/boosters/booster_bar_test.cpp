@@ -15,6 +15,7 @@
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/ui/boosters/booster_button.h"
 #include "puzzle/ui/boosters/buy_booster_popup.h"
+#include "support/game/refilled_level.h"
 #include "support/game/town_test.h"
 
 namespace ember {
@@ -23,20 +24,7 @@ namespace {
 constexpr double kLevelSeconds = 120;
 
 /// A board of three colours that generators refill, with far more to collect than a few moves can.
-constexpr const char* kLevel = R"({"$type": "LevelObject", "LevelInfo": {
-  "Name": "boosters",
-  "type": "puzzle/rules/MatchThreeSwapRule",
-  "bonus": "puzzle/rules/BombsBonus",
-  "movesCount": 20,
-  "colorsToGenerate": ["Red", "Green", "Blue"],
-  "LevelProbabilityInfo": {"Probabilities": [{"ChipName": "SimpleChip", "Probabilities": [0.33, 0.33, 0.33, 0, 0, 0, 0]}]},
-  "goals": [{"prefab": "puzzle/features/goals/color_collection_goal",
-             "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 500}]}],
-  "board": ["ggggggg", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc"],
-  "legend": {
-    "c": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]}],
-    "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]},
-          {"name": "SlotGenerator", "type": "Modifier"}]}}})";
+const std::string kLevel = RefilledLevel("boosters", 20);
 
 constexpr const char* kCatalogue = R"({"$type": "LevelsAssetDecompose", "Levels": [
   {"Number": 1, "Name": "boosters"}, {"Number": 2, "Name": "boosters"}]})";

@@ -14,6 +14,7 @@
 #include "puzzle/rules/matching/move.h"
 #include "puzzle/rules/matching/priority_queue.h"
 #include "puzzle/rules/pipeline/level_rule.h"
+#include "support/game/refilled_level.h"
 #include "support/game/town_test.h"
 
 namespace ember {
@@ -56,20 +57,7 @@ constexpr const char* kBarrenLevel = R"({"$type": "LevelObject", "LevelInfo": {
     {"Position": [2, 0], "Content": [{"name": "SimpleBomb", "parameters": [{"name": "color", "ItemColor": "Blue"}]}]}]}})";
 
 /// Two moves for a goal that no two moves can meet.
-constexpr const char* kShortLevel = R"({"$type": "LevelObject", "LevelInfo": {
-  "Name": "short",
-  "type": "puzzle/rules/MatchThreeSwapRule",
-  "bonus": "puzzle/rules/BombsBonus",
-  "movesCount": 2,
-  "colorsToGenerate": ["Red", "Green", "Blue"],
-  "LevelProbabilityInfo": {"Probabilities": [{"ChipName": "SimpleChip", "Probabilities": [0.33, 0.33, 0.33, 0, 0, 0, 0]}]},
-  "goals": [{"prefab": "puzzle/features/goals/color_collection_goal",
-             "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 500}]}],
-  "board": ["ggggggg", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc"],
-  "legend": {
-    "c": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]}],
-    "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]},
-          {"name": "SlotGenerator", "type": "Modifier"}]}}})";
+const std::string kShortLevel = RefilledLevel("short", 2);
 
 constexpr const char* kCatalogue = R"({"$type": "LevelsAssetDecompose", "Levels": [
   {"Number": 1, "Name": "road"}, {"Number": 2, "Name": "road"}, {"Number": 3, "Name": "road"},

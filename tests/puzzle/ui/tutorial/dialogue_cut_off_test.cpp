@@ -12,6 +12,7 @@
 #include "puzzle/ui/tutorial/actions/action_dialog.h"
 #include "puzzle/ui/tutorial/dialogue.h"
 #include "puzzle/ui/tutorial/dialogue_helper.h"
+#include "support/game/refilled_level.h"
 #include "support/game/town_test.h"
 
 namespace ember {
@@ -36,20 +37,7 @@ constexpr const char* kLevel = R"({"$type": "LevelObject", "LevelInfo": {
     "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]},
           {"name": "SlotGenerator", "type": "Modifier"}]}}})";
 
-constexpr const char* kPlainLevel = R"({"$type": "LevelObject", "LevelInfo": {
-  "Name": "plain",
-  "type": "puzzle/rules/MatchThreeSwapRule",
-  "bonus": "puzzle/rules/BombsBonus",
-  "movesCount": 20,
-  "colorsToGenerate": ["Red", "Green", "Blue"],
-  "LevelProbabilityInfo": {"Probabilities": [{"ChipName": "SimpleChip", "Probabilities": [0.33, 0.33, 0.33, 0, 0, 0, 0]}]},
-  "goals": [{"prefab": "puzzle/features/goals/color_collection_goal",
-             "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 500}]}],
-  "board": ["ggggggg", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc"],
-  "legend": {
-    "c": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]}],
-    "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]},
-          {"name": "SlotGenerator", "type": "Modifier"}]}}})";
+const std::string kPlainLevel = RefilledLevel("plain", 20);
 
 constexpr const char* kCatalogue = R"({"$type": "LevelsAssetDecompose", "Levels": [
   {"Number": 1, "Name": "talk"}, {"Number": 2, "Name": "plain"}]})";
