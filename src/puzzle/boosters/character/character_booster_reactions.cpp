@@ -166,7 +166,7 @@ Routine TibbsBoosterReaction::Action() {
   std::vector<SimpleChip*> chips = Match3Root->SlotManager().GetColoredChips<SimpleChip>(color);
   M3Random::Shuffle(chips);
   std::vector<Ref<AChip>> targets(chips.begin(), chips.end());
-  _animated.clear();
+  _animated->clear();
 
   co_await Match3Root::WaitForSecondsAsFixedFrames(kStartDelay);
   booster.HideBoosterObject();
@@ -177,8 +177,8 @@ Routine TibbsBoosterReaction::Action() {
     SendButterfly(*chip, hand, color);
     co_await Match3Root::WaitForSecondsAsFixedFrames(DelayBetweenLines);
   }
-  while (std::ranges::any_of(_animated, [](const Ref<Node>& node) { return IsAbout(node); })) co_await NextFrame{};
-  _animated.clear();
+  while (std::ranges::any_of(*_animated, [](const Ref<Node>& node) { return IsAbout(node); })) co_await NextFrame{};
+  _animated->clear();
   co_await Match3Root::WaitForSecondsAsFixedFrames(WaitTimeAfterAllCreated);
   if (startEffect) startEffect->Destroy();
 }
@@ -190,19 +190,23 @@ void TibbsBoosterReaction::SendButterfly(AChip& chip, Vec3 from, ItemColor color
   node.SetActive(true);
   node.SetPosition(from);
   butterfly->CreateButterfly(chip.GetNode(), color);
-  _animated.emplace_back(&node);
+  _animated->emplace_back(&node);
   const Ref<AChip> target = &chip;
   const Ref<OneButterflyBehaviour> flying = butterfly;
-  Tweens::Move(node, chip.GetNode().Position(), PerSecond{FlySpeed}).WhenDone(butterfly, [target, flying] {
-    // What went meanwhile is not hit again.
-    if (target && target->GetSlot()) target->GetSlot()->Hit(HitReason::Riddle, false);
-    if (!flying) return;
-    for (ParticleEmitter* particles : flying->GetNode().GetAllInChildren<ParticleEmitter>(Among::All)) {
-      particles->Stop();
-      particles->Clear();
-    }
-    flying->Kill();
-  });
+  Tweens::Move(node, chip.GetNode().Position(), PerSecond{FlySpeed})
+      .WhenDone(butterfly, [animated = _animated, target, flying] {
+        // What went meanwhile is not hit again.
+        if (target && target->GetSlot()) target->GetSlot()->Hit(HitReason::Riddle, false);
+        if (!flying) return;
+        // A pooled butterfly may fly again for a later chip: only this flight leaves the list.
+        const auto landed = std::ranges::find(*animated, Ref<Node>(&flying->GetNode()));
+        if (landed != animated->end()) animated->erase(landed);
+        for (ParticleEmitter* particles : flying->GetNode().GetAllInChildren<ParticleEmitter>(Among::All)) {
+          particles->Stop();
+          particles->Clear();
+        }
+        flying->Kill();
+      });
 }
 
 // The airplanes.

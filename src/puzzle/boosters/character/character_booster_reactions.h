@@ -5,6 +5,7 @@
 /// from the hand.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -92,7 +93,9 @@ class TibbsBoosterReaction final : public CharacterReaction<TibbsBooster> {
   /// Sends one butterfly after `chip`, which hits its cell on arrival.
   void SendButterfly(AChip& chip, Vec3 from, ItemColor color);
 
-  std::vector<Ref<Node>> _animated;
+  /// The butterflies in flight; shared with their landings, which may come after the level has let go of the
+  /// reaction.
+  std::shared_ptr<std::vector<Ref<Node>>> _animated = std::make_shared<std::vector<Ref<Node>>>();
 };
 
 class FinnBoosterReaction final : public CharacterReaction<FinnBooster> {

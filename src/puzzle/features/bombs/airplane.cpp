@@ -49,6 +49,7 @@ void Airplane::Describe(Fields& fields) {
   fields("TargetEffect", TargetEffect);
   fields("TrailEffect", TrailEffect);
   fields("FlySpeed", FlySpeed);
+  fields("FlyCurve", FlyCurve);
   fields("ZiveduTrail", ZiveduTrail);
   fields("_icon", _icon);
   fields("mixingPriority", mixingPriority);
@@ -125,7 +126,7 @@ Routine Airplane::Destroying() {
 Routine Airplane::Fly(Slot& target) {
   Ref<Slot> aim(&target);
   const Vec3 to = target.GetNode().Position();
-  const Tween flight = Tweens::Move(GetNode(), to, PerSecond{FlySpeed}).Eased(Ease::InOutSine);
+  const Tween flight = Tweens::Move(GetNode(), to, PerSecond{FlySpeed}).Eased(FlyCurve);
   if (Sound) Sound->Play(kDestroying);
   while (flight.IsPlaying()) {
     RotateToTarget(to);
@@ -149,13 +150,13 @@ void Airplane::ArriveAt(Slot& target) {
   target.HitAndScore(HitReason::Explosion, false);
   target.IsSelectedAsSmartTarget = false;
   ChipUtils::Explode(SlotManager(), Vec2(GetNode().Position()), kArrivalRadius, kArrivalForce);
-  PlayBurstAt(target);
+  PlayBurstAt(target, _rocketExplosionName);
   if (_smartTargetSelector) _smartTargetSelector->ResetRatings();
   if (_icon) _icon->SetActive(false);
 }
 
-void Airplane::PlayBurstAt(const Slot& slot) {
-  if (AEffect* burst = Content().GetItem<AEffect>(_rocketExplosionName)) {
+void Airplane::PlayBurstAt(const Slot& slot, const std::string& name) {
+  if (AEffect* burst = Content().GetItem<AEffect>(name)) {
     burst->GetNode().SetPosition(slot.GetNode().Position());
     burst->Play();
   }
@@ -249,7 +250,7 @@ void Airplane::LaunchMixRocket(Slot& target, const Node* bombReference) {
       if (ASlotContent* top = aim->CurrentContent()) top->BirthDate = -1;
       aim->HitAndScore();
       aim->IsSelectedAsSmartTarget = false;
-      self->PlayBurstAt(*aim);
+      self->PlayBurstAt(*aim, self->_rocketExplosionName);
       ChipUtils::Explode(self->SlotManager(), Vec2(aim->GetNode().Position()), kArrivalRadius, kArrivalForce);
     };
   }
@@ -314,7 +315,7 @@ void Airplane::CreateBombExplosion(Slot& baseSlot) {
       slot->HitAndScore(HitReason::Explosion, false);
     }
   }
-  PlayBurstAt(baseSlot);
+  PlayBurstAt(baseSlot, kBombExplosionName);
 }
 
 }  // namespace ember

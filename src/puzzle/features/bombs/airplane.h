@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/key_curve.h"
 #include "engine/assets/asset_ref.h"
 #include "engine/core/ref.h"
 #include "engine/core/run_local.h"
@@ -25,6 +26,8 @@ class Airplane final : public AChip, public IColored, public IBomb, public IMixa
   static constexpr int kMixRockets = 3;
   static constexpr const char* kChipsLayer = "Chips";
   static constexpr const char* kFlightLayer = "UI";
+  /// The burst of the eight-neighbour blast.
+  static constexpr const char* kBombExplosionName = "ExplosionBomb";
 
   /// Every airplane of the level launches a double; the two-airplanes booster writes it at each level's start.
   static bool TwoAirplaneBonus() { return *twoAirplane; }
@@ -36,6 +39,8 @@ class Airplane final : public AChip, public IColored, public IBomb, public IMixa
   Ref<Node> TrailEffect;
   /// World units a second.
   float FlySpeed = 2;
+  /// The easing of the flight.
+  KeyCurve FlyCurve = Ease::InOutSine;
   Ref<Node> ZiveduTrail;
   Ref<Node> _icon;
   /// Launched by another airplane: it launches none itself and adds no coin.
@@ -85,7 +90,7 @@ class Airplane final : public AChip, public IColored, public IBomb, public IMixa
   Routine Fly(Slot& target);
   void ArriveAt(Slot& target);
   void LaunchMixRocket(Slot& target, const Node* bombReference);
-  void PlayBurstAt(const Slot& slot);
+  void PlayBurstAt(const Slot& slot, const std::string& name);
   void SetFlightLayer(const char* layer);
 
   static inline RunLocal<bool> twoAirplane{false};

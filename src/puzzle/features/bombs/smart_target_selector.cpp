@@ -1,6 +1,9 @@
 #include "puzzle/features/bombs/smart_target_selector.h"
 
 #include <algorithm>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "foundation/log.h"
 #include "puzzle/board/contents/slot_content.h"
@@ -20,6 +23,12 @@ namespace {
 constexpr int kNotInDropBonus = 10;
 /// Each layer beyond the last.
 constexpr int kLayerValue = 10;
+/// Why a cell was chosen is worth recording only in a developer's build.
+#ifdef NDEBUG
+constexpr bool kRecordsDebugInfo = false;
+#else
+constexpr bool kRecordsDebugInfo = true;
+#endif
 
 }  // namespace
 
@@ -68,7 +77,7 @@ Slot* SmartTargetSelector::GetScoredTarget(Slot* ownSlot) {
   for (const auto& [position, slot] : SlotManager().AllActive) {
     if (!IsCandidate(*slot, ownSlot)) continue;
     anyCandidate = true;
-    const int total = Score(*slot);
+    const int total = Score(ownSlot, *slot);
     if (total >= max) {
       _evaluatedSlots[total].emplace_back(slot.Get());
       max = total;
@@ -76,39 +85,68 @@ Slot* SmartTargetSelector::GetScoredTarget(Slot* ownSlot) {
   }
   if (!anyCandidate) return nullptr;
   Slot* chosen = M3Random::RandomElement(_evaluatedSlots[max]).Get();
-  if (chosen) chosen->IsSelectedAsSmartTarget = true;
+  if (!chosen) return nullptr;
+  chosen->IsSelectedAsSmartTarget = true;
+  LogDebugInfo(chosen->Position);
   return chosen;
 }
 
-int SmartTargetSelector::Score(const Slot& slot) const {
-  // TODO(#8): the worth of cells on an ingredient's path, of teleports and of carpet that the flight would spread.
-  int total = 0;
+int SmartTargetSelector::Score(const Slot* ownSlot, const Slot& slot) {
+  const Vec2i pos = slot.Position;
+  int total = IngredientsValue(pos) + TeleportsValue(pos) + CarpetValue(ownSlot, slot);
   const SessionInfo* session = Current();
   const std::optional<int> matchDate = session ? std::optional(session->Rule().MatchDate) : std::nullopt;
   for (const ASlotContent* content : slot.GetContentInLayersOrder()) {
     // What this very step made counts nothing.
     if (matchDate && content->BirthDate == *matchDate) continue;
-    total += ContentValue(*content) + GoalValue(*content);
+    total += ContentValue(pos, *content) + GoalValue(pos, *content);
   }
   return total;
 }
 
-int SmartTargetSelector::ContentValue(const ASlotContent& content) const {
-  const auto found = _contentValuations.find(content.GetNode().name);
+int SmartTargetSelector::IngredientsValue(Vec2i /*pos*/) {
+  // TODO(#8): 120 for a cell on an ingredient's path to its holder while the ingredients goal is open, 20 once it is
+  // complete ("Under Ingredient"), once ingredients exist.
+  return 0;
+}
+
+int SmartTargetSelector::TeleportsValue(Vec2i /*pos*/) {
+  // TODO(#8): 20 for a cell that a teleport sends chips to or stands in ("Blocks Teleport"), once teleports exist.
+  return 0;
+}
+
+int SmartTargetSelector::CarpetValue(const Slot* /*ownSlot*/, const Slot& /*slot*/) {
+  // TODO(#8): from a cell with carpet, the carpet goal's rating of the cell it would spread to ("Spread Carpet"),
+  // once carpet exists.
+  return 0;
+}
+
+int SmartTargetSelector::ContentValue(Vec2i pos, const ASlotContent& content) {
+  const std::string& name = content.GetNode().name;
+  const auto found = _contentValuations.find(name);
   int value = found == _contentValuations.end() ? 0 : found->second;
+  CollectDebugInfo(pos, name + " ", value);
   if (const auto* chip = dynamic_cast<const SimpleChip*>(&content)) {
     const SessionInfo* session = Current();
     const std::vector<ItemColor>* dropped = session ? &session->Design().colorsToGenerate : nullptr;
-    if (dropped && std::ranges::find(*dropped, chip->Color()) == dropped->end()) value += kNotInDropBonus;
-    // TODO(#8): the bonuses of a colour that a jam jar or a crypt waits for, once they exist.
+    if (dropped && std::ranges::find(*dropped, chip->Color()) == dropped->end()) {
+      value += kNotInDropBonus;
+      CollectDebugInfo(pos, name + " not in drop", kNotInDropBonus);
+    }
+    // TODO(#8): 105 (or 5 when no goal collects it) for a colour that a jam jar waits for (" for Jar"), and 30 for a
+    // colour that a crypt waits for (" for Crypt"), once they exist.
   }
   if (const ILayered* layered = dynamic_cast<const ILayered*>(&content)) {
-    value += kLayerValue * std::max(0, layered->Layer() - 1);
+    for (int layer = 1; layer < layered->Layer(); ++layer) {
+      value += kLayerValue;
+      CollectDebugInfo(pos, fmt::format("{} From Layer {}", name, layer), kLayerValue);
+    }
   }
   return value;
 }
 
-int SmartTargetSelector::GoalValue(const ASlotContent& content) const {
+int SmartTargetSelector::GoalValue(Vec2i pos, const ASlotContent& content) {
+  // TODO(#8): a jam jar is worth nothing here, once jars exist.
   if (!content.GetSlot()) {
     Log::MessageError("Content has no slot! " + content.IdOnTheField());
     return 0;
@@ -116,10 +154,39 @@ int SmartTargetSelector::GoalValue(const ASlotContent& content) const {
   const SessionInfo* session = Current();
   if (!session) return 0;
   int value = 0;
+  // TODO(#8): the ingredients goal, and the carpet goal when the level has one, are left out of this sum.
   for (const Ref<ALevelGoal>& goal : session->Goals()) {
-    if (const ALevelGoal* live = goal.Get()) value += live->EvaluateContent(content);
+    const ALevelGoal* live = goal.Get();
+    if (!live) continue;
+    const int part = live->EvaluateContent(content);
+    value += part;
+    CollectDebugInfo(pos, live->GetNode().name + "/" + content.GetNode().name, part);
   }
   return value;
+}
+
+void SmartTargetSelector::CollectDebugInfo(Vec2i slotPos, const std::string& source, int value) {
+  if (!kRecordsDebugInfo || value == 0) return;
+  _debugInfo[slotPos].try_emplace(source, value);
+}
+
+void SmartTargetSelector::LogDebugInfo(Vec2i pos) {
+  if (!kRecordsDebugInfo) return;
+  int total = 0;
+  std::string lines;
+  if (const auto found = _debugInfo.find(pos); found != _debugInfo.end()) {
+    for (const auto& [label, value] : found->second) {
+      total += value;
+      lines += fmt::format("{}: {}\n", label, value);
+    }
+  }
+  std::string text = fmt::format("Smart Target: ({}, {}) - total\n", pos.x, pos.y) + lines;
+  const std::string sum = std::to_string(total);
+  for (std::size_t at = text.find("total"); at != std::string::npos; at = text.find("total", at + sum.size())) {
+    text.replace(at, 5, sum);
+  }
+  Log::Message(text);
+  _debugInfo.clear();
 }
 
 bool SmartTargetSelector::HasPathGoal() const {

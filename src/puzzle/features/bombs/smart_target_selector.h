@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "puzzle/board/match3_root.h"
 
@@ -33,22 +34,37 @@ class SmartTargetSelector final : public Match3Root {
   /// The highest score that has cells, or `kNoScore`.
   static int Max(const std::map<int, std::vector<Ref<Slot>>>& results);
 
+  /// What a hit at `pos` is worth to a level whose ingredients must come down that way.
+  int IngredientsValue(Vec2i pos);
+  /// What a hit at `pos` is worth for the teleports that send chips there or stand there.
+  int TeleportsValue(Vec2i pos);
+  /// What a flight from carpet to `slot` would spread.
+  int CarpetValue(const Slot* ownSlot, const Slot& slot);
   /// What a hit on `content` is worth, by its kind, colour and layers.
-  int ContentValue(const ASlotContent& content) const;
+  int ContentValue(Vec2i pos, const ASlotContent& content);
   /// What the level's goals make of `content`.
-  int GoalValue(const ASlotContent& content) const;
+  int GoalValue(Vec2i pos, const ASlotContent& content);
+
+  /// Records a part of a cell's score under its label, for a developer who asks why a cell was chosen.
+  void CollectDebugInfo(Vec2i slotPos, const std::string& source, int value);
+  /// Logs the parts of the chosen cell's score, then forgets the parts of every cell.
+  void LogDebugInfo(Vec2i pos);
 
  private:
   bool IsCandidate(const Slot& slot, const Slot* ownSlot) const;
   Slot* GetRandomTarget();
   Slot* GetScoredTarget(Slot* ownSlot);
-  int Score(const Slot& slot) const;
+  int Score(const Slot* ownSlot, const Slot& slot);
   /// Some goal of the level needs a path cleared, so that every flight is worth aiming.
   bool HasPathGoal() const;
 
   std::vector<Ref<Slot>> _targets;
   std::map<int, std::vector<Ref<Slot>>> _evaluatedSlots;
   std::map<std::string, int, std::less<>> _contentValuations;
+  struct CellOrder {
+    bool operator()(Vec2i a, Vec2i b) const { return a.x != b.x ? a.x < b.x : a.y < b.y; }
+  };
+  std::map<Vec2i, std::map<std::string, int>, CellOrder> _debugInfo;
 };
 
 }  // namespace ember
