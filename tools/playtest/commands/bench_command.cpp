@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ecs/contexts.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene_manager.h"
 #include "platform/host/disk.h"
@@ -129,10 +130,14 @@ double PeakMegabytes() {
 
 double LiveHeapKilobytes() { return static_cast<double>(::mallinfo2().uordblks) / 1024; }
 
-/// Starts a level, waits for its first move, and leaves it: what a level adds to the live heap.
+/// Starts a level, waits for its first move, and leaves it: what a level adds to the live heap. The level is the one
+/// that the player stands at. Not the first: a player who stands there after the story has begun is sent back into it
+/// by the town itself, without its play button.
 double GrowthPerLevelKilobytes(Playthrough& game, LevelBot& bot, int levels) {
+  const int level = Contexts::Match3Level();
+  if (level == 1) throw std::runtime_error("the first day left the player at the first level");
   const auto playOne = [&] {
-    bot.StartLevel(1, 0);
+    bot.StartLevel(level, 0);
     bot.LeaveLevel();
   };
   playOne();
