@@ -26,6 +26,9 @@ enum class TexelFormat {
 
 constexpr int BytesPerTexel(TexelFormat format) { return format == TexelFormat::Rgba ? 4 : 1; }
 
+/// How many times a reducible texture can be halved: its copies are of a half and a quarter of its size.
+constexpr int kMostReductions = 2;
+
 struct TextureLayout {
   Vec2i size{0, 0};
   TexelFormat format = TexelFormat::Rgba;
@@ -59,6 +62,9 @@ struct DrawState {
   /// Only pixels whose stencil has `stencilValue` in these bits are drawn.
   std::uint8_t stencilBits = 0;
   std::uint8_t stencilValue = 0;
+  /// Which copy of a reducible texture is drawn: 0 is the texture itself, each step halves it. A texture without
+  /// copies ignores it. Chosen for the whole call, so that no pixel has to work it out.
+  std::uint8_t reduction = 0;
   /// In whole pixels.
   std::optional<Rect> clip;
 

@@ -89,6 +89,31 @@ class Outline final {
   std::size_t _count = 0;
 };
 
+/// A texture, or a copy, stays in use until this many of its texels fall on one pixel: until it is drawn at almost half
+/// its size, which is sharper than at once and still smooth.
+constexpr float kTexelsPerPixelToHalve = 1.9f;
+
+/// Twice the area of the triangle, signed by its turn.
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+/// Which copy of its page a triangle samples, from how many texels one step along the screen passes, as a GPU works it
+/// out for each pixel. A flat triangle has the same all over.
+std::uint8_t ReductionFor(const ScreenVertex& origin, const ScreenVertex& a, const ScreenVertex& b, Vec2 pageSize) {
+  const Vec2 alongA = a.position - origin.position;
+  const Vec2 alongB = b.position - origin.position;
+  const float cross = Cross(alongA, alongB);
+  if (cross == 0) return 0;
+  const Vec2 texelsA = (a.uv - origin.uv) * pageSize;
+  const Vec2 texelsB = (b.uv - origin.uv) * pageSize;
+  // The texels passed by one pixel to the right, and by one pixel up.
+  const Vec2 perX = (texelsA * alongB.y - texelsB * alongA.y) / cross;
+  const Vec2 perY = (texelsB * alongA.x - texelsA * alongB.x) / cross;
+  float texelsPerPixel = std::max(glm::length(perX), glm::length(perY));
+  std::uint8_t reduction = 0;
+  for (; reduction < kMostReductions && texelsPerPixel > kTexelsPerPixelToHalve; ++reduction) texelsPerPixel /= 2;
+  return reduction;
+}
+
 /// The four lines that cut one axis into a border, the middle and a border.
 std::array<float, 4> Slices(float from, float to, float firstBorder, float lastBorder) {
   const float borders = firstBorder + lastBorder;
@@ -275,7 +300,28 @@ void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners) {
   TextureId texture = TextureId::None;
   if (sprite) texture = sprite->page->Resolve(_renderer);
   if (brush.texture) texture = brush.texture->Resolve(_renderer);
-  _batcher.Add(StateFor(shading, texture), std::span(vertices).first(corners.size()), bounds);
+  const std::span<const ScreenVertex> drawn = std::span(vertices).first(corners.size());
+  DrawState state = StateFor(shading, texture);
+  if (sprite) return EmitReduced(state, drawn, bounds, Vec2(sprite->page->Size()));
+  _batcher.Add(state, drawn, bounds);
+}
+
+// A polygon whose triangles are drawn at different scales, as a quad that is not a parallelogram, is cut into them.
+void Painter::EmitReduced(DrawState state, std::span<const ScreenVertex> vertices, const Rect& bounds, Vec2 pageSize) {
+  std::array<std::uint8_t, kMaxCorners> reductions{};
+  bool isEven = true;
+  for (std::size_t index = 1; index + 1 < vertices.size(); ++index) {
+    reductions[index] = ReductionFor(vertices[0], vertices[index], vertices[index + 1], pageSize);
+    isEven = isEven && reductions[index] == reductions[1];
+  }
+  if (isEven) {
+    state.reduction = reductions[1];
+    return _batcher.Add(state, vertices, bounds);
+  }
+  for (std::size_t index = 1; index + 1 < vertices.size(); ++index) {
+    state.reduction = reductions[index];
+    _batcher.Add(state, std::array{vertices[0], vertices[index], vertices[index + 1]}, bounds);
+  }
 }
 
 void Painter::EmitScreenRect(const DrawState& state, const Rect& area, Bytes color) {

@@ -95,6 +95,7 @@ class Painter final {
   void RepeatedPolygon(const Brush& brush, std::span<const PaintVertex> corners, const Rect& uvBounds);
   /// A convex polygon whose `uv` stays where the brush has texels.
   void Emit(const Brush& brush, std::span<const PaintVertex> corners);
+  void EmitReduced(DrawState state, std::span<const ScreenVertex> vertices, const Rect& bounds, Vec2 pageSize);
   void EmitScreenRect(const DrawState& state, const Rect& area, std::array<std::uint8_t, 4> color);
 
   Batcher& _batcher;

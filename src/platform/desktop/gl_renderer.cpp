@@ -11,9 +11,6 @@
 namespace ember {
 namespace {
 
-/// Deeper levels would mix neighbouring sprites, whose edges are padded by two texels.
-constexpr int kReducedLevels = 2;
-
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 screenSize;
 layout(location = 0) in vec2 position;
@@ -38,8 +35,9 @@ void main() {{
   {}
 }})";
 
-/// The bias keeps a level in use until it is drawn at almost half its size, which is sharper and still smooth.
-constexpr const char* kSampledTexel = "texture(page, uv, -0.4)";
+/// Each call names the copy to sample, so that no pixel works out a level of detail, which without a GPU is a large
+/// share of its cost.
+constexpr const char* kSampledTexel = "texture(page, uv)";
 constexpr const char* kWhiteTexel = "vec4(1.0)";
 
 const char* ShadingCode(Shading shading) {
@@ -97,15 +95,36 @@ std::vector<std::uint8_t> Halved(Vec2i size, std::span<const std::uint8_t> texel
   return result;
 }
 
-/// A driver without a GPU takes longer to set up `glGenerateMipmap` than this takes for all pages.
-void UploadReducedLevels(Vec2i size, std::span<const std::uint8_t> texels) {
+/// A texture of one level, bound, sampled bilinearly and clamped at its edges.
+GLuint NewTexture(Vec2i size, TexelFormat format) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexStorage2D(GL_TEXTURE_2D, 1, format == TexelFormat::Rgba ? GL_RGBA8 : GL_R8, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (format != TexelFormat::Rgba) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+  }
+  return name;
+}
+
+/// The half and the quarter size copies, each a texture of its own. A driver without a GPU takes longer to set up
+/// `glGenerateMipmap` than this takes for all pages.
+std::array<GLuint, kMostReductions> UploadReducedCopies(Vec2i size, std::span<const std::uint8_t> texels) {
+  std::array<GLuint, kMostReductions> copies{};
   std::vector<std::uint8_t> reduced;
-  for (int level = 1; level <= kReducedLevels; ++level) {
+  for (GLuint& copy : copies) {
     reduced = Halved(size, texels);
     texels = reduced;
     size /= 2;
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    copy = NewTexture(size, TexelFormat::Rgba);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
   }
+  return copies;
 }
 
 void Switch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
@@ -189,26 +208,12 @@ GlRenderer::~GlRenderer() {
 }
 
 TextureId GlRenderer::CreateTexture(const TextureLayout& layout, std::span<const std::uint8_t> texels) {
-  const bool isRgba = layout.format == TexelFormat::Rgba;
-  const bool isReduced = layout.isReducible && layout.size % (1 << kReducedLevels) == Vec2i(0);
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  glTexStorage2D(GL_TEXTURE_2D, isReduced ? 1 + kReducedLevels : 1, isRgba ? GL_RGBA8 : GL_R8, layout.size.x,
-                 layout.size.y);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isReduced ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (!isRgba) {
-    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    }
-  }
-
-  const TextureId texture{name};
+  const bool isReduced = layout.isReducible && layout.format == TexelFormat::Rgba && !texels.empty() &&
+                         layout.size % (1 << kMostReductions) == Vec2i(0);
+  const TextureId texture{NewTexture(layout.size, layout.format)};
   _textures[texture] = layout;
   if (!texels.empty()) UpdateTexture(texture, 0, texels);
-  if (isReduced) UploadReducedLevels(layout.size, texels);
+  if (isReduced) _reducedCopies[texture] = UploadReducedCopies(layout.size, texels);
   return texture;
 }
 
@@ -224,6 +229,20 @@ void GlRenderer::DestroyTexture(TextureId texture) {
   const auto name = static_cast<GLuint>(texture);
   glDeleteTextures(1, &name);
   _textures.erase(texture);
+  if (const auto copies = _reducedCopies.find(texture); copies != _reducedCopies.end()) {
+    glDeleteTextures(copies->second.size(), copies->second.data());
+    _reducedCopies.erase(copies);
+  }
+}
+
+GLuint GlRenderer::NameToSample(const DrawState& state) const {
+  if (state.shading == Shading::Light) return static_cast<GLuint>(_layerTexture);
+  if (state.reduction > 0) {
+    if (const auto copies = _reducedCopies.find(state.texture); copies != _reducedCopies.end()) {
+      return copies->second[std::min<int>(state.reduction, kMostReductions) - 1];
+    }
+  }
+  return static_cast<GLuint>(state.texture);
 }
 
 void GlRenderer::Render(const DrawList& list) {
@@ -279,7 +298,7 @@ void GlRenderer::Apply(const DrawState& state, Vec2i size) {
   const Program& program = ProgramFor(state);
   glUseProgram(program.name);
   glUniform2f(program.screenSizeLocation, size.x, size.y);
-  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(state.shading == Shading::Light ? _layerTexture : state.texture));
+  glBindTexture(GL_TEXTURE_2D, NameToSample(state));
   ApplyBlending(state.shading);
   ApplyStencil(state);
   ApplyClip(state.clip);

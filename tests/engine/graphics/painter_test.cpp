@@ -127,6 +127,32 @@ TEST_F(PainterTest, SkipsBlendingOnlyWhereNothingShowsThrough) {
   EXPECT_EQ(shading({.sprite = frame.sprite, .blend = BlendMode::Additive}, 1), Shading::Blended);
 }
 
+TEST_F(PainterTest, TakesTheReducedCopyThatItsScaleAsksFor) {
+  // The page of "t/frame" is four texels wide; a copy is taken beyond 1.9 texels a pixel.
+  const auto reduction = [&](Vec2 size) {
+    return Paint([&](Painter& p) { p.Fill(frame, {{0, 0}, size}); }).at(0).state.reduction;
+  };
+  EXPECT_EQ(reduction({4, 4}), 0);
+  EXPECT_EQ(reduction({2.2f, 2.2f}), 0);
+  EXPECT_EQ(reduction({2, 4}), 1);
+  EXPECT_EQ(reduction({4, 1.1f}), 1);
+  EXPECT_EQ(reduction({1, 1}), 2);
+  EXPECT_EQ(reduction({0.25f, 0.25f}), 2);
+
+  // A quad that is no parallelogram is drawn as its two triangles, each with the copy for its own slope.
+  constexpr Rgba kWhite{1, 1, 1, 1};
+  const std::vector<DrawCall> calls = Paint([&](Painter& p) {
+    p.Quads(frame, std::array<PaintVertex, 4>{{{{0, 0}, {0, 0}, kWhite},
+                                               {{400, 0}, {1, 0}, kWhite},
+                                               {{400, 4}, {1, 1}, kWhite},
+                                               {{0, 1}, {0, 1}, kWhite}}});
+  });
+  ASSERT_THAT(calls, SizeIs(2));
+  EXPECT_EQ(calls[0].state.reduction, 0);
+  EXPECT_EQ(calls[1].state.reduction, 2);
+  EXPECT_EQ(calls[0].indexCount + calls[1].indexCount, 6u);
+}
+
 TEST_F(PainterTest, PagesLoadWhenFirstSeenAndGoWithTheRun) {
   Scene& scene = LoadSceneText(R"({"nodes": [
     {"name": "Camera", "tag": "MainCamera", "position": [0, 2, 0], "behaviours": {"OrthoCamera": {"size": 5.4}}},
