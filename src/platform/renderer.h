@@ -37,6 +37,19 @@ struct TextureLayout {
   bool isReducible = false;
 };
 
+/// A reducible texture keeps its copies below itself in the same texture, so that drawing a copy is a matter of
+/// texture coordinates and can share a draw call with the texture itself: the half size copy below it and the quarter
+/// size one below that, each after a gap of clear texels.
+bool HasReducedCopies(const TextureLayout& layout);
+/// Clear texels above each copy and on its right, so that smooth sampling at the edge of one never reaches another.
+constexpr int kReducedCopyGap = 4;
+/// The size of the whole texture, copies included.
+Vec2i WithReducedCopies(Vec2i size);
+/// The first row of the copy halved `reduction` times; 0 is the texture itself.
+int ReducedCopyRow(Vec2i size, int reduction);
+/// Where that copy lies, in shares of the whole texture.
+Rect ReducedCopyArea(Vec2i size, int reduction);
+
 struct ScreenVertex {
   Vec2 position{0, 0};
   Vec2 uv{0, 0};
@@ -62,9 +75,6 @@ struct DrawState {
   /// Only pixels whose stencil has `stencilValue` in these bits are drawn.
   std::uint8_t stencilBits = 0;
   std::uint8_t stencilValue = 0;
-  /// Which copy of a reducible texture is drawn: 0 is the texture itself, each step halves it. A texture without
-  /// copies ignores it. Chosen for the whole call, so that no pixel has to work it out.
-  std::uint8_t reduction = 0;
   /// In whole pixels.
   std::optional<Rect> clip;
 

@@ -300,27 +300,37 @@ void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners) {
   TextureId texture = TextureId::None;
   if (sprite) texture = sprite->page->Resolve(_renderer);
   if (brush.texture) texture = brush.texture->Resolve(_renderer);
-  const std::span<const ScreenVertex> drawn = std::span(vertices).first(corners.size());
-  DrawState state = StateFor(shading, texture);
-  if (sprite) return EmitReduced(state, drawn, bounds, Vec2(sprite->page->Size()));
+  const std::span<ScreenVertex> drawn = std::span(vertices).first(corners.size());
+  const DrawState state = StateFor(shading, texture);
+  if (sprite && HasReducedCopies({.size = sprite->page->Size(), .isReducible = true})) {
+    return EmitReduced(state, drawn, bounds, sprite->page->Size());
+  }
   _batcher.Add(state, drawn, bounds);
 }
 
 // A polygon whose triangles are drawn at different scales, as a quad that is not a parallelogram, is cut into them.
-void Painter::EmitReduced(DrawState state, std::span<const ScreenVertex> vertices, const Rect& bounds, Vec2 pageSize) {
+void Painter::EmitReduced(const DrawState& state, std::span<ScreenVertex> vertices, const Rect& bounds,
+                          Vec2i pageSize) {
   std::array<std::uint8_t, kMaxCorners> reductions{};
   bool isEven = true;
   for (std::size_t index = 1; index + 1 < vertices.size(); ++index) {
-    reductions[index] = ReductionFor(vertices[0], vertices[index], vertices[index + 1], pageSize);
+    reductions[index] = ReductionFor(vertices[0], vertices[index], vertices[index + 1], Vec2(pageSize));
     isEven = isEven && reductions[index] == reductions[1];
   }
+  const auto inCopy = [&](ScreenVertex vertex, int reduction) {
+    vertex.uv = ReducedCopyArea(pageSize, reduction).At(vertex.uv);
+    return vertex;
+  };
   if (isEven) {
-    state.reduction = reductions[1];
+    for (ScreenVertex& vertex : vertices) vertex = inCopy(vertex, reductions[1]);
     return _batcher.Add(state, vertices, bounds);
   }
   for (std::size_t index = 1; index + 1 < vertices.size(); ++index) {
-    state.reduction = reductions[index];
-    _batcher.Add(state, std::array{vertices[0], vertices[index], vertices[index + 1]}, bounds);
+    const int reduction = reductions[index];
+    _batcher.Add(state,
+                 std::array{inCopy(vertices[0], reduction), inCopy(vertices[index], reduction),
+                            inCopy(vertices[index + 1], reduction)},
+                 bounds);
   }
 }
 

@@ -35,8 +35,8 @@ void main() {{
   {}
 }})";
 
-/// Each call names the copy to sample, so that no pixel works out a level of detail, which without a GPU is a large
-/// share of its cost.
+/// The painter points each triangle at the copy to sample, so that no pixel works out a level of detail, which without
+/// a GPU is a large share of its cost.
 constexpr const char* kSampledTexel = "texture(page, uv)";
 constexpr const char* kWhiteTexel = "vec4(1.0)";
 
@@ -112,19 +112,23 @@ GLuint NewTexture(Vec2i size, TexelFormat format) {
   return name;
 }
 
-/// The half and the quarter size copies, each a texture of its own. A driver without a GPU takes longer to set up
-/// `glGenerateMipmap` than this takes for all pages.
-std::array<GLuint, kMostReductions> UploadReducedCopies(Vec2i size, std::span<const std::uint8_t> texels) {
-  std::array<GLuint, kMostReductions> copies{};
+/// Fills the rows below the bound texture with its half and quarter size copies, and clears the gaps. A driver without
+/// a GPU takes longer to set up `glGenerateMipmap` than this takes for all pages.
+void UploadReducedCopies(Vec2i size, std::span<const std::uint8_t> texels) {
+  constexpr int kChannels = BytesPerTexel(TexelFormat::Rgba);
+  const std::vector<std::uint8_t> clear(std::size_t{kChannels} * kReducedCopyGap * std::max(size.x, size.y), 0);
   std::vector<std::uint8_t> reduced;
-  for (GLuint& copy : copies) {
-    reduced = Halved(size, texels);
+  for (int reduction = 1; reduction <= kMostReductions; ++reduction) {
+    reduced = Halved(size / (1 << (reduction - 1)), texels);
     texels = reduced;
-    size /= 2;
-    copy = NewTexture(size, TexelFormat::Rgba);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    const Vec2i copySize = size / (1 << reduction);
+    const int firstRow = ReducedCopyRow(size, reduction);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow - kReducedCopyGap, size.x, kReducedCopyGap, GL_RGBA, GL_UNSIGNED_BYTE,
+                    clear.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, copySize.x, firstRow, kReducedCopyGap, copySize.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    clear.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, copySize.x, copySize.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
   }
-  return copies;
 }
 
 void Switch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
@@ -208,12 +212,11 @@ GlRenderer::~GlRenderer() {
 }
 
 TextureId GlRenderer::CreateTexture(const TextureLayout& layout, std::span<const std::uint8_t> texels) {
-  const bool isReduced = layout.isReducible && layout.format == TexelFormat::Rgba && !texels.empty() &&
-                         layout.size % (1 << kMostReductions) == Vec2i(0);
-  const TextureId texture{NewTexture(layout.size, layout.format)};
+  const bool isReduced = HasReducedCopies(layout);
+  const TextureId texture{NewTexture(isReduced ? WithReducedCopies(layout.size) : layout.size, layout.format)};
   _textures[texture] = layout;
   if (!texels.empty()) UpdateTexture(texture, 0, texels);
-  if (isReduced) _reducedCopies[texture] = UploadReducedCopies(layout.size, texels);
+  if (isReduced && !texels.empty()) UploadReducedCopies(layout.size, texels);
   return texture;
 }
 
@@ -229,20 +232,6 @@ void GlRenderer::DestroyTexture(TextureId texture) {
   const auto name = static_cast<GLuint>(texture);
   glDeleteTextures(1, &name);
   _textures.erase(texture);
-  if (const auto copies = _reducedCopies.find(texture); copies != _reducedCopies.end()) {
-    glDeleteTextures(copies->second.size(), copies->second.data());
-    _reducedCopies.erase(copies);
-  }
-}
-
-GLuint GlRenderer::NameToSample(const DrawState& state) const {
-  if (state.shading == Shading::Light) return static_cast<GLuint>(_layerTexture);
-  if (state.reduction > 0) {
-    if (const auto copies = _reducedCopies.find(state.texture); copies != _reducedCopies.end()) {
-      return copies->second[std::min<int>(state.reduction, kMostReductions) - 1];
-    }
-  }
-  return static_cast<GLuint>(state.texture);
 }
 
 void GlRenderer::Render(const DrawList& list) {
@@ -298,7 +287,7 @@ void GlRenderer::Apply(const DrawState& state, Vec2i size) {
   const Program& program = ProgramFor(state);
   glUseProgram(program.name);
   glUniform2f(program.screenSizeLocation, size.x, size.y);
-  glBindTexture(GL_TEXTURE_2D, NameToSample(state));
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(state.shading == Shading::Light ? _layerTexture : state.texture));
   ApplyBlending(state.shading);
   ApplyStencil(state);
   ApplyClip(state.clip);

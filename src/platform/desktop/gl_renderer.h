@@ -32,13 +32,10 @@ class GlRenderer final : public Renderer {
   void BindTarget(PassTarget target, Vec2i size);
   void ResizeLayer(Vec2i size);
   void Apply(const DrawState& state, Vec2i size);
-  Name NameToSample(const DrawState& state) const;
 
   Name _vertexArray = 0;
   std::array<Name, 2> _buffers{};
   std::map<TextureId, TextureLayout> _textures;
-  /// The half and the quarter size copies of the reducible textures.
-  std::map<TextureId, std::array<Name, kMostReductions>> _reducedCopies;
   /// By shading, and by whether there is a texture.
   std::map<std::pair<Shading, bool>, Program> _programs;
 

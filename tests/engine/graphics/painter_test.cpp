@@ -128,18 +128,36 @@ TEST_F(PainterTest, SkipsBlendingOnlyWhereNothingShowsThrough) {
 }
 
 TEST_F(PainterTest, TakesTheReducedCopyThatItsScaleAsksFor) {
-  // The page of "t/frame" is four texels wide; a copy is taken beyond 1.9 texels a pixel.
-  const auto reduction = [&](Vec2 size) {
-    return Paint([&](Painter& p) { p.Fill(frame, {{0, 0}, size}); }).at(0).state.reduction;
+  // The page of "t/frame" is four texels wide; a copy is taken beyond 1.9 texels a pixel. Which one a polygon samples
+  // shows in its texture coordinates, which lie in that copy's area of the page; -1 stands for none.
+  const auto copiesTaken = [&] {
+    std::vector<int> copies;
+    for (const auto& polygon : renderer.Polygons()) {
+      const auto isIn = [&](int copy) {
+        const Rect area = ReducedCopyArea({4, 4}, copy);
+        return std::ranges::all_of(polygon, [&](const ScreenVertex& at) {
+          return glm::all(glm::greaterThanEqual(at.uv, area.min)) && glm::all(glm::lessThanEqual(at.uv, area.max));
+        });
+      };
+      int copy = kMostReductions;
+      while (copy >= 0 && !isIn(copy)) --copy;
+      copies.push_back(copy);
+    }
+    return copies;
   };
-  EXPECT_EQ(reduction({4, 4}), 0);
-  EXPECT_EQ(reduction({2.2f, 2.2f}), 0);
-  EXPECT_EQ(reduction({2, 4}), 1);
-  EXPECT_EQ(reduction({4, 1.1f}), 1);
-  EXPECT_EQ(reduction({1, 1}), 2);
-  EXPECT_EQ(reduction({0.25f, 0.25f}), 2);
+  const auto copyFor = [&](Vec2 size) {
+    Paint([&](Painter& p) { p.Fill(frame, {{0, 0}, size}); });
+    return copiesTaken();
+  };
+  EXPECT_THAT(copyFor({4, 4}), ElementsAre(0));
+  EXPECT_THAT(copyFor({2.2f, 2.2f}), ElementsAre(0));
+  EXPECT_THAT(copyFor({2, 4}), ElementsAre(1));
+  EXPECT_THAT(copyFor({4, 1.1f}), ElementsAre(1));
+  EXPECT_THAT(copyFor({1, 1}), ElementsAre(2));
+  EXPECT_THAT(copyFor({0.25f, 0.25f}), ElementsAre(2));
 
-  // A quad that is no parallelogram is drawn as its two triangles, each with the copy for its own slope.
+  // A quad that is no parallelogram is drawn as its two triangles, each with the copy for its own slope, and still in
+  // one draw call.
   constexpr Rgba kWhite{1, 1, 1, 1};
   const std::vector<DrawCall> calls = Paint([&](Painter& p) {
     p.Quads(frame, std::array<PaintVertex, 4>{{{{0, 0}, {0, 0}, kWhite},
@@ -147,10 +165,8 @@ TEST_F(PainterTest, TakesTheReducedCopyThatItsScaleAsksFor) {
                                                {{400, 4}, {1, 1}, kWhite},
                                                {{0, 1}, {0, 1}, kWhite}}});
   });
-  ASSERT_THAT(calls, SizeIs(2));
-  EXPECT_EQ(calls[0].state.reduction, 0);
-  EXPECT_EQ(calls[1].state.reduction, 2);
-  EXPECT_EQ(calls[0].indexCount + calls[1].indexCount, 6u);
+  EXPECT_THAT(calls, SizeIs(1));
+  EXPECT_THAT(copiesTaken(), ElementsAre(0, 2));
 }
 
 TEST_F(PainterTest, PagesLoadWhenFirstSeenAndGoWithTheRun) {
