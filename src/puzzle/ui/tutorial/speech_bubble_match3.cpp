@@ -1,8 +1,9 @@
 #include "puzzle/ui/tutorial/speech_bubble_match3.h"
 
+#include <algorithm>
 #include <cmath>
-#include <sstream>
 
+#include "engine/core/strings.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/controls/ui_button.h"
@@ -97,9 +98,19 @@ void SpeechBubbleMatch3::Say(const std::string& text, Node* characterPosition) {
 }
 
 std::string SpeechBubbleMatch3::SplitText(std::string_view text) const {
+  // Words are parted by the separator alone, and lengths count letters, not bytes: a line in any language wraps alike.
+  constexpr std::string_view kBlank = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(kBlank);
+  text = first == std::string_view::npos ? std::string_view{}
+                                         : text.substr(first, text.find_last_not_of(kBlank) - first + 1);
   std::vector<std::string> words;
-  std::istringstream stream{std::string(text)};
-  for (std::string word; stream >> word;) words.push_back(word);
+  const std::string& separator = _wrapLineDescription.separator;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find(separator, start), text.size());
+    if (end > start) words.emplace_back(text.substr(start, end - start));
+    start = end + std::max<std::size_t>(separator.size(), 1);
+  }
+  const auto length = [](std::string_view piece) { return static_cast<int>(DecodeUtf8(piece).size()); };
 
   std::string result;
   std::string line;
@@ -109,7 +120,7 @@ std::string SpeechBubbleMatch3::SplitText(std::string_view text) const {
     if (lineClosed) result += _wrapLineDescription.lineBreak;
     lineClosed = false;
     line += word + _wrapLineDescription.separator;
-    const bool tooLong = static_cast<int>(line.size() + word.size()) > _wrapLineDescription.maxCharCoutPerLine;
+    const bool tooLong = length(line) + length(word) > _wrapLineDescription.maxCharCoutPerLine;
     const bool tooMany = wordsOnLine + 2 > _wrapLineDescription.maxWordCoutPerLine;
     if (tooLong || tooMany) {
       result += line;

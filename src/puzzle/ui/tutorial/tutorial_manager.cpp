@@ -47,7 +47,9 @@ void TutorialManager::DetailedUnlockInfo::Describe(Fields& fields) {
   fields("moveFingerTo", moveFingerTo);
 }
 
-void TutorialManager::BoostersTutor::Describe(Fields& fields) { fields("BoostersUnlockInfos", BoostersUnlockInfos); }
+void TutorialManager::BoostersUnlockInfo::Describe(Fields& fields) {
+  fields("BoostersUnlockInfos", BoostersUnlockInfos);
+}
 
 void TutorialManager::TutorialStep::Describe(Fields& fields) {
   fields("helpOnMove", helpOnMove);

@@ -39,7 +39,7 @@ class TutorialManager final : public Match3Root {
     void Describe(Fields& fields);
   };
 
-  struct BoostersTutor {
+  struct BoostersUnlockInfo {
     std::vector<DetailedUnlockInfo> BoostersUnlockInfos;
 
     void Describe(Fields& fields);
@@ -71,7 +71,7 @@ class TutorialManager final : public Match3Root {
     void Describe(Fields& fields);
   };
 
-  BoostersTutor BoostersTutorInfo;
+  BoostersUnlockInfo BoostersTutorInfo;
   std::vector<TutorialBlock> tutorOnLevels;
   /// The buttons that blocking affects; a lifted button goes back to its place in this list.
   std::vector<Ref<UiButton>> UIButtons;

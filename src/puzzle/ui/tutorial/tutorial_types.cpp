@@ -1,6 +1,7 @@
 #include "puzzle/ui/tutorial/tutorial_types.h"
 
 #include "engine/data/record.h"
+#include "puzzle/ui/tutorial/bubble_fly.h"
 #include "puzzle/ui/tutorial/dialogue.h"
 #include "puzzle/ui/tutorial/dialogue_helper.h"
 #include "puzzle/ui/tutorial/dialogue_layer.h"
@@ -10,7 +11,7 @@
 namespace ember {
 
 void RegisterPuzzleTutorialTypes(TypeRegistry& types) {
-  types.Add<Dialogue, DialogueHelper, DialogueLayer, SlotHighlight, SpeechBubbleMatch3>();
+  types.Add<BubbleFly, Dialogue, DialogueHelper, DialogueLayer, SlotHighlight, SpeechBubbleMatch3>();
 }
 
 }  // namespace ember
