@@ -25,6 +25,8 @@ struct LevelTally {
   int wins = 0;
   int stuck = 0;
   int errors = 0;
+  /// Games in which the bot pressed a booster.
+  int withBoosters = 0;
 };
 
 /// Spreads the games' seeds over the clock's milliseconds.
@@ -36,6 +38,7 @@ int ClockMillisecondOf(int game) {
 Verdict PlayLevels(const LevelsOptions& options) {
   Playthrough game(options.game);
   LevelBot bot(game);
+  bot.usesBoosters = true;
   std::map<int, LevelTally> tallies;
   for (int level = options.from; level <= options.to; ++level) {
     LevelTally& tally = tallies[level];
@@ -53,32 +56,37 @@ Verdict PlayLevels(const LevelsOptions& options) {
       tally.wins += result.outcome == GameResult::Outcome::Won;
       tally.stuck += result.outcome == GameResult::Outcome::Stuck;
       tally.errors += game.Errors() - errorsBefore;
-      fmt::print("level {:>3} game {:>3}: {} after {} moves{}\n", level, seed + 1, ToString(result.outcome),
-                 result.moves, result.detail.empty() ? "" : " (" + result.detail + ")");
+      tally.withBoosters += result.boosters > 0;
+      fmt::print("level {:>3} game {:>3}: {} after {} moves and {} boosters{}\n", level, seed + 1,
+                 ToString(result.outcome), result.moves, result.boosters,
+                 result.detail.empty() ? "" : " (" + result.detail + ")");
       game.Restart();
     }
   }
 
   if (bot.ignoredPlayTaps > 0) fmt::print("the play button had to be tapped again {} times\n", bot.ignoredPlayTaps);
-  fmt::print("\n{:>6} {:>6} {:>6} {:>6} {:>7}\n", "level", "games", "won", "stuck", "errors");
+  fmt::print("\n{:>6} {:>6} {:>6} {:>6} {:>7} {:>9}\n", "level", "games", "won", "stuck", "errors", "boosted");
   int games = 0;
   int neverWon = 0;
   int stuck = 0;
   int errors = 0;
+  int withBoosters = 0;
   for (const auto& [level, tally] : tallies) {
-    fmt::print("{:>6} {:>6} {:>5.0f}% {:>6} {:>7}\n", level, tally.games, 100.0 * tally.wins / tally.games, tally.stuck,
-               tally.errors);
+    fmt::print("{:>6} {:>6} {:>5.0f}% {:>6} {:>7} {:>9}\n", level, tally.games, 100.0 * tally.wins / tally.games,
+               tally.stuck, tally.errors, tally.withBoosters);
     games += tally.games;
     neverWon += tally.wins == 0;
     stuck += tally.stuck;
     errors += tally.errors;
+    withBoosters += tally.withBoosters;
   }
   return {.isPassed = neverWon == 0 && stuck == 0 && errors == 0,
           .summary = Json::Members{{"levels", static_cast<int>(tallies.size())},
                                    {"games", games},
                                    {"never_won", neverWon},
                                    {"stuck", stuck},
-                                   {"errors", errors}}};
+                                   {"errors", errors},
+                                   {"games_with_boosters", withBoosters}}};
 }
 
 }  // namespace

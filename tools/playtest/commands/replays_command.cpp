@@ -141,6 +141,7 @@ struct Recording {
 Recording RecordGame(const GameOptions& options, int level, int clockMillisecond) {
   Playthrough game(options);
   LevelBot bot(game);
+  bot.usesBoosters = true;
   bot.EnterTown();
   DrawLog draws;
   Recording recording;
@@ -204,6 +205,7 @@ std::string Divergence(const Recording& recording, const PlaybackResult& played)
 Verdict RecordAndReplay(const ReplaysOptions& options) {
   int games = 0;
   int diverged = 0;
+  int withBoosters = 0;
   std::optional<bool> isAlteringNoticed;
   for (int level = options.from; level <= options.to; ++level) {
     for (int seed = 0; seed < options.seeds; ++seed) {
@@ -224,9 +226,10 @@ Verdict RecordAndReplay(const ReplaysOptions& options) {
           isAlteringNoticed = PlayInNewProcess(altered, folder).isInvalid;
           fmt::print("level {:>3}: an altered draw {} noticed\n", level, *isAlteringNoticed ? "was" : "was NOT");
         }
-        fmt::print("level {:>3} game {:>3}: seed {}, {} after {} moves, {} draws, {}\n", level, seed + 1,
-                   Json::Parse(recording.replay).At("Seed").AsInteger(), ToString(recording.result.outcome),
-                   recording.result.moves, recording.outcome.draws.size(),
+        withBoosters += recording.result.boosters > 0;
+        fmt::print("level {:>3} game {:>3}: seed {}, {} after {} moves and {} boosters, {} draws, {}\n", level,
+                   seed + 1, Json::Parse(recording.replay).At("Seed").AsInteger(), ToString(recording.result.outcome),
+                   recording.result.moves, recording.result.boosters, recording.outcome.draws.size(),
                    problem.empty() ? "replayed alike" : "DIVERGED: " + problem);
       } catch (const std::exception& error) {
         problem = error.what();
@@ -235,7 +238,7 @@ Verdict RecordAndReplay(const ReplaysOptions& options) {
       diverged += !problem.empty();
     }
   }
-  Json::Members summary{{"games", games}, {"diverged", diverged}};
+  Json::Members summary{{"games", games}, {"diverged", diverged}, {"games_with_boosters", withBoosters}};
   if (isAlteringNoticed) summary.push_back({"altered_draw_noticed", *isAlteringNoticed});
   return {.isPassed = diverged == 0 && isAlteringNoticed.value_or(true), .summary = std::move(summary)};
 }

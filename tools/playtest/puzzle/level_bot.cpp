@@ -17,7 +17,16 @@
 #include "playtest/puzzle/puzzle_view.h"
 #include "playtest/screen.h"
 #include "puzzle/board/level/level_assistant.h"
+#include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
+#include "puzzle/boosters/a_booster.h"
+#include "puzzle/boosters/booster_assistant.h"
+#include "puzzle/ui/boosters/booster_button.h"
+#include "puzzle/ui/boosters/booster_confirm_panel.h"
+#include "puzzle/ui/boosters/booster_panel.h"
+#include "puzzle/ui/boosters/buy_booster_popup.h"
+#include "puzzle/ui/hud/info.h"
+#include "puzzle/ui/tutorial/dialogue.h"
 
 namespace ember::playtest {
 namespace {
@@ -43,6 +52,56 @@ bool PreLevelBoosterChosen() {
 }
 constexpr int kMostPlayTaps = 3;
 constexpr double kPatienceForTheLevel = 10;
+
+/// One waiting board in this many is given a booster instead of a swap, while the game allows it.
+constexpr int kBoosterOdds = 6;
+constexpr int kMostBoostersPerGame = 2;
+/// One booster in this many is cancelled while it waits for its target.
+constexpr int kCancelOdds = 5;
+/// Seeds of two levels never meet while a level has fewer games than this.
+constexpr int kSeedsPerLevel = 100000;
+/// The level rule takes the booster up at its next waiting step, and a booster listens to the board a little later.
+constexpr double kBoosterPatience = 5;
+constexpr double kBoosterListenSeconds = 0.5;
+constexpr double kBoosterTapSeconds = 0.3;
+constexpr const char* kBuyBoosterPopup = "BuyBooster/Frame";
+constexpr const char* kBuyOneBooster = "BuyBooster/Frame/Body/Solo/Buy";
+constexpr const char* kCloseBuyBooster = "BuyBooster/Frame/Close";
+constexpr const char* kCancelBooster = "Boosters/Cancel/Close";
+
+RunTimeData* Hub() { return RunTimeData::SharedInstance(); }
+
+/// Whether a booster has been taken up by the level and waits for the player's target.
+bool BoosterWaitsForTarget() {
+  RunTimeData* hub = Hub();
+  if (!hub || !hub->BoosterAssistant || !hub->BoosterAssistant->CurrentLogic() || !hub->Info) return false;
+  const BoosterConfirmPanel* confirm = hub->Info->BoosterConfirm.Get();
+  return confirm && confirm->GetNode().IsActive();
+}
+
+/// The bar's buttons that a player could press now: shown, not held by a lesson, and their booster taught.
+std::vector<const BoosterButton*> PressableBoosters() {
+  std::vector<const BoosterButton*> pressable;
+  RunTimeData* hub = Hub();
+  const BoosterPanel* bar = hub && hub->BoosterAssistant ? hub->BoosterAssistant->BoosterPanel.Get() : nullptr;
+  if (!bar || !bar->IsActiveBoostersPanel() || *Dialogue::InteractiveGUI) return pressable;
+  for (const Ref<BoosterButton>& ref : bar->Buttons()) {
+    const BoosterButton* button = ref.Get();
+    if (!button || !button->GetNode().IsActive() || !button->Booster()) continue;
+    if (!button->Button || !button->Button->IsUsable() || !button->Info || !button->Info->IsUnlocked) continue;
+    pressable.push_back(button);
+  }
+  return pressable;
+}
+
+bool IsReachable(Vec2i cell) {
+  try {
+    (void)CellOnScreen(cell);
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
 
 void WaitForNode(Playthrough& game, std::string_view name) {
   if (!game.WaitFor([&] { return Scenes().FindNode(name) != nullptr; }, kScreenPatience)) {
@@ -100,6 +159,7 @@ void LevelBot::EnterTown() {
 }
 
 void LevelBot::StartLevel(int level, int clockMilliseconds) {
+  _luck.seed(static_cast<std::mt19937::result_type>(level * kSeedsPerLevel + clockMilliseconds));
   LetLivesComeBack(_game);
   Prefs().SetInt(M3Paths::TargetLevelPrefKey, level);
   OpenLevel(clockMilliseconds);
@@ -134,20 +194,25 @@ void LevelBot::OpenLevel(std::optional<int> clockMilliseconds) {
   ending = std::make_unique<LevelEnding>();
   _moves = 0;
   _refusedMoves = 0;
+  _boosters = 0;
 }
 
 GameResult LevelBot::PlayToTheEnd() {
   const double startedAt = GameTime::RealNow();
   std::string why;
   while (GameTime::RealNow() - startedAt < kLongestGameSeconds) {
-    if (!WaitWhileBusy(why)) return {.outcome = GameResult::Outcome::Stuck, .moves = _moves, .detail = why};
+    if (!WaitWhileBusy(why))
+      return {.outcome = GameResult::Outcome::Stuck, .moves = _moves, .boosters = _boosters, .detail = why};
     switch (State()) {
       case LevelState::Won:
-        return {.outcome = GameResult::Outcome::Won, .moves = _moves};
+        return {.outcome = GameResult::Outcome::Won, .moves = _moves, .boosters = _boosters};
       case LevelState::Lost:
-        return {.outcome = GameResult::Outcome::Lost, .moves = _moves};
+        return {.outcome = GameResult::Outcome::Lost, .moves = _moves, .boosters = _boosters};
       case LevelState::Absent:
-        return {.outcome = GameResult::Outcome::Stuck, .moves = _moves, .detail = "the level went away"};
+        return {.outcome = GameResult::Outcome::Stuck,
+                .moves = _moves,
+                .boosters = _boosters,
+                .detail = "the level went away"};
       default:
         break;
     }
@@ -156,6 +221,7 @@ GameResult LevelBot::PlayToTheEnd() {
       if (GameTime::RealNow() - waitingSince > kLongestMovelessSeconds) {
         return {.outcome = GameResult::Outcome::Stuck,
                 .moves = _moves,
+                .boosters = _boosters,
                 .detail = fmt::format("no move after {} s on\n{}", kLongestMovelessSeconds, DescribeBoard())};
       }
       _game.Tick();
@@ -164,6 +230,7 @@ GameResult LevelBot::PlayToTheEnd() {
   }
   return {.outcome = GameResult::Outcome::Stuck,
           .moves = _moves,
+          .boosters = _boosters,
           .detail = fmt::format("no end after {} s of play", kLongestGameSeconds)};
 }
 
@@ -211,6 +278,7 @@ std::optional<ChosenSwap> LevelBot::NextSwap() {
     _game.Wait(kBubbleTapSeconds);
     return std::nullopt;
   }
+  if (MaybeUseBooster()) return std::nullopt;
   std::optional<ChosenSwap> chosen =
       _refusedMoves < kRefusalsBeforeAskingTheGame ? ChooseSwap(ReadBoard(), ReadGoals()) : std::nullopt;
   if (!chosen) chosen = GameMove();
@@ -236,6 +304,67 @@ bool LevelBot::MakeAMove() {
   _moves += isTaken;
   return true;
 }
+
+bool LevelBot::MaybeUseBooster() {
+  if (!usesBoosters || _boosters >= kMostBoostersPerGame) return false;
+  const std::vector<const BoosterButton*> pressable = PressableBoosters();
+  if (pressable.empty() || Draw(kBoosterOdds) != 0) return false;
+  const BoosterButton& chosen = *pressable[static_cast<std::size_t>(Draw(static_cast<int>(pressable.size())))];
+  ++_boosters;
+  if (beforeEachMove) beforeEachMove();
+  UseBooster(chosen);
+  return true;
+}
+
+void LevelBot::UseBooster(const BoosterButton& button) {
+  _game.Tap(TouchPoint(button.GetNode()));
+  _game.Wait(kPopupSettleSeconds);
+  // An empty stock opens the offer; the bot takes one when it can pay for it.
+  if (const Node* offer = Scenes().FindNode(kBuyBoosterPopup)) {
+    const auto* popup = offer->Parent() ? offer->Parent()->Get<BuyBoosterPopup>() : nullptr;
+    if (!popup || Contexts::Coins() < popup->Price()) {
+      TapNode(_game, kCloseBuyBooster);
+      (void)_game.WaitFor([] { return !Scenes().FindNode(kBuyBoosterPopup); }, kScreenPatience);
+      return;
+    }
+    TapNode(_game, kBuyOneBooster);
+  }
+  if (!_game.WaitFor(BoosterWaitsForTarget, kBoosterPatience)) return;
+  _game.Wait(kBoosterListenSeconds);
+  if (Draw(kCancelOdds) == 0) {
+    TapNode(_game, kCancelBooster);
+    return;
+  }
+  for (const Vec2i& cell : ChooseBoosterTargets(button)) {
+    _game.Tap(CellOnScreen(cell));
+    _game.Wait(kBoosterTapSeconds);
+  }
+  // A booster that found no target it takes would hold the board; a player lets it go.
+  if (BoosterWaitsForTarget()) TapNode(_game, kCancelBooster);
+}
+
+std::vector<Vec2i> LevelBot::ChooseBoosterTargets(const BoosterButton& button) {
+  if (button.Booster()->Id() == BoosterData::GLOVE_BOOSTER) {
+    std::optional<ChosenSwap> swap = ChooseSwap(ReadBoard(), ReadGoals());
+    if (!swap) swap = GameMove();
+    if (swap && swap->from != swap->to && IsReachable(swap->from) && IsReachable(swap->to)) {
+      return {swap->from, swap->to};
+    }
+    return {};
+  }
+  const BoardSnapshot board = ReadBoard();
+  std::vector<Vec2i> cells;
+  for (int x = 0; x < BoardSnapshot::kSize; ++x) {
+    for (int y = 0; y < BoardSnapshot::kSize; ++y) {
+      const Vec2i cell{x, y};
+      if (board.At(cell).isActive && board.At(cell).color && IsReachable(cell)) cells.push_back(cell);
+    }
+  }
+  if (cells.empty()) return {};
+  return {cells[static_cast<std::size_t>(Draw(static_cast<int>(cells.size())))]};
+}
+
+int LevelBot::Draw(int count) { return static_cast<int>(_luck() % static_cast<std::mt19937::result_type>(count)); }
 
 void LevelBot::ClearBoosterTutorial() {
   WaitForNode(_game, kPlayButton);
