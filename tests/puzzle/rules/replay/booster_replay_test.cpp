@@ -18,6 +18,7 @@
 #include "puzzle/rules/random/m3_random.h"
 #include "puzzle/rules/replay/replay_data.h"
 #include "puzzle/rules/replay/replay_manager.h"
+#include "support/game/refilled_level.h"
 #include "support/game/town_test.h"
 
 namespace ember {
@@ -27,34 +28,10 @@ constexpr double kPatience = 60;
 
 /// The slingshot's lesson, as the level that unlocks it gives it: the dialogue lifts the booster's button above the
 /// dimmed board, the player presses it, and strikes the one cell that the lesson leaves open.
-constexpr const char* kLesson = R"({"$type": "LevelObject", "LevelInfo": {
-  "Name": "lesson",
-  "type": "puzzle/rules/MatchThreeSwapRule",
-  "bonus": "puzzle/rules/BombsBonus",
-  "movesCount": 20,
-  "colorsToGenerate": ["Red", "Green", "Blue", "Yellow"],
-  "LevelProbabilityInfo": {"Probabilities": [{"ChipName": "SimpleChip", "Probabilities": [0.25, 0.25, 0.25, 0.25, 0, 0, 0]}]},
-  "goals": [{"prefab": "puzzle/features/goals/color_collection_goal",
-             "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 500}]}],
-  "extensions": [{"prefab": "puzzle/tutorial/Dialogue", "parameters": [{"name": "actions", "Text":
-    "<dialogue><ActionDialog text_token=\"sling_intro\" indexBoosterUse=\"1\" disactive_black_per_hide=\"0\" align=\"1\"/><ActionLimitInteraction slots=\"(4, 3)\"/><ActionDialog text_token=\"sling_use\" wait_booster_action=\"1\" align=\"1\"/><ActionLimitInteraction disable=\"1\"/></dialogue>"}]}],
-  "board": ["ggggggg", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc"],
-  "legend": {
-    "c": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]}],
-    "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]},
-          {"name": "SlotGenerator", "type": "Modifier"}]}}})";
-
-constexpr const char* kPlain = R"({"$type": "LevelObject", "LevelInfo": {
-  "Name": "plain",
-  "type": "puzzle/rules/MatchThreeSwapRule",
-  "bonus": "puzzle/rules/BombsBonus",
-  "movesCount": 20,
-  "colorsToGenerate": ["Red", "Green", "Blue"],
-  "LevelProbabilityInfo": {"Probabilities": [{"ChipName": "SimpleChip", "Probabilities": [0.33, 0.33, 0.33, 0, 0, 0, 0]}]},
-  "goals": [{"prefab": "puzzle/features/goals/color_collection_goal",
-             "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 500}]}],
-  "board": ["ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc"],
-  "legend": {"c": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]}]}}})";
+constexpr const char* kLessonDialogue =
+    R"([{"prefab": "puzzle/tutorial/Dialogue", "parameters": [{"name": "actions", "Text":
+  "<dialogue><ActionDialog text_token=\"sling_intro\" indexBoosterUse=\"1\" disactive_black_per_hide=\"0\" align=\"1\"/><ActionLimitInteraction slots=\"(4, 3)\"/><ActionDialog text_token=\"sling_use\" wait_booster_action=\"1\" align=\"1\"/><ActionLimitInteraction disable=\"1\"/></dialogue>"}]}])";
+constexpr int kMoves = 20;
 
 /// The puzzle scene teaches the slingshot on level 4.
 constexpr const char* kCatalogue = R"({"$type": "LevelsAssetDecompose", "Levels": [
@@ -78,8 +55,8 @@ class BoosterReplay : public TownTest {
  public:
   BoosterReplay() {
     AddResource("config/LevelsAssetDecompose.json", kCatalogue);
-    AddResource("Level_Assets/lesson.json", kLesson);
-    AddResource("Level_Assets/plain.json", kPlain);
+    AddResource("Level_Assets/lesson.json", RefilledLevel("lesson", kMoves, kLessonDialogue));
+    AddResource("Level_Assets/plain.json", RefilledLevel("plain", kMoves));
   }
 
   static RunTimeData& Hub() { return *RunTimeData::SharedInstance(); }
