@@ -1,24 +1,27 @@
 #include "platform/renderer.h"
 
+#include <algorithm>
+
 namespace ember {
 
 bool HasReducedCopies(const TextureLayout& layout) {
   return layout.isReducible && layout.format == TexelFormat::Rgba && layout.size % (1 << kMostReductions) == Vec2i(0);
 }
 
-int ReducedCopyRow(Vec2i size, int reduction) {
-  int row = 0;
-  for (int halved = 0; halved < reduction; ++halved) row += size.y / (1 << halved) + kReducedCopyGap;
-  return row;
+Vec2i ReducedCopyCorner(Vec2i size, int reduction) {
+  if (reduction == 0) return {0, 0};
+  const int row = size.y + kReducedCopyGap;
+  return reduction == 1 ? Vec2i(0, row) : Vec2i(size.x / 2 + kReducedCopyGap, row);
 }
 
 Vec2i WithReducedCopies(Vec2i size) {
-  return {size.x, ReducedCopyRow(size, kMostReductions) + size.y / (1 << kMostReductions)};
+  const Vec2i quarter = ReducedCopyCorner(size, kMostReductions) + size / (1 << kMostReductions);
+  return {std::max(size.x, quarter.x), ReducedCopyCorner(size, 1).y + size.y / 2};
 }
 
 Rect ReducedCopyArea(Vec2i size, int reduction) {
   const Vec2 whole(WithReducedCopies(size));
-  const Vec2 corner(0, static_cast<float>(ReducedCopyRow(size, reduction)));
+  const Vec2 corner(ReducedCopyCorner(size, reduction));
   return {corner / whole, (corner + Vec2(size / (1 << reduction))) / whole};
 }
 

@@ -39,14 +39,14 @@ struct TextureLayout {
 
 /// A reducible texture keeps its copies below itself in the same texture, so that drawing a copy is a matter of
 /// texture coordinates and can share a draw call with the texture itself: the half size copy below it and the quarter
-/// size one below that, each after a gap of clear texels.
+/// size one beside that, each after a gap of clear texels.
 bool HasReducedCopies(const TextureLayout& layout);
 /// Clear texels above each copy and on its right, so that smooth sampling at the edge of one never reaches another.
 constexpr int kReducedCopyGap = 4;
 /// The size of the whole texture, copies included.
 Vec2i WithReducedCopies(Vec2i size);
-/// The first row of the copy halved `reduction` times; 0 is the texture itself.
-int ReducedCopyRow(Vec2i size, int reduction);
+/// The first texel of the copy halved `reduction` times; 0 is the texture itself.
+Vec2i ReducedCopyCorner(Vec2i size, int reduction);
 /// Where that copy lies, in shares of the whole texture.
 Rect ReducedCopyArea(Vec2i size, int reduction);
 

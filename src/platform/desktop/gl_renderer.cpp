@@ -112,22 +112,26 @@ GLuint NewTexture(Vec2i size, TexelFormat format) {
   return name;
 }
 
-/// Fills the rows below the bound texture with its half and quarter size copies, and clears the gaps. A driver without
-/// a GPU takes longer to set up `glGenerateMipmap` than this takes for all pages.
+/// Fills the rows below the bound texture with its half and quarter size copies, on clear texels. A driver without a
+/// GPU takes longer to set up `glGenerateMipmap` than this takes for all pages.
 void UploadReducedCopies(Vec2i size, std::span<const std::uint8_t> texels) {
   constexpr int kChannels = BytesPerTexel(TexelFormat::Rgba);
-  const std::vector<std::uint8_t> clear(std::size_t{kChannels} * kReducedCopyGap * std::max(size.x, size.y), 0);
+  constexpr int kRowsCleared = 64;
+  const Vec2i whole = WithReducedCopies(size);
+  const std::vector<std::uint8_t> clear(std::size_t{kChannels} * whole.x * kRowsCleared, 0);
+  for (int row = size.y; row < whole.y; row += kRowsCleared) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, whole.x, std::min(kRowsCleared, whole.y - row), GL_RGBA, GL_UNSIGNED_BYTE,
+                    clear.data());
+  }
+
   std::vector<std::uint8_t> reduced;
   for (int reduction = 1; reduction <= kMostReductions; ++reduction) {
     reduced = Halved(size / (1 << (reduction - 1)), texels);
     texels = reduced;
+    const Vec2i corner = ReducedCopyCorner(size, reduction);
     const Vec2i copySize = size / (1 << reduction);
-    const int firstRow = ReducedCopyRow(size, reduction);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow - kReducedCopyGap, size.x, kReducedCopyGap, GL_RGBA, GL_UNSIGNED_BYTE,
-                    clear.data());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, copySize.x, firstRow, kReducedCopyGap, copySize.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    clear.data());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, copySize.x, copySize.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, copySize.x, copySize.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    texels.data());
   }
 }
 
