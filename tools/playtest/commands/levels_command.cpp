@@ -16,6 +16,8 @@ struct LevelsOptions {
   /// None: the last level that the game ships.
   int to = 0;
   int seeds = 10;
+  /// Win rates are a level's own, without boosters, unless asked for.
+  bool usesBoosters = false;
   /// Levels are reached from a free town.
   GameOptions game{.leavesStoryOut = true};
 };
@@ -38,7 +40,7 @@ int ClockMillisecondOf(int game) {
 Verdict PlayLevels(const LevelsOptions& options) {
   Playthrough game(options.game);
   LevelBot bot(game);
-  bot.usesBoosters = true;
+  bot.usesBoosters = options.usesBoosters;
   std::map<int, LevelTally> tallies;
   for (int level = options.from; level <= options.to; ++level) {
     LevelTally& tally = tallies[level];
@@ -97,6 +99,7 @@ CommandRun SetUpLevels(CLI::App& command) {
   command.add_option("--to", options->to, "The last level (default: the last that the game ships)")
       ->check(CLI::PositiveNumber);
   command.add_option("--seeds", options->seeds, "Games on each level (default: 10)")->check(CLI::PositiveNumber);
+  command.add_flag("--boosters", options->usesBoosters, "Let the bot use the booster bar now and then");
   AddGameOptions(command, options->game);
   return [options] {
     if (options->to == 0) options->to = LastShippedLevel(options->game);
