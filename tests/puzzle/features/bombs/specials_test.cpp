@@ -22,8 +22,9 @@ class Specials : public BoardTest {
          {"features/bombs/simple_chip", "features/bombs/simple_bomb", "features/bombs/horizontal_bomb",
           "features/bombs/airplane", "features/bombs/riddle_bomb", "features/bombs/effects/puzzle_effect",
           "features/bombs/effects/explosion_rocket", "features/bombs/effects/airplane_target",
-          "rules/mixes/big_explosion_mix", "rules/mixes/big_blast", "rules/mixes/cross_mix",
-          "rules/mixes/kill_everything_mix", "rules/mixes/mixable_chip_mix"}) {
+          "features/bombs/effects/line_flash", "features/bombs/effects/line_rocket",
+          "features/bombs/effects/line_start", "rules/mixes/big_explosion_mix", "rules/mixes/big_blast",
+          "rules/mixes/cross_mix", "rules/mixes/kill_everything_mix", "rules/mixes/mixable_chip_mix"}) {
       Catalogue().AllItems.push_back({TemplateRef<>(std::string("puzzle/") + name), ""});
     }
     Catalogue().Initialize();
@@ -128,6 +129,20 @@ TEST_F(Specials, ACrossOfRocketsClaimsAStoneOnceAndStopsAtIt) {
   EXPECT_EQ(mix.StoppersInfo().at(Side::Right).MainLineSlot.Get(), &At(7, 0));
   mix.CheckForStoppers();
   EXPECT_EQ(mix.StoppersInfo().at(Side::Right).MainLineSlot.Get(), nullptr) << "a claimed stone stops no other line";
+}
+
+TEST_F(Specials, ACrossOfRocketsHitsOutwardAndNothingBeyondItsStone) {
+  MakeGrid(9, 1);
+  for (int x = 0; x < 7; ++x) Place<TestChip>(x, 0);
+  Place<StoneChip>(7, 0);
+  TestChip& behind = Place<TestChip>(8, 0);
+  auto& mix = *Catalogue().Emit<CrossExplosionMix>("CrossMix");
+  mix.Prepare(Vec2i(4, 0));
+  mix.Activate();
+  Wait(1);
+  // Right is walked before Left at each distance; the right line ends on the stone.
+  EXPECT_EQ(attacked, (std::vector<Vec2i>{{4, 0}, {5, 0}, {3, 0}, {6, 0}, {2, 0}, {7, 0}, {1, 0}, {0, 0}}));
+  EXPECT_EQ(At(8, 0).Chip(), &behind) << "the chip behind the stone stays";
 }
 
 }  // namespace
