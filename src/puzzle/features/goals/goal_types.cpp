@@ -1,11 +1,12 @@
 #include "puzzle/features/goals/goal_types.h"
 
 #include "engine/data/record.h"
+#include "puzzle/features/goals/collection_goal.h"
 #include "puzzle/features/goals/color_collection_goal.h"
 #include "puzzle/features/goals/target_counter_color.h"
 
 namespace ember {
 
-void RegisterGoalTypes(TypeRegistry& types) { types.Add<ColorCollectionGoal, TargetCounterColor>(); }
+void RegisterGoalTypes(TypeRegistry& types) { types.Add<ColorCollectionGoal, CollectionGoal, TargetCounterColor>(); }
 
 }  // namespace ember
