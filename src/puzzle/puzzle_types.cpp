@@ -5,6 +5,7 @@
 #include "puzzle/board/session/session_types.h"
 #include "puzzle/boosters/booster_types.h"
 #include "puzzle/boosters/character/character_booster_types.h"
+#include "puzzle/features/blockers/blocker_types.h"
 #include "puzzle/features/bombs/bomb_types.h"
 #include "puzzle/features/generation/generation_types.h"
 #include "puzzle/features/goals/goal_types.h"
@@ -27,6 +28,7 @@ void RegisterPuzzleTypes(TypeRegistry& types) {
   RegisterMixTypes(types);
   RegisterReplayTypes(types);
   RegisterBombTypes(types);
+  RegisterBlockerTypes(types);
   RegisterGenerationTypes(types);
   RegisterGoalTypes(types);
   RegisterPuzzleUiTypes(types);

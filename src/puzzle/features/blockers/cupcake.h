@@ -1,6 +1,9 @@
-/// The layered cupcake chip, which a cupcake collection goal counts. Declared here with what its spawner asks of it.
+/// A coloured chip with layers. It falls, is swapped and joins the matches of its colour like any chip, but each hit
+/// takes off one layer only, and the hit on its last layer destroys it. The level places cupcakes, or a cupcake spawner
+/// drops them, and a collection goal may count them.
 ///
-/// TODO(#8): the cupcake itself: its hits and layers, its looks per layer and its place in the collection goals.
+/// Its look per layer count is a state of its effect animator: the level's count is played as a state, and each lost
+/// layer fires the animator's trigger, whose transitions lead to the next state down.
 #pragma once
 
 #include <string>
@@ -11,14 +14,48 @@
 
 namespace ember {
 
+class ParticleEmitter;
 class StateAnimator;
 
-class Cupcake : public AChip, public IColored, public ILayered {
+class Cupcake final : public AChip, public ILayered, public IColored, public IDestroyable, public INeedToBeSetup {
  public:
+  static constexpr std::string_view kLayerKey = "layer";
+
+  /// Crumbs, on every lost layer.
+  Ref<ParticleEmitter> Effect;
   /// Plays the state of each layer count.
   Ref<StateAnimator> EffectAnimator;
+  /// Fired on `EffectAnimator` on every lost layer.
+  std::string EffectTriggerName;
   /// Entry i is the state that shows i + 1 layers.
   std::vector<std::string> LayerStateNames;
+
+  int Layer() const override { return _layer; }
+  void SetLayer(int layer) override { _layer = layer; }
+  int GetLayerCount() const override { return static_cast<int>(LayerStateNames.size()); }
+  /// Crumbs, a sound and the trigger that takes its look one layer down.
+  void OnChangeLayer(int layer) override;
+
+  ItemColor Color() const override { return _color; }
+  void SetColor(ItemColor color) override { _color = color; }
+  bool WasPainted() const override { return _wasPainted; }
+  void SetWasPainted(bool wasPainted) override { _wasPainted = wasPainted; }
+
+  /// Reads "layer" and "color"; a count that the cupcake has no look for is brought into its range.
+  void ApplyContentSettings(Slot& slot, const SlotContent& info) override;
+  /// Jumps to the look of `layer` layers, as far as the cupcake has looks.
+  void ShowLayerState(int layer);
+  Routine Destroying() override;
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  void OnKill() override;
+
+ private:
+  int _layer = 1;
+  ItemColor _color = ItemColor::Unknown;
+  bool _wasPainted = false;
 };
 
 }  // namespace ember

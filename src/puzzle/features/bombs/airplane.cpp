@@ -296,11 +296,10 @@ Routine Airplane::EmitBomb(Ref<Slot> slotRef, Ref<Node> bombReference) {
     if (ASlotContent* back =
             kept ? FieldAssistant().Add(kept, &slot, isColored ? keptColor : ItemColor::Unknown, false) : nullptr) {
       if (auto* cupcake = dynamic_cast<Cupcake*>(back); cupcake && keptLayer) {
-        // The cupcake keeps the colour it had, not its template's. TODO(#8): seen on a board once cupcakes can be
-        // placed and hit; until then nothing makes one here.
+        // The cupcake keeps the colour it had, not its template's, and the look of the layers it had.
         ASlotContent::Repaint(*cupcake, keptColor);
         cupcake->SetLayer(*keptLayer);
-        cupcake->OnChangeLayer(*keptLayer);
+        cupcake->ShowLayerState(*keptLayer);
       }
       if (back->Animator) back->Animator->Play(kAwake);
     }

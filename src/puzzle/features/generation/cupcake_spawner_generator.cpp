@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/animation/clips/state_animator.h"
 #include "engine/core/engine_log.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/level/level_assistant.h"
@@ -66,12 +65,8 @@ void CupcakeSpawnerGenerator::Generate(bool giveChanceNext) {
 
 void CupcakeSpawnerGenerator::Finish(Cupcake& cupcake) {
   SetRandomLayers(cupcake, _layers, GetSlot());
-  const std::vector<std::string>& states = cupcake.LayerStateNames;
-  if (!states.empty() && cupcake.EffectAnimator) {
-    // The count comes from the level's data, which may ask for more layers than the cupcake has looks for.
-    const int layers = std::clamp(cupcake.Layer(), 1, static_cast<int>(states.size()));
-    cupcake.EffectAnimator->Play(states[static_cast<std::size_t>(layers - 1)]);
-  }
+  // The count comes from the level's data, which may ask for more layers than the cupcake has looks for.
+  cupcake.ShowLayerState(cupcake.Layer());
   const SessionInfo* session = Current();
   const int colors = session ? static_cast<int>(session->ColorMask.size()) : 0;
   if (colors > 0) ASlotContent::Repaint(cupcake, static_cast<ItemColor>(M3Random::Range(0, colors)));

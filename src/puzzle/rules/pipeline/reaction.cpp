@@ -1,6 +1,7 @@
 #include "puzzle/rules/pipeline/reaction.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/engine_log.h"
 #include "engine/core/type_name.h"
@@ -11,6 +12,7 @@
 #include "puzzle/board/match3_root.h"
 #include "puzzle/board/pool/content.h"
 #include "puzzle/board/slots/slot.h"
+#include "puzzle/features/blockers/cupcake.h"
 #include "puzzle/features/bombs/simple_bomb.h"
 
 namespace ember {
@@ -67,18 +69,27 @@ void Reaction::CorrectlyPlaceBooster(Slot& slot, ASlotContent& bombReference) {
     return true;
   };
 
-  // TODO(#8): a cupcake on the cell is kept too, with its layer, once cupcakes exist.
-  if (!dynamic_cast<ABlock*>(slot.CurrentContent())) {
+  auto* cupcake = dynamic_cast<Cupcake*>(slot.CurrentContent());
+  if (!dynamic_cast<ABlock*>(slot.CurrentContent()) && !cupcake) {
     fire(field.Add(&bombReference, &slot, ItemColor::Unknown, true));
     return;
   }
 
-  // The chip under the block makes way for the bomb, and a like one takes its place again.
+  // The chip under the block, or the cupcake, makes way for the bomb, and a like one takes its place again.
   AChip* reference = slot.Chip() ? Match3Root->Content().GetPrefab<AChip>(slot.Chip()->GetNode().name) : nullptr;
   ItemColor restored = ItemColor::Unknown;
   if (reference && reference->Colored()) restored = slot.Color();
-  if (!fire(field.Add(&bombReference, &slot, ItemColor::Unknown, true)) || !reference) return;
+  std::optional<int> cupcakeLayer;
+  if (cupcake && dynamic_cast<Cupcake*>(reference)) {
+    cupcakeLayer = cupcake->Layer();
+    cupcake->Kill();
+  }
+  if (!fire(field.Add(&bombReference, &slot, ItemColor::Unknown, !cupcakeLayer)) || !reference) return;
   ASlotContent* again = field.Add(reference, &slot, restored, false);
+  if (auto* back = dynamic_cast<Cupcake*>(again); back && cupcakeLayer) {
+    back->SetLayer(*cupcakeLayer);
+    back->ShowLayerState(*cupcakeLayer);
+  }
   if (again && again->Animator) again->Animator->ResetAnimation("Awake");
 }
 

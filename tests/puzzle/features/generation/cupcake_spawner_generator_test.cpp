@@ -12,30 +12,14 @@
 namespace ember {
 namespace {
 
-class TestCupcake final : public Cupcake {
- public:
-  ItemColor Color() const override { return _color; }
-  void SetColor(ItemColor color) override { _color = color; }
-  bool WasPainted() const override { return true; }
-  void SetWasPainted(bool /*wasPainted*/) override {}
-  int Layer() const override { return _layer; }
-  void SetLayer(int layer) override { _layer = layer; }
-  int GetLayerCount() const override { return 3; }
-  void OnChangeLayer(int /*layer*/) override {}
-
- private:
-  ItemColor _color = ItemColor::Red;
-  int _layer = 1;
-};
-
 class CupcakeSpawners : public BoardTest {
  public:
   CupcakeSpawners() {
-    Service<TypeRegistry>().Add<TestCupcake>();
-    AddResource("templates/test_cupcakes/TestCupcake.json", R"({"behaviours": {"TestCupcake": {}}})");
+    AddResource("templates/test_cupcakes/Cupcake.json",
+                R"({"behaviours": {"Cupcake": {"LayerStateNames": ["Layer1", "Layer2", "Layer3"]}}})");
     AddResource("templates/test_cupcakes/CupcakeSpawnerGenerator.json",
                 R"({"behaviours": {"CupcakeSpawnerGenerator": {}}})");
-    for (const char* item : {"test_cupcakes/TestCupcake", "test_cupcakes/CupcakeSpawnerGenerator",
+    for (const char* item : {"test_cupcakes/Cupcake", "test_cupcakes/CupcakeSpawnerGenerator",
                              "puzzle/features/generation/slot_generator"}) {
       Catalogue().AllItems.push_back({TemplateRef<>(item), ""});
     }
@@ -59,7 +43,7 @@ class CupcakeSpawners : public BoardTest {
 
   /// Ten cupcakes, the default cap, in the bottom rows.
   void FillToTheCap() {
-    for (int i = 0; i < 10; ++i) Place<TestCupcake>(i % 9, i / 9);
+    for (int i = 0; i < 10; ++i) Place<Cupcake>(i % 9, i / 9);
   }
 
  private:
@@ -68,7 +52,7 @@ class CupcakeSpawners : public BoardTest {
 
 TEST_F(CupcakeSpawners, FillTheirCellWithCupcakesBelowTheCap) {
   GeneratorAt<CupcakeSpawnerGenerator>(4, 2).Generate(false);
-  auto* cupcake = dynamic_cast<TestCupcake*>(At(4, 2).Chip());
+  auto* cupcake = dynamic_cast<Cupcake*>(At(4, 2).Chip());
   ASSERT_NE(cupcake, nullptr);
   EXPECT_EQ(cupcake->Layer(), 2);
   EXPECT_FALSE(cupcake->FirstMove);

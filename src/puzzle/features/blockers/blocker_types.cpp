@@ -1,0 +1,10 @@
+#include "puzzle/features/blockers/blocker_types.h"
+
+#include "engine/data/record.h"
+#include "puzzle/features/blockers/cupcake.h"
+
+namespace ember {
+
+void RegisterBlockerTypes(TypeRegistry& types) { types.Add<Cupcake>(); }
+
+}  // namespace ember
