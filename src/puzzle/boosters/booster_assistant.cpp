@@ -33,7 +33,11 @@ Routine BoosterAssistant::Run(Ref<BoosterButton> button) {
     _currentLogic = nullptr;
   }
   Project::OnBoosterActivated->Raise();
-  if (!button || !button->Prefab) co_return;
+  if (!button || !button->Prefab) {
+    // Nothing ran, so the rule goes back to waiting for the player.
+    LastBoosterWasCanceled = true;
+    co_return;
+  }
 
   // The catalogue makes it, so that it has the hub; a booster that is not in the catalogue is a mistake of the scene.
   const std::string& name = button->Prefab.Root().name;

@@ -12,6 +12,7 @@
 #include "puzzle/boosters/prelevel/two_airplanes_presession_booster_reaction.h"
 #include "puzzle/boosters/replace_booster.h"
 #include "puzzle/boosters/riddle_booster.h"
+#include "puzzle/boosters/self_destroy.h"
 #include "puzzle/boosters/slingshot_booster.h"
 #include "puzzle/boosters/zivaver_booster.h"
 #include "puzzle/boosters/zivedu_booster.h"
@@ -28,7 +29,7 @@
 namespace ember {
 
 void RegisterBoosterTypes(TypeRegistry& types) {
-  types.Add<BoosterAssistant, Match3Targets>();
+  types.Add<BoosterAssistant, Match3Targets, SelfDestroy>();
   types.Add<SlingshotBooster, ZivaverBooster, GloveBooster, ReplaceBooster, FireworkBooster, ZiveduBooster,
             RiddleBooster, ExtraMovesBooster>();
   types

@@ -15,6 +15,7 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/boosters/booster_assistant.h"
+#include "puzzle/boosters/self_destroy.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/ui/boosters/booster_button.h"
 #include "support/game/town_test.h"
@@ -204,6 +205,15 @@ TEST_F(BoosterRuns, TheGloveSwapsTwoChipsAndATutorialListOfOneCellRefusesTheRest
   ASSERT_NO_FATAL_FAILURE(AwaitEnd());
   EXPECT_EQ(Stock("GloveBooster"), 1) << "one of the two was used";
   EXPECT_EQ(Runner().boostersUsageOnLvlInfo.at("Glove"), 1);
+}
+
+TEST_F(BoosterRuns, TheSlingshotsBurstClearsItselfAway) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(2));
+  ASSERT_NO_FATAL_FAILURE(Arm("SlingshotBooster"));
+  Hub().ControlAssistant->SimulateClick(SomePlainCell());
+  ASSERT_TRUE(WaitFor([] { return Scenes().FindFirst<SelfDestroy>() != nullptr; }, 5)) << "the stone never landed";
+  EXPECT_TRUE(WaitFor([] { return Scenes().FindFirst<SelfDestroy>() == nullptr; }, 5)) << "the burst stays for good";
+  ASSERT_NO_FATAL_FAILURE(AwaitEnd());
 }
 
 TEST_F(BoosterRuns, AReplaceOnALevelOfOneColourEndsUnspent) { ExpectReplaceUnspentOn(3); }
