@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ecs/contexts/player_data_context.h"
+#include "engine/core/type_name.h"
 #include "persistence/boosters/booster_data.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/item_color.h"
@@ -214,6 +215,25 @@ TEST_F(BoosterRuns, TheSlingshotsBurstClearsItselfAway) {
   ASSERT_TRUE(WaitFor([] { return Scenes().FindFirst<SelfDestroy>() != nullptr; }, 5)) << "the stone never landed";
   EXPECT_TRUE(WaitFor([] { return Scenes().FindFirst<SelfDestroy>() == nullptr; }, 5)) << "the burst stays for good";
   ASSERT_NO_FATAL_FAILURE(AwaitEnd());
+}
+
+TEST_F(BoosterRuns, TheZivaverSetsOffACrossOnTheTappedCellAndBooksOneUse) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(2));
+  std::vector<std::optional<Vec2i>> crosses;
+  Lifetime listening;
+  Project::BeforeExplosion->Add(&listening, [&](ASlotContent* content, const Project::Slots&, std::optional<Vec2i> at) {
+    if (content && TypeName(typeid(*content)) == "CrossBomb") crosses.push_back(at);
+  });
+  const Vec2i cell = SomePlainCell();
+  ASSERT_NO_FATAL_FAILURE(Arm("ZivaverBooster"));
+  const int stock = Stock("ZivaverBooster");
+  Hub().ControlAssistant->SimulateClick(cell);
+  ASSERT_NO_FATAL_FAILURE(AwaitEnd());
+  ASSERT_FALSE(crosses.empty()) << "no cross went off";
+  EXPECT_EQ(crosses.front(), std::optional<Vec2i>(cell));
+  EXPECT_EQ(Stock("ZivaverBooster"), stock - 1);
+  EXPECT_EQ(Runner().boostersUsageOnLvlInfo.at("Zivaver"), 1);
+  EXPECT_FALSE(Runner().LastBoosterWasCanceled);
 }
 
 TEST_F(BoosterRuns, AReplaceOnALevelOfOneColourEndsUnspent) { ExpectReplaceUnspentOn(3); }
