@@ -2,9 +2,13 @@
 
 #include "engine/data/record.h"
 #include "puzzle/features/blockers/cupcake.h"
+#include "puzzle/features/blockers/glass.h"
 
 namespace ember {
 
-void RegisterBlockerTypes(TypeRegistry& types) { types.Add<Cupcake>(); }
+void RegisterBlockerTypes(TypeRegistry& types) {
+  types.Add<Cupcake>();
+  types.Add<Glass>();
+}
 
 }  // namespace ember
