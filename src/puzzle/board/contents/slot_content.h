@@ -99,6 +99,8 @@ class ASlotContent : public ALiveContent, public ISounded, public IAnimated {
   /// The cell first, then the further cells of a larger content.
   std::vector<Vec2i> GetPositions() const;
   void AddRectangularPosition(Vec2i position) { _rectangularPositions.push_back(position); }
+  /// For a content that shrinks: it no longer covers that further cell.
+  void RemoveRectangularPosition(Vec2i position) { std::erase(_rectangularPositions, position); }
 
   std::vector<std::string> GetAnimationNames() const override;
   std::vector<std::string> GetSoundNames() const override;
