@@ -1,14 +1,18 @@
 #include "puzzle/features/blockers/blocker_types.h"
 
 #include "engine/data/record.h"
+#include "puzzle/features/blockers/basket.h"
 #include "puzzle/features/blockers/cupcake.h"
 #include "puzzle/features/blockers/curtain.h"
 #include "puzzle/features/blockers/glass.h"
+#include "puzzle/features/blockers/item_flying_to_goal.h"
+#include "puzzle/features/blockers/magic_hat.h"
 
 namespace ember {
 
 void RegisterBlockerTypes(TypeRegistry& types) {
   types.Add<Cupcake>();
+  types.Add<Basket, Nail, MagicHat, MagicCandy>();
   types.Add<Curtain, CurtainExtension, Glass>();
 }
 

@@ -16,7 +16,6 @@ void RegisterBombTypes(TypeRegistry& types) {
   types.Add<SimpleChip, SimpleBomb>();
   types.Add<CrossBomb, HorizontalBomb, VerticalBomb, DiagonalCrossBomb>();
   types.Add<Airplane, SmartTargetSelector, RiddleBomb, PuzzleEffect, OneButterflyBehaviour>();
-  // TODO(#8): the nail, the item that a basket lets fly to the basket goal, comes with the baskets' flying items.
 }
 
 }  // namespace ember

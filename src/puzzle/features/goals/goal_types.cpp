@@ -1,12 +1,17 @@
 #include "puzzle/features/goals/goal_types.h"
 
 #include "engine/data/record.h"
+#include "puzzle/features/goals/basket_goal.h"
 #include "puzzle/features/goals/collection_goal.h"
 #include "puzzle/features/goals/color_collection_goal.h"
+#include "puzzle/features/goals/magic_hat_goal.h"
 #include "puzzle/features/goals/target_counter_color.h"
 
 namespace ember {
 
-void RegisterGoalTypes(TypeRegistry& types) { types.Add<ColorCollectionGoal, CollectionGoal, TargetCounterColor>(); }
+void RegisterGoalTypes(TypeRegistry& types) {
+  types.Add<ColorCollectionGoal, CollectionGoal, TargetCounterColor>();
+  types.Add<BasketGoal, MagicHatGoal>();
+}
 
 }  // namespace ember

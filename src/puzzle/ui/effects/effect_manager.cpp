@@ -19,7 +19,7 @@ void EffectManager::ShowScore(Vec3 position, int score, ItemColor color, float s
 
 void EffectManager::Emit(Vec3 position, const std::string& score, ItemColor color, float scale) {
   if (!ShowPoints || !ScoreEffect) return;
-  ember::ScoreEffect* effect = Content().Emit<ember::ScoreEffect>(*ScoreEffect);
+  ember::ScoreEffect* effect = Content().Emit<ember::ScoreEffect>(&ScoreEffect.Root());
   if (!effect) return;
   Node& node = effect->GetNode();
   node.SetPosition(position);

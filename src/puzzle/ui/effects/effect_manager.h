@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/assets/asset_ref.h"
 #include "engine/core/math.h"
 #include "puzzle/board/item_color.h"
 #include "puzzle/board/match3_root.h"
@@ -13,8 +14,8 @@ class ScoreEffect;
 
 class EffectManager final : public Match3Root {
  public:
-  /// The floating number's template.
-  Ref<ember::ScoreEffect> ScoreEffect;
+  /// The floating number's template, one of the catalogue's.
+  TemplateRef<ember::ScoreEffect> ScoreEffect;
   bool ShowPoints = true;
 
   /// Nothing for a score below 1.

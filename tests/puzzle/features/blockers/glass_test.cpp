@@ -5,6 +5,7 @@
 #include "../../board/board_fixture.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/level/slot_settings.h"
+#include "puzzle/features/goals/a_level_goal.h"
 #include "puzzle/ui/effects/particle_effect.h"
 
 namespace ember {
@@ -13,7 +14,9 @@ namespace {
 class GlassTest : public BoardTest {
  public:
   GlassTest() {
-    for (const char* name : {"puzzle/features/blockers/glass", "puzzle/features/blockers/effects/glass_break"}) {
+    for (const char* name : {"puzzle/features/blockers/glass", "puzzle/features/blockers/effects/glass_break",
+                             "puzzle/features/goals/glass_goal", "puzzle/features/goals/stone_goal",
+                             "puzzle/features/goals/color_collection_goal"}) {
       Catalogue().AllItems.push_back({TemplateRef<>(name), ""});
     }
     Catalogue().Initialize();
@@ -116,6 +119,14 @@ TEST_F(GlassTest, APooledGlassListensOnlyInItsNewLife) {
   ASSERT_EQ(&again, &glass);
   BreakChipAbove();
   EXPECT_EQ(again.Layer(), 1) << "one layer for one chip: its old listener is gone";
+}
+
+TEST_F(GlassTest, OnlyAGoalThatCollectsGlassLetsItOntoTheBoard) {
+  const Glass& glass = Lay(1);
+  for (const auto& [goal, fits] :
+       {std::pair{"GlassGoal", true}, std::pair{"StoneGoal", false}, std::pair{"ColorCollectionGoal", false}}) {
+    EXPECT_EQ(glass.IsCompatibleWithGoal(*Catalogue().Emit<ALevelGoal>(goal)), fits) << goal;
+  }
 }
 
 }  // namespace
