@@ -7,6 +7,7 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/board/utils/utils.h"
+#include "puzzle/features/blockers/wall.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 
 namespace ember {
@@ -80,8 +81,7 @@ bool AbstractHitBehaviour::IsWallBetween(Vec2i position, const ASlotContent& con
   if (!cell || !theirs || cell == theirs) return false;
   for (const Side side : SideExtension::AllSides) {
     if (cell->NearSlot.Get(side) != theirs) continue;
-    // TODO(#8): `Wall::IsBlocking(*cell, side)`, once walls exist.
-    return false;
+    return Wall::IsBlocking(*cell, side);
   }
   return false;
 }

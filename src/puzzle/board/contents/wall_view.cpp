@@ -5,56 +5,60 @@
 #include "engine/animation/clips/state_animator.h"
 #include "engine/scene/scene_fields.h"
 #include "puzzle/board/animation/content_sound.h"
+#include "puzzle/board/run_time_data.h"
 #include "puzzle/board/slots/slot.h"
+#include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/features/blockers/wall.h"
 
 namespace ember {
 namespace {
 
 constexpr std::string_view kLayerDownSound = "LayerDown";
 
-void AddOnce(std::vector<Side>& sides, Side side) {
-  if (std::ranges::find(sides, side) == sides.end()) sides.push_back(side);
+/// The entry for `count`, clamped into the list.
+const std::string* EntryFor(const std::vector<std::string>& states, int count) {
+  if (states.empty()) return nullptr;
+  return &states[static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(states.size()) - 1))];
 }
 
 }  // namespace
 
 void WallView::SideDesc::Hit() {
-  if (StateAnimator* animator = Animator.Get()) animator->SetTrigger(Trigger);
+  StateAnimator* animator = Animator.Get();
+  if (!animator) return;
+  if (const std::string* state = EntryFor(HitStates, Layer)) {
+    animator->Play(*state);
+  } else {
+    animator->SetTrigger(Trigger);
+  }
 }
 
 void WallView::SideDesc::SetInstant(int layer) {
   Layer = layer;
-  if (LayerStates.empty()) return;
-  const std::size_t index = layer >= 1 ? std::min(static_cast<std::size_t>(layer - 1), LayerStates.size() - 1) : 0;
-  if (StateAnimator* animator = Animator.Get()) animator->Play(LayerStates[index]);
+  const std::string* state = EntryFor(LayerStates, layer);
+  if (StateAnimator* animator = Animator.Get(); animator && state) animator->Play(*state);
 }
 
 void WallView::SideDesc::Describe(Fields& fields) {
   fields("Animator", Animator);
   fields("Trigger", Trigger);
   fields("LayerStates", LayerStates);
+  fields("HitStates", HitStates);
   fields("Layer", Layer);
 }
 
 void WallView::Refresh() {
+  const ember::Slot* slot = Slot.Get();
+  const RunTimeData* hub = RunTimeData::SharedInstance();
+  const SlotManager* slots = hub ? hub->SlotManager.get() : nullptr;
   if (Vertical && Vertical->Layer > 0) {
     Vertical->SetInstant(Vertical->Layer);
-    LockSwapsAcross(Side::Left);
+    if (slot && slots) Wall::Lock(slots->AllActive, slot->Position, Side::Left);
   }
-  if (Horizontal && Horizontal->Layer >= 1) {
+  if (Horizontal && Horizontal->Layer > 0) {
     Horizontal->SetInstant(Horizontal->Layer);
-    LockSwapsAcross(Side::Bottom);
+    if (slot && slots) Wall::Lock(slots->AllActive, slot->Position, Side::Bottom);
   }
-}
-
-void WallView::LockSwapsAcross(Side side) {
-  // TODO(#8): `Wall::Lock`, once the wall extension exists; this is what it does.
-  ember::Slot* slot = Slot.Get();
-  if (!slot || !slot->IsActiveSlot) return;
-  ember::Slot* neighbour = (*slot)[side];
-  if (!neighbour || !neighbour->IsActiveSlot) return;
-  AddOnce(slot->BlockedForSwapSides, side);
-  AddOnce(neighbour->BlockedForSwapSides, SideExtension::OppositeSide(side));
 }
 
 void WallView::DecreaseWall(bool isVertical) {

@@ -1,6 +1,9 @@
 /// The view of the walls along a cell's left edge (`Vertical`) and bottom edge (`Horizontal`). A wall between a cell
 /// and its right neighbour is therefore that neighbour's vertical part, and one below a cell's top neighbour is that
 /// neighbour's horizontal part. A part blocks while it has a layer left.
+///
+/// Each part has a state for each count of layers, entry 0 for a fallen wall, and a hit state for each count, which
+/// plays the part breaking down to that count and then rests in its state.
 #pragma once
 
 #include <optional>
@@ -22,14 +25,17 @@ class WallView final : public Behaviour, public ISounded {
  public:
   struct SideDesc {
     Ref<StateAnimator> Animator;
-    /// Fired when the part is hit.
+    /// Fired when the part is hit and it has no hit state for its layers.
     std::string Trigger;
-    /// Entry i - 1 shows the part with i layers left.
+    /// Entry i shows the part with i layers left; a larger count shows the last entry, a smaller one the first.
     std::vector<std::string> LayerStates;
+    /// Entry i plays the part breaking down to i layers.
+    std::vector<std::string> HitStates;
     int Layer = 0;
 
+    /// Plays the hit that brought the part to its layers.
     void Hit();
-    /// Jumps to the state of `layer` (the first state below one layer).
+    /// Jumps to the state of `layer`.
     void SetInstant(int layer);
     void Describe(Fields& fields);
   };
@@ -53,8 +59,6 @@ class WallView final : public Behaviour, public ISounded {
  private:
   void OnEnable() override { Refresh(); }
   void OnStart() override;
-  /// Refuses swaps both ways across `side` of the cell when both cells are in play.
-  void LockSwapsAcross(Side side);
 };
 
 }  // namespace ember

@@ -7,6 +7,7 @@
 #include "puzzle/features/blockers/glass.h"
 #include "puzzle/features/blockers/item_flying_to_goal.h"
 #include "puzzle/features/blockers/magic_hat.h"
+#include "puzzle/features/blockers/wall.h"
 
 namespace ember {
 
@@ -14,6 +15,7 @@ void RegisterBlockerTypes(TypeRegistry& types) {
   types.Add<Cupcake>();
   types.Add<Basket, Nail, MagicHat, MagicCandy>();
   types.Add<Curtain, CurtainExtension, Glass>();
+  types.Add<Wall>();
 }
 
 }  // namespace ember

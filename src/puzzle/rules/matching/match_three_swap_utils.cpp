@@ -9,9 +9,11 @@
 #include "engine/core/run_local.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/contents/slot_content.h"
+#include "puzzle/board/contents/wall_view.h"
 #include "puzzle/board/item_color.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/features/blockers/wall.h"
 #include "puzzle/features/bombs/i_bomb.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 
@@ -282,9 +284,11 @@ void MatchThreeSwapUtils::FindActivationBySwap(PriorityQueue<Move>& moves, Slot&
   moves.Push(Move{slot.Position, neighbour->Position, kBombMovePotential, SingleChipSolution(slot.Chip())});
 }
 
-bool MatchThreeSwapUtils::CheckForWallOnPath(Slot& /*slot*/, Side /*side*/) {
-  // TODO(#8): walls arrive with the blockers; then a standing wall on the cell's lower edge (for `Top`) or left edge
-  // (for `Right`) closes the path.
+bool MatchThreeSwapUtils::CheckForWallOnPath(Slot& slot, Side side) {
+  const WallView* view = Wall::GetWallAt(slot);
+  if (!view) return false;
+  if (side == Side::Top) return view->Horizontal && view->Horizontal->Layer > 0;
+  if (side == Side::Right) return view->Vertical && view->Vertical->Layer > 0;
   return false;
 }
 

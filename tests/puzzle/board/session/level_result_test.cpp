@@ -2,6 +2,7 @@
 #include "ecs/player_data_components.h"
 #include "persistence/records/match3_result.h"
 #include "puzzle/board/level/level_design.h"
+#include "puzzle/board/level/levels_asset_decompose.h"
 #include "puzzle/board/session/m3_controller.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "support/game/town_test.h"
@@ -58,7 +59,8 @@ TEST_F(LevelResult, TheTownOffersTheRecordOfThePlayersLevelAndTheLastOnePastTheE
     int level;
     const char* name;
   };
-  for (const auto& [level, name] : {Case{1, "level_1"}, Case{10, "level_10"}, Case{50, "level_20"}}) {
+  const std::string last = LevelsAssetDecompose::BuiltIn().Levels.back().Name;
+  for (const auto& [level, name] : {Case{1, "level_1"}, Case{10, "level_10"}, Case{1000, last.c_str()}}) {
     Contexts::SetMatch3Level(level);
     const std::shared_ptr<const LevelDesign> design = M3Controller::GetCurrentDesign();
     ASSERT_NE(design, nullptr) << level;
