@@ -1,6 +1,7 @@
-/// The puzzle scene on a small level for the wall and block tests. The board is drawn as rows of text, the top row first:
-/// "r", "g", "b" and "y" are plain chips of those colours, "." no cell, and any other letter a cell whose contents
-/// the test's legend lists. Nothing refills the board, so a cleared cell stays empty unless a chip falls into it.
+/// The puzzle scene on a small level for the wall and block tests. The board is drawn as rows of text, the top row
+/// first: "r", "g", "b" and "y" are plain chips of those colours, "." no cell, and any other letter a cell whose
+/// contents the test's legend lists. Nothing refills the board, so a cleared cell stays empty unless a chip falls into
+/// it.
 ///
 ///     Start(SmallBoardLevel({"rgby", "gArb"}, R"("A": [{"name": "CrateBlock", "type": "Block", ...}])"));
 #pragma once
@@ -33,7 +34,8 @@ constexpr std::string_view kFarGoal =
 
 /// A level of the rows, with the legend's further keys, the level's extensions and its goals (JSON lists' insides).
 inline std::string SmallBoardLevel(const std::vector<std::string>& rows, std::string_view legend = {},
-                                std::string_view extensions = {}, std::string_view goals = kFarGoal, int moves = 20) {
+                                   std::string_view extensions = {}, std::string_view goals = kFarGoal,
+                                   int moves = 20) {
   std::string board;
   for (const std::string& row : rows) board += fmt::format("{}\"{}\"", board.empty() ? "" : ", ", row);
   return fmt::format(R"({{"$type": "LevelObject", "LevelInfo": {{

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "small_board_scene.h"
 #include "engine/animation/clips/state_animator.h"
 #include "puzzle/board/contents/wall_view.h"
 #include "puzzle/rules/matching/comparers.h"
 #include "puzzle/rules/matching/match_three_swap_utils.h"
 #include "puzzle/rules/matching/priority_queue.h"
+#include "small_board_scene.h"
 
 namespace ember {
 namespace {
