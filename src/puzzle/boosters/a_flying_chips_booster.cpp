@@ -54,8 +54,8 @@ Ref<Slot> AFlyingChipsBooster::TakeRandomTarget() {
   return target;
 }
 
-void AFlyingChipsBooster::Launch(AChip& chip, const Node* start, Slot& target) {
-  _flying.Launch(chip, start ? start->Position() : Vec3(0, 0, 0), target, Flight);
+void AFlyingChipsBooster::Launch(AChip& chip, const Node* start, Slot& target, Ref<AChip> replaced) {
+  _flying.Launch(chip, start ? start->Position() : Vec3(0, 0, 0), target, std::move(replaced), Flight);
 }
 
 void AFlyingChipsBooster::CollectTargets() {
@@ -85,6 +85,7 @@ void AFlyingChipsBooster::Describe(Fields& fields) {
   fields("Percent", Flight.Percent);
   fields("Power", Flight.Power);
   fields("FlyTime", Flight.FlyTime);
+  fields("FlyCurve", Flight.FlyCurve);
   fields("TrailEffect", Flight.TrailEffect);
   fields("HitEffect", Flight.HitEffect);
   fields("ForegroundLayer", Flight.ForegroundLayer);

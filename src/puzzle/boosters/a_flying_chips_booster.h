@@ -34,8 +34,9 @@ class AFlyingChipsBooster : public AMultipleUseBooster {
   bool HasTargets() const { return !_targets.empty(); }
   /// Draws one of the remaining targets and takes it out of the list. The drawn cell may be gone already.
   Ref<Slot> TakeRandomTarget();
-  /// Flies `chip` onto `target`, from `start` or from the origin without one.
-  void Launch(AChip& chip, const Node* start, Slot& target);
+  /// Flies `chip` onto `target`, from `start` or from the origin without one; on landing it takes the place of
+  /// `replaced`.
+  void Launch(AChip& chip, const Node* start, Slot& target, Ref<AChip> replaced);
 
  private:
   /// The cells in play with a plain chip of a real colour, neither blocked nor covered.

@@ -51,7 +51,7 @@ Routine FireworkBooster::Logic() {
   const ItemColor color = _slot->Color();
   std::erase_if(targets, [color](const Ref<Slot>& slot) { return !slot || slot->Color() != color; });
 
-  auto* rocket = rocketEffect ? Content().Emit<StrikeEffect>(rocketEffect.Root().name) : nullptr;
+  auto* rocket = rocketEffect ? Content().Emit<RocketEffect>(rocketEffect.Root().name) : nullptr;
   if (rocket) {
     const Vec3 camera = GameCamera().GetNode().Position();
     const float x = M3Random::Range(-kBurstSpread, kBurstSpread);

@@ -21,7 +21,7 @@ void SetLayer(AChip& chip, const std::string& layer) {
 
 }  // namespace
 
-void FlyingChips::Launch(AChip& chip, Vec3 start, Slot& target, const ChipFlight& flight) {
+void FlyingChips::Launch(AChip& chip, Vec3 start, Slot& target, Ref<AChip> replaced, const ChipFlight& flight) {
   Node& node = chip.GetNode();
   if (flight.TrailEffect) flight.TrailEffect.Instantiate(&node).name = kTrailName;
   SetLayer(chip, flight.ForegroundLayer);
@@ -32,9 +32,8 @@ void FlyingChips::Launch(AChip& chip, Vec3 start, Slot& target, const ChipFlight
 
   Ref<AChip> flying = chip;
   Ref<Slot> cell = target;
-  Ref<AChip> replaced = target.Chip();
   Tweens::MoveAlong(node, {curve.begin(), curve.end()}, flight.FlyTime)
-      .Eased(Ease::InOutSine)
+      .Eased(flight.FlyCurve)
       .WhenDone(&chip, [this, flying, cell, replaced, flight] {
         std::erase_if(_flying, [&](const Ref<AChip>& other) { return !other || other == flying; });
         if (!flying) return;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/key_curve.h"
 #include "engine/assets/asset_ref.h"
 #include "engine/core/ref.h"
 
@@ -19,6 +20,7 @@ struct ChipFlight {
   float Percent = 0.4f;
   float Power = 2;
   float FlyTime = 1;
+  KeyCurve FlyCurve = Ease::InOutSine;
   TemplateRef<> TrailEffect;
   TemplateRef<> HitEffect;
   std::string ForegroundLayer = "Foreground";
@@ -27,8 +29,9 @@ struct ChipFlight {
 
 class FlyingChips final {
  public:
-  /// Flies `chip` from `start` to `target`; on landing the chip that was there is killed and `chip` takes its place.
-  void Launch(AChip& chip, Vec3 start, Slot& target, const ChipFlight& flight);
+  /// Flies `chip` from `start` to `target`; on landing `replaced`, the chip that was there, is killed and `chip` takes
+  /// its place.
+  void Launch(AChip& chip, Vec3 start, Slot& target, Ref<AChip> replaced, const ChipFlight& flight);
   bool AnyFlying() const;
 
  private:

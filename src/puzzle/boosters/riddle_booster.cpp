@@ -13,6 +13,7 @@ namespace ember {
 bool RiddleBooster::FlyChips() {
   if (!HasTargets()) return false;
   const Ref<Slot> target = TakeRandomTarget();
+  const Ref<AChip> replaced = target ? target->Chip() : nullptr;
   AChip* bomb = Content().Emit<AChip>(kBombName);
   if (!bomb) {
     EngineLog::Warning("The puzzle's catalogue has no riddle bomb");
@@ -20,7 +21,7 @@ bool RiddleBooster::FlyChips() {
   }
   if (!target) return false;
   ASlotContent::Repaint(*bomb, M3Random::RandomElement(ItemColorUtils::PhysicalColors()));
-  Launch(*bomb, Info().RiddleBoosterStart.Get(), *target);
+  Launch(*bomb, Info().RiddleBoosterStart.Get(), *target, replaced);
   return true;
 }
 

@@ -12,6 +12,11 @@
 #include "puzzle/ui/hud/info.h"
 
 namespace ember {
+namespace {
+
+constexpr Vec2i kOneCell{1, 1};
+
+}  // namespace
 
 bool ZiveduBooster::FlyChips() {
   const std::vector<ItemColor>& colors = Current()->Design().colorsToGenerate;
@@ -19,13 +24,16 @@ bool ZiveduBooster::FlyChips() {
   for (const char* name : kFlownChips) {
     if (!HasTargets()) break;
     const Ref<Slot> target = TakeRandomTarget();
+    if (!target) continue;
+    const Ref<AChip> replaced = target->Chip();
     AChip* chip = Content().Emit<AChip>(name);
-    if (chip && target) {
-      if (!colors.empty()) {
-        ASlotContent::Repaint(*chip, colors[M3Random::Range(0, static_cast<int>(colors.size()))]);
-      }
-      Launch(*chip, start, *target);
+    if (!chip) continue;
+    // The cell holds the new chip from now on; the old one stays on show until the landing.
+    chip->Setup(*target, kOneCell);
+    if (!colors.empty()) {
+      ASlotContent::Repaint(*chip, colors[M3Random::Range(0, static_cast<int>(colors.size()))]);
     }
+    Launch(*chip, start, *target, replaced);
   }
   return true;
 }

@@ -92,15 +92,15 @@ void APlacingPresessionBoosterReaction::DropTarget(const Slot& slot) {
   std::erase_if(CurrentList(), [&slot](const Ref<Slot>& held) { return held.Get() == &slot; });
 }
 
-void APlacingPresessionBoosterReaction::ShowAtStart(AChip& object) {
-  _flying->emplace_back(object);
+void APlacingPresessionBoosterReaction::ShowAtStart(AChip& object, bool aboveChips) {
   ShowTrail(object, true);
+  _flying->emplace_back(object);
+  if (aboveChips) SetLayer(object, kForegroundLayer);
   const Node* start = Match3Root->Info().PreboostersStartPosition.Get();
   object.GetNode().SetPosition(start ? start->Position() : object.GetNode().Position());
 }
 
 void APlacingPresessionBoosterReaction::Fly(AChip& object, Slot& target, Ref<AChip> oldChip, bool aboveChips) {
-  if (aboveChips) SetLayer(object, kForegroundLayer);
   Node& node = object.GetNode();
   const std::array<Vec3, 3> curve =
       CurveUtils::CreateCurve(node.Position(), target.GetNode().Position(), Percent, Power);

@@ -45,11 +45,11 @@ class APlacingPresessionBoosterReaction : public Reaction {
   Slot* ChooseTarget();
   /// The cell gets nothing more.
   void DropTarget(const Slot& slot);
-  /// Moves `object`, already made in `target`, to the start point and flies it there; on landing `oldChip` goes and
-  /// the object becomes the cell's chip. `aboveChips` lifts it over the board while it flies.
+  /// Flies `object`, already made in `target` and shown at the start point, to the cell; on landing `oldChip` goes
+  /// and the object becomes the cell's chip. `aboveChips` puts it back among the chips on landing.
   void Fly(AChip& object, Slot& target, Ref<AChip> oldChip, bool aboveChips);
-  /// Shows the object at the start point; the flight begins after `_flyDelay`.
-  void ShowAtStart(AChip& object);
+  /// Shows the object at the start point, over the board when `aboveChips`; the flight begins after `_flyDelay`.
+  void ShowAtStart(AChip& object, bool aboveChips);
   bool AnyFlying() const;
   void PlayPortal(bool play);
 

@@ -53,7 +53,7 @@ Routine CrossWithBombPresessionBoosterReaction::React(SlotManager& slotManager) 
     }
     _boostersToSpawn.erase(_boostersToSpawn.begin());
     ASlotContent::Repaint(*object, color);
-    ShowAtStart(*object);
+    ShowAtStart(*object, true);
     const Ref<AChip> placed = *object;
     const Ref<Slot> cell = *target;
     co_await Seconds{_flyDelay};

@@ -49,7 +49,7 @@ Routine RiddlePresessionBoosterReaction::React(SlotManager& slotManager) {
   auto* bomb = dynamic_cast<AChip*>(
       Match3Root->FieldAssistant().CreateNewContent(reference, target, Vec3(0, 0, 0), ItemColor::Unknown));
   if (bomb) {
-    ShowAtStart(*bomb);
+    ShowAtStart(*bomb, false);
     const Ref<AChip> placed = *bomb;
     const Ref<Slot> cell = *target;
     co_await Seconds{_flyDelay};

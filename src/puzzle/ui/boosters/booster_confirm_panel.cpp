@@ -26,10 +26,10 @@ void BoosterConfirmPanel::OnAdditionalValidate() {
 }
 
 void BoosterConfirmPanel::GrabBoosterInfo(BoosterButton& button, bool tutorMode) {
-  if (const ABooster* booster = button.Booster()) {
+  const ABooster* booster = button.Booster();
+  if (booster) {
     if (boosterIcon) boosterIcon->sprite = booster->Icon;
     if (boosterInfoText && Localization) boosterInfoText->text = Localization->GetText(booster->Description);
-    if (usageInfoText) usageInfoText->SetActive(booster->useBySimpleTap);
   }
   if (closeButton) closeButton->SetActive(!*Slot::LockSlotManipulations);
   if (targetsCanvas) targetsCanvas->overridesSorting = true;
@@ -41,6 +41,7 @@ void BoosterConfirmPanel::GrabBoosterInfo(BoosterButton& button, bool tutorMode)
       boosterPanel->cancelPanelCloseButton->GetNode().SetActive(false);
     }
   }
+  if (usageInfoText) usageInfoText->SetActive(booster && booster->useBySimpleTap);
 }
 
 void BoosterConfirmPanel::OnEnable() {
@@ -48,11 +49,11 @@ void BoosterConfirmPanel::OnEnable() {
   BoosterAssistant::OnBoosterConfirmedEvent->Add(this, [this] { Hide(); });
   if (usageInfoText && usageInfoText->IsActive()) {
     Node& text = *usageInfoText;
-    text.SetLocalScale(1);
-    _usageTextScaleSequence = TweenSequence(*this)
-                                  .Append(Tweens::Scale(text, kTextGrowth, _scaleTextTime))
-                                  .Append(Tweens::Scale(text, 1, _scaleTextTime / 2))
-                                  .Endless();
+    text.SetLocalScale(_defaultScale);
+    usageTextScaleSequence = TweenSequence(*this)
+                                 .Append(Tweens::Scale(text, _newTextScale, _scaleTextTime))
+                                 .Append(Tweens::Scale(text, _defaultScale, _scaleTextTime / 2))
+                                 .Endless();
   }
 }
 
@@ -64,7 +65,7 @@ void BoosterConfirmPanel::OnDisable() {
 }
 
 void BoosterConfirmPanel::Hide() {
-  _usageTextScaleSequence.Kill();
+  usageTextScaleSequence.Kill();
   if (!GetNode().IsActiveSelf()) return;
   GetNode().SetActive(false);
   if (boosterBarCanvas) boosterBarCanvas->overridesSorting = false;

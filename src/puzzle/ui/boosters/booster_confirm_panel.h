@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/animation/tweens/tween.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "puzzle/board/match3_root.h"
 
@@ -17,8 +18,10 @@ class UiText;
 
 class BoosterConfirmPanel final : public Match3Root {
  public:
+  /// The usage text pulses between these sizes: up over `_scaleTextTime`, back in half that.
+  static constexpr Vec3 _defaultScale{1, 1, 1};
+  static constexpr Vec3 _newTextScale{1.2f, 1.2f, 1.2f};
   static constexpr float _scaleTextTime = 1.5f;
-  static constexpr float kTextGrowth = 1.2f;
 
   Ref<LocalizationWrapper> Localization;
   Ref<Canvas> targetsCanvas;
@@ -43,7 +46,7 @@ class BoosterConfirmPanel final : public Match3Root {
   void OnDisable() override;
 
  private:
-  Tween _usageTextScaleSequence;
+  Tween usageTextScaleSequence;
 };
 
 }  // namespace ember

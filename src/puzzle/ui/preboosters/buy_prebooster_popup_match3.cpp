@@ -63,42 +63,47 @@ void BuyPreboosterPopupMatch3::EnableButtons(bool enabled) {
 
 void BuyPreboosterPopupMatch3::SetBoosterInfo(const std::string& boosterName, BoosterType boosterType) {
   Contexts& contexts = Contexts::sharedInstance();
-  const PreboosterConfig::PreboosterInfo& config =
-      contexts.assets.configurableRoot().value->PreboosterConfig->ById(boosterName);
-  _offer = PreboosterOffer::Of(boosterName, boosterType, config);
+  _config = contexts.assets.configurableRoot().value->PreboosterConfig->ById(boosterName);
+  _boosterName = boosterName;
+  _boosterType = boosterType;
 
   if (const Ref<LocalizationWrapper> texts = contexts.Localization()) {
-    SetText(_boosterNameTitle, texts->GetText(config.boosterNameKey));
-    SetText(_boosterDescription, texts->GetText(config.boosterDescriptionKey));
+    SetText(_boosterNameTitle, texts->GetText(_config.boosterNameKey));
+    SetText(_boosterDescription, texts->GetText(_config.boosterDescriptionKey));
   }
-  if (_boosterSoloImage) _boosterSoloImage->sprite = config.boosterSprite;
-  if (_boosterMultiImage) _boosterMultiImage->sprite = config.boosterSprite;
+  if (_boosterSoloImage) _boosterSoloImage->sprite = _config.boosterSprite;
+  if (_boosterMultiImage) _boosterMultiImage->sprite = _config.boosterSprite;
 
-  SetText(_boosterSoloPrice, std::to_string(_offer.priceForOne));
+  SetText(_boosterSoloPrice, std::to_string(_config.priceForOne));
   SetText(_boosterSoloAmount, PreboosterAmountText(1));
-  SetText(_boosterMultiOldPrice, std::to_string(_offer.fullMultiPrice));
-  SetText(_boosterMultiPrice, std::to_string(_offer.multiPrice));
-  SetText(_boosterMultiAmount, PreboosterAmountText(_offer.multiAmount));
+
+  const PreboosterOffer offer = Offer();
+  _multiPrice = offer.multiPrice;
+  SetText(_boosterMultiOldPrice, std::to_string(offer.fullMultiPrice));
+  SetText(_boosterMultiPrice, std::to_string(_multiPrice));
+  SetText(_boosterMultiAmount, PreboosterAmountText(_config.multiAmount));
 }
 
-void BuyPreboosterPopupMatch3::OnSoloBuyButtonClick() { Buy(1, _offer.priceForOne, false); }
+void BuyPreboosterPopupMatch3::OnSoloBuyButtonClick() { Buy(1, _config.priceForOne, false); }
 
-void BuyPreboosterPopupMatch3::OnMultiBuyButtonClick() { Buy(_offer.multiAmount, _offer.multiPrice, true); }
+void BuyPreboosterPopupMatch3::OnMultiBuyButtonClick() { Buy(_config.multiAmount, _multiPrice, true); }
 
 void BuyPreboosterPopupMatch3::Buy(int amount, int price, bool isPack) {
+  const PreboosterOffer offer = Offer();
   if (!PreboosterOffer::CanPay(price)) {
     OpenShopPopup();
-    _offer.ReportShopOpened(isPack);
+    offer.ReportShopOpened(isPack);
     return;
   }
-  _offer.ReportPurchase(isPack);
+  offer.ReportPurchase(isPack);
   MakePurchase(amount, price);
 }
 
 void BuyPreboosterPopupMatch3::MakePurchase(int purchasedAmount, int price) {
-  _offer.Pay(Contexts::sharedInstance().playerData, purchasedAmount, price);
+  Offer().Pay(Contexts::sharedInstance().playerData, purchasedAmount, price);
   PreboosterInfoMatch3::OnBoosterPurchased->Raise();
   EnableButtons(false);
+  if (_closePopupButton) _closePopupButton->interactable = false;
   Hide();
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "foundation/config/prebooster_config.h"
 #include "persistence/booster_type.h"
 #include "puzzle/ui/popups/popup.h"
 #include "ui/prelevel/prebooster_offer.h"
@@ -36,8 +37,8 @@ class BuyPreboosterPopupMatch3 final : public Popup {
   void OnMultiBuyButtonClick();
   void MakePurchase(int purchasedAmount, int price);
 
-  int PriceForOne() const { return _offer.priceForOne; }
-  int MultiPrice() const { return _offer.multiPrice; }
+  int PriceForOne() const { return _config.priceForOne; }
+  int MultiPrice() const { return _multiPrice; }
 
   void Describe(Fields& fields) override;
 
@@ -49,8 +50,15 @@ class BuyPreboosterPopupMatch3 final : public Popup {
  private:
   void Buy(int amount, int price, bool isPack);
   void EnableButtons(bool enabled);
+  /// The terms of the booster on offer, as the town's offer sells them too.
+  PreboosterOffer Offer() const { return PreboosterOffer::Of(_boosterName, _boosterType, _config); }
 
-  PreboosterOffer _offer;
+  std::string _boosterName;
+  BoosterType _boosterType = BoosterType::Unknown;
+  /// The booster's row of the pre-level booster table, as it was when the offer was filled.
+  PreboosterConfig::PreboosterInfo _config;
+  /// The pack at its discount.
+  int _multiPrice = 0;
 };
 
 }  // namespace ember
