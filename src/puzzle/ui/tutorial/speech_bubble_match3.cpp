@@ -43,6 +43,7 @@ void SpeechBubbleMatch3::Describe(Fields& fields) {
   fields("clickHandler", clickHandler);
   fields("BigBubble", BigBubble);
   fields("SmallBubble", SmallBubble);
+  fields("Speaker", Speaker);
   fields("_wrapLineDescription", _wrapLineDescription);
   fields("deltaConnector", deltaConnector);
   fields("basePoint", basePoint);
@@ -52,10 +53,8 @@ void SpeechBubbleMatch3::Describe(Fields& fields) {
 void SpeechBubbleMatch3::OnCreate() {
   Match3Root::OnCreate();
   if (!animator) animator = GetNode().Get<ContentAnimator>();
-  if (UiButton* button = clickHandler.Get()) {
-    button->GetNode().SetActive(false);
-    button->clicked.Add(this, [this] { OnClick(); });
-  }
+  // The bubble is made on its first showing, after the line has been said: whether a tap is awaited is the line's.
+  if (UiButton* button = clickHandler.Get()) button->clicked.Add(this, [this] { OnClick(); });
 }
 
 void SpeechBubbleMatch3::SetAlign(int align) {
@@ -83,6 +82,7 @@ void SpeechBubbleMatch3::Say(const std::string& text, Node* characterPosition) {
   }
   if (Node* big = BigBubble.Get()) big->SetActive(false);
   if (Node* small = SmallBubble.Get()) small->SetActive(false);
+  if (Node* villager = Speaker.Get()) villager->SetActive(!characterPosition);
   if (characterPosition) {
     arrowConnector = *characterPosition;
     if (Node* pointer = arrow.Get()) {

@@ -45,6 +45,8 @@ class SpeechBubbleMatch3 final : public Match3Root, public IAnimated {
   Ref<UiButton> clickHandler;
   Ref<Node> BigBubble;
   Ref<Node> SmallBubble;
+  /// A villager who says the line when no character stands beside the board; the level's character speaks instead.
+  Ref<Node> Speaker;
   WrapLineDescription _wrapLineDescription;
   /// From the character's place to the arrow's tip.
   Vec3 deltaConnector{0.5f, 1.8f, 0};
@@ -58,7 +60,7 @@ class SpeechBubbleMatch3 final : public Match3Root, public IAnimated {
   void SetLocalization(LocalizationWrapper* service) { _localization = service; }
   void setYDelta(float dy) { _YDelta = dy; }
   void SetAlign(int align);
-  /// Shows the line; `characterPosition` may be null, and then no arrow is drawn.
+  /// Shows the line; `characterPosition` may be null, and then no arrow is drawn and the villager says it.
   void Say(const std::string& text, Node* characterPosition);
   Routine Show();
   Routine Hide();

@@ -2,6 +2,7 @@
 
 #include "ecs/contexts.h"
 #include "engine/animation/tweens/tweens.h"
+#include "engine/graphics/drawable.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/controls/ui_button.h"
@@ -14,6 +15,8 @@
 #include "puzzle/board/session/control_assistant.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/boosters/character/cumulative_booster_character_controller.h"
+#include "puzzle/boosters/character/cumulitive_buster_decorations.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "puzzle/ui/boosters/booster_button.h"
 #include "puzzle/ui/boosters/booster_confirm_panel.h"
@@ -131,6 +134,7 @@ bool ActionDialog::OpenStep() {
     booster_was_action = false;
   }
   if (typeBoosterUse != BoosterType::Unknown) LiftBooster();
+  LiftCharacter();
   LiftCounters();
   *Dialogue::InteractiveGUI = true;
   BlockBoosterButtons(typeBoosterUse == BoosterType::Unknown);
@@ -163,6 +167,35 @@ void ActionDialog::LiftBooster() {
     placeholder->SetActive(true);
     placeholder->SetSiblingIndex(_boosterIndex);
   }
+}
+
+void ActionDialog::LiftCharacter() {
+  Dialogue& owner = *root;
+  _characterRenderer = nullptr;
+  _character = nullptr;
+  _characterCanvas = nullptr;
+  _characterOrder = kCharacterRestingOrder;
+  _characterCanvasOrder = 0;
+  const CumulitiveBusterDecorations* panel =
+      owner.RunTimeData && owner.RunTimeData->Info ? owner.Info().CumulitiveUI.Get() : nullptr;
+  if (!panel) return;
+  if (CumulativeBoosterCharacterController* character = panel->CharacterController.Get()) {
+    _character = &character->GetNode();
+    _characterRenderer = character->GetNode().Get<SortingGroup>();
+  }
+  if (Node* ui = panel->CharacterUI.Get()) _characterCanvas = ui->Get<Canvas>();
+  if (Canvas* canvas = _characterCanvas.Get()) _characterCanvasOrder = canvas->sortingOrder;
+  SortingGroup* renderer = _characterRenderer.Get();
+  if (!renderer || textToken.empty()) return;
+  _characterOrder = renderer->sortingOrder;
+  if (Canvas* canvas = _characterCanvas.Get(); canvas && character_ui_show) canvas->sortingOrder = kCharacterUiOrder;
+  renderer->sortingOrder = kCharacterOrder;
+}
+
+void ActionDialog::ReturnCharacter() {
+  if (!_characterRenderer || textToken.empty()) return;
+  if (Canvas* canvas = _characterCanvas.Get()) canvas->sortingOrder = _characterCanvasOrder;
+  if (SortingGroup* renderer = _characterRenderer.Get()) renderer->sortingOrder = _characterOrder;
 }
 
 void ActionDialog::LiftCounters() {
@@ -211,8 +244,8 @@ Routine ActionDialog::Logic() {
   if (bubble) {
     bubble->setYDelta(deltaY);
     bubble->SetAlign(align);
-    // The bubble points at the level's character when one stands beside the board; none does yet.
-    bubble->Say(textToken, nullptr);
+    // The bubble points at the level's character when one stands beside the board.
+    bubble->Say(textToken, _characterRenderer ? _character.Get() : nullptr);
     if (!bubble->GetNode().IsActiveSelf()) {
       // A routine runs only on an active node; the show itself begins by activating it.
       bubble->GetNode().SetActive(true);
@@ -241,6 +274,7 @@ Routine ActionDialog::WaitForAnswer(Ref<SpeechBubbleMatch3> bubble) {
 
 Routine ActionDialog::CloseStep(Ref<SpeechBubbleMatch3> bubble) {
   *Dialogue::InteractiveGUI = false;
+  ReturnCharacter();
   if (bubble) {
     if (UiButton* button = bubble->clickHandler.Get()) button->GetNode().SetActive(false);
     co_await bubble->StartRoutine(bubble->Hide());
@@ -297,6 +331,7 @@ void ActionDialog::OnDialogueComplete() {
     overlay->GetNode().SetActive(false);
   }
   *_lastDisabledBlack = true;
+  ReturnCharacter();
   ReturnBooster();
   SetConfirmImage(true);
   BlockBoosterButtons(false);

@@ -13,7 +13,9 @@
 
 namespace ember {
 
+class Canvas;
 class Slot;
+class SortingGroup;
 class SpeechBubbleMatch3;
 class UiButton;
 
@@ -24,6 +26,11 @@ class ActionDialog final : public ActionInfo {
   static constexpr float kDimSeconds = 0.3f;
   static constexpr int kOverlayOrder = 255;
   static constexpr int kOverlayOrderOverHighlight = 997;
+  /// The character beside the board and its panel, lifted above the overlay while the character speaks; the
+  /// character's own order when it has none to give back.
+  static constexpr int kCharacterOrder = 350;
+  static constexpr int kCharacterUiOrder = 340;
+  static constexpr int kCharacterRestingOrder = 10;
 
   /// Whether the step before faded the dimming out when it ended.
   static inline RunLocal<bool> _lastDisabledBlack{true};
@@ -61,12 +68,15 @@ class ActionDialog final : public ActionInfo {
   SpeechBubbleMatch3* PrepareBubble();
   bool OpenStep();
   void LiftBooster();
+  /// Finds the level's character and its panel, and lifts them above the overlay while this step speaks.
+  void LiftCharacter();
   void LiftCounters();
   Routine WaitForAnswer(Ref<SpeechBubbleMatch3> bubble);
   Routine CloseStep(Ref<SpeechBubbleMatch3> bubble);
   void FadeOverlay(float alpha);
   void SetConfirmImage(bool enabled);
   void ReturnBooster();
+  void ReturnCharacter();
   void ReturnCounters();
   void StopListening();
   void StopListeningToBooster(UiButton& button);
@@ -79,6 +89,13 @@ class ActionDialog final : public ActionInfo {
   Ref<Node> _lastBoosterParent;
   int _boosterIndex = -1;
   std::vector<Ref<Slot>> interactiveUpperSlots;
+  /// The character beside the board (its figure draws as one group) and the canvas of its panel, with their orders
+  /// from before the step.
+  Ref<SortingGroup> _characterRenderer;
+  Ref<Node> _character;
+  Ref<Canvas> _characterCanvas;
+  int _characterOrder = kCharacterRestingOrder;
+  int _characterCanvasOrder = 0;
   Ref<Node> _targets;
   Ref<Node> _moves;
   Ref<Node> targetsParent;
