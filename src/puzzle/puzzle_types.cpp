@@ -9,6 +9,7 @@
 #include "puzzle/features/bombs/bomb_types.h"
 #include "puzzle/features/generation/generation_types.h"
 #include "puzzle/features/goals/goal_types.h"
+#include "puzzle/features/mechanics/mechanics_types.h"
 #include "puzzle/rules/matching/matching_types.h"
 #include "puzzle/rules/mixes/mix_types.h"
 #include "puzzle/rules/pipeline/pipeline_types.h"
@@ -31,6 +32,7 @@ void RegisterPuzzleTypes(TypeRegistry& types) {
   RegisterBlockerTypes(types);
   RegisterGenerationTypes(types);
   RegisterGoalTypes(types);
+  RegisterMechanicsTypes(types);
   RegisterPuzzleUiTypes(types);
   RegisterPricesTypes(types);
   RegisterBoosterTypes(types);

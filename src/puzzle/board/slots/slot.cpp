@@ -13,6 +13,7 @@
 #include "puzzle/board/project.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/features/mechanics/treasure_item_view.h"
 #include "puzzle/ui/colors/color_choosers.h"
 #include "puzzle/ui/colors/set_sprite_color.h"
 #include "puzzle/ui/effects/effect_manager.h"
@@ -528,13 +529,13 @@ void Slot::UpperAllSlots() {
   const std::optional<std::vector<Vec2i>>& cells = *interactive;
   if (cells && !cells->empty()) return;
   for (Slot* slot : LiveSlots()) slot->SetUpperLayer();
-  // TODO(#8): the treasure pictures, once treasures exist.
+  TreasureItemView::LiftAll();
 }
 
 void Slot::DefaultAllSlots() {
   if (*LockSlotManipulations) return;
   for (Slot* slot : LiveSlots()) slot->SetDefaultLayer();
-  // TODO(#8): the treasure pictures, once treasures exist.
+  TreasureItemView::LowerAll();
 }
 
 std::vector<Slot*> Slot::LiveSlots() {

@@ -5,6 +5,7 @@
 #include "puzzle/features/goals/collection_goal.h"
 #include "puzzle/features/goals/color_collection_goal.h"
 #include "puzzle/features/goals/magic_hat_goal.h"
+#include "puzzle/features/goals/free_treasure_goal.h"
 #include "puzzle/features/goals/target_counter_color.h"
 
 namespace ember {
@@ -12,6 +13,7 @@ namespace ember {
 void RegisterGoalTypes(TypeRegistry& types) {
   types.Add<ColorCollectionGoal, CollectionGoal, TargetCounterColor>();
   types.Add<BasketGoal, MagicHatGoal>();
+  types.Add<FreeTreasureGoal>();
 }
 
 }  // namespace ember

@@ -525,7 +525,12 @@ bool LevelRule::Shuffle(bool immediate, int checkLoops) {
   CollectShufflable();
   if (checkLoops < 1) return false;
   for (int attempt = 0; attempt < checkLoops; ++attempt) {
-    for (const Ref<AChip>& chip : _chipsShuffleCache) chip->ParentRemove();
+    // Each chip forgets its cell too: a chip set into its new cell would otherwise empty the cell it came from,
+    // which may already hold its own new chip.
+    for (const Ref<AChip>& chip : _chipsShuffleCache) {
+      chip->ParentRemove();
+      chip->SetSlot(nullptr);
+    }
     M3Random::Shuffle(_chipsShuffleCache);
     for (std::size_t i = 0; i < _slotShuffleCache.size(); ++i)
       _slotShuffleCache[i]->SetChip(_chipsShuffleCache[i].Get());
