@@ -23,6 +23,8 @@
 #include "puzzle/board/utils/utils.h"
 #include "puzzle/features/bombs/simple_chip.h"
 #include "puzzle/features/generation/probability/probability_runtime.h"
+#include "puzzle/features/mechanics/dough_chip.h"
+#include "puzzle/features/mechanics/dough_spawner.h"
 #include "puzzle/rules/destroy/destroys_execution_order.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/rules/random/m3_random.h"
@@ -63,6 +65,9 @@ Routine FieldAssistant::CreateField() {
   EnsureSceneFolder();
   LevelDesign& design = Current()->Design();
   // TODO(#8): empty the class-wide list of the cells that appear by condition.
+  // What the dough reaction was to skip belongs to the board that went.
+  *DoughChip::Crushed = false;
+  *DoughSpawner::SkipNextSpawn = false;
   if (design.LevelProbabilityInfo.Probabilities.empty()) {
     EngineLog::Warning("Incorrect default probabilities fill with default. Fill with default");
     design.LevelProbabilityInfo = *GetDefaultProbabilityInfoForWholeColors();

@@ -4,8 +4,9 @@
 #include "puzzle/features/goals/basket_goal.h"
 #include "puzzle/features/goals/collection_goal.h"
 #include "puzzle/features/goals/color_collection_goal.h"
-#include "puzzle/features/goals/magic_hat_goal.h"
+#include "puzzle/features/goals/dough_goal.h"
 #include "puzzle/features/goals/free_treasure_goal.h"
+#include "puzzle/features/goals/magic_hat_goal.h"
 #include "puzzle/features/goals/target_counter_color.h"
 
 namespace ember {
@@ -13,7 +14,7 @@ namespace ember {
 void RegisterGoalTypes(TypeRegistry& types) {
   types.Add<ColorCollectionGoal, CollectionGoal, TargetCounterColor>();
   types.Add<BasketGoal, MagicHatGoal>();
-  types.Add<FreeTreasureGoal>();
+  types.Add<FreeTreasureGoal, DoughGoal>();
 }
 
 }  // namespace ember

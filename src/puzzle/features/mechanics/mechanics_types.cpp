@@ -1,11 +1,20 @@
 #include "puzzle/features/mechanics/mechanics_types.h"
 
 #include "engine/data/record.h"
+#include "puzzle/features/mechanics/dough_animation_events.h"
+#include "puzzle/features/mechanics/dough_chip.h"
+#include "puzzle/features/mechanics/dough_reaction.h"
+#include "puzzle/features/mechanics/dough_spawner.h"
 #include "puzzle/features/mechanics/treasure_extension.h"
 #include "puzzle/features/mechanics/treasure_item_view.h"
 
 namespace ember {
 
-void RegisterMechanicsTypes(TypeRegistry& types) { types.Add<TreasureExtension, TreasureItemView>(); }
+void RegisterMechanicsTypes(TypeRegistry& types) {
+  types.Add<TreasureExtension, TreasureItemView>();
+  types.Add<DoughChip, DoughSpawner, DoughAnimationEvents>();
+  // Reactions of equal priority run in this order.
+  Reaction::Register<DoughReaction>();
+}
 
 }  // namespace ember

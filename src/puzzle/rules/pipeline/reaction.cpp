@@ -18,8 +18,8 @@
 namespace ember {
 namespace {
 
-// The character boosters and the pre-level boosters register here from their folders. TODO(#8): so do the reactions
-// of the board mechanics (dough, fireflies, cells that transform, cells that appear).
+// The character boosters, the pre-level boosters and the board mechanics (fireflies, dough, cells that transform, cells
+// that appear) register here from their folders.
 std::vector<Reaction::Factory>& Factories() {
   static std::vector<Reaction::Factory> factories;
   return factories;

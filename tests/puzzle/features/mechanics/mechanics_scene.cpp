@@ -78,8 +78,9 @@ bool MechanicsScene::IsWaitingForMove() const {
 }
 
 void MechanicsScene::SwapAndSettle(Vec2i from, Side side) {
+  const int moves = Session().MovesMade;
   Rule().SwapByPlayer(&At(from.x, from.y), side);
-  Tick();
+  ASSERT_TRUE(WaitFor([this, moves] { return Session().MovesMade != moves; }, 3)) << "the swap made no move";
   Settle();
 }
 
