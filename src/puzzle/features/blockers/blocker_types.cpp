@@ -2,10 +2,12 @@
 
 #include "engine/data/record.h"
 #include "puzzle/features/blockers/basket.h"
+#include "puzzle/features/blockers/chains.h"
 #include "puzzle/features/blockers/cupcake.h"
 #include "puzzle/features/blockers/curtain.h"
 #include "puzzle/features/blockers/glass.h"
 #include "puzzle/features/blockers/item_flying_to_goal.h"
+#include "puzzle/features/blockers/lock_block.h"
 #include "puzzle/features/blockers/magic_hat.h"
 #include "puzzle/features/blockers/wall.h"
 
@@ -15,7 +17,7 @@ void RegisterBlockerTypes(TypeRegistry& types) {
   types.Add<Cupcake>();
   types.Add<Basket, Nail, MagicHat, MagicCandy>();
   types.Add<Curtain, CurtainExtension, Glass>();
-  types.Add<Wall>();
+  types.Add<Wall, Chains, LockBlock>();
 }
 
 }  // namespace ember
