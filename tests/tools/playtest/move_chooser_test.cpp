@@ -20,6 +20,10 @@ BoardSnapshot Board(const std::vector<std::string_view>& rows) {
       cell.canSwap = mark != '#' && mark != ' ';
       if (mark >= '0' && mark <= '9') cell.color = mark - '0';
       if (mark == '#') cell.color = 7;
+      if (mark == 'G') {
+        cell.color = 1;
+        cell.isGoalPiece = true;
+      }
       cell.isSwapBomb = mark == 'B';
       cell.isSpecial = mark == 'B' || mark == 'R';
       cell.isColorBomb = mark == 'R';
@@ -34,6 +38,8 @@ TEST(MoveChooser, TakesTheSwapThatClearsMostAndPrefersTheGoalsColours) {
     std::vector<std::string_view> rows;
     GoalWeights goals;
     std::optional<std::pair<Vec2i, Vec2i>> expected;
+    /// Places beside which a match wears down a goal piece; "G" in the rows is a chip that is one itself.
+    std::vector<Vec2i> piecesBeside = {};
   } kCases[] = {
       {"a plain line", {"1121", "3434"}, {}, std::pair{Vec2i{2, 1}, Vec2i{3, 1}}},
       {"nothing to match", {"1212", "3434"}, {}, std::nullopt},
@@ -58,9 +64,14 @@ TEST(MoveChooser, TakesTheSwapThatClearsMostAndPrefersTheGoalsColours) {
        {"5R34", "1B12"},
        {.remainingByColor = {{5, 10}}},
        std::pair{Vec2i{1, 0}, Vec2i{1, 1}}},
+      {"the first of two equal lines", {"1121", "3343"}, {}, std::pair{Vec2i{2, 0}, Vec2i{3, 0}}},
+      {"a line beside a goal piece", {"1121", "3343"}, {}, std::pair{Vec2i{2, 1}, Vec2i{3, 1}}, {Vec2i{0, 1}}},
+      {"a line through a goal piece", {"G121", "3343"}, {}, std::pair{Vec2i{2, 1}, Vec2i{3, 1}}},
   };
-  for (const auto& [what, rows, goals, expected] : kCases) {
-    const std::optional<ChosenSwap> chosen = ChooseSwap(Board(rows), goals);
+  for (const auto& [what, rows, goals, expected, piecesBeside] : kCases) {
+    BoardSnapshot board = Board(rows);
+    for (const Vec2i& place : piecesBeside) ++board.PiecesAround(place);
+    const std::optional<ChosenSwap> chosen = ChooseSwap(board, goals);
     ASSERT_EQ(chosen.has_value(), expected.has_value()) << what;
     if (!chosen) continue;
     EXPECT_EQ(chosen->from, expected->first) << what;

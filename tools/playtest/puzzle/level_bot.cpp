@@ -17,6 +17,7 @@
 #include "playtest/puzzle/puzzle_view.h"
 #include "playtest/screen.h"
 #include "puzzle/board/level/level_assistant.h"
+#include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/boosters/a_booster.h"
@@ -85,6 +86,9 @@ std::vector<const BoosterButton*> PressableBoosters() {
   RunTimeData* hub = Hub();
   const BoosterPanel* bar = hub && hub->BoosterAssistant ? hub->BoosterAssistant->BoosterPanel.Get() : nullptr;
   if (!bar || !bar->IsActiveBoostersPanel() || *Dialogue::InteractiveGUI) return pressable;
+  // A player follows a lesson to its end: its next step may come up over the booster's offer.
+  const Dialogue* lesson = hub->RuntimeContentManager ? hub->RuntimeContentManager->Find<Dialogue>() : nullptr;
+  if (lesson && lesson->IsPlaying()) return pressable;
   for (const Ref<BoosterButton>& ref : bar->Buttons()) {
     const BoosterButton* button = ref.Get();
     if (!button || !button->GetNode().IsActive() || !button->Booster()) continue;

@@ -1,11 +1,14 @@
 #include "playtest/puzzle/move_chooser.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ember::playtest {
 namespace {
 
 constexpr int kGoalChipWorth = 4;
+/// A goal piece that a match wears down, beside it or in it.
+constexpr int kGoalPieceWorth = 8;
 constexpr int kMinimumLine = 3;
 /// Shapes that earn a bomb are worth more than their chips.
 constexpr int kLineOfFourBonus = 6;
@@ -24,45 +27,54 @@ constexpr int kWholeBoardWorth = 200;
 constexpr Vec2i kRight{1, 0};
 constexpr Vec2i kUp{0, 1};
 
-/// The chips of one colour in a row through `cell` along `step`, `cell` included.
-int RunThrough(const BoardSnapshot& board, Vec2i cell, Vec2i step, int color) {
-  int length = 1;
-  for (Vec2i at = cell + step; board.ColorAt(at) == color; at += step) ++length;
-  for (Vec2i at = cell - step; board.ColorAt(at) == color; at -= step) ++length;
-  return length;
+/// The cells of one colour in a row through `cell` along `step`, `cell` included.
+std::vector<Vec2i> RunThrough(const BoardSnapshot& board, Vec2i cell, Vec2i step, int color) {
+  std::vector<Vec2i> run{cell};
+  for (Vec2i at = cell + step; board.ColorAt(at) == color; at += step) run.push_back(at);
+  for (Vec2i at = cell - step; board.ColorAt(at) == color; at -= step) run.push_back(at);
+  return run;
 }
 
-bool HasSquareAt(const BoardSnapshot& board, Vec2i cell, int color) {
+/// The cells of a square of one colour that holds `cell`, if there is one.
+std::vector<Vec2i> SquareAt(const BoardSnapshot& board, Vec2i cell, int color) {
   for (const Vec2i& corner : {Vec2i{0, 0}, Vec2i{-1, 0}, Vec2i{0, -1}, Vec2i{-1, -1}}) {
     const Vec2i base = cell + corner;
-    if (board.ColorAt(base) == color && board.ColorAt(base + kRight) == color && board.ColorAt(base + kUp) == color &&
-        board.ColorAt(base + kRight + kUp) == color) {
-      return true;
-    }
+    const std::vector<Vec2i> square{base, base + kRight, base + kUp, base + kRight + kUp};
+    if (std::ranges::all_of(square, [&](Vec2i at) { return board.ColorAt(at) == color; })) return square;
   }
-  return false;
+  return {};
+}
+
+/// What the goal pieces that the cleared cells would wear down are worth.
+int PiecesWorth(const BoardSnapshot& board, const std::vector<Vec2i>& cleared) {
+  int pieces = 0;
+  for (const Vec2i& at : cleared) pieces += board.PiecesAround(at) + (board.At(at).isGoalPiece ? 1 : 0);
+  return pieces * kGoalPieceWorth;
 }
 
 /// What a match through `cell`, as the board now stands, would be worth.
 int MatchWorthAt(const BoardSnapshot& board, Vec2i cell, const GoalWeights& goals) {
   const std::optional<int> color = board.ColorAt(cell);
   if (!color) return 0;
-  const int across = RunThrough(board, cell, kRight, *color);
-  const int down = RunThrough(board, cell, kUp, *color);
-  const bool isSquare = HasSquareAt(board, cell, *color);
-  int chips = 0;
+  const std::vector<Vec2i> across = RunThrough(board, cell, kRight, *color);
+  const std::vector<Vec2i> down = RunThrough(board, cell, kUp, *color);
+  std::vector<Vec2i> cleared;
   int bonus = 0;
-  for (const int run : {across, down}) {
-    if (run < kMinimumLine) continue;
-    chips += run;
-    bonus += run >= 5 ? kLineOfFiveBonus : run == 4 ? kLineOfFourBonus : 0;
+  for (const std::vector<Vec2i>& run : {across, down}) {
+    const int length = static_cast<int>(run.size());
+    if (length < kMinimumLine) continue;
+    cleared.insert(cleared.end(), run.begin(), run.end());
+    bonus += length >= 5 ? kLineOfFiveBonus : length == 4 ? kLineOfFourBonus : 0;
   }
-  if (across >= kMinimumLine && down >= kMinimumLine) bonus += kCrossBonus;
-  if (chips == 0 && isSquare) {
-    chips = 4;
-    bonus += kSquareBonus;
+  if (static_cast<int>(across.size()) >= kMinimumLine && static_cast<int>(down.size()) >= kMinimumLine) {
+    bonus += kCrossBonus;
   }
-  return chips == 0 ? 0 : chips * goals.WeightOf(*color) + bonus;
+  if (cleared.empty()) {
+    cleared = SquareAt(board, cell, *color);
+    if (!cleared.empty()) bonus += kSquareBonus;
+  }
+  if (cleared.empty()) return 0;
+  return static_cast<int>(cleared.size()) * goals.WeightOf(*color) + bonus + PiecesWorth(board, cleared);
 }
 
 bool IsSwappable(const BoardSnapshot& board, Vec2i cell) {

@@ -23,6 +23,8 @@ struct BoardCell {
   bool isSpecial = false;
   /// A colour bomb, which swapped with a plain chip clears that chip's colour.
   bool isColorBomb = false;
+  /// The chip is itself what a goal counts, as a cupcake is: matching it wears it down.
+  bool isGoalPiece = false;
 };
 
 class BoardSnapshot {
@@ -36,10 +38,16 @@ class BoardSnapshot {
   /// The colours that count as a match with `color`: every physical colour matches itself.
   std::optional<int> ColorAt(Vec2i cell) const { return Contains(cell) ? At(cell).color : std::nullopt; }
 
+  /// How many goal pieces beside the place, such as boxes, a match there would wear down. It stays with the place
+  /// when chips are swapped.
+  int& PiecesAround(Vec2i cell) { return _around[Index(cell)]; }
+  int PiecesAround(Vec2i cell) const { return Contains(cell) ? _around[Index(cell)] : 0; }
+
  private:
   static std::size_t Index(Vec2i cell) { return static_cast<std::size_t>(cell.y * kSize + cell.x); }
 
   std::array<BoardCell, kSize * kSize> _cells{};
+  std::array<int, kSize * kSize> _around{};
 };
 
 struct ChosenSwap {

@@ -19,6 +19,7 @@
 #include "puzzle/features/bombs/i_bomb.h"
 #include "puzzle/features/bombs/riddle_bomb.h"
 #include "puzzle/features/goals/a_level_goal.h"
+#include "puzzle/features/goals/collection_goal.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/ui/boosters/booster_button.h"
@@ -92,10 +93,53 @@ LevelState CurrentLevelState() {
   }
 }
 
+namespace {
+
+/// The collection goals that are still open: what they count is worth wearing down.
+std::vector<const CollectionGoal*> OpenCollectionGoals() {
+  std::vector<const CollectionGoal*> open;
+  const SessionInfo* session = RunningSession();
+  if (!session) return open;
+  for (const Ref<ALevelGoal>& goal : session->Goals()) {
+    const auto* collection = goal.As<CollectionGoal>();
+    if (collection && !collection->IsComplete()) open.push_back(collection);
+  }
+  return open;
+}
+
+bool IsWanted(const ASlotContent* content, const std::vector<const CollectionGoal*>& goals) {
+  return content &&
+         std::ranges::any_of(goals, [content](const CollectionGoal* goal) { return goal->CanCollectIt(*content); });
+}
+
+/// Whether a match beside the content wears it down, as it does a box, rather than leaving it be, as it does a chip
+/// of a colour or a jar.
+bool IsWornByMatchesBeside(const ASlotContent& content) {
+  return content.CanReceiveDamage() && !(dynamic_cast<const AChip*>(&content) && content.Colored());
+}
+
+void ReadGoalPieces(const SlotManager& slots, BoardSnapshot& board) {
+  const std::vector<const CollectionGoal*> goals = OpenCollectionGoals();
+  if (goals.empty()) return;
+  for (const auto& [cell, ref] : slots.AllActive) {
+    const Slot* slot = ref.Get();
+    if (!slot || !BoardSnapshot::Contains(cell)) continue;
+    board.At(cell).isGoalPiece = IsWanted(slot->Chip(), goals) && !slot->IsBlockedByContent();
+    for (const Side side : SideExtension::OnlyStraightSides) {
+      const Slot* beside = slots.AllActive.Get(cell + SideExtension::ToVector2Int(side));
+      const ASlotContent* top = beside ? beside->CurrentContent() : nullptr;
+      if (top && IsWornByMatchesBeside(*top) && IsWanted(top, goals)) ++board.PiecesAround(cell);
+    }
+  }
+}
+
+}  // namespace
+
 BoardSnapshot ReadBoard() {
   BoardSnapshot board;
   SlotManager* slots = Slots();
   if (!slots) return board;
+  ReadGoalPieces(*slots, board);
   for (const auto& [cell, ref] : slots->AllActive) {
     const Slot* slot = ref.Get();
     if (!slot || !BoardSnapshot::Contains(cell)) continue;

@@ -2,6 +2,8 @@
 
 #include "engine/data/record.h"
 #include "puzzle/features/blockers/basket.h"
+#include "puzzle/features/blockers/box_block.h"
+#include "puzzle/features/blockers/box_block_extension.h"
 #include "puzzle/features/blockers/chains.h"
 #include "puzzle/features/blockers/cupcake.h"
 #include "puzzle/features/blockers/curtain.h"
@@ -18,6 +20,7 @@ void RegisterBlockerTypes(TypeRegistry& types) {
   types.Add<Basket, Nail, MagicHat, MagicCandy>();
   types.Add<Curtain, CurtainExtension, Glass>();
   types.Add<Wall, Chains, LockBlock>();
+  types.Add<BoxBlock, BoxBlockExtension>();
 }
 
 }  // namespace ember

@@ -1,9 +1,16 @@
 // The levels that ship: each can be found by its number, read, and played.
 #include <set>
 
+#include "ecs/contexts/player_data_context.h"
 #include "engine/assets/asset_ref.h"
+#include "engine/core/engine_log.h"
 #include "foundation/config/game_config_manager.h"
 #include "puzzle/board/level/levels_asset_decompose.h"
+#include "puzzle/board/project.h"
+#include "puzzle/board/run_time_data.h"
+#include "puzzle/board/session/session_info.h"
+#include "puzzle/features/goals/collection_goal.h"
+#include "puzzle/rules/pipeline/level_rule.h"
 #include "support/game/game_test.h"
 
 namespace ember {
@@ -71,6 +78,14 @@ TEST_F(ShippedLevels, HaveTheirColoursGoalsContentsAndAFeedForEveryColumn) {
     ASSERT_FALSE(design->goals.empty());
     int collected = 0;
     for (LevelGoalInfo goal : design->goals) {
+      // A goal of contents asks for a number of them, or for all of them on the board.
+      if (const auto* contents = goal.prefab.Root().Get<CollectionGoal>()) {
+        if (!contents->toDestroyAllTargets) {
+          EXPECT_GE(goal.GetCountToCollect(-1), 1);
+        }
+        collected += goal.GetCountToCollect(-1);
+        continue;
+      }
       const int colors = goal.GetCountToCollect(-1);
       EXPECT_GE(colors, 1);
       EXPECT_LE(colors, design->ColorsCount());
@@ -90,6 +105,37 @@ TEST_F(ShippedLevels, HaveTheirColoursGoalsContentsAndAFeedForEveryColumn) {
       if (design->FindSlot(slot.Position + Vec2i(0, 1))) continue;
       EXPECT_TRUE(slot.HasContent(kGenerator)) << slot.Position.x << ", " << slot.Position.y;
     }
+  }
+}
+
+// What a level asks of its contents is within what they can be: their layers, colours and what boxes hold. A content
+// that is asked for more says so and makes do, so the level's author hears of it here.
+TEST_F(ShippedLevels, BuildTheirBoardsWithoutAWarning) {
+  std::vector<std::string> warnings;
+  bool isBuilding = false;
+  Lifetime listening;
+  EngineLog::Written().Add(&listening, [&](const LogLine& line) {
+    if (isBuilding && line.kind == LogKind::Warning) warnings.push_back(line.text);
+  });
+  StartClock();
+  InjectConfiguration();
+  for (const auto& [number, design] : Levels()) {
+    SCOPED_TRACE(design->Name);
+    warnings.clear();
+    isBuilding = false;
+    contexts().playerData.ReplaceCurrentMatch3Level(number);
+    LoadScene("Match3");
+    // From the level's start, when its board begins to be built.
+    Project::OnLevelStart->Add(&listening, [&isBuilding] { isBuilding = true; });
+    ASSERT_TRUE(WaitFor(
+        [] {
+          const RunTimeData* hub = RunTimeData::SharedInstance();
+          const SessionInfo* session = hub ? hub->Current() : nullptr;
+          return session && session->Rule().IsLevelCreated();
+        },
+        30));
+    EXPECT_TRUE(isBuilding);
+    EXPECT_THAT(warnings, testing::IsEmpty());
   }
 }
 
