@@ -20,6 +20,7 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/boosters/curve_utils.h"
 #include "puzzle/features/blockers/box_block_extension.h"
+#include "puzzle/features/mechanics/dough_spawner.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 
 namespace ember {
@@ -222,7 +223,8 @@ void BoxBlock::ArriveAsBlock(ASlotContent& content, Slot& targetSlot, const Cont
     layered->SetLayer(1);
     layered->OnChangeLayer(1);
   }
-  // TODO(#8): a dough spawner that lands skips its next spawn (`DoughSpawner::SkipNextSpawn`), once dough exists.
+  // A pot that has only just landed lets the dough rest for a turn.
+  if (dynamic_cast<DoughSpawner*>(made)) *DoughSpawner::SkipNextSpawn = true;
 }
 
 void BoxBlock::ArriveAsChip(ASlotContent& content, Slot& targetSlot, const ContentsItem& item) {

@@ -16,6 +16,7 @@
 #include "puzzle/features/bombs/simple_bomb.h"
 #include "puzzle/features/bombs/simple_chip.h"
 #include "puzzle/features/goals/box_block_goal.h"
+#include "puzzle/features/mechanics/dough_spawner.h"
 #include "puzzle/rules/random/m3_random.h"
 #include "small_level.h"
 
@@ -198,6 +199,20 @@ TEST_F(Boxes, ALayeredBlockThatLandsOnAChipHasOneLayer) {
   auto* thrown = dynamic_cast<BoxBlock*>(At(1, 0).Block.Get());
   ASSERT_NE(thrown, nullptr);
   EXPECT_EQ(thrown->Layer(), 1);
+}
+
+TEST_F(Boxes, APotOfDoughThatLandsHoldsTheNextSpreadBack) {
+  Catalogue().AllItems.push_back({TemplateRef<>("puzzle/features/mechanics/dough_spawner"), ""});
+  Catalogue().Initialize();
+  MakeGrid(2, 1);
+  BoxBlock& box = Box(0, 0, 1, R"({"Contents": [{"Name": "DoughSpawner", "Count": 1}]})");
+  Chip(1, 0);
+  Extension();
+  *DoughSpawner::SkipNextSpawn = false;
+  box.Hit(HitReason::Explosion, false);
+  Wait(1.5);
+  EXPECT_NE(dynamic_cast<DoughSpawner*>(At(1, 0).Block.Get()), nullptr);
+  EXPECT_TRUE(*DoughSpawner::SkipNextSpawn);
 }
 
 TEST_F(Boxes, TakeALevelsLayersIntoTheirRangeAndNameWhatTheyCannotHold) {
