@@ -66,7 +66,8 @@ class HitOnNearMatchBehaviour final : public AbstractHitBehaviour {
   void ContentPrepareToDestroyHandler(ASlotContent& content) override;
 
  private:
-  int _lastMatchDate = 0;
+  /// No step yet: a level that starts with a ready match resolves it at step 0.
+  int _lastMatchDate = -1;
   bool _checkMatchDate = true;
 };
 

@@ -5,6 +5,7 @@
 #include "puzzle/features/blockers/box_block.h"
 #include "puzzle/features/blockers/box_block_extension.h"
 #include "puzzle/features/blockers/chains.h"
+#include "puzzle/features/blockers/crate_block.h"
 #include "puzzle/features/blockers/cupcake.h"
 #include "puzzle/features/blockers/curtain.h"
 #include "puzzle/features/blockers/glass.h"
@@ -12,6 +13,7 @@
 #include "puzzle/features/blockers/lock_block.h"
 #include "puzzle/features/blockers/magic_hat.h"
 #include "puzzle/features/blockers/wall.h"
+#include "puzzle/features/blockers/wooden_box.h"
 
 namespace ember {
 
@@ -19,7 +21,7 @@ void RegisterBlockerTypes(TypeRegistry& types) {
   types.Add<Cupcake>();
   types.Add<Basket, Nail, MagicHat, MagicCandy>();
   types.Add<Curtain, CurtainExtension, Glass>();
-  types.Add<Wall, Chains, LockBlock>();
+  types.Add<Wall, Chains, LockBlock, CrateBlock, WoodenBox>();
   types.Add<BoxBlock, BoxBlockExtension>();
 }
 

@@ -76,7 +76,12 @@ class SmallBoardScene : public GameTest {
           return session && session->IsPlaying && Rule().IsInit && Rule().IsControlAvaliable();
         },
         30);
-    ASSERT_TRUE(waiting) << "the level never waited for a move";
+    const RunTimeData* hub = RunTimeData::SharedInstance();
+    const SessionInfo* session = hub ? hub->Current() : nullptr;
+    ASSERT_TRUE(waiting) << "the level never waited for a move: hub " << bool(hub) << ", session " << bool(session)
+                         << ", playing " << (session && session->IsPlaying) << ", mode "
+                         << (session ? static_cast<int>(session->Rule().CurrentMode()) : -1) << "; "
+                         << testing::PrintToString(TakeErrors());
   }
 
   static RunTimeData& Hub() { return *RunTimeData::SharedInstance(); }
