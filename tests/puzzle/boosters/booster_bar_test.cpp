@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "ecs/contexts/player_data_context.h"
+#include "engine/widgets/ui_text.h"
 #include "foundation/files.h"
 #include "foundation/paths.h"
 #include "persistence/boosters/booster_data.h"
@@ -14,6 +19,7 @@
 #include "puzzle/boosters/booster_assistant.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/ui/boosters/booster_button.h"
+#include "puzzle/ui/boosters/booster_buy_button.h"
 #include "puzzle/ui/boosters/buy_booster_popup.h"
 #include "support/game/refilled_level.h"
 #include "support/game/town_test.h"
@@ -26,8 +32,11 @@ constexpr double kLevelSeconds = 120;
 /// A board of three colours that generators refill, with far more to collect than a few moves can.
 const std::string kLevel = RefilledLevel("boosters", 20);
 
+/// Every level is the same board, so that the levels on which the bar's boosters are taught can be played too.
 constexpr const char* kCatalogue = R"({"$type": "LevelsAssetDecompose", "Levels": [
-  {"Number": 1, "Name": "boosters"}, {"Number": 2, "Name": "boosters"}]})";
+  {"Number": 1, "Name": "boosters"}, {"Number": 2, "Name": "boosters"}, {"Number": 3, "Name": "boosters"},
+  {"Number": 4, "Name": "boosters"}, {"Number": 5, "Name": "boosters"}, {"Number": 6, "Name": "boosters"},
+  {"Number": 7, "Name": "boosters"}, {"Number": 8, "Name": "boosters"}]})";
 
 /// A level past every booster tutorial, played through the booster bar by touches.
 class BoosterBar : public TownTest {
@@ -68,6 +77,9 @@ class BoosterBar : public TownTest {
   }
 
   static void ClickCell(Vec2i cell) { Hub().ControlAssistant->SimulateClick(cell); }
+  static BoosterButton& Button(const char* id) {
+    return Scenes().FindNode(std::string("Boosters/Bar/") + id)->Require<BoosterButton>();
+  }
   int Moves() const { return Session().Design().movesCount; }
 };
 
@@ -122,6 +134,60 @@ TEST_F(BoosterBar, AnEmptySlotSellsOneOrAPackAndTooFewCoinsChangeNothing) {
   EXPECT_EQ(Stock(BoosterData::GLOVE_BOOSTER), 1);
   EXPECT_EQ(Session().Rule().Boosters.at(BoosterData::GLOVE_BOOSTER).summ, 100);
 }
+
+TEST_F(BoosterBar, ALockedBoosterShowsItsStockAndOnlyNamesItsLevel) {
+  Inventory().ChangeLock(BoosterData::GLOVE_BOOSTER, false, 0);
+  Inventory().ChangeLock(BoosterData::ZIVAVER_BOOSTER, false, 0);
+  Inventory().GetInfo(BoosterData::GLOVE_BOOSTER)->AddAmount(2);
+  StartLevel();
+  BoosterButton& glove = Button(BoosterData::GLOVE_BOOSTER);
+  EXPECT_TRUE(glove.BoosterBuyButton->GetNode().IsActive()) << "a locked booster in stock keeps its badge";
+  EXPECT_FALSE(Button(BoosterData::ZIVAVER_BOOSTER).BoosterBuyButton->GetNode().IsActive())
+      << "one out of stock shows none";
+
+  int clicked = 0;
+  Object listening;
+  glove.ClickedButton.Add(&listening, [&clicked] { ++clicked; });
+  TapNode("Boosters/Bar/GloveBooster");
+  Wait(0.6);
+  EXPECT_TRUE(glove.hint->IsActive());
+  EXPECT_EQ(glove.hintText->text, "Opens at level 8");
+  EXPECT_EQ(clicked, 0);
+  EXPECT_EQ(Session().WannaApplyBooster, nullptr);
+  EXPECT_FALSE(Hub().BoosterAssistant->CurrentLogic()) << "nothing is armed";
+  EXPECT_EQ(Stock(BoosterData::GLOVE_BOOSTER), 2);
+}
+
+/// A booster's lesson: the finger points at its button, and its press opens only the cells that the lesson's finger
+/// then shows.
+struct TaughtBooster {
+  const char* id;
+  int level;
+  std::vector<Vec2i> open;
+};
+
+class BoosterTaught : public BoosterBar, public testing::WithParamInterface<TaughtBooster> {};
+
+TEST_P(BoosterTaught, ItsPressOpensOnlyTheCellsOfTheLesson) {
+  const TaughtBooster& taught = GetParam();
+  Inventory().ChangeLock(taught.id, false, 0);
+  Contexts::SetMatch3Level(taught.level);
+  StartLevel();
+  BoosterButton& button = Button(taught.id);
+  ASSERT_TRUE(WaitFor([&button] { return button._tutorMode; }, 30)) << "the lesson never pointed at the button";
+  TapNode(std::string("Boosters/Bar/") + taught.id);
+  ASSERT_TRUE(WaitFor([] { return Hub().BoosterAssistant->CurrentLogic() != nullptr; }, 5));
+  EXPECT_TRUE(Hub().BoosterAssistant->tutorUsage);
+  for (const auto& [position, slot] : Hub().SlotManager->All) {
+    if (!slot) continue;
+    const bool open = std::ranges::find(taught.open, position) != taught.open.end();
+    EXPECT_EQ(slot->IsBlockedByTutor, !open) << position.x << ", " << position.y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bar, BoosterTaught,
+                         testing::Values(TaughtBooster{BoosterData::SLINGSHOT_BOOSTER, 4, {{4, 3}}},
+                                         TaughtBooster{BoosterData::GLOVE_BOOSTER, 8, {{4, 2}, {4, 3}}}));
 
 }  // namespace
 }  // namespace ember
