@@ -110,12 +110,14 @@ void PreboosterInfoMatch3::checkInfinity() {
 }
 
 void PreboosterInfoMatch3::setInfState(bool completed, const std::string& formatStr) {
-  if (IsTimerShown() && completed && _boosterInfo) {
-    // The period has just ended: choosing again takes the choice back and restores the normal look.
+  const bool periodEnded = IsTimerShown() && completed && _boosterInfo;
+  // The timer goes first: a slot whose timer still shows is chosen again by its own refresh.
+  if (_timer) _timer->SetActive(!completed);
+  if (periodEnded) {
+    // Choosing again takes the choice back and restores the normal look.
     _boosterInfo->WillBeUsed = true;
     ChooseBooster();
   }
-  if (_timer) _timer->SetActive(!completed);
   if (_timerText) _timerText->text = formatStr;
   if (actionButton) actionButton->GetNode().SetActive(completed);
 }
