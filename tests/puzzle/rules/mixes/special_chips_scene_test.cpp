@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -208,6 +209,23 @@ TEST_P(LedMix, AColourBombLeadsOverAnAirplaneAndTurnsItsColourIntoAirplanes) {
   Swap();
   // Each yellow chip becomes an airplane that flies off and lands; the airplane that was swapped does not fly.
   ASSERT_TRUE(WaitFor([&] { return arrivals.size() >= yellows; }, 20)) << arrivals.size() << " of " << yellows;
+}
+
+TEST_P(LedMix, AColourBombTurnsTheColourOfALineBombIntoLineBombsThatAllGoOff) {
+  Start(Level(Chip("HorizontalBomb", "Red"), Chip("RiddleBomb"), kGreenGoal));
+  const int reds = ChipsOfColor(ItemColor::Red);
+  ASSERT_GT(reds, 5);
+  int lines = 0;
+  Object listening;
+  Project::BeforeExplosion->Add(&listening, [&lines](ASlotContent* bomb, const Project::Slots&, std::optional<Vec2i>) {
+    if (!bomb) return;
+    const std::string& name = bomb->GetNode().name;
+    if (name == "HorizontalBomb" || name == "VerticalBomb") ++lines;
+  });
+  Swap();
+  // The swapped line bomb goes off too, and a copy that another copy reaches first still goes off.
+  EXPECT_TRUE(WaitFor([&] { return lines >= reds && ChipsOfColor(ItemColor::Red) == 0; }, 20))
+      << lines << " line bombs went off for " << reds << " red chips";
 }
 
 TEST_F(SpecialChipsScene, AnAirplaneGoesForTheGoalBeforeAPlainChip) {
