@@ -36,7 +36,9 @@ std::string Level(bool withCharacter) {
     "b": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]}]}}})";
 }
 
-constexpr int kPanelOrder = 0;
+/// The panel and the figure at rest, as the display and the figures give them.
+constexpr int kPanelOrder = -2;
+constexpr int kFigureOrder = -1;
 
 class TalkStep : public GameTest {
  public:
@@ -92,7 +94,7 @@ TEST_F(TalkStep, TheCharacterSpeaksAboveTheDimmingAndGoesBackWhenTheLessonEnds) 
 
   TapBubble();
   ASSERT_TRUE(WaitFor([] { return !Bubble().GetNode().IsActive(); }, 10));
-  EXPECT_EQ(figure->sortingOrder, 10);
+  EXPECT_EQ(figure->sortingOrder, kFigureOrder);
   EXPECT_EQ(PanelCanvas().sortingOrder, kPanelOrder);
 }
 
