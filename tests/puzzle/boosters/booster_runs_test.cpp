@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ecs/contexts/player_data_context.h"
+#include "engine/animation/particles/particle_emitter.h"
 #include "engine/core/type_name.h"
 #include "persistence/boosters/booster_data.h"
 #include "puzzle/board/contents/chip.h"
@@ -25,6 +26,8 @@ namespace ember {
 namespace {
 
 constexpr double kLevelSeconds = 120;
+/// Longer than any burst of a landing lasts.
+constexpr double kBurstSeconds = 2;
 
 /// A level of seven by seven that generators refill, in the colours `generated`, on a board that `board` lays out.
 std::string Level(const std::string& name, const std::string& generated, const std::string& board) {
@@ -116,6 +119,15 @@ class BoosterRuns : public TownTest {
     return {0, 0};
   }
 
+  /// Bursts that stand on their own in a scene, outside the board and the display.
+  static int LooseBursts() {
+    int loose = 0;
+    for (const ParticleEmitter* burst : Scenes().FindAll<ParticleEmitter>(Among::All)) {
+      if (!burst->GetNode().Parent()) ++loose;
+    }
+    return loose;
+  }
+
   /// A replace that can pick no two colours must end, and leave its booster in the stock.
   void ExpectReplaceUnspentOn(int level) {
     ASSERT_NO_FATAL_FAILURE(StartLevel(level));
@@ -155,6 +167,8 @@ TEST_F(BoosterRuns, TheBoardTapBoostersActSpendOneAndCountTheirUse) {
     ASSERT_NO_FATAL_FAILURE(AwaitEnd());
     EXPECT_EQ(Stock(id), 0);
     EXPECT_EQ(Runner().boostersUsageOnLvlInfo.at(counter), 1);
+    Wait(kBurstSeconds);
+    EXPECT_EQ(LooseBursts(), 0) << "the bursts where its chips landed cleared themselves away";
   }
 }
 
