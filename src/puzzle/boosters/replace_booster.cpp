@@ -6,6 +6,7 @@
 #include "engine/core/type_name.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_fields.h"
+#include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/level/level_design.h"
 #include "puzzle/board/session/control_assistant.h"
 #include "puzzle/board/session/session_info.h"
@@ -17,6 +18,12 @@
 #include "puzzle/ui/effects/a_effect.h"
 
 namespace ember {
+namespace {
+
+const Vec3 kBoardMiddle{static_cast<float>(FieldAssistant::MaxWidth - 1) / 2,
+                        static_cast<float>(FieldAssistant::MaxHeight - 1) / 2, 0};
+
+}  // namespace
 
 bool ReplaceBooster::CanRepaint() const {
   const ember::SlotManager& slots = SlotManager();
@@ -54,7 +61,9 @@ Routine ReplaceBooster::Logic() {
     while (target == source) target = colors[M3Random::Range(0, count)];
 
     if (PalitraEffectPrefab) {
-      Node& effect = PalitraEffectPrefab.Instantiate();
+      // Over the middle of the board, which the board's folder keeps at the middle of its grid.
+      Node& effect = PalitraEffectPrefab.Instantiate(FieldAssistant().SceneFolder.Get());
+      effect.SetLocalPosition(kBoardMiddle);
       if (auto* painted = effect.Get<AEffect>()) painted->Repaint(target);
     }
     EngineLog::Message("Replace " + EnumName(source) + " to " + EnumName(target));
