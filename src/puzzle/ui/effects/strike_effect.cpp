@@ -170,7 +170,12 @@ Vec3 RocketEffect::GetNewPosition(Vec3 aim) {
   } else if (*distance != 0) {
     offset = MoveTowards(offset, Vec3(0), step / *distance);
   }
-  return MoveTowards(position, aim + offset, step);
+  const Vec3 next = MoveTowards(position, aim + offset, step);
+  // Its picture points along +x: it turns its nose the way it goes.
+  if (shouldRotate && next != position) {
+    GetNode().SetLocalAngle(glm::degrees(std::atan2(next.y - position.y, next.x - position.x)));
+  }
+  return next;
 }
 
 void RocketEffect::OnKill() {

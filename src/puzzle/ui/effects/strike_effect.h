@@ -96,7 +96,8 @@ class NodeEffect : public StrikeEffect {
   float _time = 1;
 };
 
-/// Flies straight on at a constant speed; its sideways bow fades in proportion to the way covered.
+/// Flies straight on at a constant speed; its sideways bow fades in proportion to the way covered. With
+/// `shouldRotate` its nose, drawn along +x, follows its way.
 class RocketEffect final : public StrikeEffect {
  public:
   /// Units a second.
