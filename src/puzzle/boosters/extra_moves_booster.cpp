@@ -9,6 +9,7 @@
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/utils/scene_helpers.h"
 #include "puzzle/board/utils/utils.h"
+#include "puzzle/boosters/booster_assistant.h"
 #include "puzzle/ui/effects/strike_effect.h"
 
 namespace ember {
@@ -41,6 +42,8 @@ Routine ExtraMovesBooster::Logic() {
     co_await Seconds{kMoveInterval};
   }
   while (*pending > 0) co_await NextFrame{};
+  // Nothing waited for a target; the panel that explained the booster goes once its moves are in.
+  BoosterAssistant::OnBoosterConfirmedEvent->Raise();
   EndUse(false);
 }
 

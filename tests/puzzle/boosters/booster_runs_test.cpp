@@ -6,6 +6,7 @@
 #include "ecs/contexts/player_data_context.h"
 #include "engine/animation/particles/particle_emitter.h"
 #include "engine/core/type_name.h"
+#include "engine/widgets/ui_text.h"
 #include "persistence/boosters/booster_data.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/item_color.h"
@@ -20,6 +21,8 @@
 #include "puzzle/boosters/self_destroy.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/ui/boosters/booster_button.h"
+#include "puzzle/ui/hud/info.h"
+#include "puzzle/ui/hud/move_counter_ui.h"
 #include "support/game/town_test.h"
 
 namespace ember {
@@ -186,10 +189,15 @@ TEST_F(BoosterRuns, TheFireworkConfirmsItsTargetSoThatThePanelGoes) {
 TEST_F(BoosterRuns, ExtraMovesAddFiveAndSpendNothing) {
   ASSERT_NO_FATAL_FAILURE(StartLevel(2));
   const int moves = Session().GetMovesCount();
+  const Node& counter = Hub().Info->MoveCounterUI->Counter->GetNode();
+  const Vec3 size = counter.LocalScale();
   ASSERT_NO_FATAL_FAILURE(Arm("ExtraMovesBooster"));
   ASSERT_NO_FATAL_FAILURE(AwaitEnd());
   EXPECT_EQ(Session().GetMovesCount(), moves + 5);
   EXPECT_EQ(Stock("ExtraMovesBooster"), 1);
+  EXPECT_EQ(confirmed, 1) << "the panel that explained it goes";
+  Wait(1);
+  EXPECT_EQ(counter.LocalScale(), size) << "the counter's pulses, one for each move, leave it at its size";
 }
 
 TEST_F(BoosterRuns, TheGloveSwapsTwoChipsAndATutorialListOfOneCellRefusesTheRest) {

@@ -31,10 +31,13 @@ void MoveCounterUI::OnUpdate() {
 
 void MoveCounterUI::MovesFX(int amount) {
   Node& counter = Counter->GetNode();
-  const Vec3 rest = counter.LocalScale();
-  TweenSequence(counter)
-      .Append(Tweens::Scale(counter, rest * kPulseScale, kPulseSeconds))
-      .Append(Tweens::Scale(counter, rest, kPulseSeconds));
+  if (!_restScale) _restScale = counter.LocalScale();
+  const Vec3 rest = *_restScale;
+  _pulse.Kill();
+  counter.SetLocalScale(rest);
+  _pulse = TweenSequence(counter)
+               .Append(Tweens::Scale(counter, rest * kPulseScale, kPulseSeconds))
+               .Append(Tweens::Scale(counter, rest, kPulseSeconds));
 
   if (!AddMovesFXTemplate) return;
   const Node& model = AddMovesFXTemplate->GetNode();

@@ -1,8 +1,11 @@
 /// The moves left. A change made while the display is hidden shows once it is back; added moves fly up as "+5".
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/animation/tweens/tween.h"
+#include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
 
 namespace ember {
@@ -30,6 +33,9 @@ class MoveCounterUI final : public Behaviour {
   void OnUpdate() override;
 
   std::string _text;
+  /// The counter's own size, taken before its first pulse, so that pulses close together do not add up.
+  std::optional<Vec3> _restScale;
+  Tween _pulse;
 };
 
 }  // namespace ember
