@@ -4,6 +4,8 @@
 #include "puzzle/features/blockers/basket.h"
 #include "puzzle/features/blockers/box_block.h"
 #include "puzzle/features/blockers/box_block_extension.h"
+#include "puzzle/features/blockers/blocking_animal_block.h"
+#include "puzzle/features/blockers/blocking_animal_extension.h"
 #include "puzzle/features/blockers/chains.h"
 #include "puzzle/features/blockers/crate_block.h"
 #include "puzzle/features/blockers/cupcake.h"
@@ -20,6 +22,7 @@ namespace ember {
 void RegisterBlockerTypes(TypeRegistry& types) {
   types.Add<Cupcake>();
   types.Add<Basket, Nail, MagicHat, MagicCandy>();
+  types.Add<BlockingAnimalBlock, BlockingAnimalExtension>();
   types.Add<Curtain, CurtainExtension, Glass>();
   types.Add<Wall, Chains, LockBlock, CrateBlock, WoodenBox>();
   types.Add<BoxBlock, BoxBlockExtension>();

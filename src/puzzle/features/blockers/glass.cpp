@@ -10,6 +10,7 @@
 #include "puzzle/board/pool/content.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/features/goals/collection_goal.h"
+#include "puzzle/features/goals/free_treasure_goal.h"
 #include "puzzle/ui/effects/a_effect.h"
 
 namespace ember {
@@ -70,7 +71,7 @@ Routine Glass::Destroying() {
 }
 
 bool Glass::IsCompatibleWithGoal(const ALevelGoal& goal) const {
-  // TODO(#8): a goal of freeing the treasures takes glass too, once treasures exist.
+  if (dynamic_cast<const FreeTreasureGoal*>(&goal)) return true;
   const auto* collection = dynamic_cast<const CollectionGoal*>(&goal);
   return collection && collection->target && EqualContent(collection->target.Root().Get<ALiveContent>());
 }

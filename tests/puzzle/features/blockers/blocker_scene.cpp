@@ -33,7 +33,18 @@ void BlockerScene::Play(const std::string& level) {
   StartClock();
   InjectConfiguration();
   LoadScene("Match3");
-  if (!Settle()) ADD_FAILURE() << "the level never waited for a move";
+  if (Settle()) return;
+  std::string errors;
+  for (const std::string& error : TakeErrors()) errors += "\n" + error;
+  const RunTimeData* hub = RunTimeData::SharedInstance();
+  const SessionInfo* session = hub ? hub->Current() : nullptr;
+  if (session) {
+    const auto& rule = static_cast<const MatchThreeSwapRule&>(session->Rule());
+    errors += fmt::format("\nplaying {} init {} control {} swapping {} mode {} busy {}", session->IsPlaying,
+                          rule.IsInit, rule.IsControlAvaliable(), rule.IsSwapping(), static_cast<int>(rule.Mode),
+                          rule.BeforePlayerMoveContentActivity.size());
+  }
+  ADD_FAILURE() << "the level never waited for a move" << errors;
 }
 
 bool BlockerScene::Settle() {

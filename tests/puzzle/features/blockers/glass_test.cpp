@@ -14,9 +14,10 @@ namespace {
 class GlassTest : public BoardTest {
  public:
   GlassTest() {
-    for (const char* name : {"puzzle/features/blockers/glass", "puzzle/features/blockers/effects/glass_break",
-                             "puzzle/features/goals/glass_goal", "puzzle/features/goals/stone_goal",
-                             "puzzle/features/goals/color_collection_goal"}) {
+    for (const char* name :
+         {"puzzle/features/blockers/glass", "puzzle/features/blockers/effects/glass_break",
+          "puzzle/features/goals/glass_goal", "puzzle/features/goals/stone_goal",
+          "puzzle/features/goals/color_collection_goal", "puzzle/features/goals/free_treasure_goal"}) {
       Catalogue().AllItems.push_back({TemplateRef<>(name), ""});
     }
     Catalogue().Initialize();
