@@ -2,10 +2,10 @@
 
 #include "engine/data/record.h"
 #include "puzzle/features/blockers/basket.h"
-#include "puzzle/features/blockers/box_block.h"
-#include "puzzle/features/blockers/box_block_extension.h"
 #include "puzzle/features/blockers/blocking_animal_block.h"
 #include "puzzle/features/blockers/blocking_animal_extension.h"
+#include "puzzle/features/blockers/box_block.h"
+#include "puzzle/features/blockers/box_block_extension.h"
 #include "puzzle/features/blockers/chains.h"
 #include "puzzle/features/blockers/crate_block.h"
 #include "puzzle/features/blockers/cupcake.h"

@@ -5,10 +5,12 @@
 #include "engine/assets/asset_ref.h"
 #include "engine/core/engine_log.h"
 #include "foundation/config/game_config_manager.h"
+#include "puzzle/board/level/level_goal_info.h"
 #include "puzzle/board/level/levels_asset_decompose.h"
 #include "puzzle/board/project.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
+#include "puzzle/features/blockers/glass.h"
 #include "puzzle/features/goals/collection_goal.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "support/game/game_test.h"
@@ -31,6 +33,22 @@ std::set<std::string> CatalogueNames() {
     }
   }
   return names;
+}
+
+/// The contents of that name that the level's cells start with.
+int AuthoredCount(const LevelDesign& design, std::string_view name) {
+  int count = 0;
+  for (const SlotSettings& slot : design.slots) {
+    count += static_cast<int>(
+        std::ranges::count_if(slot.Content, [name](const SlotContent& content) { return content.name == name; }));
+  }
+  return count;
+}
+
+bool HasExtension(const LevelDesign& design, std::string_view name) {
+  return std::ranges::any_of(design.extensions, [name](const LevelExtensionInfo& extension) {
+    return extension.prefab && extension.prefab.Root().name == name;
+  });
 }
 
 class ShippedLevels : public GameTest {
@@ -83,7 +101,11 @@ TEST_F(ShippedLevels, HaveTheirColoursGoalsContentsAndAFeedForEveryColumn) {
         if (!contents->toDestroyAllTargets) {
           EXPECT_GE(goal.GetCountToCollect(-1), 1);
         }
-        collected += goal.GetCountToCollect(-1);
+        // All of them on the board are as many as the board starts with.
+        const int onBoard = contents->toDestroyAllTargets && contents->target
+                                ? AuthoredCount(*design, contents->target.Root().name)
+                                : 0;
+        collected += std::max(onBoard, goal.GetCountToCollect(-1));
         continue;
       }
       const int colors = goal.GetCountToCollect(-1);
@@ -136,6 +158,39 @@ TEST_F(ShippedLevels, BuildTheirBoardsWithoutAWarning) {
         30));
     EXPECT_TRUE(isBuilding);
     EXPECT_THAT(warnings, testing::IsEmpty());
+  }
+}
+
+TEST_F(ShippedLevels, HoldTheirBlockersWithinTheirRules) {
+  for (const auto& [number, design] : Levels()) {
+    SCOPED_TRACE(design->Name);
+    // Curtains take their bands from their extension, and the animals their turns from theirs.
+    EXPECT_TRUE(AuthoredCount(*design, "Curtain") == 0 || HasExtension(*design, "CurtainExtension"));
+    EXPECT_TRUE(AuthoredCount(*design, "BlockingAnimalBlock") == 0 || HasExtension(*design, "BlockingAnimalExtension"));
+    for (SlotSettings slot : design->slots) {
+      for (SlotContent& content : slot.Content) {
+        SCOPED_TRACE(fmt::format("{} at ({}, {})", content.name, slot.Position.x, slot.Position.y));
+        if (content.name == "Curtain") {
+          // A line of one to nine cells.
+          const Vec2i size = content.RectangularSize();
+          EXPECT_TRUE(std::abs(size.x) == 1 || std::abs(size.y) == 1);
+          EXPECT_TRUE(size.x != 0 && size.y != 0 && std::abs(size.x) <= 9 && std::abs(size.y) <= 9);
+        }
+        if (content.name == "Glass" || content.name == "StoneChip") {
+          const int layers = content["layer"].Int();
+          EXPECT_GE(layers, 1);
+          EXPECT_LE(layers, 3);
+        }
+        if (content.name == "Glass") {
+          // Glass stands only where a goal asks for it.
+          const Glass& glass = *TemplateRef<Glass>("puzzle/features/blockers/glass");
+          EXPECT_TRUE(std::ranges::any_of(design->goals, [&glass](const LevelGoalInfo& goal) {
+            const auto* kind = goal.prefab.Root().Get<ALevelGoal>();
+            return kind && glass.IsCompatibleWithGoal(*kind);
+          }));
+        }
+      }
+    }
   }
 }
 
