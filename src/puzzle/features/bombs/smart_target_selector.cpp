@@ -13,6 +13,8 @@
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/features/bombs/simple_chip.h"
 #include "puzzle/features/goals/a_level_goal.h"
+#include "puzzle/features/goals/carpet_goal.h"
+#include "puzzle/features/mechanics/carpet.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/rules/random/m3_random.h"
 
@@ -115,10 +117,22 @@ int SmartTargetSelector::TeleportsValue(Vec2i /*pos*/) {
   return 0;
 }
 
-int SmartTargetSelector::CarpetValue(const Slot* /*ownSlot*/, const Slot& /*slot*/) {
-  // TODO(#8): from a cell with carpet, the carpet goal's rating of the cell it would spread to ("Spread Carpet"),
-  // once carpet exists.
-  return 0;
+int SmartTargetSelector::CarpetValue(const Slot* ownSlot, const Slot& slot) {
+  const CarpetGoal* goal = LevelCarpetGoal();
+  if (!goal || !ownSlot || !Carpet::HasCarpet(*ownSlot)) return 0;
+  const int value = goal->EveluateSlot(slot);
+  CollectDebugInfo(slot.Position, "Spread Carpet", value);
+  return value;
+}
+
+const CarpetGoal* SmartTargetSelector::LevelCarpetGoal() const {
+  // Looked for on each call: a pooled airplane may fly in the next level too.
+  const SessionInfo* session = Current();
+  if (!session) return nullptr;
+  for (const Ref<ALevelGoal>& goal : session->Goals()) {
+    if (const auto* carpet = goal.As<CarpetGoal>()) return carpet;
+  }
+  return nullptr;
 }
 
 int SmartTargetSelector::ContentValue(Vec2i pos, const ASlotContent& content) {
@@ -154,10 +168,11 @@ int SmartTargetSelector::GoalValue(Vec2i pos, const ASlotContent& content) {
   const SessionInfo* session = Current();
   if (!session) return 0;
   int value = 0;
-  // TODO(#8): the ingredients goal, and the carpet goal when the level has one, are left out of this sum.
+  // TODO(#8): the ingredients goal is left out of this sum too.
   for (const Ref<ALevelGoal>& goal : session->Goals()) {
     const ALevelGoal* live = goal.Get();
-    if (!live) continue;
+    // The carpet goal has its own part of the score.
+    if (!live || dynamic_cast<const CarpetGoal*>(live)) continue;
     const int part = live->EvaluateContent(content);
     value += part;
     CollectDebugInfo(pos, live->GetNode().name + "/" + content.GetNode().name, part);

@@ -16,6 +16,7 @@
 namespace ember {
 
 class ASlotContent;
+class CarpetGoal;
 class Slot;
 
 class SmartTargetSelector final : public Match3Root {
@@ -57,6 +58,8 @@ class SmartTargetSelector final : public Match3Root {
   int Score(const Slot* ownSlot, const Slot& slot);
   /// Some goal of the level needs a path cleared, so that every flight is worth aiming.
   bool HasPathGoal() const;
+  /// The level's carpet goal, if it has one.
+  const CarpetGoal* LevelCarpetGoal() const;
 
   std::vector<Ref<Slot>> _targets;
   std::map<int, std::vector<Ref<Slot>>> _evaluatedSlots;

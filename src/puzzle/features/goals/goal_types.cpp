@@ -3,6 +3,7 @@
 #include "engine/data/record.h"
 #include "puzzle/features/goals/basket_goal.h"
 #include "puzzle/features/goals/box_block_goal.h"
+#include "puzzle/features/goals/carpet_goal.h"
 #include "puzzle/features/goals/collection_goal.h"
 #include "puzzle/features/goals/color_collection_goal.h"
 #include "puzzle/features/goals/dough_goal.h"
@@ -15,7 +16,7 @@ namespace ember {
 void RegisterGoalTypes(TypeRegistry& types) {
   types.Add<ColorCollectionGoal, CollectionGoal, TargetCounterColor>();
   types.Add<BasketGoal, MagicHatGoal>();
-  types.Add<FreeTreasureGoal, DoughGoal>();
+  types.Add<FreeTreasureGoal, DoughGoal, CarpetGoal>();
   types.Add<BoxBlockGoal>();
 }
 

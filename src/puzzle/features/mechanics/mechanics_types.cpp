@@ -1,6 +1,7 @@
 #include "puzzle/features/mechanics/mechanics_types.h"
 
 #include "engine/data/record.h"
+#include "puzzle/features/mechanics/carpet.h"
 #include "puzzle/features/mechanics/dough_animation_events.h"
 #include "puzzle/features/mechanics/dough_chip.h"
 #include "puzzle/features/mechanics/dough_reaction.h"
@@ -13,6 +14,7 @@ namespace ember {
 void RegisterMechanicsTypes(TypeRegistry& types) {
   types.Add<TreasureExtension, TreasureItemView>();
   types.Add<DoughChip, DoughSpawner, DoughAnimationEvents>();
+  types.Add<Carpet>();
   // Reactions of equal priority run in this order.
   Reaction::Register<DoughReaction>();
 }
