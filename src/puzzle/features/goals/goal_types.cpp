@@ -7,6 +7,7 @@
 #include "puzzle/features/goals/collection_goal.h"
 #include "puzzle/features/goals/color_collection_goal.h"
 #include "puzzle/features/goals/dough_goal.h"
+#include "puzzle/features/goals/firefly_goal.h"
 #include "puzzle/features/goals/free_treasure_goal.h"
 #include "puzzle/features/goals/magic_hat_goal.h"
 #include "puzzle/features/goals/target_counter_color.h"
@@ -16,7 +17,7 @@ namespace ember {
 void RegisterGoalTypes(TypeRegistry& types) {
   types.Add<ColorCollectionGoal, CollectionGoal, TargetCounterColor>();
   types.Add<BasketGoal, MagicHatGoal>();
-  types.Add<FreeTreasureGoal, DoughGoal, CarpetGoal>();
+  types.Add<FreeTreasureGoal, DoughGoal, CarpetGoal, FireflyGoal>();
   types.Add<BoxBlockGoal>();
 }
 

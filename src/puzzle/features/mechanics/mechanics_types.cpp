@@ -6,6 +6,9 @@
 #include "puzzle/features/mechanics/dough_chip.h"
 #include "puzzle/features/mechanics/dough_reaction.h"
 #include "puzzle/features/mechanics/dough_spawner.h"
+#include "puzzle/features/mechanics/firefly_chip.h"
+#include "puzzle/features/mechanics/firefly_extension.h"
+#include "puzzle/features/mechanics/firefly_reaction.h"
 #include "puzzle/features/mechanics/treasure_extension.h"
 #include "puzzle/features/mechanics/treasure_item_view.h"
 
@@ -15,7 +18,9 @@ void RegisterMechanicsTypes(TypeRegistry& types) {
   types.Add<TreasureExtension, TreasureItemView>();
   types.Add<DoughChip, DoughSpawner, DoughAnimationEvents>();
   types.Add<Carpet>();
+  types.Add<FireflyChip, FireflyExtension>();
   // Reactions of equal priority run in this order.
+  Reaction::Register<FireflyReaction>();
   Reaction::Register<DoughReaction>();
 }
 

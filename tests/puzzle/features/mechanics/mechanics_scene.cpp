@@ -1,7 +1,8 @@
 #include "mechanics_scene.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
-#include <gtest/gtest.h>
 
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/run_time_data.h"
@@ -35,13 +36,13 @@ std::string MechanicsLevel(const std::vector<std::string>& rows, const std::stri
   const std::string extensions = options.extensions.empty() ? "" : ",\n\"extensions\": " + options.extensions;
   return fmt::format(R"({{"$type": "LevelObject", "LevelInfo": {{
   "Name": "level_1", "type": "puzzle/rules/MatchThreeSwapRule", "bonus": "puzzle/rules/BombsBonus",
-  "movesCount": {}, "colorsToGenerate": ["Red", "Green", "Blue", "Yellow"],
+  "movesCount": {}, "colorsToGenerate": {},
   "LevelProbabilityInfo": {{"Probabilities": [{{"ChipName": "SimpleChip", "Probabilities": [1, 1, 1, 1]}}]}},
   "goals": {}{}{},
   "board": [{}],
   "legend": {{{}{}}}}}}})",
-                     options.moves, options.goals.empty() ? kNeverMetGoal : options.goals, extensions, options.fields,
-                     board, keys, legend.empty() ? std::string("\"_\": []") : legend);
+                     options.moves, options.colors, options.goals.empty() ? kNeverMetGoal : options.goals, extensions,
+                     options.fields, board, keys, legend.empty() ? std::string("\"_\": []") : legend);
 }
 
 void MechanicsScene::Start(const std::string& level) {
@@ -49,7 +50,9 @@ void MechanicsScene::Start(const std::string& level) {
   StartClock();
   InjectConfiguration();
   LoadScene("Match3");
-  ASSERT_TRUE(WaitFor([this] { return IsWaitingForMove(); }, 30)) << "the level never waited for a move";
+  // Thrown, so that the test stops here too.
+  if (!WaitFor([this] { return IsWaitingForMove(); }, 30))
+    throw std::runtime_error("the level never waited for a move");
 }
 
 MatchThreeSwapRule& MechanicsScene::Rule() const { return static_cast<MatchThreeSwapRule&>(Session().Rule()); }
@@ -80,7 +83,8 @@ bool MechanicsScene::IsWaitingForMove() const {
 void MechanicsScene::SwapAndSettle(Vec2i from, Side side) {
   const int moves = Session().MovesMade;
   Rule().SwapByPlayer(&At(from.x, from.y), side);
-  ASSERT_TRUE(WaitFor([this, moves] { return Session().MovesMade != moves; }, 3)) << "the swap made no move";
+  if (!WaitFor([this, moves] { return Session().MovesMade != moves; }, 3))
+    throw std::runtime_error("the swap made no move");
   Settle();
 }
 
@@ -95,7 +99,7 @@ void MechanicsScene::Settle() {
                mode == PlayingMode::OutOfMoves || mode == PlayingMode::None;
       },
       30);
-  ASSERT_TRUE(settled) << "the board never came to rest";
+  if (!settled) throw std::runtime_error("the board never came to rest");
 }
 
 }  // namespace ember

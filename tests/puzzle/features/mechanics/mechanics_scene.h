@@ -28,6 +28,8 @@ struct MechanicsLevelOptions {
   /// The JSON array of the extensions, if any.
   std::string extensions;
   int moves = 20;
+  /// The JSON array of the colours to generate; the table weighs the colours numbered 0 to 3.
+  std::string colors = R"(["Red", "Green", "Blue", "Yellow"])";
   /// Further fields of the record, each written as `"name": value`, with a comma before each.
   std::string fields;
 };

@@ -35,7 +35,6 @@ class TreasureScene : public MechanicsScene {
  public:
   void SetUp() override {
     Start(TreasureLevel());
-    if (HasFatalFailure()) return;
     for (const auto& [x, y] : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}, {0, 4}})
       At(x, y).Chip()->TreasureBlocker = true;
   }
