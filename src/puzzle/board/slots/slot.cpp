@@ -13,6 +13,7 @@
 #include "puzzle/board/project.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/features/mechanics/firefly_chip.h"
 #include "puzzle/features/mechanics/treasure_item_view.h"
 #include "puzzle/ui/colors/color_choosers.h"
 #include "puzzle/ui/colors/set_sprite_color.h"
@@ -485,7 +486,8 @@ void Slot::SetUpperLayer() {
     drawable->sortingOrder = order;
     counter = counter == 0 ? kFirstLiftStep : counter + 1;
   }
-  // TODO(#8): the canvas of a crypt cover and the sorting group of a firefly, once they exist.
+  // TODO(#8): the canvas of a crypt cover, once it exists.
+  LiftFireflyGroups(counter);
   counter += kLiftedOrderBase;
   int index = 0;
   for (SortingGroup* group : GetNode().GetAllInChildren<SortingGroup>(Among::All)) {
@@ -499,6 +501,25 @@ void Slot::SetUpperLayer() {
     }
     group->sortingLayer = overlay;
     group->sortingOrder = order;
+  }
+}
+
+void Slot::LiftFireflyGroups(int& counter) {
+  const SortingLayer overlay(kOverlayLayer);
+  std::vector<int> orders;
+  for (const FireflyChip* firefly : GetNode().GetAllInChildren<FireflyChip>(Among::All)) {
+    SortingGroup* group = firefly->group.Get();
+    if (!group) continue;
+    upperSortingGroups.push_back({group, group->sortingLayer.Name(), group->sortingOrder});
+    int order = counter + kLiftedOrderBase;
+    if (const auto* modifier = group->GetNode().Get<OverrideLayerModiefer>()) {
+      if (modifier->NextAfterLower && orders.size() >= 2) order = orders.front() + 1;
+      order += modifier->OverrideOrderIndex;
+    }
+    orders.push_back(order);
+    group->sortingLayer = overlay;
+    group->sortingOrder = order;
+    ++counter;
   }
 }
 

@@ -218,6 +218,8 @@ class Slot final : public ALiveContent, public IAnimated {
   };
 
   static std::vector<Slot*> LiveSlots();
+  /// A firefly's group, which follows its cell's tiles every frame, lifted with them at once.
+  void LiftFireflyGroups(int& counter);
   static bool DialogueHoldsInterface();
   void ShowScore(Vec3 position, int score, ItemColor color);
   void TintHighlight(ItemColor color);

@@ -26,7 +26,9 @@ constexpr const char* kFireflyKeys =
     R"("1": [{"name": "FireflyChip", "parameters": [{"name": "color", "ItemColor": "Red"}]}],
   "2": [{"name": "FireflyChip", "parameters": [{"name": "color", "ItemColor": "Green"}]}],
   "3": [{"name": "FireflyChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]}],
-  "h": [{"name": "HorizontalBomb"}])";
+  "h": [{"name": "HorizontalBomb"}],
+  "c": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]}, {"name": "Chains", "type": "Block"}],
+  "f": [{"name": "FireflyChip", "parameters": [{"name": "color", "ItemColor": "Green"}]}, {"name": "Chains", "type": "Block"}])";
 
 class FireflyScene : public MechanicsScene {
  public:
@@ -93,6 +95,15 @@ TEST_F(FireflyScene, WithOnePlainChipForTwoFirefliesOnlyOneFlies) {
   int plainChips = 0;
   for (int x = 0; x < 3; ++x) plainChips += ChipAt(x, 0) == "SimpleChip";
   EXPECT_EQ(plainChips, 1) << "the one that flew left a chip behind; the other stayed";
+}
+
+TEST_F(FireflyScene, NeitherFliesNorTakesAChipUnderABlock) {
+  Start(MechanicsLevel({"hhhh", "1cfy"}, kFireflyKeys));
+  React();
+  EXPECT_EQ(ChipAt(3, 0), "FireflyChip") << "the free firefly took the free plain chip";
+  EXPECT_EQ(ChipAt(0, 0), "SimpleChip");
+  EXPECT_EQ(ChipAt(1, 0), "SimpleChip") << "the chained chip stays";
+  EXPECT_EQ(ChipAt(2, 0), "FireflyChip") << "the chained firefly stays";
 }
 
 TEST_F(FireflyScene, EachFlightDrawsATargetAndSixPointsOfItsWay) {
