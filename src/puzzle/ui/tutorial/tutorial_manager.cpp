@@ -270,19 +270,21 @@ void TutorialManager::ShowBoosterTutor(DetailedUnlockInfo& info) {
   if (bar) bar->ActivateTutorUsage();
   tutorStepIsActive = true;
   Project::OnTutorialShow->Raise();
-  StartRoutine(WaitingForTutorToComplete(&info, id));
+  StartRoutine(WaitingForTutorToComplete(&info, id, player.boosterData().value));
 }
 
-Routine TutorialManager::WaitingForTutorToComplete(DetailedUnlockInfo* info, std::string id) {
+Routine TutorialManager::WaitingForTutorToComplete(DetailedUnlockInfo* info, std::string id,
+                                                   std::shared_ptr<BoosterData> taught) {
   while (tutorStepIsActive) co_await NextFrame{};
   info->isCompleted = true;
   HideHelp();
+  taught->ChangeLock(id, true, 0);
+  // A replay lends the lesson its recorded stock and may give the player's own back before the lesson is over; what
+  // was taught to the lent stock is not the player's.
   PlayerDataContext& player = Contexts::sharedInstance().playerData;
-  if (!player.hasBoosterData()) co_return;
-  const std::shared_ptr<BoosterData> boosters = player.boosterData().value;
-  boosters->ChangeLock(id, true, 0);
+  if (!player.hasBoosterData() || player.boosterData().value != taught) co_return;
   Extensions::Save(player.CreateBoosterTutorData(), Paths::BoosterTutorDataFilePath());
-  player.ReplaceBoosterData(boosters);
+  player.ReplaceBoosterData(taught);
   player.Save(DataTypes::Resources);
 }
 

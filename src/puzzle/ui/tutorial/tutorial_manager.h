@@ -8,6 +8,7 @@
 /// The levels, the unlocks and the buttons are scene data.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/animation/tweens/tween.h"
@@ -19,6 +20,7 @@
 namespace ember {
 
 class ABooster;
+class BoosterData;
 class RewardsCommonCollection;
 class TutorMessagePopup;
 class UiButton;
@@ -124,7 +126,8 @@ class TutorialManager final : public Match3Root {
   void AnimateMoveHelp(Vec2i from, Vec2i to);
   Vec3 FingerPoint(Vec2i cell) const;
   Routine AutoStopHelping();
-  Routine WaitingForTutorToComplete(DetailedUnlockInfo* info, std::string id);
+  /// Unlocks the booster in `taught`, the stock that the lesson gave its free boosters to, once the step ends.
+  Routine WaitingForTutorToComplete(DetailedUnlockInfo* info, std::string id, std::shared_ptr<BoosterData> taught);
   /// The template's tutorial reward, or its row's in the price table.
   int FreeBoostersFor(const ABooster& booster) const;
 

@@ -6,7 +6,10 @@
 #include "engine/graphics/hit_shape.h"
 #include "engine/graphics/ortho_camera.h"
 #include "engine/scene/node.h"
+#include "foundation/files.h"
+#include "foundation/paths.h"
 #include "persistence/boosters/booster_data.h"
+#include "persistence/boosters/saved_boosters.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/level/level_assistant.h"
 #include "puzzle/board/run_time_data.h"
@@ -40,6 +43,13 @@ constexpr const char* kCatalogue = R"({"$type": "LevelsAssetDecompose", "Levels"
 
 constexpr Vec2i kStruckCell{4, 3};
 constexpr const char* kReplayName = "lesson";
+
+/// What a game that takes the slingshot's lesson on level 4 left behind.
+struct RecordedLesson {
+  std::vector<double> draws;
+  std::string board;
+  float until = 0;
+};
 
 /// Every value that the puzzle's generator draws while it lives.
 class DrawLog final : public Object {
@@ -94,6 +104,37 @@ class BoosterReplay : public TownTest {
     throw std::runtime_error("no camera sees the board");
   }
 
+  /// Plays level 4 up to the end of its lesson, and keeps the recording under `kReplayName`.
+  void RecordLesson(RecordedLesson& lesson) {
+    EnterTown();
+    Contexts::SetMatch3Level(4);
+    DrawLog draws;
+    PlayLevel();
+    TapNode("DialogueFront/SlingshotBooster");
+    ASSERT_TRUE(WaitFor([] { return Hub().BoosterAssistant->CurrentLogic() != nullptr; }, kPatience));
+    Wait(0.5);
+    Tap(CellOnScreen(kStruckCell));
+    ASSERT_TRUE(WaitFor([] { return IsWaitingForMove() && !Scenes().FindNode("DialogueFront/Bubble/Box"); }, kPatience))
+        << "the lesson never ended";
+    ASSERT_EQ(SlingshotUses(), 0) << "the lesson's strike is free";
+    lesson = {.draws = draws.values, .board = DescribeBoard(), .until = Replays().GameTimer()};
+    platform.files.Write(ReplayData::ReplaysPath() + "/" + kReplayName, Replays().GetCurrentRecord());
+  }
+
+  /// A player on level 1 watches the recording up to the point where it ended.
+  void PlayBack(const RecordedLesson& lesson, std::vector<double>& draws) {
+    Contexts::SetMatch3Level(1);
+    Prefs().SetString(M3Paths::LoadingReplayKey, kReplayName);
+    DrawLog log;
+    PlayLevel();
+    ASSERT_TRUE(Replays().IsReplaying());
+    EXPECT_EQ(LevelAssistant::NumberInPlay(), 4);
+    // Playing time is counted in ticks, so the playback stands where the recording ended in the same tick of its own.
+    ASSERT_TRUE(WaitFor([&] { return Replays().GameTimer() >= lesson.until; }, kPatience));
+    EXPECT_FALSE(Replays().IsReplaying()) << "every recorded action was played";
+    draws = log.values;
+  }
+
   void PlayLevel() {
     Wait(1);
     if (contexts().HasPopup("QuestWindow") && contexts().IsPopupOpened("QuestWindow")) {
@@ -111,41 +152,44 @@ class BoosterReplay : public TownTest {
 // recorded level's lesson, or the recorded press on the booster finds it locked, the strike never comes and the
 // playback draws less than the recording.
 TEST_F(BoosterReplay, AGameThatUsesTheBoosterOfItsLessonPlaysBackAlikeForAPlayerOnAnotherLevel) {
+  RecordedLesson lesson;
+  ASSERT_NO_FATAL_FAILURE(RecordLesson(lesson));
+  Restart();
   EnterTown();
-  Contexts::SetMatch3Level(4);
-  std::vector<double> recordedDraws;
-  std::string recordedBoard;
-  float recordedUntil = 0;
-  {
-    DrawLog draws;
-    PlayLevel();
-    TapNode("DialogueFront/SlingshotBooster");
-    ASSERT_TRUE(WaitFor([] { return Hub().BoosterAssistant->CurrentLogic() != nullptr; }, kPatience));
-    Wait(0.5);
-    Tap(CellOnScreen(kStruckCell));
-    ASSERT_TRUE(WaitFor([] { return IsWaitingForMove() && !Scenes().FindNode("DialogueFront/Bubble/Box"); }, kPatience))
-        << "the lesson never ended";
-    ASSERT_EQ(SlingshotUses(), 0) << "the lesson's strike is free";
-    recordedDraws = draws.values;
-    recordedBoard = DescribeBoard();
-    recordedUntil = Replays().GameTimer();
-    platform.files.Write(ReplayData::ReplaysPath() + "/" + kReplayName, Replays().GetCurrentRecord());
-  }
+  std::vector<double> draws;
+  ASSERT_NO_FATAL_FAILURE(PlayBack(lesson, draws));
+  EXPECT_EQ(draws, lesson.draws);
+  EXPECT_EQ(DescribeBoard(), lesson.board);
+  EXPECT_EQ(Contexts::Match3Level(), 1) << "the player's own level is left as it was";
+}
+
+// The lesson that a playback gives is taught to the recorded inventory, not to the player who watches it: the
+// player's own stock and the record of taught boosters stay as they were, also once the lesson ends after the last
+// recorded action has handed the level back.
+TEST_F(BoosterReplay, ALessonThatAPlaybackFinishesTeachesThePlayerNothing) {
+  RecordedLesson lesson;
+  ASSERT_NO_FATAL_FAILURE(RecordLesson(lesson));
+  // The player who watches has never been taught the slingshot.
+  platform.files.Remove(Paths::BoosterTutorDataFilePath());
+  Restart();
+  EnterTown();
+  const auto own = [] {
+    return contexts().playerData.boosterData().value->GetInfo(BoosterData::SLINGSHOT_BOOSTER, 0, false);
+  };
+  ASSERT_FALSE(own()->IsUnlocked);
+  const int stock = own()->Amount.Data();
+  std::vector<double> draws;
+  ASSERT_NO_FATAL_FAILURE(PlayBack(lesson, draws));
+  ASSERT_TRUE(WaitFor([] { return IsWaitingForMove() && !Scenes().FindNode("DialogueFront/Bubble/Box"); }, kPatience))
+      << "the lesson never ended";
+  EXPECT_FALSE(own()->IsUnlocked);
+  EXPECT_EQ(own()->Amount.Data(), stock) << "the lesson's gift belongs to the lent stock";
+  const BoosterTutorData saved = Extensions::Load(Paths::BoosterTutorDataFilePath(), BoosterTutorData::Default());
+  EXPECT_FALSE(saved.SlingshotBoosterUnlocked);
 
   Restart();
   EnterTown();
-  Contexts::SetMatch3Level(1);
-  Prefs().SetString(M3Paths::LoadingReplayKey, kReplayName);
-  DrawLog draws;
-  PlayLevel();
-  ASSERT_TRUE(Replays().IsReplaying());
-  EXPECT_EQ(LevelAssistant::NumberInPlay(), 4);
-  // Playing time is counted in ticks, so the playback stands where the recording ended in the same tick of its own.
-  ASSERT_TRUE(WaitFor([&] { return Replays().GameTimer() >= recordedUntil; }, kPatience));
-  EXPECT_FALSE(Replays().IsReplaying()) << "every recorded action was played";
-  EXPECT_EQ(draws.values, recordedDraws);
-  EXPECT_EQ(DescribeBoard(), recordedBoard);
-  EXPECT_EQ(Contexts::Match3Level(), 1) << "the player's own level is left as it was";
+  EXPECT_FALSE(own()->IsUnlocked) << "after a restart";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/assets/preferences.h"
 #include "engine/data/record.h"
 #include "persistence/boosters/booster_data.h"
+#include "persistence/boosters/saved_boosters.h"
 #include "persistence/records/resource_data.h"
 #include "puzzle/board/grid/side.h"
 #include "puzzle/board/project.h"
@@ -78,14 +79,17 @@ TEST_F(Replays, ThatAreMissingLeaveAnOrdinarySession) {
 TEST_F(Replays, NeverLetTheLentBoostersBeSaved) {
   PlayerDataContext& player = Contexts::sharedInstance().playerData;
   auto own = std::make_shared<BoosterData>();
-  own->GetInfo(BoosterData::GLOVE_BOOSTER, 3, true);
+  own->GetInfo(BoosterData::GLOVE_BOOSTER, 3, false);
   auto lent = own->Clone();
   lent->GetInfo(BoosterData::GLOVE_BOOSTER)->Amount = 99;
+  lent->GetInfo(BoosterData::GLOVE_BOOSTER)->IsUnlocked = true;
   player.ReplaceBoosterData(lent);
   *BoosterData::KeptForSaves = own;
   EXPECT_EQ(player.CreateResourceData().GloveBooster, 3);
+  EXPECT_FALSE(player.CreateBoosterTutorData().GloveBoosterUnlocked);
   *BoosterData::KeptForSaves = nullptr;
   EXPECT_EQ(player.CreateResourceData().GloveBooster, 99);
+  EXPECT_TRUE(player.CreateBoosterTutorData().GloveBoosterUnlocked);
 }
 
 }  // namespace
