@@ -3,6 +3,7 @@
 #include "ecs/contexts.h"
 #include "ecs/contexts/player_data_context.h"
 #include "persistence/boosters/booster_data.h"
+#include "persistence/data_types.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
@@ -21,7 +22,10 @@ void AMultipleUseBooster::EndTutorialStep(bool clearFlag) {
 
 void AMultipleUseBooster::SpendOne() {
   PlayerDataContext& player = Contexts::sharedInstance().playerData;
-  if (player.hasBoosterData() && player.boosterData().value) player.boosterData().value->SpentBooster(Id(), 1);
+  if (!player.hasBoosterData() || !player.boosterData().value) return;
+  player.boosterData().value->SpentBooster(Id(), 1);
+  // Saved at once, as its purchase is: a game closed before the level ends must not get the booster back.
+  player.Save(DataTypes::Resources);
 }
 
 void AMultipleUseBooster::CountUse(const char* key) { ++BoosterAssistant().boostersUsageOnLvlInfo[key]; }

@@ -23,7 +23,7 @@ class AMultipleUseBooster : public ABooster {
   bool IsTutorialUse() const;
   /// The tutorial's step has been taken; `clearFlag` also ends the tutorial's free use.
   void EndTutorialStep(bool clearFlag);
-  /// Takes one from the stock, as the inventory entry of this booster's id.
+  /// Takes one from the stock, as the inventory entry of this booster's id, and asks for the save.
   void SpendOne();
   /// Raises this level's count of uses under `key`.
   void CountUse(const char* key);

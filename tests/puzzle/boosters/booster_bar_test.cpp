@@ -135,6 +135,24 @@ TEST_F(BoosterBar, AnEmptySlotSellsOneOrAPackAndTooFewCoinsChangeNothing) {
   EXPECT_EQ(Session().Rule().Boosters.at(BoosterData::GLOVE_BOOSTER).summ, 100);
 }
 
+TEST_F(BoosterBar, ABoughtBoosterThatWasUsedStaysSpentAcrossARestart) {
+  Contexts::SetCoins(150);
+  StartLevel();
+  TapNode("Boosters/Bar/SlingshotBooster");
+  TapNode("BuyBooster/Frame/Body/Solo/Buy");
+  ASSERT_TRUE(WaitFor([] { return Hub().BoosterAssistant->CurrentLogic() != nullptr; }, 5));
+  Wait(0.5);
+  ClickCell({3, 3});
+  ASSERT_TRUE(WaitFor([] { return IsWaitingForMove(); }, 30));
+  ASSERT_EQ(Stock(BoosterData::SLINGSHOT_BOOSTER), 0);
+  ASSERT_EQ(Contexts::Coins(), 50);
+
+  Restart();
+  EnterTown();
+  EXPECT_EQ(Contexts::Coins(), 50);
+  EXPECT_EQ(Stock(BoosterData::SLINGSHOT_BOOSTER), 0) << "the used booster came back";
+}
+
 TEST_F(BoosterBar, ALockedBoosterShowsItsStockAndOnlyNamesItsLevel) {
   Inventory().ChangeLock(BoosterData::GLOVE_BOOSTER, false, 0);
   Inventory().ChangeLock(BoosterData::ZIVAVER_BOOSTER, false, 0);

@@ -6,6 +6,7 @@
 
 #include "ecs/contexts/player_data_context.h"
 #include "persistence/boosters/booster_data.h"
+#include "persistence/data_types.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
@@ -128,6 +129,21 @@ TEST_F(PresessionBoosters, AChosenCrossLeavesTheStockOnlyWhenTheLevelStartsAndPl
   for (const auto& [name, cell] : bombs) {
     EXPECT_NE(std::ranges::find(free, cell), free.end()) << name << " went to a cell that the author coloured";
   }
+}
+
+TEST_F(PresessionBoosters, AChosenBoosterStaysSpentWhenTheGameIsClosedDuringTheLevel) {
+  Entry(kCross).Amount = 2;
+  Entry(kCross).IsUnlocked = true;
+  contexts().playerData.Save(DataTypes::Resources);
+  OpenPopup(2);
+  TapNode("Boosters/CrossWithBomb/Tap");
+  ASSERT_NO_FATAL_FAILURE(Play());
+  ASSERT_EQ(Entry(kCross).Amount.Data(), 1);
+
+  Restart();
+  EnterTown();
+  EXPECT_EQ(Entry(kCross).Amount.Data(), 1);
+  EXPECT_FALSE(Entry(kCross).WillBeUsed) << "the next level is not offered it again";
 }
 
 TEST_F(PresessionBoosters, ABoardOfAuthoredColoursStillReceivesTheBombsAndNoEarlierDoublingCarriesOver) {

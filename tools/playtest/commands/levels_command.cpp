@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "engine/scene/game_time.h"
 #include "playtest/commands/game_options.h"
 #include "playtest/puzzle/level_bot.h"
 
@@ -31,6 +32,9 @@ struct LevelTally {
   int withBoosters = 0;
 };
 
+/// A player sees a level's end screen for at least this long, and the game saves what the level settled meanwhile.
+constexpr int kTicksBeforeRestart = kTicksPerSecond;
+
 /// Spreads the games' seeds over the clock's milliseconds.
 int ClockMillisecondOf(int game) {
   constexpr int kSpread = 37;
@@ -51,6 +55,7 @@ Verdict PlayLevels(const LevelsOptions& options) {
         bot.EnterTown();
         bot.StartLevel(level, ClockMillisecondOf(seed));
         result = bot.PlayToTheEnd();
+        game.Tick(kTicksBeforeRestart);
       } catch (const std::exception& error) {
         result = {.outcome = GameResult::Outcome::Stuck, .detail = error.what()};
       }

@@ -3,6 +3,7 @@
 #include "ecs/contexts.h"
 #include "ecs/contexts/player_data_context.h"
 #include "persistence/boosters/booster_data.h"
+#include "persistence/data_types.h"
 #include "puzzle/boosters/booster_assistant.h"
 #include "social/analytics/firebase_manager.h"
 
@@ -46,6 +47,8 @@ void PresessionBoosterUse::Book(BoosterAssistant& runner) const {
   BoosterData& inventory = Inventory();
   if (!endless) inventory.SpentBooster(Id, 1);
   inventory.ChangeUsageState(Id, false);
+  // Saved at once: a game closed before the level ends must not get the booster back.
+  Contexts::sharedInstance().playerData.Save(DataTypes::Resources);
   if (!endless) ++runner.boostersUsageOnLvlInfo[CounterKey];
   if (FirebaseManager* analytics = Analytics()) {
     analytics->SpendVirtualCurrencyRecommended(endless ? EndlessReward : StockReward, kUseReason, endless ? -1 : 1);

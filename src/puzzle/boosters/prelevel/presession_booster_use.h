@@ -33,7 +33,8 @@ struct PresessionBoosterUse final {
   BoosterInfo& Entry() const;
   /// Whether the player chose it and either owns one or has an endless period.
   bool IsChosen() const;
-  /// Books one use: takes it from the stock (unless endless), clears the choice, counts it and reports the spend.
+  /// Books one use: takes it from the stock (unless endless), clears the choice, counts it, reports the spend and asks
+  /// for the save.
   void Book(BoosterAssistant& runner) const;
 };
 
