@@ -1,6 +1,7 @@
 #include "puzzle/ui/tutorial/dialogue_helper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/tweens/tweens.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -51,19 +52,28 @@ void DialogueHelper::SetAlpha(float alpha) {
 }
 
 Routine DialogueHelper::Show(std::vector<Vec2i> path) {
+  StopShowing();
   // A cell that the board does not have cannot be pointed at; the finger goes over the others.
   std::erase_if(path, [this](Vec2i cell) { return !IsOnBoard(cell); });
   slots = std::move(path);
   EngagedSlotsChanged->Raise(static_cast<int>(slots.size()));
-  StartRoutine(Animation());
+  _showing.push_back(StartRoutine(Animation()));
   if (delay > 0) {
     SetAlpha(0);
-    StartRoutine(WaitView());
+    _showing.push_back(StartRoutine(WaitView()));
   } else {
     SetAlpha(1);
   }
-  if (autohide) StartRoutine(Autohide());
+  if (autohide) _showing.push_back(StartRoutine(Autohide()));
   co_return;
+}
+
+void DialogueHelper::StopShowing() {
+  // An earlier path's routines would otherwise go on: its animation beside the new one, and its autohide taking the
+  // new path away at the next move.
+  for (const RoutineHandle& routine : std::exchange(_showing, {})) routine.Stop();
+  _helpMoveFingerSequence.Kill();
+  _helpMoveFingerSequence = {};
 }
 
 Routine DialogueHelper::Hide() {
@@ -131,8 +141,7 @@ Routine DialogueHelper::Animation() {
 }
 
 void DialogueHelper::OnKill() {
-  _helpMoveFingerSequence.Kill();
-  _helpMoveFingerSequence = {};
+  StopShowing();
   if (!slots.empty()) {
     slots.clear();
     EngagedSlotsChanged->Raise(0);

@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/core/run_local.h"
 #include "engine/routines/routine.h"
+#include "engine/routines/waits.h"
 #include "puzzle/board/contents/alive_content.h"
 
 namespace ember {
@@ -38,7 +39,7 @@ class DialogueHelper final : public ALiveContent {
   Ref<SpriteRenderer> renderer;
 
   void Initialize() override;
-  /// Does its work at once.
+  /// Does its work at once. It takes the finger over from a path shown before.
   Routine Show(std::vector<Vec2i> path);
   Routine Hide();
 
@@ -57,8 +58,12 @@ class DialogueHelper final : public ALiveContent {
   bool IsOnBoard(Vec2i cell) const;
   void SetAlpha(float alpha);
   void BuildSequence(Vec3 start);
+  /// Ends the routines and the animation of the path shown last.
+  void StopShowing();
 
   TweenSequence _helpMoveFingerSequence;
+  /// The routines that show the present path.
+  std::vector<RoutineHandle> _showing;
 };
 
 }  // namespace ember
