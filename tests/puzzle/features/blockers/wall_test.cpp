@@ -132,7 +132,8 @@ TEST_F(WallScene, BlocksOnlyTheStraightSidesThatHaveAWall) {
 TEST_F(WallScene, AVerticalWallBesideACellOutsideTheLevelIsNotBuilt) {
   StartWith({{{1, 2}, "v", 1}, {{1, 2}, "h", 1}}, {"gybgy", "bgyrb", "r.gry", "ybrgb", "gybyg"});
   // (0, 2) is in the level, (1, 2) is not: its left wall leans on a cell of the level, its bottom wall does not.
-  WallView* view = Wall::GetWallAt(*At(1, 2));
+  const Slot* outside = At(1, 2);
+  WallView* view = outside ? Wall::GetWallAt(*outside) : nullptr;
   EXPECT_TRUE(!view || !view->HasVertical());
   EXPECT_TRUE(!view || !view->HasHorizontal());
 }
