@@ -23,8 +23,10 @@
 #include "puzzle/board/utils/utils.h"
 #include "puzzle/features/bombs/simple_chip.h"
 #include "puzzle/features/generation/probability/probability_runtime.h"
+#include "puzzle/features/mechanics/anti_gravitation.h"
 #include "puzzle/features/mechanics/dough_chip.h"
 #include "puzzle/features/mechanics/dough_spawner.h"
+#include "puzzle/features/mechanics/teleport.h"
 #include "puzzle/rules/destroy/destroys_execution_order.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/rules/random/m3_random.h"
@@ -104,14 +106,23 @@ Routine FieldAssistant::CreateField() {
   for (const auto& [position, slot] : slots.All) slot->ApplyBorders();
   Center();
 
-  // TODO(#8): the first anti-gravity record goes to the front of the extensions, so that it is set up first.
+  // The gravity map comes first: walls, teleports and the other features read the cells' falling sides.
+  MoveGravityMapToFront(design.extensions);
   for (LevelExtensionInfo& info : design.extensions) {
     if (TryCreateAndSetupExtension(info) && gate.GetAccess()) co_await NextFrame{};
   }
 
   LevelRule& rule = Current()->Rule();
   if (!rule.HasMovesOrSolutions()) rule.Shuffle(true, kBuildShuffleTries);
-  // TODO(#8): turn the ingredient holders and the teleports to the gravity side of their cells.
+  Teleport::RotateInGravityDirection(*RuntimeContentManager());
+}
+
+void FieldAssistant::MoveGravityMapToFront(std::vector<LevelExtensionInfo>& extensions) {
+  const auto isGravityMap = [](const LevelExtensionInfo& info) {
+    return info.prefab && info.prefab.Root().Get<AntiGravitation>() != nullptr;
+  };
+  const auto found = std::ranges::find_if(extensions, isGravityMap);
+  if (found != extensions.end()) std::rotate(extensions.begin(), found, found + 1);
 }
 
 std::map<std::string, ASlotContent*, std::less<>> FieldAssistant::TemplateMap() {

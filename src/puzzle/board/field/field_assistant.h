@@ -83,6 +83,8 @@ class FieldAssistant final : public Match3Root {
   void OnDestroy() override;
 
   void EnsureSceneFolder();
+  /// The first record of a gravity map, moved to the front of the level's extensions.
+  static void MoveGravityMapToFront(std::vector<LevelExtensionInfo>& extensions);
   /// Every cell-content template of the catalogue, by name.
   std::map<std::string, ASlotContent*, std::less<>> TemplateMap();
   /// The full grid, none of it in play yet.

@@ -14,6 +14,7 @@
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/features/mechanics/firefly_chip.h"
+#include "puzzle/features/mechanics/teleport.h"
 #include "puzzle/features/mechanics/treasure_item_view.h"
 #include "puzzle/ui/colors/color_choosers.h"
 #include "puzzle/ui/colors/set_sprite_color.h"
@@ -398,13 +399,31 @@ void Slot::TryAddFallingSide(Side side) {
   if (std::ranges::find(FallingSides, side) == FallingSides.end()) FallingSides.push_back(side);
 }
 
-// Teleports. TODO(#8): the teleport's own part, once teleports exist.
+// Teleports.
 
-void Slot::AddTeleport(ASlotModifier* teleport) { _teleport = teleport; }
-bool Slot::TryTeleportChip() { return false; }
-bool Slot::IsTeleporting() const { return false; }
-bool Slot::IsPortalEntry() const { return false; }
-Slot* Slot::GetTeleportTarget() const { return nullptr; }
+void Slot::AddTeleport(Teleport* teleport) { _teleport = teleport; }
+
+Teleport* Slot::GetTeleport() const {
+  Teleport* teleport = _teleport.Get();
+  return teleport && !teleport->FreeInPool ? teleport : nullptr;
+}
+
+bool Slot::TryTeleportChip() {
+  Teleport* teleport = GetTeleport();
+  return teleport && teleport->TryTeleportChip();
+}
+
+bool Slot::IsTeleporting() const {
+  const Teleport* teleport = GetTeleport();
+  return teleport && teleport->IsTeleporting();
+}
+
+bool Slot::IsPortalEntry() const {
+  const Teleport* teleport = GetTeleport();
+  return teleport && teleport->target && teleport->target.Get() != this;
+}
+
+Slot* Slot::GetTeleportTarget() const { return IsPortalEntry() ? GetTeleport()->target.Get() : nullptr; }
 
 // Hits and touch feedback.
 

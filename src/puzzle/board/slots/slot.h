@@ -43,6 +43,7 @@ class HitBox;
 class SetSpriteColor;
 class Slot;
 class SortingGroup;
+class Teleport;
 
 /// The neighbours by direction. After board building it holds the eight directions and `Null`, whose slot is null.
 class NearSlotMap final {
@@ -166,10 +167,17 @@ class Slot final : public ALiveContent, public IAnimated {
 
   // Teleports, modifiers that register themselves at both of their ends.
 
-  void AddTeleport(ASlotModifier* teleport);
+  /// Null forgets it.
+  void AddTeleport(Teleport* teleport);
+  /// The teleport of which this cell is the entry or the exit, or null.
+  Teleport* GetTeleport() const;
+  /// Asks the teleport to send the entry's chip on; false without a teleport.
   bool TryTeleportChip();
+  /// The cell's teleport is carrying a chip.
   bool IsTeleporting() const;
+  /// The cell is the entry of a teleport that leads to another cell.
   bool IsPortalEntry() const;
+  /// The exit of the teleport this cell is the entry of, or null.
   Slot* GetTeleportTarget() const;
 
   // Hits and touch feedback.
@@ -230,7 +238,7 @@ class Slot final : public ALiveContent, public IAnimated {
   Ref<Node> _selectSprite;
   Ref<SetSpriteColor> _highlight;
   Ref<AChip> _chip;
-  Ref<ASlotModifier> _teleport;
+  Ref<Teleport> _teleport;
   std::vector<UpperSlots> upperRenderers;
   std::vector<UpperSortingGroupSlots> upperSortingGroups;
   bool _isLifted = false;

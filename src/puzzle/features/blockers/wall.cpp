@@ -14,6 +14,7 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/board/slots/slot_map.h"
+#include "puzzle/features/mechanics/anti_gravitation.h"
 
 namespace ember {
 namespace {
@@ -37,8 +38,8 @@ const SlotSettings* DesignCell(const Wall::DesignSlots& slots, Vec2i position) {
   return found == slots.end() ? nullptr : found->second;
 }
 
-/// The side a chip of the cell falls to. TODO(#8): the cell's own side, once a level can turn its gravity.
-Side GravityOf(const Slot& /*slot*/) { return Side::Bottom; }
+/// The side a chip of the cell falls to.
+Side GravityOf(const Slot& slot) { return AntiGravitation::GetDirection(slot.Position); }
 
 void AddOnce(std::vector<Side>& sides, Side side) {
   if (std::ranges::find(sides, side) == sides.end()) sides.push_back(side);

@@ -8,6 +8,7 @@
 #include "foundation/log.h"
 #include "puzzle/board/contents/slot_content.h"
 #include "puzzle/board/level/level_design.h"
+#include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
@@ -15,6 +16,7 @@
 #include "puzzle/features/goals/a_level_goal.h"
 #include "puzzle/features/goals/carpet_goal.h"
 #include "puzzle/features/mechanics/carpet.h"
+#include "puzzle/features/mechanics/teleport.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/rules/random/m3_random.h"
 
@@ -25,6 +27,8 @@ namespace {
 constexpr int kNotInDropBonus = 10;
 /// Each layer beyond the last.
 constexpr int kLayerValue = 10;
+/// A cell at either end of a teleport, which a hit may open for the chips that pass.
+constexpr int kTeleportValue = 20;
 /// Why a cell was chosen is worth recording only in a developer's build.
 #ifdef NDEBUG
 constexpr bool kRecordsDebugInfo = false;
@@ -112,9 +116,25 @@ int SmartTargetSelector::IngredientsValue(Vec2i /*pos*/) {
   return 0;
 }
 
-int SmartTargetSelector::TeleportsValue(Vec2i /*pos*/) {
-  // TODO(#8): 20 for a cell that a teleport sends chips to or stands in ("Blocks Teleport"), once teleports exist.
-  return 0;
+bool SmartTargetSelector::HasTeleports() {
+  if (!_teleports) {
+    std::vector<Teleport*> live;
+    RuntimeContentManager()->FindAllNoAlloc(live);
+    _teleports.emplace(live.begin(), live.end());
+  }
+  return !_teleports->empty();
+}
+
+int SmartTargetSelector::TeleportsValue(Vec2i pos) {
+  if (!HasTeleports()) return 0;
+  const bool blocks = std::ranges::any_of(*_teleports, [pos](const Ref<Teleport>& ref) {
+    const Teleport* teleport = ref.Get();
+    const Slot* entry = teleport ? teleport->GetSlot() : nullptr;
+    return teleport && (teleport->target_postion == pos || (entry && entry->Position == pos));
+  });
+  if (!blocks) return 0;
+  CollectDebugInfo(pos, "Blocks Teleport", kTeleportValue);
+  return kTeleportValue;
 }
 
 int SmartTargetSelector::CarpetValue(const Slot* ownSlot, const Slot& slot) {

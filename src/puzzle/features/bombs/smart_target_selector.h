@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace ember {
 class ASlotContent;
 class CarpetGoal;
 class Slot;
+class Teleport;
 
 class SmartTargetSelector final : public Match3Root {
  public:
@@ -60,8 +62,11 @@ class SmartTargetSelector final : public Match3Root {
   bool HasPathGoal() const;
   /// The level's carpet goal, if it has one.
   const CarpetGoal* LevelCarpetGoal() const;
+  /// The board's teleports, looked up once.
+  bool HasTeleports();
 
   std::vector<Ref<Slot>> _targets;
+  std::optional<std::vector<Ref<Teleport>>> _teleports;
   std::map<int, std::vector<Ref<Slot>>> _evaluatedSlots;
   std::map<std::string, int, std::less<>> _contentValuations;
   struct CellOrder {

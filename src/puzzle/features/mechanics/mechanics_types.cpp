@@ -1,6 +1,7 @@
 #include "puzzle/features/mechanics/mechanics_types.h"
 
 #include "engine/data/record.h"
+#include "puzzle/features/mechanics/anti_gravitation.h"
 #include "puzzle/features/mechanics/carpet.h"
 #include "puzzle/features/mechanics/dough_animation_events.h"
 #include "puzzle/features/mechanics/dough_chip.h"
@@ -9,6 +10,7 @@
 #include "puzzle/features/mechanics/firefly_chip.h"
 #include "puzzle/features/mechanics/firefly_extension.h"
 #include "puzzle/features/mechanics/firefly_reaction.h"
+#include "puzzle/features/mechanics/teleport.h"
 #include "puzzle/features/mechanics/treasure_extension.h"
 #include "puzzle/features/mechanics/treasure_item_view.h"
 
@@ -19,6 +21,7 @@ void RegisterMechanicsTypes(TypeRegistry& types) {
   types.Add<DoughChip, DoughSpawner, DoughAnimationEvents>();
   types.Add<Carpet>();
   types.Add<FireflyChip, FireflyExtension>();
+  types.Add<AntiGravitation, Teleport>();
   // Reactions of equal priority run in this order.
   Reaction::Register<FireflyReaction>();
   Reaction::Register<DoughReaction>();

@@ -11,6 +11,8 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/features/generation/base_generator.h"
+#include "puzzle/features/mechanics/anti_gravitation.h"
+#include "puzzle/features/mechanics/teleport.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "ui/sound/music_player.h"
 
@@ -55,9 +57,13 @@ void Falling::FillGenerators() {
 
 void Falling::SetGravityMap(const AntiGravitation* antigravity) {
   _straightMap.clear();
-  // TODO(#8): with a set-up anti-gravity extension, the straight sides of its gravity map, in its order.
-  (void)antigravity;
-  _straightMap.push_back(Side::Bottom);
+  if (!antigravity || !antigravity->Initialized()) {
+    _straightMap.push_back(Side::Bottom);
+    return;
+  }
+  for (const Side side : antigravity->GravityMap()) {
+    if (SideExtension::IsStraight(side)) _straightMap.push_back(side);
+  }
 }
 
 Routine Falling::ProcessGravity() {
@@ -87,7 +93,7 @@ Routine Falling::ProcessGravity() {
     cleanRuns = isStill ? cleanRuns + 1 : 0;
   }
   if (Project::OnAllChipsFall->HasListeners()) Project::OnAllChipsFall->Raise();
-  // TODO(#8): raise `Teleport::OnMovesMadeEvent`, once teleports exist.
+  if (Teleport::OnMovesMadeEvent->HasListeners()) Teleport::OnMovesMadeEvent->Raise();
 }
 
 void Falling::GenerateNew() {

@@ -23,6 +23,7 @@
 #include "puzzle/boosters/booster_assistant.h"
 #include "puzzle/features/generation/base_generator.h"
 #include "puzzle/features/generation/probability/probability_runtime.h"
+#include "puzzle/features/mechanics/anti_gravitation.h"
 #include "puzzle/rules/matching/match_three_swap_utils.h"
 #include "puzzle/rules/matching/move_hint.h"
 #include "puzzle/rules/matching/tap_on_bomb_behaviour.h"
@@ -190,7 +191,9 @@ void LevelRule::ReadAdvertFlags() {
 }
 
 const AntiGravitation* LevelRule::FirstAntiGravitation() {
-  // TODO(#8): the first `AntiGravitation` among the field's extensions, once anti-gravity exists.
+  for (const Ref<ALevelExtension>& extension : FieldAssistant().Extensions) {
+    if (const auto* antigravity = extension.As<AntiGravitation>()) return antigravity;
+  }
   return nullptr;
 }
 

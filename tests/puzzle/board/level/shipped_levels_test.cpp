@@ -12,6 +12,7 @@
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/features/blockers/glass.h"
 #include "puzzle/features/goals/collection_goal.h"
+#include "puzzle/features/mechanics/anti_gravitation.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "support/game/game_test.h"
 
@@ -49,6 +50,31 @@ bool HasExtension(const LevelDesign& design, std::string_view name) {
   return std::ranges::any_of(design.extensions, [name](const LevelExtensionInfo& extension) {
     return extension.prefab && extension.prefab.Root().name == name;
   });
+}
+
+/// The step by which a chip of the cell falls: down, or the first side that the level's gravity map sets for it.
+Vec2i GravityOf(const LevelDesign& design, Vec2i cell) {
+  for (const LevelExtensionInfo& extension : design.extensions) {
+    if (!extension.prefab || !extension.prefab.Root().Get<AntiGravitation>()) continue;
+    const SlotExtension* entry = extension.GetSlot(cell);
+    for (const auto& [name, step] : {std::pair{"Right", Vec2i{1, 0}}, std::pair{"Top", Vec2i{0, 1}},
+                                     std::pair{"Left", Vec2i{-1, 0}}, std::pair{"Bottom", Vec2i{0, -1}}}) {
+      const LevelParameter* side = entry ? level_parameters::Find(entry->parameters, name) : nullptr;
+      if (side && side->Bool()) return step;
+    }
+  }
+  return {0, -1};
+}
+
+/// The cells that the level's teleports lead to.
+std::set<std::pair<int, int>> TeleportExits(const LevelDesign& design) {
+  std::set<std::pair<int, int>> exits;
+  for (const SlotSettings& slot : design.slots) {
+    const SlotContent* teleport = slot.GetSlotContent("Teleport");
+    const LevelParameter* target = teleport ? level_parameters::Find(teleport->parameters, "target") : nullptr;
+    if (target) exits.insert({target->Coordinate.x, target->Coordinate.y});
+  }
+  return exits;
 }
 
 class ShippedLevels : public GameTest {
@@ -122,9 +148,11 @@ TEST_F(ShippedLevels, HaveTheirColoursGoalsContentsAndAFeedForEveryColumn) {
     for (const SlotSettings& slot : design->slots) {
       for (const SlotContent& content : slot.Content) EXPECT_TRUE(catalogue.contains(content.name)) << content.name;
     }
-    // A cell with no cell above it is refilled only by a generator of its own.
+    // A cell with no cell up its gravity is refilled only by a generator of its own, or by a teleport that ends there.
+    const std::set<std::pair<int, int>> exits = TeleportExits(*design);
     for (const SlotSettings& slot : design->slots) {
-      if (design->FindSlot(slot.Position + Vec2i(0, 1))) continue;
+      if (design->FindSlot(slot.Position - GravityOf(*design, slot.Position))) continue;
+      if (exits.contains({slot.Position.x, slot.Position.y})) continue;
       EXPECT_TRUE(slot.HasContent(kGenerator)) << slot.Position.x << ", " << slot.Position.y;
     }
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../board/board_fixture.h"
+#include "puzzle/features/mechanics/teleport.h"
 #include "puzzle/rules/random/m3_random.h"
 
 namespace ember {
@@ -67,6 +68,18 @@ TEST_F(SmartTargets, SeveralInstancesGetDifferentCellsAndStopWhenNoneIsLeft) {
   EXPECT_NE(targets[0], targets[1]);
   EXPECT_NE(targets[1], targets[2]);
   EXPECT_NE(targets[0], targets[2]);
+}
+
+TEST_F(SmartTargets, BothEndsOfATeleportAreWorthAHit) {
+  MakeGrid(3, 1);
+  Catalogue().AllItems.push_back({TemplateRef<>("puzzle/features/mechanics/teleport"), ""});
+  Catalogue().Initialize();
+  Teleport& teleport = *Catalogue().Emit<Teleport>("Teleport");
+  teleport.Setup(At(0, 0), {1, 1});
+  teleport.target_postion = {2, 0};
+  EXPECT_EQ(selector.TeleportsValue({0, 0}), 20);
+  EXPECT_EQ(selector.TeleportsValue({1, 0}), 0);
+  EXPECT_EQ(selector.TeleportsValue({2, 0}), 20);
 }
 
 }  // namespace
