@@ -196,9 +196,10 @@ void RiddleBomb::OnKill() {
   MaxTarget = kMaxTargetWhenKilled;
   TargetColor = ItemColor::Unknown;
   if (Icon) Icon->SetActive(true);
-  // The bursts were left on the board to play out; they come back under the bomb for its next life.
+  // A burst that still plays stays on the board to play out: the bomb often goes in the frame of its last burst. The
+  // others come back under the bomb for its next life, and one left on the board is played from there next time.
   for (ParticleEmitter* burst : {startExplosion.Get(), endExplosion.Get()}) {
-    if (!burst) continue;
+    if (!burst || burst->IsPlaying()) continue;
     burst->GetNode().SetParent(&GetNode(), Keep::LocalPlace);
     burst->GetNode().SetActive(false);
   }

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/animation/particles/particle_emitter.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "puzzle/board/contents/chip.h"
@@ -170,6 +171,21 @@ TEST_P(ColourBombWithAPlainChip, ClearsThatColourFromEitherSide) {
   SwapAndSettle(GetParam());
   EXPECT_EQ(ChipsOfColor(ItemColor::Blue), 0);
   EXPECT_GT(ChipsOfColor(ItemColor::Green), 0) << "the other colours stay";
+}
+
+TEST_F(SpecialChipsScene, AColourBombsLastBurstPlaysOutAfterTheBombHasGone) {
+  Start(Level(Chip("RiddleBomb"), Chip("SimpleChip", "Blue"), kGreenGoal));
+  Rule().SwapByPlayer(At(3, 3), Side::Right);
+  int sparks = 0;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        for (const ParticleEmitter* burst : Service<SceneManager>().FindAll<ParticleEmitter>()) {
+          if (burst->GetNode().name == "EndExplosion") sparks = std::max(sparks, burst->ParticleCount());
+        }
+        return ChipsOfColor(ItemColor::Blue) == 0 && sparks > 0;
+      },
+      10))
+      << "the burst at the end of the colour bomb never showed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, ColourBombWithAPlainChip, testing::Bool());
