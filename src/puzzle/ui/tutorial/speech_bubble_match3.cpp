@@ -47,6 +47,7 @@ void SpeechBubbleMatch3::Describe(Fields& fields) {
   fields("_wrapLineDescription", _wrapLineDescription);
   fields("deltaConnector", deltaConnector);
   fields("basePoint", basePoint);
+  fields("besideCharacter", besideCharacter);
   fields("_localization", _localization);
 }
 
@@ -84,6 +85,12 @@ void SpeechBubbleMatch3::Say(const std::string& text, Node* characterPosition) {
   if (Node* small = SmallBubble.Get()) small->SetActive(false);
   if (Node* villager = Speaker.Get()) villager->SetActive(!characterPosition);
   if (characterPosition) {
+    if (Node* box = bubble.Get()) {
+      box->SetPosition(characterPosition->Position());
+      box->SetLocalPosition(box->LocalPosition() + besideCharacter);
+      const Vec3 local = box->LocalPosition();
+      box->SetLocalPosition({local.x, local.y, 0});
+    }
     arrowConnector = *characterPosition;
     if (Node* pointer = arrow.Get()) {
       pointer->SetActive(true);

@@ -52,6 +52,9 @@ class SpeechBubbleMatch3 final : public Match3Root, public IAnimated {
   Vec3 deltaConnector{0.5f, 1.8f, 0};
   /// Where the text box stands, from the middle of the bubble's rectangle, before the offset of its placement.
   Vec3 basePoint{1.5f, 1, 0};
+  /// Where the text box stands instead while a character beside the board says the line: from the character's place,
+  /// in the bubble's own units, so that its tail stays short and clear of the board.
+  Vec3 besideCharacter{0, 0, 0};
 
   bool clicked = false;
   bool swapped = false;

@@ -6,6 +6,8 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/controls/ui_button.h"
 #include "puzzle/board/run_time_data.h"
+#include "puzzle/board/slots/slot.h"
+#include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/boosters/character/cumulative_booster_character_controller.h"
 #include "puzzle/boosters/character/cumulitive_buster_decorations.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
@@ -86,6 +88,13 @@ TEST_F(TalkStep, TheCharacterSpeaksAboveTheDimmingAndGoesBackWhenTheLessonEnds) 
   EXPECT_TRUE(Bubble().arrow->IsActive());
   ASSERT_TRUE(Bubble().Speaker);
   EXPECT_FALSE(Bubble().Speaker->IsActive()) << "the character speaks, not the villager";
+  const Rect box = ScreenRectOf(*Bubble().bubble);
+  const Canvas& screen = *Canvas::RootOf(Bubble().GetNode());
+  for (const auto& [cell, slot] : RunTimeData::SharedInstance()->SlotManager->AllActive) {
+    const Vec3 middle = slot->GetNode().Position();
+    EXPECT_FALSE(box.Contains(screen.WorldToScreen({middle.x, middle.y})))
+        << "the line covers cell " << cell.x << ", " << cell.y;
+  }
 
   TapBubble();
   ASSERT_TRUE(AwaitLine());
