@@ -26,6 +26,7 @@
 #include "puzzle/features/mechanics/anti_gravitation.h"
 #include "puzzle/features/mechanics/dough_chip.h"
 #include "puzzle/features/mechanics/dough_spawner.h"
+#include "puzzle/features/mechanics/dynamicly_visible_slot.h"
 #include "puzzle/features/mechanics/teleport.h"
 #include "puzzle/rules/destroy/destroys_execution_order.h"
 #include "puzzle/rules/pipeline/level_rule.h"
@@ -66,8 +67,8 @@ void FieldAssistant::EnsureSceneFolder() {
 Routine FieldAssistant::CreateField() {
   EnsureSceneFolder();
   LevelDesign& design = Current()->Design();
-  // TODO(#8): empty the class-wide list of the cells that appear by condition.
-  // What the dough reaction was to skip belongs to the board that went.
+  // The cells that waited to appear, and what the dough reaction was to skip, belong to the board that went.
+  DynamiclyVisibleSlot::ActiveDynamicVisibleSlots->clear();
   *DoughChip::Crushed = false;
   *DoughSpawner::SkipNextSpawn = false;
   if (design.LevelProbabilityInfo.Probabilities.empty()) {

@@ -7,9 +7,13 @@
 #include "puzzle/features/mechanics/dough_chip.h"
 #include "puzzle/features/mechanics/dough_reaction.h"
 #include "puzzle/features/mechanics/dough_spawner.h"
+#include "puzzle/features/mechanics/dynamicly_visible_slot.h"
+#include "puzzle/features/mechanics/dynamicly_visible_slot_reaction.h"
 #include "puzzle/features/mechanics/firefly_chip.h"
 #include "puzzle/features/mechanics/firefly_extension.h"
 #include "puzzle/features/mechanics/firefly_reaction.h"
+#include "puzzle/features/mechanics/slot_transformation_modifier.h"
+#include "puzzle/features/mechanics/slot_transformation_reaction.h"
 #include "puzzle/features/mechanics/teleport.h"
 #include "puzzle/features/mechanics/treasure_extension.h"
 #include "puzzle/features/mechanics/treasure_item_view.h"
@@ -22,9 +26,12 @@ void RegisterMechanicsTypes(TypeRegistry& types) {
   types.Add<Carpet>();
   types.Add<FireflyChip, FireflyExtension>();
   types.Add<AntiGravitation, Teleport>();
+  types.Add<SlotTransformationModifier, DynamiclyVisibleSlot>();
   // Reactions of equal priority run in this order.
   Reaction::Register<FireflyReaction>();
   Reaction::Register<DoughReaction>();
+  Reaction::Register<SlotTransformationReaction>();
+  Reaction::Register<DynamiclyVisibleSlotReaction>();
 }
 
 }  // namespace ember

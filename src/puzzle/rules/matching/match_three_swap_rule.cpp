@@ -114,7 +114,7 @@ std::vector<std::string> MatchThreeSwapRule::GetSoundNames() const {
 // Input.
 
 bool MatchThreeSwapRule::IsControlAvaliable() const {
-  return CurrentMode() == PlayingMode::Wait && BeforePlayerMoveContentActivity.empty();
+  return CurrentMode() == PlayingMode::Wait && BeforePlayerMoveContentActivity.empty() && WaitsForPlayer();
 }
 
 bool MatchThreeSwapRule::AcceptsTouch(const Slot* slot) const {

@@ -280,6 +280,9 @@ Routine LevelRule::PreSessionModes(PlayingMode mode) {
 Routine LevelRule::WaitingLoop() {
   SessionInfo& session = *Current();
   while (true) {
+    // Only a wait that has got the board ready takes the player's move: one made earlier would find the turn's
+    // reactions spent, or the steps before the move still to run.
+    _waitsForPlayer = false;
     if (CurrentMode() != PlayingMode::Wait) {
       co_yield CurrentMode();
       co_return;
@@ -305,7 +308,9 @@ Routine LevelRule::WaitingLoop() {
     TutorialManager().BlockBoosterButtons(*Dialogue::IsBlockingBoosters);
     Project::OnStartWaitingNextMove->Raise();
     CreateRectionList();
+    _waitsForPlayer = true;
     if (session.WannaApplyBooster) {
+      _waitsForPlayer = false;
       co_yield PlayingMode::Booster;
       co_return;
     }

@@ -80,6 +80,8 @@ class LevelRule : public ALiveContent {
   void NoMoves();
 
   bool IsLevelCreated() const { return _isLevelCreated; }
+  /// The wait has got the board ready for the player's move.
+  bool WaitsForPlayer() const { return _waitsForPlayer; }
   /// True raises `Project::LevelCreated`.
   void SetLevelCreated(bool isLevelCreated);
   bool IsBonusTimeStarted() const { return _isBonusTimeStarted; }
@@ -192,6 +194,7 @@ class LevelRule : public ALiveContent {
   bool _firstMatching = true;
   bool _isLevelCreated = false;
   bool _isBonusTimeStarted = false;
+  bool _waitsForPlayer = false;
   bool _oneMoreMove = false;
   /// What the generators draw from once the bonus has begun; the probability runtime only refers to it.
   std::shared_ptr<LevelProbabilityInfo> _wholeColorsTable;

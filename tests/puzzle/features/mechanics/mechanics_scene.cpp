@@ -10,6 +10,7 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
+#include "puzzle/rules/matching/move.h"
 
 namespace ember {
 namespace {
@@ -86,6 +87,25 @@ void MechanicsScene::SwapAndSettle(Vec2i from, Side side) {
   if (!WaitFor([this, moves] { return Session().MovesMade != moves; }, 3))
     throw std::runtime_error("the swap made no move");
   Settle();
+}
+
+void MechanicsScene::PlayAnyMove() {
+  if (Rule().Moves.Count() == 0) throw std::runtime_error("the board has no move");
+  const Move& move = Rule().Moves.Top();
+  if (move.From == move.To) {
+    // A bomb that goes off when tapped twice.
+    const int moves = Session().MovesMade;
+    Slot& bomb = At(move.From.x, move.From.y);
+    Rule().TryTapOnBomb(&bomb, nullptr);
+    Rule().TryTapOnBomb(&bomb, &bomb);
+    if (!WaitFor([this, moves] { return Session().MovesMade != moves; }, 3))
+      throw std::runtime_error("the tap made no move");
+    Settle();
+    return;
+  }
+  const Vec2i step = move.To - move.From;
+  const Side side = step.x > 0 ? Side::Right : step.x < 0 ? Side::Left : step.y > 0 ? Side::Top : Side::Bottom;
+  SwapAndSettle(move.From, side);
 }
 
 void MechanicsScene::Settle() {

@@ -53,6 +53,8 @@ class MechanicsScene : public GameTest {
 
   /// Swaps the chip of `from` towards `side` and waits until the board is still again.
   void SwapAndSettle(Vec2i from, Side side);
+  /// Makes the move that the game's own search ranks first, and waits until the board is still again.
+  void PlayAnyMove();
   /// Waits until the level waits for a move again, or has ended.
   void Settle();
   bool IsWaitingForMove() const;
