@@ -46,7 +46,7 @@ void BlockingAnimalBlock::Initialize() {
 }
 
 void BlockingAnimalBlock::ApplyContentSettings(Slot& /*slot*/, const SlotContent& /*info*/) {
-  GetNode().SetLocalScale(1);
+  GetNode().SetLocalScale(_blockScaleVector);
 }
 
 void BlockingAnimalBlock::SetRocketsData(int activeStep, int amount, int locklvl, int maxLocks) {

@@ -41,6 +41,8 @@ class BlockingAnimalBlock final : public ABlock, public INeedToBeSetup, public I
   std::string idleLoopAnimation = "idle";
   std::string throwAnimation = "throw";
   std::string throwEventName = "attack";
+  /// Its scale in its cell, whatever the level's cell record would make of it.
+  Vec3 _blockScaleVector{1, 1, 1};
 
   bool CanItContainChip() const override { return true; }
   void ApplyContentSettings(Slot& slot, const SlotContent& info) override;
