@@ -142,5 +142,23 @@ TEST_F(AnimalScene, AThrowWithoutItsEventStillEndsTheTurn) {
   TakeErrors();
 }
 
+TEST_F(AnimalScene, SettingsOutOfRangeAreTakenAsTheNearestThatWork) {
+  Play(BlockerLevel(
+      {"gbrgb", "byrby", "ygAyg", "ybgyb", "rrgrb"},
+      R"("A": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]},
+               {"name": "BlockingAnimalBlock", "type": "Block"}])",
+      R"([{"prefab": "puzzle/features/goals/color_collection_goal",
+           "parameters": [{"name": "count", "Float": 2}, {"name": "count_1", "Float": 99}]}])",
+      R"([{"prefab": "puzzle/features/blockers/blocking_animal_extension",
+           "parameters": [{"name": "ActivationStep", "Float": 0}, {"name": "RocketsAmount", "Float": -2},
+                          {"name": "LocksLevel", "Float": 7}, {"name": "MaxLocksOnLevel", "Float": -1}]}])"));
+  EXPECT_EQ(Extension().ActivationStep, 1);
+  EXPECT_EQ(Extension().RocketsAmount, 0);
+  EXPECT_EQ(Extension().LocksLevel, 3);
+  EXPECT_EQ(Extension().MaxLocksOnLevel, 0);
+  for (int turn = 0; turn < 3; ++turn) ASSERT_TRUE(Turn());
+  EXPECT_TRUE(LockedRockets().empty());
+}
+
 }  // namespace
 }  // namespace ember
