@@ -38,8 +38,8 @@ class BoardSnapshot {
   /// The colours that count as a match with `color`: every physical colour matches itself.
   std::optional<int> ColorAt(Vec2i cell) const { return Contains(cell) ? At(cell).color : std::nullopt; }
 
-  /// How many goal pieces beside the place, such as boxes, a match there would wear down. It stays with the place
-  /// when chips are swapped.
+  /// How many goal pieces beside the place, such as boxes, baskets and hats, or under it, as glass is, a match there
+  /// would wear down. It stays with the place when chips are swapped.
   int& PiecesAround(Vec2i cell) { return _around[Index(cell)]; }
   int PiecesAround(Vec2i cell) const { return Contains(cell) ? _around[Index(cell)] : 0; }
 

@@ -7,6 +7,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/controls/ui_button.h"
 #include "playtest/screen.h"
+#include "puzzle/board/contents/block.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/contents/content_interfaces.h"
 #include "puzzle/board/level/level_design.h"
@@ -16,6 +17,7 @@
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/features/blockers/blocking_animal_block.h"
 #include "puzzle/features/bombs/i_bomb.h"
 #include "puzzle/features/bombs/riddle_bomb.h"
 #include "puzzle/features/goals/a_level_goal.h"
@@ -107,14 +109,16 @@ std::vector<const CollectionGoal*> OpenCollectionGoals() {
   return open;
 }
 
+/// What a goal would value hitting: what it collects, and what sends it its items, as a magic hat does.
 bool IsWanted(const ASlotContent* content, const std::vector<const CollectionGoal*>& goals) {
-  return content &&
-         std::ranges::any_of(goals, [content](const CollectionGoal* goal) { return goal->CanCollectIt(*content); });
+  return content && std::ranges::any_of(
+                        goals, [content](const CollectionGoal* goal) { return goal->EvaluateContent(*content) > 0; });
 }
 
 /// Whether a match beside the content wears it down, as it does a box, rather than leaving it be, as it does a chip
-/// of a colour or a jar.
+/// of a colour, a jar or a penguin, which only a blast on its cell catches.
 bool IsWornByMatchesBeside(const ASlotContent& content) {
+  if (dynamic_cast<const BlockingAnimalBlock*>(&content)) return false;
   return content.CanReceiveDamage() && !(dynamic_cast<const AChip*>(&content) && content.Colored());
 }
 
@@ -125,6 +129,10 @@ void ReadGoalPieces(const SlotManager& slots, BoardSnapshot& board) {
     const Slot* slot = ref.Get();
     if (!slot || !BoardSnapshot::Contains(cell)) continue;
     board.At(cell).isGoalPiece = IsWanted(slot->Chip(), goals) && !slot->IsBlockedByContent();
+    // Glass under the place breaks with the chip that a match clears there.
+    for (const Ref<ASlotModifier>& modifier : slot->Modifiers) {
+      if (IsWanted(modifier.Get(), goals) && !slot->IsBlockedByContent()) ++board.PiecesAround(cell);
+    }
     for (const Side side : SideExtension::OnlyStraightSides) {
       const Slot* beside = slots.AllActive.Get(cell + SideExtension::ToVector2Int(side));
       const ASlotContent* top = beside ? beside->CurrentContent() : nullptr;

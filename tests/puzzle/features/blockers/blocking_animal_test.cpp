@@ -143,13 +143,12 @@ TEST_F(AnimalScene, AThrowWithoutItsEventStillEndsTheTurn) {
 }
 
 TEST_F(AnimalScene, SettingsOutOfRangeAreTakenAsTheNearestThatWork) {
-  Play(BlockerLevel(
-      {"gbrgb", "byrby", "ygAyg", "ybgyb", "rrgrb"},
-      R"("A": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]},
+  Play(BlockerLevel({"gbrgb", "byrby", "ygAyg", "ybgyb", "rrgrb"},
+                    R"("A": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]},
                {"name": "BlockingAnimalBlock", "type": "Block"}])",
-      R"([{"prefab": "puzzle/features/goals/color_collection_goal",
+                    R"([{"prefab": "puzzle/features/goals/color_collection_goal",
            "parameters": [{"name": "count", "Float": 2}, {"name": "count_1", "Float": 99}]}])",
-      R"([{"prefab": "puzzle/features/blockers/blocking_animal_extension",
+                    R"([{"prefab": "puzzle/features/blockers/blocking_animal_extension",
            "parameters": [{"name": "ActivationStep", "Float": 0}, {"name": "RocketsAmount", "Float": -2},
                           {"name": "LocksLevel", "Float": 7}, {"name": "MaxLocksOnLevel", "Float": -1}]}])"));
   EXPECT_EQ(Extension().ActivationStep, 1);
