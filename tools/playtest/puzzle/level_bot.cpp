@@ -165,6 +165,9 @@ void LevelBot::EnterTown() {
 void LevelBot::StartLevel(int level, int clockMilliseconds) {
   _luck.seed(static_cast<std::mt19937::result_type>(level * kSeedsPerLevel + clockMilliseconds));
   LetLivesComeBack(_game);
+  // The player stands on the level, as one who has come this far: a win of the last level, saved, would otherwise
+  // leave the player past the levels that the town lets one start.
+  Contexts::SetMatch3Level(level);
   Prefs().SetInt(M3Paths::TargetLevelPrefKey, level);
   OpenLevel(clockMilliseconds);
 }
