@@ -18,6 +18,8 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/features/blockers/blocking_animal_block.h"
+#include "puzzle/features/blockers/jar_of_jam.h"
+#include "puzzle/features/blockers/jar_of_jam_extension.h"
 #include "puzzle/features/bombs/i_bomb.h"
 #include "puzzle/features/bombs/riddle_bomb.h"
 #include "puzzle/features/goals/a_level_goal.h"
@@ -177,6 +179,14 @@ GoalWeights ReadGoals() {
   for (const ALevelGoal::GoalPropertyInfo& property : properties) {
     if (const std::optional<int> color = ColorNamedIn(property.name)) {
       weights.remainingByColor.emplace_back(*color, property.factCount);
+    }
+  }
+  // The jars fill with the plain chips of their colours.
+  if (const std::optional<JarOfJamExtension::JarsByColor>& jars = *JarOfJamExtension::Jars) {
+    for (const auto& [color, waiting] : *jars) {
+      for (const Ref<JarOfJam>& jar : waiting) {
+        if (jar) weights.remainingByColor.emplace_back(static_cast<int>(color), jar->Count());
+      }
     }
   }
   return weights;

@@ -21,6 +21,7 @@
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/board/utils/delayed_access.h"
 #include "puzzle/board/utils/utils.h"
+#include "puzzle/features/blockers/jar_of_jam_extension.h"
 #include "puzzle/features/bombs/simple_chip.h"
 #include "puzzle/features/generation/probability/probability_runtime.h"
 #include "puzzle/features/mechanics/anti_gravitation.h"
@@ -71,6 +72,8 @@ Routine FieldAssistant::CreateField() {
   DynamiclyVisibleSlot::ActiveDynamicVisibleSlots->clear();
   *DoughChip::Crushed = false;
   *DoughSpawner::SkipNextSpawn = false;
+  // So do the jars that waited for chips.
+  JarOfJamExtension::Jars->reset();
   if (design.LevelProbabilityInfo.Probabilities.empty()) {
     EngineLog::Warning("Incorrect default probabilities fill with default. Fill with default");
     design.LevelProbabilityInfo = *GetDefaultProbabilityInfoForWholeColors();

@@ -12,6 +12,8 @@
 #include "puzzle/features/blockers/curtain.h"
 #include "puzzle/features/blockers/glass.h"
 #include "puzzle/features/blockers/item_flying_to_goal.h"
+#include "puzzle/features/blockers/jar_of_jam.h"
+#include "puzzle/features/blockers/jar_of_jam_extension.h"
 #include "puzzle/features/blockers/lock_block.h"
 #include "puzzle/features/blockers/magic_hat.h"
 #include "puzzle/features/blockers/wall.h"
@@ -26,6 +28,7 @@ void RegisterBlockerTypes(TypeRegistry& types) {
   types.Add<Curtain, CurtainExtension, Glass>();
   types.Add<Wall, Chains, LockBlock, CrateBlock, WoodenBox>();
   types.Add<BoxBlock, BoxBlockExtension>();
+  types.Add<JarOfJam, JarOfJamExtension>();
 }
 
 }  // namespace ember

@@ -1,5 +1,7 @@
 #include "puzzle/features/blockers/box_data.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/engine_log.h"
@@ -10,10 +12,7 @@
 namespace ember {
 namespace {
 
-bool NamesAColor(ItemColor color) {
-  return ItemColorUtils::IsPhysicalColor(color) || color == ItemColor::Unknown || color == ItemColor::Uncolored ||
-         color == ItemColor::Universal;
-}
+bool NamesAColor(ItemColor color) { return std::ranges::count(ItemColorUtils::AllColors(), color) > 0; }
 
 }  // namespace
 

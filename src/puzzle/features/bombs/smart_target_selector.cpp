@@ -12,6 +12,8 @@
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/features/blockers/jar_of_jam.h"
+#include "puzzle/features/blockers/jar_of_jam_extension.h"
 #include "puzzle/features/bombs/simple_chip.h"
 #include "puzzle/features/goals/a_level_goal.h"
 #include "puzzle/features/goals/carpet_goal.h"
@@ -29,6 +31,9 @@ constexpr int kNotInDropBonus = 10;
 constexpr int kLayerValue = 10;
 /// A cell at either end of a teleport, which a hit may open for the chips that pass.
 constexpr int kTeleportValue = 20;
+/// A plain chip of a colour that a jar waits for, which a goal counts, or which only the jar wants.
+constexpr int kWantedJarValue = 105;
+constexpr int kJarValue = 5;
 /// Why a cell was chosen is worth recording only in a developer's build.
 #ifdef NDEBUG
 constexpr bool kRecordsDebugInfo = false;
@@ -167,8 +172,8 @@ int SmartTargetSelector::ContentValue(Vec2i pos, const ASlotContent& content) {
       value += kNotInDropBonus;
       CollectDebugInfo(pos, name + " not in drop", kNotInDropBonus);
     }
-    // TODO(#8): 105 (or 5 when no goal collects it) for a colour that a jam jar waits for (" for Jar"), and 30 for a
-    // colour that a crypt waits for (" for Crypt"), once they exist.
+    value += JarValue(pos, name, chip->Color());
+    // TODO(#8): 30 for a colour that a crypt waits for (" for Crypt"), once crypts exist.
   }
   if (const ILayered* layered = dynamic_cast<const ILayered*>(&content)) {
     for (int layer = 1; layer < layered->Layer(); ++layer) {
@@ -179,8 +184,24 @@ int SmartTargetSelector::ContentValue(Vec2i pos, const ASlotContent& content) {
   return value;
 }
 
+int SmartTargetSelector::JarValue(Vec2i pos, const std::string& name, ItemColor color) {
+  const std::optional<JarOfJamExtension::JarsByColor>& jars = *JarOfJamExtension::Jars;
+  if (!jars) return 0;
+  const auto found = jars->find(color);
+  if (found == jars->end() || found->second.empty() || !found->second.front()) return 0;
+  const SessionInfo* session = Current();
+  const JarOfJam& first = *found->second.front();
+  const bool isWanted = session && std::ranges::any_of(session->Goals(), [&first](const Ref<ALevelGoal>& goal) {
+                          return goal && goal->CanCollectIt(first);
+                        });
+  const int value = isWanted ? kWantedJarValue : kJarValue;
+  CollectDebugInfo(pos, name + " for Jar", value);
+  return value;
+}
+
 int SmartTargetSelector::GoalValue(Vec2i pos, const ASlotContent& content) {
-  // TODO(#8): a jam jar is worth nothing here, once jars exist.
+  // A jar fills by the chips of its colour, never by a hit.
+  if (dynamic_cast<const JarOfJam*>(&content)) return 0;
   if (!content.GetSlot()) {
     Log::MessageError("Content has no slot! " + content.IdOnTheField());
     return 0;

@@ -12,6 +12,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "puzzle/board/item_color.h"
 #include "puzzle/board/match3_root.h"
 
 namespace ember {
@@ -47,6 +48,8 @@ class SmartTargetSelector final : public Match3Root {
   int ContentValue(Vec2i pos, const ASlotContent& content);
   /// What the level's goals make of `content`.
   int GoalValue(Vec2i pos, const ASlotContent& content);
+  /// What a plain chip of `color` is worth to the jars that wait for that colour.
+  int JarValue(Vec2i pos, const std::string& name, ItemColor color);
 
   /// Records a part of a cell's score under its label, for a developer who asks why a cell was chosen.
   void CollectDebugInfo(Vec2i slotPos, const std::string& source, int value);

@@ -216,11 +216,14 @@ TEST_F(Boxes, APotOfDoughThatLandsHoldsTheNextSpreadBack) {
 }
 
 TEST_F(Boxes, TakeALevelsLayersIntoTheirRangeAndNameWhatTheyCannotHold) {
-  MakeGrid(3, 1);
+  MakeGrid(4, 1);
   EXPECT_EQ(Box(0, 0, 9, "").Layer(), 6);
   EXPECT_EQ(Box(1, 0, 0, R"({"Contents": [{"Name": "Pumpkin", "Count": 1}]})").Layer(), 1);
   EXPECT_EQ(Box(2, 0, 2, "{not a box").Items().size(), 0U);
-  EXPECT_EQ(warnings.size(), 4U) << "two counts, the unknown content and the text that is no record";
+  const BoxBlock& odd = Box(3, 0, 1, R"({"Contents": [{"Name": "SimpleBomb", "Count": 1, "Color": 40}]})");
+  ASSERT_EQ(odd.Items().size(), 1U);
+  EXPECT_EQ(odd.Items().front().Color, ItemColor::Unknown) << "left to the level's colours";
+  EXPECT_EQ(warnings.size(), 5U) << "two counts, the unknown content, the text that is no record and the colour";
 }
 
 TEST_F(Boxes, AnEmptyOrUnknownContentStillLetsTheBoxGo) {

@@ -65,6 +65,17 @@ void SmallLevel::Start(const SmallLevelSpec& spec) {
       },
       30);
   ASSERT_TRUE(waiting) << "the level never waited for a move";
+  // A board without a move is shuffled as it is built, and then no chip stands where the test put it.
+  const std::map<char, ItemColor> colors{
+      {'r', ItemColor::Red}, {'g', ItemColor::Green}, {'b', ItemColor::Blue}, {'y', ItemColor::Yellow}};
+  for (std::size_t row = 0; row < spec.board.size(); ++row) {
+    for (std::size_t column = 0; column < spec.board[row].size(); ++column) {
+      const auto color = colors.find(spec.board[row][column]);
+      if (color == colors.end()) continue;
+      const Slot& slot = At(static_cast<int>(column), static_cast<int>(spec.board.size() - 1 - row));
+      ASSERT_EQ(slot.Color(), color->second) << "the board was shuffled: give it a move";
+    }
+  }
 }
 
 MatchThreeSwapRule& SmallLevel::Rule() const {
