@@ -45,10 +45,12 @@ std::vector<Vec2i> SquareAt(const BoardSnapshot& board, Vec2i cell, int color) {
   return {};
 }
 
-/// What the goal pieces that the cleared cells would wear down are worth.
-int PiecesWorth(const BoardSnapshot& board, const std::vector<Vec2i>& cleared) {
+/// What the goal pieces that the cleared cells, of `color`, would wear down are worth.
+int PiecesWorth(const BoardSnapshot& board, const std::vector<Vec2i>& cleared, int color) {
   int pieces = 0;
-  for (const Vec2i& at : cleared) pieces += board.PiecesAround(at) + (board.At(at).isGoalPiece ? 1 : 0);
+  for (const Vec2i& at : cleared) {
+    pieces += board.PiecesAround(at) + board.PiecesAround(at, color) + (board.At(at).isGoalPiece ? 1 : 0);
+  }
   return pieces * kGoalPieceWorth;
 }
 
@@ -74,7 +76,7 @@ int MatchWorthAt(const BoardSnapshot& board, Vec2i cell, const GoalWeights& goal
     if (!cleared.empty()) bonus += kSquareBonus;
   }
   if (cleared.empty()) return 0;
-  return static_cast<int>(cleared.size()) * goals.WeightOf(*color) + bonus + PiecesWorth(board, cleared);
+  return static_cast<int>(cleared.size()) * goals.WeightOf(*color) + bonus + PiecesWorth(board, cleared, *color);
 }
 
 bool IsSwappable(const BoardSnapshot& board, Vec2i cell) {

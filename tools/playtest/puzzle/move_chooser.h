@@ -2,6 +2,7 @@
 /// what the swap would clear, counting the chips that the level's goals still want several times over.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -42,12 +43,22 @@ class BoardSnapshot {
   /// would wear down. It stays with the place when chips are swapped.
   int& PiecesAround(Vec2i cell) { return _around[Index(cell)]; }
   int PiecesAround(Vec2i cell) const { return Contains(cell) ? _around[Index(cell)] : 0; }
+  /// The same for pieces that only a match of their own colour wears down, as a crate.
+  int& PiecesAround(Vec2i cell, int color) { return _aroundOfColor[Index(cell)][ColorIndex(color)]; }
+  int PiecesAround(Vec2i cell, int color) const {
+    return Contains(cell) ? _aroundOfColor[Index(cell)][ColorIndex(color)] : 0;
+  }
+
+  /// The colours that a piece can have.
+  static constexpr int kColors = 7;
 
  private:
   static std::size_t Index(Vec2i cell) { return static_cast<std::size_t>(cell.y * kSize + cell.x); }
+  static std::size_t ColorIndex(int color) { return static_cast<std::size_t>(std::clamp(color, 0, kColors - 1)); }
 
   std::array<BoardCell, kSize * kSize> _cells{};
   std::array<int, kSize * kSize> _around{};
+  std::array<std::array<int, kColors>, kSize * kSize> _aroundOfColor{};
 };
 
 struct ChosenSwap {

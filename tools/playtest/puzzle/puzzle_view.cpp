@@ -18,6 +18,7 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/features/blockers/blocking_animal_block.h"
+#include "puzzle/features/blockers/crate_block.h"
 #include "puzzle/features/blockers/jar_of_jam.h"
 #include "puzzle/features/blockers/jar_of_jam_extension.h"
 #include "puzzle/features/bombs/i_bomb.h"
@@ -118,10 +119,19 @@ bool IsWanted(const ASlotContent* content, const std::vector<const CollectionGoa
 }
 
 /// Whether a match beside the content wears it down, as it does a box, rather than leaving it be, as it does a chip
-/// of a colour, a jar or a penguin, which only a blast on its cell catches.
+/// of a colour, a jar, the chains that hold a chip and join its matches, or a penguin, which only a blast on its cell
+/// catches.
 bool IsWornByMatchesBeside(const ASlotContent& content) {
   if (dynamic_cast<const BlockingAnimalBlock*>(&content)) return false;
-  return content.CanReceiveDamage() && !(dynamic_cast<const AChip*>(&content) && content.Colored());
+  const bool joinsMatches = content.CanBeMatched && content.Colored();
+  return content.CanReceiveDamage() && !(dynamic_cast<const AChip*>(&content) && content.Colored()) &&
+         !(dynamic_cast<const ABlock*>(&content) && joinsMatches);
+}
+
+/// The content that a match through the cell takes: its chip, or a block over the chip that joins the chip's matches.
+const ASlotContent* MatchedContent(const Slot& slot) {
+  const ASlotContent* top = slot.CurrentContent();
+  return top && top->CanBeMatched ? top : nullptr;
 }
 
 void ReadGoalPieces(const SlotManager& slots, BoardSnapshot& board) {
@@ -130,7 +140,7 @@ void ReadGoalPieces(const SlotManager& slots, BoardSnapshot& board) {
   for (const auto& [cell, ref] : slots.AllActive) {
     const Slot* slot = ref.Get();
     if (!slot || !BoardSnapshot::Contains(cell)) continue;
-    board.At(cell).isGoalPiece = IsWanted(slot->Chip(), goals) && !slot->IsBlockedByContent();
+    board.At(cell).isGoalPiece = IsWanted(MatchedContent(*slot), goals);
     // Glass under the place breaks with the chip that a match clears there.
     for (const Ref<ASlotModifier>& modifier : slot->Modifiers) {
       if (IsWanted(modifier.Get(), goals) && !slot->IsBlockedByContent()) ++board.PiecesAround(cell);
@@ -138,7 +148,14 @@ void ReadGoalPieces(const SlotManager& slots, BoardSnapshot& board) {
     for (const Side side : SideExtension::OnlyStraightSides) {
       const Slot* beside = slots.AllActive.Get(cell + SideExtension::ToVector2Int(side));
       const ASlotContent* top = beside ? beside->CurrentContent() : nullptr;
-      if (top && IsWornByMatchesBeside(*top) && IsWanted(top, goals)) ++board.PiecesAround(cell);
+      if (!top || !IsWornByMatchesBeside(*top) || !IsWanted(top, goals)) continue;
+      // A crate gives way only to a match of its own colour.
+      const std::optional<int> crateColor = dynamic_cast<const CrateBlock*>(top) ? ColorOf(top) : std::nullopt;
+      if (crateColor) {
+        ++board.PiecesAround(cell, *crateColor);
+      } else {
+        ++board.PiecesAround(cell);
+      }
     }
   }
 }
@@ -157,9 +174,10 @@ BoardSnapshot ReadBoard() {
     seen.isActive = slot->IsActiveSlot;
     const AChip* chip = slot->Chip();
     seen.canSwap = chip && !slot->IsBlockedByContent() && !slot->IsBlockedByTutor && Slot::IsInteractive(*slot);
-    // A coloured special chip, such as an airplane, is not matched by its colour.
-    const bool isMatched = chip && chip->CanBeMatched;
-    seen.color = slot->IsBlockedByContent() || !isMatched ? std::nullopt : ColorOf(chip);
+    // A coloured special chip, such as an airplane, is not matched by its colour; the chains over a chip are
+    // matched by the chip's.
+    const ASlotContent* matched = MatchedContent(*slot);
+    seen.color = matched && (matched == chip || dynamic_cast<const ABlock*>(matched)) ? ColorOf(matched) : std::nullopt;
     const auto* bomb = dynamic_cast<const IBomb*>(chip);
     seen.isSwapBomb = bomb && bomb->ActivatesBySwap();
     seen.isSpecial = bomb != nullptr;

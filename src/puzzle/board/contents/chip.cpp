@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "puzzle/board/animation/content_animator.h"
 #include "puzzle/board/animation/content_sound.h"
+#include "puzzle/board/contents/block.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/project.h"
 #include "puzzle/board/slots/slot.h"
@@ -132,6 +133,12 @@ void AChip::OnCreate() {
 
 void AChip::OnKill() {
   _targetedBy.clear();
+  // The cell hangs its block below its chip; the block outlives the chip, as when a bomb made by a match takes the
+  // place of a chip under chains, and must not be put out with it in the middle of its own destruction.
+  if (ember::Slot* slot = GetSlot()) {
+    ABlock* block = slot->Block.Get();
+    if (block && block->GetNode().Parent() == &GetNode()) block->GetNode().SetParent(&slot->GetNode());
+  }
   ParentRemove();
   RemoveHintListeners();
   RemoveBoosterListeners();

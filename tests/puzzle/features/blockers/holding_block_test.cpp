@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/clips/state_animator.h"
+#include "puzzle/board/field/field_assistant.h"
+#include "puzzle/board/pool/content.h"
+#include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/features/blockers/chains.h"
 #include "puzzle/features/blockers/lock_block.h"
 #include "puzzle/features/goals/collection_goal.h"
@@ -87,6 +90,19 @@ TEST_F(HoldingBlockScene, AHeldChipNeitherFallsNorSwaps) {
   At(2, 2)->HitAndScore(HitReason::Explosion, false);
   Wait(1);
   EXPECT_TRUE(At(2, 2)->Gravity()) << "free once the lock is gone";
+}
+
+TEST_F(HoldingBlockScene, ABombMadeUnderBreakingChainsLetsThemFinishBreaking) {
+  // A match that took the chains' last layer and made a bomb in their cell, as the match resolution does.
+  StartWith("Chains", 1);
+  At(0, 2)->HitAndScore(HitReason::Matching, false);
+  ASlotContent* bomb = Hub().FieldAssistant->Add(Hub().Content->GetPrefab<ASlotContent>("HorizontalBomb"), At(0, 2),
+                                                 ItemColor::Red, true);
+  ASSERT_TRUE(bomb);
+  Wait(1);
+  EXPECT_FALSE(At(0, 2)->Block) << "the chains broke";
+  EXPECT_EQ(At(0, 2)->Chip(), bomb);
+  EXPECT_TRUE(Hub().RuntimeContentManager->DestroyingsList().empty());
 }
 
 TEST_F(HoldingBlockScene, TakesTheColourOfTheChipItHolds) {

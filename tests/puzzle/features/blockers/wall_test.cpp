@@ -129,13 +129,18 @@ TEST_F(WallScene, BlocksOnlyTheStraightSidesThatHaveAWall) {
   EXPECT_FALSE(Wall::IsBlocking(*At(1, 1), Side::Top));
 }
 
-TEST_F(WallScene, AVerticalWallBesideACellOutsideTheLevelIsNotBuilt) {
-  StartWith({{{1, 2}, "v", 1}, {{1, 2}, "h", 1}}, {"gybgy", "bgyrb", "r.gry", "ybrgb", "gybyg"});
-  // (0, 2) is in the level, (1, 2) is not: its left wall leans on a cell of the level, its bottom wall does not.
-  const Slot* outside = At(1, 2);
-  WallView* view = outside ? Wall::GetWallAt(*outside) : nullptr;
-  EXPECT_TRUE(!view || !view->HasVertical());
-  EXPECT_TRUE(!view || !view->HasHorizontal());
+TEST_F(WallScene, AWallOnTheEdgeOfACellOutsideTheLevelIsBuiltOnlyWhereItsRecordingCellIsIn) {
+  // (1, 2) is not in the level. The wall left of (2, 2) would lean on it, and the wall below (1, 2) would be recorded
+  // on it: neither is built. The wall left of (1, 2) is recorded on it too, but leans on (0, 2), which is in.
+  StartWith({{{2, 2}, "v", 1}, {{1, 2}, "h", 1}, {{1, 2}, "v", 1}}, {"gybgy", "bgyrb", "r.gry", "ybrgb", "gybyg"});
+  const WallView* inside = Wall::GetWallAt(*At(2, 2));
+  EXPECT_TRUE(!inside || !inside->HasVertical());
+  const Slot* outside = Hub().SlotManager->All.Get({1, 2});
+  ASSERT_TRUE(outside);
+  const WallView* recorded = Wall::GetWallAt(*outside);
+  ASSERT_TRUE(recorded);
+  EXPECT_TRUE(recorded->HasVertical());
+  EXPECT_FALSE(recorded->HasHorizontal());
 }
 
 /// The walls around (2, 2), and where a chip there may fall.
