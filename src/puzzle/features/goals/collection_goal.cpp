@@ -205,7 +205,12 @@ int CollectionGoal::ChangeDeepIndex() {
   const SessionInfo* session = Current();
   if (!contents || !session || !target) return 0;
   const std::vector<ASlotContent*> targets = contents->GetAll<ASlotContent>({}, &target.Root());
-  if (std::ranges::any_of(targets, [](const ASlotContent* content) { return content->IsActiveContent(); })) return 0;
+  // In play: in a cell of the board that the window of the level shows.
+  const auto inPlay = [session](const ASlotContent* content) {
+    const Slot* cell = content->GetSlot();
+    return content->IsActiveContent() && cell && session->ActiveArea.Contains(cell->Position);
+  };
+  if (std::ranges::any_of(targets, inPlay)) return 0;
   std::optional<int> highest;
   for (const ASlotContent* content : targets) {
     const Slot* cell = content->GetSlot();

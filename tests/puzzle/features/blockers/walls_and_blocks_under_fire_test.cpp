@@ -25,7 +25,8 @@ namespace {
 /// board gives them) and wooden boxes (W of three, w of one) around the cell (3, 2), where each weapon is set off by
 /// a swap with the cell below it, and walls of one to three layers on the edges round it.
 std::string BoardUnderFire() {
-  constexpr std::string_view kPlain = R"({"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]})";
+  constexpr std::string_view kPlain =
+      R"({"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]})";
   const auto block = [](std::string_view name, int layers) {
     return fmt::format(R"({{"name": "{}", "type": "Block", "parameters": [{{"name": "layer", "Float": {}}},
                           {{"name": "color", "ItemColor": "Unknown"}}]}})",
@@ -36,16 +37,17 @@ std::string BoardUnderFire() {
          "w": [{8}], "o": [{0}], "f": [{0}, {{"name": "SlotGenerator", "type": "Modifier"}}])",
       kPlain, block("Chains", 2), block("Chains", 1), block("LockBlock", 3), block("LockBlock", 1),
       block("CrateBlock", 3), block("CrateBlock", 1), block("WoodenBox", 3), block("WoodenBox", 1));
-  return BlockerLevel({"fffffff", "oXoLocW", "oxCoWxo", "olXoLoo", "oWooocx", "oocowXo", "oLoxooC"}, legend,
-                      R"([{"prefab": "puzzle/features/goals/chains_goal"}, {"prefab": "puzzle/features/goals/lock_goal"},
+  return BlockerLevel(
+      {"fffffff", "oXoLocW", "oxCoWxo", "olXoLoo", "oWooocx", "oocowXo", "oLoxooC"}, legend,
+      R"([{"prefab": "puzzle/features/goals/chains_goal"}, {"prefab": "puzzle/features/goals/lock_goal"},
                           {"prefab": "puzzle/features/goals/crate_goal"},
                           {"prefab": "puzzle/features/goals/wooden_box_goal"}])",
-                      R"([{"prefab": "puzzle/features/blockers/wall", "cells": [
+      R"([{"prefab": "puzzle/features/blockers/wall", "cells": [
                             {"coord": [3, 2], "parameters": [{"name": "v", "Float": 2}]},
                             {"coord": [4, 2], "parameters": [{"name": "v", "Float": 1}, {"name": "h", "Float": 3}]},
                             {"coord": [3, 3], "parameters": [{"name": "h", "Float": 1}]},
                             {"coord": [2, 1], "parameters": [{"name": "h", "Float": 2}]}]}])",
-                      50);
+      50);
 }
 
 constexpr Vec2i kWeapon{3, 2};
