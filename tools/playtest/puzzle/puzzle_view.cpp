@@ -19,6 +19,8 @@
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/features/blockers/blocking_animal_block.h"
 #include "puzzle/features/blockers/crate_block.h"
+#include "puzzle/features/blockers/crypt_cover.h"
+#include "puzzle/features/blockers/crypt_extension.h"
 #include "puzzle/features/blockers/jar_of_jam.h"
 #include "puzzle/features/blockers/jar_of_jam_extension.h"
 #include "puzzle/features/bombs/i_bomb.h"
@@ -199,7 +201,10 @@ GoalWeights ReadGoals() {
       weights.remainingByColor.emplace_back(*color, property.factCount);
     }
   }
-  // The jars fill with the plain chips of their colours.
+  // Crypts open with the plain chips of their colours, and jars fill with them.
+  for (const auto& [color, crypt] : CryptExtension::GetCrypts()) {
+    if (crypt) weights.remainingByColor.emplace_back(static_cast<int>(color), crypt->Count());
+  }
   if (const std::optional<JarOfJamExtension::JarsByColor>& jars = *JarOfJamExtension::Jars) {
     for (const auto& [color, waiting] : *jars) {
       for (const Ref<JarOfJam>& jar : waiting) {

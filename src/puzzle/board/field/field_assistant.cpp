@@ -21,6 +21,7 @@
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/board/utils/delayed_access.h"
 #include "puzzle/board/utils/utils.h"
+#include "puzzle/features/blockers/crypt_extension.h"
 #include "puzzle/features/blockers/jar_of_jam_extension.h"
 #include "puzzle/features/bombs/simple_chip.h"
 #include "puzzle/features/generation/probability/probability_runtime.h"
@@ -72,8 +73,9 @@ Routine FieldAssistant::CreateField() {
   DynamiclyVisibleSlot::ActiveDynamicVisibleSlots->clear();
   *DoughChip::Crushed = false;
   *DoughSpawner::SkipNextSpawn = false;
-  // So do the jars that waited for chips.
+  // So do the jars and crypts that waited for chips.
   JarOfJamExtension::Jars->reset();
+  CryptExtension::Crypts->clear();
   if (design.LevelProbabilityInfo.Probabilities.empty()) {
     EngineLog::Warning("Incorrect default probabilities fill with default. Fill with default");
     design.LevelProbabilityInfo = *GetDefaultProbabilityInfoForWholeColors();

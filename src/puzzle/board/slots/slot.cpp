@@ -13,6 +13,7 @@
 #include "puzzle/board/project.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/features/blockers/crypt_cover.h"
 #include "puzzle/features/mechanics/firefly_chip.h"
 #include "puzzle/features/mechanics/teleport.h"
 #include "puzzle/features/mechanics/treasure_item_view.h"
@@ -30,6 +31,8 @@ constexpr std::string_view kOverlayLayer = "UI";
 /// Lifted pictures keep their order above this, spread by a counter that steps 0, 4, 5, 6, ...
 constexpr int kLiftedOrderBase = 256;
 constexpr int kFirstLiftStep = 4;
+/// A crypt's canvas goes above everything else that a cell lifts.
+constexpr int kCryptCanvasLift = 461;
 constexpr float kScoreScale = 1;
 
 /// Pictures from the layers that were above the chips stay above them when lifted.
@@ -505,7 +508,7 @@ void Slot::SetUpperLayer() {
     drawable->sortingOrder = order;
     counter = counter == 0 ? kFirstLiftStep : counter + 1;
   }
-  // TODO(#8): the canvas of a crypt cover, once it exists.
+  LiftCryptCanvas(counter);
   LiftFireflyGroups(counter);
   counter += kLiftedOrderBase;
   int index = 0;
@@ -521,6 +524,18 @@ void Slot::SetUpperLayer() {
     group->sortingLayer = overlay;
     group->sortingOrder = order;
   }
+}
+
+void Slot::LiftCryptCanvas(int counter) {
+  // A crypt's counter and dynamite are a canvas of their own, which the lift of the drawables passes by.
+  const CryptCover* crypt = dynamic_cast<const CryptCover*>(Cover.Get());
+  if (!crypt) return;
+  const std::vector<Canvas*> canvases = crypt->GetNode().GetAllInChildren<Canvas>(Among::All);
+  if (canvases.empty() || canvases.front()->sortingLayer.Name() == kOverlayLayer) return;
+  Canvas* canvas = canvases.front();
+  upperRenderers.push_back({canvas, nullptr, canvas->sortingLayer.Name(), canvas->sortingOrder});
+  canvas->sortingLayer = SortingLayer(kOverlayLayer);
+  canvas->sortingOrder = counter + kCryptCanvasLift;
 }
 
 void Slot::LiftFireflyGroups(int& counter) {

@@ -226,6 +226,8 @@ class Slot final : public ALiveContent, public IAnimated {
   };
 
   static std::vector<Slot*> LiveSlots();
+  /// Above the lifted drawables: the canvas of a crypt that covers the cell.
+  void LiftCryptCanvas(int counter);
   /// A firefly's group, which follows its cell's tiles every frame, lifted with them at once.
   void LiftFireflyGroups(int& counter);
   static bool DialogueHoldsInterface();

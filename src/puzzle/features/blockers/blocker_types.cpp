@@ -8,6 +8,8 @@
 #include "puzzle/features/blockers/box_block_extension.h"
 #include "puzzle/features/blockers/chains.h"
 #include "puzzle/features/blockers/crate_block.h"
+#include "puzzle/features/blockers/crypt_cover.h"
+#include "puzzle/features/blockers/crypt_extension.h"
 #include "puzzle/features/blockers/cupcake.h"
 #include "puzzle/features/blockers/curtain.h"
 #include "puzzle/features/blockers/glass.h"
@@ -29,6 +31,7 @@ void RegisterBlockerTypes(TypeRegistry& types) {
   types.Add<Wall, Chains, LockBlock, CrateBlock, WoodenBox>();
   types.Add<BoxBlock, BoxBlockExtension>();
   types.Add<JarOfJam, JarOfJamExtension>();
+  types.Add<CryptCover, CryptExtension>();
 }
 
 }  // namespace ember

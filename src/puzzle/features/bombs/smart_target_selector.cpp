@@ -12,6 +12,7 @@
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/features/blockers/crypt_extension.h"
 #include "puzzle/features/blockers/jar_of_jam.h"
 #include "puzzle/features/blockers/jar_of_jam_extension.h"
 #include "puzzle/features/bombs/simple_chip.h"
@@ -34,6 +35,8 @@ constexpr int kTeleportValue = 20;
 /// A plain chip of a colour that a jar waits for, which a goal counts, or which only the jar wants.
 constexpr int kWantedJarValue = 105;
 constexpr int kJarValue = 5;
+/// A plain chip of a colour that a crypt waits for.
+constexpr int kCryptValue = 30;
 /// Why a cell was chosen is worth recording only in a developer's build.
 #ifdef NDEBUG
 constexpr bool kRecordsDebugInfo = false;
@@ -173,7 +176,10 @@ int SmartTargetSelector::ContentValue(Vec2i pos, const ASlotContent& content) {
       CollectDebugInfo(pos, name + " not in drop", kNotInDropBonus);
     }
     value += JarValue(pos, name, chip->Color());
-    // TODO(#8): 30 for a colour that a crypt waits for (" for Crypt"), once crypts exist.
+    if (CryptExtension::GetCrypts().contains(chip->Color())) {
+      value += kCryptValue;
+      CollectDebugInfo(pos, name + " for Crypt", kCryptValue);
+    }
   }
   if (const ILayered* layered = dynamic_cast<const ILayered*>(&content)) {
     for (int layer = 1; layer < layered->Layer(); ++layer) {
