@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "engine/core/engine_log.h"
+#include "engine/data/json_mapper.h"
 #include "puzzle/board/level/level_extension.h"
 
 namespace ember {
@@ -64,6 +68,17 @@ std::vector<SlotExtension> LevelExtensionInfo::GetAllSlots() {
 }
 
 void LevelExtensionInfo::ClearSlots() { _slotParameters.clear(); }
+
+std::optional<MovingWayCollections> LevelExtensionInfo::GetWayCollections(std::string_view dataKey) const {
+  const LevelParameter* parameter = level_parameters::Find(levelParameters, dataKey);
+  if (!parameter || parameter->Text.empty()) return std::nullopt;
+  try {
+    return FromJson<MovingWayCollections>(parameter->Text, std::string(dataKey));
+  } catch (const DataError& error) {
+    EngineLog::Warning(fmt::format("The ways of {} are unreadable: {}", prefab.Name(), error.what()));
+    return std::nullopt;
+  }
+}
 
 LevelExtensionInfo LevelExtensionInfo::Clone() const {
   LevelExtensionInfo clone = *this;

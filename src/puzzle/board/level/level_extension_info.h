@@ -8,6 +8,7 @@
 
 #include "engine/assets/asset_ref.h"
 #include "puzzle/board/level/slot_settings.h"
+#include "puzzle/features/mechanics/moving_way_collections.h"
 
 namespace ember {
 
@@ -40,7 +41,9 @@ struct LevelExtensionInfo {
   auto begin() const { return _slotParameters.begin(); }
   auto end() const { return _slotParameters.end(); }
 
-  // TODO(#8): `GetWayCollections`, which parses moving ways from a setting, comes with conveyors and bee ways.
+  /// The ways that the setting `dataKey` holds as JSON text; none when the setting is missing or empty, or its text is
+  /// no way record (which is logged).
+  std::optional<MovingWayCollections> GetWayCollections(std::string_view dataKey) const;
 
   /// Starts without an index.
   LevelExtensionInfo Clone() const;

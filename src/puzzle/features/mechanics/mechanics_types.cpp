@@ -3,6 +3,7 @@
 #include "engine/data/record.h"
 #include "puzzle/features/mechanics/anti_gravitation.h"
 #include "puzzle/features/mechanics/carpet.h"
+#include "puzzle/features/mechanics/conveyor_extension.h"
 #include "puzzle/features/mechanics/dough_animation_events.h"
 #include "puzzle/features/mechanics/dough_chip.h"
 #include "puzzle/features/mechanics/dough_reaction.h"
@@ -12,6 +13,7 @@
 #include "puzzle/features/mechanics/firefly_chip.h"
 #include "puzzle/features/mechanics/firefly_extension.h"
 #include "puzzle/features/mechanics/firefly_reaction.h"
+#include "puzzle/features/mechanics/path_view.h"
 #include "puzzle/features/mechanics/slot_transformation_modifier.h"
 #include "puzzle/features/mechanics/slot_transformation_reaction.h"
 #include "puzzle/features/mechanics/teleport.h"
@@ -27,6 +29,7 @@ void RegisterMechanicsTypes(TypeRegistry& types) {
   types.Add<FireflyChip, FireflyExtension>();
   types.Add<AntiGravitation, Teleport>();
   types.Add<SlotTransformationModifier, DynamiclyVisibleSlot>();
+  types.Add<ConveyorExtension, PathView>();
   // Reactions of equal priority run in this order.
   Reaction::Register<FireflyReaction>();
   Reaction::Register<DoughReaction>();

@@ -23,6 +23,7 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/boosters/a_booster.h"
+#include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/ui/boosters/booster_button.h"
 #include "puzzle/ui/popups/popup.h"
@@ -232,7 +233,10 @@ void TutorialManager::ShowTutorMessage(bool state) {
 
 void TutorialManager::DialogueHandler(bool isStarted) {
   SessionInfo* session = Current();
-  if (tutorStepIsActive && !isStarted && session && session->Rule().Mode == PlayingMode::Wait) {
+  // A swap that the player began while the dialogue went away leads its own turn, reactions and all.
+  const auto* swaps = session ? dynamic_cast<const MatchThreeSwapRule*>(&session->Rule()) : nullptr;
+  const bool isSwapping = swaps && swaps->IsSwapping();
+  if (tutorStepIsActive && !isStarted && session && session->Rule().Mode == PlayingMode::Wait && !isSwapping) {
     session->Rule().Mode = PlayingMode::Reaction;
   }
   tutorStepIsActive = isStarted;

@@ -143,6 +143,25 @@ TEST(LevelExtensionInfoTest, IndexingKeepsTheFirstEntryOfACell) {
   EXPECT_FALSE(walls == beforeIndexing);
 }
 
+TEST(LevelExtensionInfoTest, ReadsItsWaysFromASettingAndNoneFromAnEmptyOrUnreadableOne) {
+  LevelExtensionInfo conveyor(TemplateRef<>("puzzle/extensions/Conveyor"));
+  EXPECT_FALSE(conveyor.GetWayCollections("PlatformPath"));
+  EXPECT_EQ(conveyor.Parameter("PlatformPath", false), nullptr) << "asking adds nothing";
+
+  conveyor.Parameter("PlatformPath", true)->Text =
+      R"({"Ways": [{"Positions": [[1, 2], [1, 3]], "MovesToSkip": 2}, {"Positions": []}]})";
+  const std::optional<MovingWayCollections> ways = conveyor.GetWayCollections("PlatformPath");
+  ASSERT_TRUE(ways);
+  ASSERT_EQ(ways->Ways.size(), 2U);
+  EXPECT_EQ(ways->Ways[0].Positions, (std::vector<Vec2i>{{1, 2}, {1, 3}}));
+  EXPECT_EQ(ways->Ways[0].MovesToSkip, 2);
+  EXPECT_EQ(ways->Ways[0].MoveDistance, 1) << "a way moves one cell unless it says otherwise";
+  EXPECT_EQ(ways->Ways[1].Index, -1);
+
+  conveyor.Parameter("PlatformPath", false)->Text = R"({"Ways": [{"Positions": [[1]]}]})";
+  EXPECT_FALSE(conveyor.GetWayCollections("PlatformPath"));
+}
+
 TEST(LevelDesignTest, EqualityLeavesOutStarsParametersAndTheRule) {
   LevelDesign design;
   design.Name = "level_3";
