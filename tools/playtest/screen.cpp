@@ -51,6 +51,24 @@ const TextBlock* FirstLabelIn(const Node& node) {
   return label;
 }
 
+Vec2 CheckedTouchPoint(const Node& node, bool passesInterface) {
+  const Vec2 point = ScreenCenter(node);
+  if (!Rect{{0, 0}, Vec2(CurrentPlatform().GetDisplay().Size())}.Contains(point)) Fail(node, "is off the screen");
+
+  // The game finds a thing of the world that has no shape by its place, so only the interface can be in its way; and
+  // for a thing that takes the touches landing on the interface, only a shape of the world can be.
+  const bool catchesFingers = Canvas::RootOf(node) || node.GetInChildren<HitShape>();
+  const Node* hit = nullptr;
+  if (catchesFingers) {
+    hit = passesInterface ? WorldTargetAt(point) : PointerTargetAt(point);
+  } else if (!passesInterface) {
+    hit = InterfaceAt(point);
+  }
+  if (hit && !Reaches(*hit, node)) Fail(node, "is covered by " + hit->Path());
+  if (!hit && catchesFingers) Fail(node, "lets the finger through");
+  return point;
+}
+
 }  // namespace
 
 Node& ActiveNode(std::string_view name) {
@@ -66,17 +84,9 @@ Vec2 ScreenCenter(const Node& node) {
   return CameraOf(node).WorldToScreen(Vec2(world));
 }
 
-Vec2 TouchPoint(const Node& node) {
-  const Vec2 point = ScreenCenter(node);
-  if (!Rect{{0, 0}, Vec2(CurrentPlatform().GetDisplay().Size())}.Contains(point)) Fail(node, "is off the screen");
+Vec2 TouchPoint(const Node& node) { return CheckedTouchPoint(node, false); }
 
-  // The game finds a thing of the world that has no shape by its place, so only the interface can be in its way.
-  const bool catchesFingers = Canvas::RootOf(node) || node.GetInChildren<HitShape>();
-  const Node* hit = catchesFingers ? PointerTargetAt(point) : InterfaceAt(point);
-  if (hit && !Reaches(*hit, node)) Fail(node, "is covered by " + hit->Path());
-  if (!hit && catchesFingers) Fail(node, "lets the finger through");
-  return point;
-}
+Vec2 TouchPointThroughInterface(const Node& node) { return CheckedTouchPoint(node, true); }
 
 std::optional<std::string> OwnText(const Node& node) {
   const TextBlock* label = LabelOf(node);

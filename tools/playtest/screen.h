@@ -16,6 +16,9 @@ Node& ActiveNode(std::string_view name);
 Vec2 ScreenCenter(const Node& node);
 /// As `ScreenCenter`, provided that it is on the screen and a finger put there would reach the node.
 Vec2 TouchPoint(const Node& node);
+/// As `TouchPoint`, for a thing of the world that takes the touches which land on the interface in front of it too:
+/// only another thing of the world can be in its way.
+Vec2 TouchPointThroughInterface(const Node& node);
 
 /// The text of the node's own label, if it has one.
 std::optional<std::string> OwnText(const Node& node);

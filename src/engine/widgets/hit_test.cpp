@@ -55,6 +55,10 @@ Node* InterfaceAt(Vec2 screen) {
 
 Node* PointerTargetAt(Vec2 screen) {
   if (Node* hit = InterfaceAt(screen)) return hit;
+  return WorldTargetAt(screen);
+}
+
+Node* WorldTargetAt(Vec2 screen) {
   const OrthoCamera* camera = OrthoCamera::Main();
   if (!camera) return nullptr;
   for (const HitShape* shape : PickAll(camera->ScreenToWorld(screen))) {

@@ -14,5 +14,7 @@ inline bool IsOverInterface(Vec2 screen) { return InterfaceAt(screen) != nullptr
 /// What a finger there would press: the interface, or else the frontmost hit shape that the main camera sees.
 /// Null for neither.
 Node* PointerTargetAt(Vec2 screen);
+/// The frontmost hit shape that the main camera sees there, whatever interface lies over it; null for none.
+Node* WorldTargetAt(Vec2 screen);
 
 }  // namespace ember

@@ -32,6 +32,7 @@
 #include "puzzle/ui/boosters/booster_button.h"
 #include "puzzle/ui/boosters/booster_confirm_panel.h"
 #include "puzzle/ui/hud/info.h"
+#include "puzzle/ui/tutorial/dialogue.h"
 #include "puzzle/ui/tutorial/dialogue_helper.h"
 #include "puzzle/ui/tutorial/dialogue_layer.h"
 #include "puzzle/ui/tutorial/speech_bubble_match3.h"
@@ -278,7 +279,12 @@ Node& CellNode(Vec2i cell) {
   return slot->GetNode();
 }
 
-Vec2 CellOnScreen(Vec2i cell) { return TouchPoint(CellNode(cell)); }
+Vec2 CellOnScreen(Vec2i cell) {
+  // While a lesson's line is up the board takes the touches that land on the interface too, such as on the bubble's
+  // tail where it runs across the cells.
+  const Node& node = CellNode(cell);
+  return *Dialogue::InteractiveGUI ? TouchPointThroughInterface(node) : TouchPoint(node);
+}
 
 std::string DescribeBoard() {
   std::string text;

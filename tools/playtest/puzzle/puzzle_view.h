@@ -70,7 +70,7 @@ bool IsTouchable(Vec2i cell);
 /// A swap that the game's own search found, when it knows one; a double tap when both cells are the same.
 std::optional<ChosenSwap> GameMove();
 
-/// The cell's place on the screen, where a finger would touch it.
+/// The cell's place on the screen, where a finger would touch it; throws where the board would not take the touch.
 Vec2 CellOnScreen(Vec2i cell);
 /// The cell's node; throws when the board has no such cell.
 Node& CellNode(Vec2i cell);
