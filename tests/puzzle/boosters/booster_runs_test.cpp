@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "ecs/contexts/player_data_context.h"
 #include "engine/animation/particles/particle_emitter.h"
 #include "engine/core/type_name.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/ui_text.h"
 #include "persistence/boosters/booster_data.h"
 #include "puzzle/board/contents/chip.h"
@@ -131,6 +133,16 @@ class BoosterRuns : public TownTest {
     return loose;
   }
 
+  /// Whether the burst that clears itself away has particles that the board draws, outside the display.
+  static bool IsBurstOnTheBoard() {
+    const SelfDestroy* burst = Scenes().FindFirst<SelfDestroy>();
+    if (!burst || burst->GetNode().GetInParents<Canvas>()) return false;
+    const std::vector<ParticleEmitter*> emitters = burst->GetNode().GetAllInChildren<ParticleEmitter>();
+    return std::ranges::any_of(emitters, [](const ParticleEmitter* emitter) {
+      return emitter->ParticleCount() > 0 && !emitter->GetNode().Get<UiParticles>();
+    });
+  }
+
   /// A replace that can pick no two colours must end, and leave its booster in the stock.
   void ExpectReplaceUnspentOn(int level) {
     ASSERT_NO_FATAL_FAILURE(StartLevel(level));
@@ -230,11 +242,12 @@ TEST_F(BoosterRuns, TheGloveSwapsTwoChipsAndATutorialListOfOneCellRefusesTheRest
   EXPECT_EQ(Runner().boostersUsageOnLvlInfo.at("Glove"), 1);
 }
 
-TEST_F(BoosterRuns, TheSlingshotsBurstClearsItselfAway) {
+TEST_F(BoosterRuns, TheSlingshotsBurstShowsOnTheBoardAndClearsItselfAway) {
   ASSERT_NO_FATAL_FAILURE(StartLevel(2));
   ASSERT_NO_FATAL_FAILURE(Arm("SlingshotBooster"));
   Hub().ControlAssistant->SimulateClick(SomePlainCell());
   ASSERT_TRUE(WaitFor([] { return Scenes().FindFirst<SelfDestroy>() != nullptr; }, 5)) << "the stone never landed";
+  EXPECT_TRUE(WaitFor([] { return IsBurstOnTheBoard(); }, 1)) << "the burst draws nothing on the board";
   EXPECT_TRUE(WaitFor([] { return Scenes().FindFirst<SelfDestroy>() == nullptr; }, 5)) << "the burst stays for good";
   ASSERT_NO_FATAL_FAILURE(AwaitEnd());
 }
