@@ -8,6 +8,7 @@
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
 #include "foundation/config/prebooster_config.h"
+#include "foundation/registries/sprite_manager_wrapper.h"
 #include "persistence/boosters/booster_data.h"
 #include "persistence/boosters/match3_sync_helper.h"
 #include "support/game/town_test.h"
@@ -15,6 +16,7 @@
 #include "ui/prelevel/buy_prebooster_popup.h"
 #include "ui/prelevel/match3_level_info_popup.h"
 #include "ui/prelevel/prebooster_info.h"
+#include "ui/tutorial/tutorial_help_message_popup.h"
 
 namespace ember {
 namespace {
@@ -172,6 +174,9 @@ TEST_F(PrelevelPopup, TheUnlockTutorialTeachesOneSlotAndBlocksTheRest) {
   EXPECT_TRUE(Entry(kRiddle).IsUnlocked);
   EXPECT_FALSE(Entry(kAirplanes).IsUnlocked) << "the slots after the taught one wait";
   EXPECT_TRUE(Popup().IsTutorOn());
+  const SpriteRef teacher = contexts().GetPopup<TutorialHelpMessagePopup>()->Image->sprite;
+  EXPECT_TRUE(teacher);
+  EXPECT_NE(teacher, contexts().SpriteManager().ErrorSprite) << "the hint's villager is a picture of her own";
   EXPECT_FALSE(Popup().PlayButton->Button->IsEnabled());
   EXPECT_TRUE(contexts().gameUI.GetEntityWithName("Settings")->isBlocked());
   EXPECT_FALSE(Popup().PresessionBoosters[0]->actionButton->IsEnabled());
