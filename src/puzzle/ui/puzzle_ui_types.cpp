@@ -13,6 +13,7 @@
 #include "puzzle/ui/effects/animation_effect.h"
 #include "puzzle/ui/effects/collection_effect.h"
 #include "puzzle/ui/effects/effect_manager.h"
+#include "puzzle/ui/effects/line_beam.h"
 #include "puzzle/ui/effects/particle_effect.h"
 #include "puzzle/ui/effects/strike_effect.h"
 #include "puzzle/ui/hud/coins_counter.h"
@@ -46,7 +47,8 @@ void RegisterPuzzleUiTypes(TypeRegistry& types) {
   types.Add<CompositeRepainter, ParticleSystemRepainter, ParticleSystemStartColorRepainter,
             ParticleSystemTrailRepainter, Repainter, SpriteRendererRepainter, TrailRendererRepainter>();
   types.Add<Info, Match3PauseController, TapToContinue, UIController>();
-  types.Add<AnimationEffect, CollectionEffect, EffectManager, NodeEffect, ParticleEffect, RocketEffect, ScoreEffect>();
+  types.Add<AnimationEffect, CollectionEffect, EffectManager, LineBeam, NodeEffect, ParticleEffect, RocketEffect,
+            ScoreEffect>();
   types.Add<LoseScreen, LoseScreenButtonInfo, TargetPanel>();
   types.Add<AdvicePopup, ExitConfirmPopup, Popup, ReturnToCityButton, StartingGoalPopup, TutorMessagePopup,
             WarningPopupMatch3, WinScreen>();

@@ -110,6 +110,19 @@ Routine HitStepByStep(std::vector<LineHit> hits, float stepSeconds, std::functio
   }
 }
 
+int LineReach(Vec2i origin, Side side, const LineBoardView& board) {
+  int reach = 0;
+  for (int distance = 1; board.IsInArea(Step(origin, side, distance)); ++distance) {
+    if (board.IsActiveCell(Step(origin, side, distance))) reach = distance;
+  }
+  return reach;
+}
+
+float LineLength(Side side, int reach) {
+  constexpr float kToCellEdge = 0.5f;
+  return glm::length(Vec2(SideExtension::ToVector2Int(side))) * (static_cast<float>(reach) + kToCellEdge);
+}
+
 std::vector<LineStopper> FindLineStoppers(Vec2i origin, const std::vector<Side>& sides, const LineBoardView& board) {
   RunningSides running(sides);
   std::vector<LineStopper> stoppers;

@@ -53,6 +53,14 @@ struct LineStopper {
   Vec2i cell{0, 0};
 };
 
+/// How far the line from `origin` towards `side` runs over the board before it leaves the area: the number of steps to
+/// the last active cell on its way, holes passed over; 0 when there is none.
+int LineReach(Vec2i origin, Side side, const LineBoardView& board);
+
+/// The length in cells of a line that runs `reach` steps towards `side`: from the middle of its first cell to the far
+/// edge of its last, or to its far corner on a diagonal.
+float LineLength(Side side, int reach);
+
 /// For each of `sides`, the stopper at which its line would end, if it meets one before it leaves the area.
 std::vector<LineStopper> FindLineStoppers(Vec2i origin, const std::vector<Side>& sides, const LineBoardView& board);
 

@@ -19,6 +19,7 @@
 #include "puzzle/board/utils/utils.h"
 #include "puzzle/features/bombs/explosion.h"
 #include "puzzle/ui/effects/a_effect.h"
+#include "puzzle/ui/effects/line_beam.h"
 
 namespace ember {
 namespace {
@@ -163,10 +164,18 @@ void CrossBomb::OnCreateDestroyingEffect() {
   for (const Side side : _sides) {
     if (const LineStopper* stopper = StopperHitPosition(side)) {
       LaunchRocket(side, *stopper);
-    } else {
-      EmitEffect(LineParticleEffect, position, SideExtension::ToAngle(side));
+    } else if (Node* flash = EmitEffect(LineParticleEffect, position, SideExtension::ToAngle(side))) {
+      FitFlashToBoard(*flash, side);
     }
   }
+}
+
+void CrossBomb::FitFlashToBoard(Node& flash, Side side) const {
+  auto* beam = flash.Get<LineBeam>();
+  const Slot* slot = GetSlot();
+  if (!beam || !slot) return;
+  const Board board(SlotManager(), AreaInPlay());
+  beam->SetLength(LineLength(side, LineReach(slot->Position, side, board)) * Project::Settings().SlotOffset);
 }
 
 void CrossBomb::LaunchRocket(Side side, const LineStopper& stopper) {

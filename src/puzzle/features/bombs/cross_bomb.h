@@ -72,6 +72,8 @@ class CrossBomb : public AChip, public IBomb, public IDestroyable {
   void LockGravity(Slot& slot);
   void ReleaseGravityLocks();
   void LaunchRocket(Side side, const LineStopper& stopper);
+  /// Ends the flash of a line that meets no stopper where the line leaves the board.
+  void FitFlashToBoard(Node& flash, Side side) const;
   Node* EmitEffect(const TemplateRef<>& effect, Vec3 position, float angle);
 
   std::vector<LineHit> _destroyOrder;

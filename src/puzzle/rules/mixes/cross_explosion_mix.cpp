@@ -19,6 +19,7 @@
 #include "puzzle/board/utils/utils.h"
 #include "puzzle/rules/mixes/mix_hit.h"
 #include "puzzle/ui/effects/a_effect.h"
+#include "puzzle/ui/effects/line_beam.h"
 
 namespace ember {
 namespace {
@@ -38,6 +39,21 @@ Ref<Slot>& StopperOf(RocketStoppersOnSides& entry, int line) {
 bool& LineBlocked(RocketStoppersOnSides& entry, int line) {
   return line == 0 ? entry.mainLineBlocked : line < 0 ? entry.leftLineBlocked : entry.rightLineBlocked;
 }
+
+/// The board as a line's flash sees it: where the line runs over cells in play.
+class FlashBoard final : public LineBoardView {
+ public:
+  FlashBoard(const SlotManager& slots, const Area& area) : _slots(slots), _area(area) {}
+
+  bool IsInArea(Vec2i cell) const override { return _area.Contains(cell); }
+  bool IsActiveCell(Vec2i cell) const override { return _slots.GetSlot(cell) != nullptr; }
+  bool IsOnGrid(Vec2i cell) const override { return _slots.All.Get(cell) != nullptr; }
+  bool IsStopper(Vec2i /*cell*/) const override { return false; }
+
+ private:
+  const SlotManager& _slots;
+  Area _area;
+};
 
 bool IsRocketStopper(const Slot& slot) {
   const auto* stone = dynamic_cast<const StoneChip*>(slot.Chip());
@@ -173,11 +189,23 @@ void CrossExplosionMix::OnCreateDestroyingEffect() {
           found == RocketStoppersOnSidesInfo.end() ? nullptr : found->second.GetSlotInOffsetOrder(side, line);
       if (stopper) {
         LaunchRocket(side, *stopper);
-      } else if (Node* flash = EmitEffect(LineParticleEffect, base, SideExtension::ToAngle(side))) {
-        if (auto* effect = flash->Get<AEffect>()) effect->Repaint(_color);
+      } else {
+        EmitFlash(side, _position + (IsAcross(side) ? Vec2i(0, line) : Vec2i(line, 0)), base);
       }
     }
   }
+}
+
+void CrossExplosionMix::EmitFlash(Side side, Vec2i from, Vec3 base) {
+  const FlashBoard board(SlotManager(), AreaInPlay());
+  const int reach = LineReach(from, side, board);
+  // A line beside the board's edge runs over no cell and has nothing to light.
+  const bool isFromCell = board.IsInArea(from) && board.IsActiveCell(from);
+  if (reach == 0 && !isFromCell) return;
+  Node* flash = EmitEffect(LineParticleEffect, base, SideExtension::ToAngle(side));
+  if (!flash) return;
+  if (auto* effect = flash->Get<AEffect>()) effect->Repaint(_color);
+  if (auto* beam = flash->Get<LineBeam>()) beam->SetLength(LineLength(side, reach) * Project::Settings().SlotOffset);
 }
 
 void CrossExplosionMix::LaunchRocket(Side side, Slot& stopper) {

@@ -74,6 +74,9 @@ class CrossExplosionMix final : public AChipMix {
   void CollectAttackedSlots();
   void Attack(Vec2i cell, int order);
   void LaunchRocket(Side side, Slot& stopper);
+  /// The flash of a line that meets no stopper, from the cell `from` to where the line leaves the board; none for a
+  /// line that runs over no cell in play.
+  void EmitFlash(Side side, Vec2i from, Vec3 base);
   Node* EmitEffect(const TemplateRef<>& effect, Vec3 position, float angle);
 
   ItemColor _color = ItemColor::Unknown;

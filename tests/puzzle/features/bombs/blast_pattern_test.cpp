@@ -1,6 +1,7 @@
 #include "puzzle/features/bombs/blast_pattern.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -107,6 +108,38 @@ TEST(LineBlast, StopsAtTheAreaInPlayRatherThanTheGrid) {
   board.areaHigh = {8, 6};
   const std::vector<LineHit> hits = GrowLines({4, 4}, {Side::Top, Side::Bottom}, 0, board);
   EXPECT_THAT(Cells(hits), ElementsAre(Pair(4, 4), Pair(4, 5), Pair(4, 3), Pair(4, 6), Pair(4, 2)));
+}
+
+TEST(LineBlast, ItsFlashReachesTheLastCellInPlayOverHolesAndNoFurther) {
+  SketchBoard board({"..       ",  //
+                     ".........",  //
+                     ".........",  //
+                     ".........",  //
+                     "....... .",  //
+                     ".........",  //
+                     ".........",  //
+                     ".........",  //
+                     "........ "});
+  board.areaLow = {0, 0};
+  board.areaHigh = {7, 8};  // the last column is out of play
+  struct Case {
+    Vec2i from;
+    Side side;
+    int reach;
+    float length;
+  };
+  for (const auto& [from, side, reach, length] : {
+           Case{{4, 4}, Side::Right, 2, 2.5f},  // (7, 4) is a hole before the area's edge
+           Case{{4, 4}, Side::Left, 4, 4.5f},
+           Case{{0, 4}, Side::Left, 0, 0.5f},  // at the edge: the flash ends with its own cell
+           Case{{1, 6}, Side::Top, 2, 2.5f},   // the top row has cells in its first two columns only
+           Case{{3, 6}, Side::Top, 1, 1.5f},   // (3, 8) is a hole: the flash ends a row short of the top
+           Case{{4, 4}, Side::TopRight, 3, 3.5f * std::sqrt(2.0f)},
+           Case{{5, 3}, Side::BottomRight, 2, 2.5f * std::sqrt(2.0f)},  // (8, 0) is out of play
+       }) {
+    EXPECT_EQ(LineReach(from, side, board), reach) << from.x << " " << from.y << " " << static_cast<int>(side);
+    EXPECT_FLOAT_EQ(LineLength(side, reach), length);
+  }
 }
 
 TEST(LineBlast, AWidenedLineTakesItsNeighboursAlongAtTheSameStep) {

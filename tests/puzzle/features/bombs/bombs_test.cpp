@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "../../board/board_fixture.h"
@@ -10,9 +14,12 @@
 #include "puzzle/features/bombs/explosion.h"
 #include "puzzle/features/bombs/simple_bomb.h"
 #include "puzzle/features/bombs/simple_chip.h"
+#include "puzzle/ui/effects/line_beam.h"
 
 namespace ember {
 namespace {
+
+using testing::Pair;
 
 class Bombs : public BoardTest {
  public:
@@ -119,6 +126,23 @@ TEST_F(Bombs, ALineBombKilledHalfWayLetsGoOfItsCells) {
   Registry().CheckAndClearMissingGravityLocker();
   EXPECT_TRUE(std::ranges::none_of(Registry().GravityLockers(),
                                    [](const Ref<ALiveContent>& locker) { return locker.As<Slot>() != nullptr; }));
+}
+
+TEST_F(Bombs, ALineBombsFlashesEndWhereItsLinesLeaveTheBoard) {
+  MakeGrid(7, 5, [](Vec2i cell) { return cell != Vec2i(1, 3); });
+  Fill();
+  PlaceBomb<CrossBomb>(2, 3).Explode();
+  EXPECT_TRUE(WaitFor([] { return !Scenes().FindAll<LineBeam>().empty(); }, 1)) << "no line lit up";
+  const auto degrees = [](float angle) { return (static_cast<int>(std::lround(angle)) % 360 + 360) % 360; };
+  std::vector<std::pair<int, float>> flashes;
+  for (const LineBeam* flash : Scenes().FindAll<LineBeam>()) {
+    flashes.emplace_back(degrees(flash->GetNode().LocalAngle()), flash->Stretched.front()->LocalScale().x);
+  }
+  // Up to the top row, to the right edge, down to the bottom row and to the left edge over the hole at (1, 3).
+  EXPECT_THAT(flashes, testing::UnorderedElementsAre(Pair(degrees(SideExtension::ToAngle(Side::Top)), 1.5f),
+                                                     Pair(degrees(SideExtension::ToAngle(Side::Right)), 4.5f),
+                                                     Pair(degrees(SideExtension::ToAngle(Side::Bottom)), 3.5f),
+                                                     Pair(degrees(SideExtension::ToAngle(Side::Left)), 2.5f)));
 }
 
 TEST_F(Bombs, ALineEndsJustAfterAStoneInTheOpen) {

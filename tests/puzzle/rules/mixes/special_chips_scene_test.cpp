@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "engine/animation/particles/particle_emitter.h"
@@ -21,24 +22,24 @@
 #include "puzzle/features/bombs/airplane.h"
 #include "puzzle/features/bombs/one_butterfly_behaviour.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
+#include "puzzle/ui/effects/line_beam.h"
 #include "support/game/game_test.h"
 
 namespace ember {
 namespace {
 
-/// Eight by seven, with no ready match and no square, no new chips, and two cells for the specials of a case.
-std::string Level(const std::string& first, const std::string& second, const std::string& goalCounts) {
+/// Eight by seven, with no ready match and no square, no new chips, and two cells for the specials of a case: the
+/// fourth and fifth of the row `specialsRow`, counted from the top.
+std::string Level(const std::string& first, const std::string& second, const std::string& goalCounts,
+                  int specialsRow = 3) {
+  std::vector<std::string> rows;
+  for (int row = 0; row < 7; ++row) rows.emplace_back(row % 2 == 0 ? "rbgyrbgy" : "gyrbgyrb");
+  rows[static_cast<std::size_t>(specialsRow)].replace(3, 2, "12");
   return fmt::format(R"({{"$type": "LevelObject", "LevelInfo": {{
   "Name": "level_1", "type": "puzzle/rules/MatchThreeSwapRule", "movesCount": 20,
   "colorsToGenerate": ["Red", "Green", "Blue", "Yellow"],
   "goals": [{{"prefab": "puzzle/features/goals/color_collection_goal", "parameters": [{}]}}],
-  "board": ["rbgyrbgy",
-            "gyrbgyrb",
-            "rbgyrbgy",
-            "gyr12yrb",
-            "rbgyrbgy",
-            "gyrbgyrb",
-            "rbgyrbgy"],
+  "board": ["{}"],
   "legend": {{
     "r": [{{"name": "SimpleChip", "parameters": [{{"name": "color", "ItemColor": "Red"}}]}}],
     "g": [{{"name": "SimpleChip", "parameters": [{{"name": "color", "ItemColor": "Green"}}]}}],
@@ -46,7 +47,7 @@ std::string Level(const std::string& first, const std::string& second, const std
     "y": [{{"name": "SimpleChip", "parameters": [{{"name": "color", "ItemColor": "Yellow"}}]}}],
     "1": [{}],
     "2": [{}]}}}}}})",
-                     goalCounts, first, second);
+                     goalCounts, fmt::join(rows, R"(", ")"), first, second);
 }
 
 std::string Chip(const std::string& name, const std::string& color = "") {
@@ -162,6 +163,32 @@ TEST_F(SpecialChipsScene, TheBigExplosionHitsFortyFiveCellsInFourRings) {
   EXPECT_EQ(attacked.count({0, 0}), 0U) << "the far corners stay";
   EXPECT_EQ(attacked.size(), 45U);
 }
+
+struct WideCrossCase {
+  int specialsRow;
+  /// Lengths of the flashes, in cells.
+  std::multiset<float> lengths;
+};
+
+class WideCrossFlashes : public SpecialChipsScene, public testing::WithParamInterface<WideCrossCase> {};
+
+TEST_P(WideCrossFlashes, EachLineIsLitUpToTheBoardsEdge) {
+  const auto& [specialsRow, lengths] = GetParam();
+  Start(Level(Chip("HorizontalBomb", "Red"), Chip("SimpleBomb"), kGreenGoal, specialsRow));
+  Rule().SwapByPlayer(At(3, 6 - specialsRow), Side::Right);
+  const auto lit = [] { return Service<SceneManager>().FindAll<LineBeam>(); };
+  ASSERT_TRUE(WaitFor([&] { return !lit().empty(); }, 10)) << "no line lit up";
+  std::multiset<float> shown;
+  for (const LineBeam* flash : lit()) shown.insert(flash->Stretched.front()->LocalScale().x);
+  EXPECT_EQ(shown, lengths);
+}
+
+// Three lines each way from the middle row: three cells to one edge, four to the other. From the top row a flash ends
+// with the top cells, and the lines that would run above the board light nothing.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WideCrossFlashes,
+    testing::Values(WideCrossCase{3, {3.5f, 3.5f, 3.5f, 3.5f, 3.5f, 3.5f, 3.5f, 3.5f, 3.5f, 4.5f, 4.5f, 4.5f}},
+                    WideCrossCase{0, {0.5f, 0.5f, 0.5f, 3.5f, 3.5f, 4.5f, 4.5f, 6.5f, 6.5f, 6.5f}}));
 
 class ColourBombWithAPlainChip : public SpecialChipsScene, public testing::WithParamInterface<bool> {};
 
