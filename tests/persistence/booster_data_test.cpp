@@ -53,6 +53,19 @@ TEST_F(BoosterInventory, ALoanNeverCostsNorAddsToThePlayersOwn) {
   }
 }
 
+TEST_F(BoosterInventory, ARestartInTheMiddleOfALoanLeavesThePlayerOnlyTheirOwn) {
+  Boosters().SpentBooster(kGlove, -2);
+  Boosters().GrantTemporaryBooster(kGlove, 3);
+  Boosters().CheckTempBoosterUsage(kGlove);
+  Boosters().SpentBooster(kGlove, 1);
+  SaveNow(DataTypes::Resources);  // a booster used in the level asks for a save, as does the claimed loan
+  EXPECT_EQ(Held(kGlove), 4) << "the level still has the two lent gloves that are left";
+
+  RestartAndLoad();
+  EXPECT_EQ(Held(kGlove), 2) << "the level that the loan was for is over";
+  EXPECT_EQ(Boosters().TemporaryBooster, nullptr);
+}
+
 TEST_F(BoosterInventory, ANewLoanTakesBackWhatIsLeftOfTheOldOne) {
   constexpr const char* kSling = BoosterData::SLINGSHOT_BOOSTER;
   Boosters().SpentBooster(kGlove, -2);

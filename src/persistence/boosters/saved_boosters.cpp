@@ -1,5 +1,8 @@
 #include "persistence/boosters/saved_boosters.h"
 
+#include <algorithm>
+
+#include "engine/core/strings.h"
 #include "engine/data/field_types.h"
 #include "persistence/boosters/booster_data.h"
 
@@ -30,11 +33,19 @@ constexpr SavedBooster kSavedBoosters[] = {
      &BoosterTutorData::TwoAirplanesPresessionBoosterUnlocked},
 };
 
+/// What the player owns of a booster. A loan counts in its entry while its level lasts, and a game that is closed
+/// before the level ends has ended the loan too, so what is saved leaves it out.
+int OwnAmount(BoosterData& inventory, const char* id) {
+  const int held = inventory.GetInfo(id)->Amount.Data();
+  const BoosterInfo* loan = inventory.TemporaryBooster.get();
+  const int lent = loan && EqualsIgnoringCase(loan->Id, id) ? loan->Amount.Data() : 0;
+  return std::max(held - lent, 0);
+}
+
 }  // namespace
 
 void BoosterAmounts::TakeAmounts(BoosterData& inventory) {
-  for (const SavedBooster& booster : kSavedBoosters)
-    this->*booster.amount = inventory.GetInfo(booster.id)->Amount.Data();
+  for (const SavedBooster& booster : kSavedBoosters) this->*booster.amount = OwnAmount(inventory, booster.id);
 }
 
 void BoosterAmounts::Describe(Fields& fields) {

@@ -20,7 +20,8 @@ struct BoosterAmounts {
   int RiddleWithRocketsPresessionBooster = 0;
   int TwoAirplanesPresessionBooster = 0;
 
-  /// Takes the amounts of an inventory, which gains the entries that it lacks.
+  /// Takes the amounts of an inventory that the player owns, which leaves out what is left of a loan; the inventory
+  /// gains the entries that it lacks.
   void TakeAmounts(BoosterData& inventory);
 
   void Describe(Fields& fields);
