@@ -27,6 +27,9 @@
 #include "puzzle/features/bombs/riddle_bomb.h"
 #include "puzzle/features/goals/a_level_goal.h"
 #include "puzzle/features/goals/collection_goal.h"
+#include "puzzle/features/goals/ingredients_goal.h"
+#include "puzzle/features/goals/moving_way_goal.h"
+#include "puzzle/features/mechanics/ingredient_chip.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/ui/boosters/booster_button.h"
@@ -103,22 +106,39 @@ LevelState CurrentLevelState() {
 
 namespace {
 
-/// The collection goals that are still open: what they count is worth wearing down.
-std::vector<const CollectionGoal*> OpenCollectionGoals() {
-  std::vector<const CollectionGoal*> open;
+/// The goals of pieces that are still open: what they count, or the bees they lead, is worth wearing down.
+std::vector<const ALevelGoal*> OpenCollectionGoals() {
+  std::vector<const ALevelGoal*> open;
   const SessionInfo* session = RunningSession();
   if (!session) return open;
   for (const Ref<ALevelGoal>& goal : session->Goals()) {
-    const auto* collection = goal.As<CollectionGoal>();
-    if (collection && !collection->IsComplete()) open.push_back(collection);
+    const ALevelGoal* live = goal.Get();
+    const bool countsPieces = goal.As<CollectionGoal>() || goal.As<MovingWayGoal>();
+    if (live && countsPieces && !live->IsComplete()) open.push_back(live);
   }
   return open;
 }
 
 /// What a goal would value hitting: what it collects, and what sends it its items, as a magic hat does.
-bool IsWanted(const ASlotContent* content, const std::vector<const CollectionGoal*>& goals) {
-  return content && std::ranges::any_of(
-                        goals, [content](const CollectionGoal* goal) { return goal->EvaluateContent(*content) > 0; });
+bool IsWanted(const ASlotContent* content, const std::vector<const ALevelGoal*>& goals) {
+  return content &&
+         std::ranges::any_of(goals, [content](const ALevelGoal* goal) { return goal->EvaluateContent(*content) > 0; });
+}
+
+/// A match that clears a cell on an ingredient's way down lets it sink.
+void ReadIngredientWays(BoardSnapshot& board) {
+  const SessionInfo* session = RunningSession();
+  if (!session) return;
+  for (const Ref<ALevelGoal>& goal : session->Goals()) {
+    const auto* ingredients = goal.As<IngredientsGoal>();
+    if (!ingredients || ingredients->IsComplete()) continue;
+    for (const Ref<IngredientChip>& ingredient : ingredients->IngredientsOnTheField()) {
+      if (!ingredient) continue;
+      for (const Ref<Slot>& cell : ingredient->PathToHolder) {
+        if (cell && BoardSnapshot::Contains(cell->Position)) ++board.PiecesAround(cell->Position);
+      }
+    }
+  }
 }
 
 /// Whether a match beside the content wears it down, as it does a box, rather than leaving it be, as it does a chip
@@ -138,7 +158,8 @@ const ASlotContent* MatchedContent(const Slot& slot) {
 }
 
 void ReadGoalPieces(const SlotManager& slots, BoardSnapshot& board) {
-  const std::vector<const CollectionGoal*> goals = OpenCollectionGoals();
+  ReadIngredientWays(board);
+  const std::vector<const ALevelGoal*> goals = OpenCollectionGoals();
   if (goals.empty()) return;
   for (const auto& [cell, ref] : slots.AllActive) {
     const Slot* slot = ref.Get();

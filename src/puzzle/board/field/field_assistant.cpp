@@ -29,6 +29,7 @@
 #include "puzzle/features/mechanics/dough_chip.h"
 #include "puzzle/features/mechanics/dough_spawner.h"
 #include "puzzle/features/mechanics/dynamicly_visible_slot.h"
+#include "puzzle/features/mechanics/ingredient_holder.h"
 #include "puzzle/features/mechanics/teleport.h"
 #include "puzzle/rules/destroy/destroys_execution_order.h"
 #include "puzzle/rules/pipeline/level_rule.h"
@@ -120,6 +121,7 @@ Routine FieldAssistant::CreateField() {
 
   LevelRule& rule = Current()->Rule();
   if (!rule.HasMovesOrSolutions()) rule.Shuffle(true, kBuildShuffleTries);
+  IngredientHolder::PlaceHoldersInGravityDirection(SlotManager());
   Teleport::RotateInGravityDirection(*RuntimeContentManager());
 }
 

@@ -18,7 +18,10 @@
 #include "puzzle/features/bombs/simple_chip.h"
 #include "puzzle/features/goals/a_level_goal.h"
 #include "puzzle/features/goals/carpet_goal.h"
+#include "puzzle/features/goals/ingredients_goal.h"
+#include "puzzle/features/goals/moving_way_goal.h"
 #include "puzzle/features/mechanics/carpet.h"
+#include "puzzle/features/mechanics/ingredient_chip.h"
 #include "puzzle/features/mechanics/teleport.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/rules/random/m3_random.h"
@@ -32,6 +35,9 @@ constexpr int kNotInDropBonus = 10;
 constexpr int kLayerValue = 10;
 /// A cell at either end of a teleport, which a hit may open for the chips that pass.
 constexpr int kTeleportValue = 20;
+/// A cell on an ingredient's way down, while the goal wants more of them, and after.
+constexpr int kIngredientPathValue = 120;
+constexpr int kIngredientPathDoneValue = 20;
 /// A plain chip of a colour that a jar waits for, which a goal counts, or which only the jar wants.
 constexpr int kWantedJarValue = 105;
 constexpr int kJarValue = 5;
@@ -75,9 +81,9 @@ Slot* SmartTargetSelector::GetRandomTarget() {
   std::vector<Slot*> candidates;
   for (const auto& [position, slot] : SlotManager().AllActive) {
     // The quick choice does not pass over the own cell.
-    if (IsCandidate(*slot, nullptr)) candidates.push_back(slot.Get());
+    // An ingredient only ever moves down; no hit is any use on its cell.
+    if (IsCandidate(*slot, nullptr) && !dynamic_cast<IngredientChip*>(slot->Chip())) candidates.push_back(slot.Get());
   }
-  // TODO(#8): an ingredient chip is never a candidate, once ingredients exist.
   Slot* chosen = M3Random::RandomElement(candidates);
   if (chosen) chosen->IsSelectedAsSmartTarget = true;
   return chosen;
@@ -118,10 +124,30 @@ int SmartTargetSelector::Score(const Slot* ownSlot, const Slot& slot) {
   return total;
 }
 
-int SmartTargetSelector::IngredientsValue(Vec2i /*pos*/) {
-  // TODO(#8): 120 for a cell on an ingredient's path to its holder while the ingredients goal is open, 20 once it is
-  // complete ("Under Ingredient"), once ingredients exist.
-  return 0;
+const IngredientsGoal* SmartTargetSelector::LevelIngredientsGoal() {
+  if (!_ingredientsGoal) {
+    const SessionInfo* session = Current();
+    const IngredientsGoal* found = nullptr;
+    for (const Ref<ALevelGoal>& goal : session ? session->Goals() : std::vector<Ref<ALevelGoal>>{}) {
+      if ((found = goal.As<IngredientsGoal>())) break;
+    }
+    _ingredientsGoal = found ? Ref<const IngredientsGoal>(*found) : Ref<const IngredientsGoal>();
+  }
+  return _ingredientsGoal->Get();
+}
+
+int SmartTargetSelector::IngredientsValue(Vec2i pos) {
+  const IngredientsGoal* goal = LevelIngredientsGoal();
+  if (!goal) return 0;
+  const bool isOnPath = std::ranges::any_of(goal->IngredientsOnTheField(), [pos](const Ref<IngredientChip>& held) {
+    const IngredientChip* ingredient = held.Get();
+    return ingredient && std::ranges::any_of(ingredient->PathToHolder,
+                                             [pos](const Ref<Slot>& cell) { return cell && cell->Position == pos; });
+  });
+  if (!isOnPath) return 0;
+  const int value = goal->IsComplete() ? kIngredientPathDoneValue : kIngredientPathValue;
+  CollectDebugInfo(pos, "Under Ingredient", value);
+  return value;
 }
 
 bool SmartTargetSelector::HasTeleports() {
@@ -215,11 +241,10 @@ int SmartTargetSelector::GoalValue(Vec2i pos, const ASlotContent& content) {
   const SessionInfo* session = Current();
   if (!session) return 0;
   int value = 0;
-  // TODO(#8): the ingredients goal is left out of this sum too.
   for (const Ref<ALevelGoal>& goal : session->Goals()) {
     const ALevelGoal* live = goal.Get();
-    // The carpet goal has its own part of the score.
-    if (!live || dynamic_cast<const CarpetGoal*>(live)) continue;
+    // The carpet goal and the ingredients goal have their own parts of the score.
+    if (!live || dynamic_cast<const CarpetGoal*>(live) || dynamic_cast<const IngredientsGoal*>(live)) continue;
     const int part = live->EvaluateContent(content);
     value += part;
     CollectDebugInfo(pos, live->GetNode().name + "/" + content.GetNode().name, part);
@@ -252,8 +277,11 @@ void SmartTargetSelector::LogDebugInfo(Vec2i pos) {
 }
 
 bool SmartTargetSelector::HasPathGoal() const {
-  // TODO(#8): true when a goal is an ingredients goal or a moving-way goal, once they exist.
-  return false;
+  const SessionInfo* session = Current();
+  if (!session) return false;
+  return std::ranges::any_of(session->Goals(), [](const Ref<ALevelGoal>& goal) {
+    return goal.As<IngredientsGoal>() || goal.As<MovingWayGoal>();
+  });
 }
 
 const std::vector<Ref<Slot>>& SmartTargetSelector::GetTargetsForMultipleInstances(Slot* ownSlot, int countOfInstances) {

@@ -20,6 +20,7 @@ namespace ember {
 class ASlotContent;
 class CarpetGoal;
 class Slot;
+class IngredientsGoal;
 class Teleport;
 
 class SmartTargetSelector final : public Match3Root {
@@ -67,9 +68,12 @@ class SmartTargetSelector final : public Match3Root {
   const CarpetGoal* LevelCarpetGoal() const;
   /// The board's teleports, looked up once.
   bool HasTeleports();
+  /// The level's ingredients goal, looked up once; null when there is none.
+  const IngredientsGoal* LevelIngredientsGoal();
 
   std::vector<Ref<Slot>> _targets;
   std::optional<std::vector<Ref<Teleport>>> _teleports;
+  std::optional<Ref<const IngredientsGoal>> _ingredientsGoal;
   std::map<int, std::vector<Ref<Slot>>> _evaluatedSlots;
   std::map<std::string, int, std::less<>> _contentValuations;
   struct CellOrder {

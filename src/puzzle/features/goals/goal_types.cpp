@@ -9,7 +9,9 @@
 #include "puzzle/features/goals/dough_goal.h"
 #include "puzzle/features/goals/firefly_goal.h"
 #include "puzzle/features/goals/free_treasure_goal.h"
+#include "puzzle/features/goals/ingredients_goal.h"
 #include "puzzle/features/goals/magic_hat_goal.h"
+#include "puzzle/features/goals/moving_way_goal.h"
 #include "puzzle/features/goals/target_counter_color.h"
 
 namespace ember {
@@ -19,6 +21,7 @@ void RegisterGoalTypes(TypeRegistry& types) {
   types.Add<BasketGoal, MagicHatGoal>();
   types.Add<FreeTreasureGoal, DoughGoal, CarpetGoal, FireflyGoal>();
   types.Add<BoxBlockGoal>();
+  types.Add<MovingWayGoal, IngredientsGoal>();
 }
 
 }  // namespace ember

@@ -2,6 +2,8 @@
 
 #include "engine/data/record.h"
 #include "puzzle/features/mechanics/anti_gravitation.h"
+#include "puzzle/features/mechanics/bee_extension.h"
+#include "puzzle/features/mechanics/candy.h"
 #include "puzzle/features/mechanics/carpet.h"
 #include "puzzle/features/mechanics/conveyor_extension.h"
 #include "puzzle/features/mechanics/dough_animation_events.h"
@@ -13,7 +15,11 @@
 #include "puzzle/features/mechanics/firefly_chip.h"
 #include "puzzle/features/mechanics/firefly_extension.h"
 #include "puzzle/features/mechanics/firefly_reaction.h"
+#include "puzzle/features/mechanics/ingredient_chip.h"
+#include "puzzle/features/mechanics/ingredient_holder.h"
 #include "puzzle/features/mechanics/path_view.h"
+#include "puzzle/features/mechanics/pet.h"
+#include "puzzle/features/mechanics/road_tile.h"
 #include "puzzle/features/mechanics/slot_transformation_modifier.h"
 #include "puzzle/features/mechanics/slot_transformation_reaction.h"
 #include "puzzle/features/mechanics/teleport.h"
@@ -30,6 +36,8 @@ void RegisterMechanicsTypes(TypeRegistry& types) {
   types.Add<AntiGravitation, Teleport>();
   types.Add<SlotTransformationModifier, DynamiclyVisibleSlot>();
   types.Add<ConveyorExtension, PathView>();
+  types.Add<BeeExtension, Pet, Candy, RoadTile>();
+  types.Add<IngredientChip, IngredientHolder>();
   // Reactions of equal priority run in this order.
   Reaction::Register<FireflyReaction>();
   Reaction::Register<DoughReaction>();

@@ -21,6 +21,7 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/features/bombs/i_bomb.h"
+#include "puzzle/features/mechanics/ingredient_chip.h"
 #include "puzzle/rules/matching/comparers.h"
 #include "puzzle/rules/matching/match_three_swap_utils.h"
 #include "puzzle/rules/matching/move_hint.h"
@@ -335,7 +336,12 @@ void MatchThreeSwapRule::AcceptSwap(Slot& a, Slot& b, AChip* chipA, AChip* chipB
   Current()->BurnMove();
   if (Project::SwapSuccess->HasListeners()) Project::SwapSuccess->Raise(a, b);
   _lastSwaped = {&a, &b};
-  // TODO(#8): an ingredient chip that the swap moved lands in its new cell (`IngredientChip::OnLand`).
+  // An ingredient that the swap moved onto a holder is collected there.
+  if (auto* ingredient = dynamic_cast<IngredientChip*>(a.Chip())) {
+    ingredient->OnLand();
+  } else if (auto* other = dynamic_cast<IngredientChip*>(b.Chip())) {
+    other->OnLand();
+  }
   if (!isMix) {
     if (IsBomb(chipA, false)) {
       dynamic_cast<IBomb*>(chipA)->Explode();

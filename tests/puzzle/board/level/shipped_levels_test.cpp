@@ -12,6 +12,8 @@
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/features/blockers/glass.h"
 #include "puzzle/features/goals/collection_goal.h"
+#include "puzzle/features/goals/ingredients_goal.h"
+#include "puzzle/features/goals/moving_way_goal.h"
 #include "puzzle/features/mechanics/anti_gravitation.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "support/game/game_test.h"
@@ -132,6 +134,18 @@ TEST_F(ShippedLevels, HaveTheirColoursGoalsContentsAndAFeedForEveryColumn) {
                                 ? AuthoredCount(*design, contents->target.Root().name)
                                 : 0;
         collected += std::max(onBoard, goal.GetCountToCollect(-1));
+        continue;
+      }
+      // Bring so many ingredients down; lead every bee of the level's ways to its flower.
+      if (goal.prefab.Root().Get<IngredientsGoal>()) {
+        EXPECT_GE(goal[IngredientsGoal::targetCount_parameter].Int(), 1);
+        collected += goal[IngredientsGoal::targetCount_parameter].Int();
+        continue;
+      }
+      if (goal.prefab.Root().Get<MovingWayGoal>()) {
+        const int ways = MovingWayGoal::CountMovingWaysForGoalInfo(design->extensions);
+        EXPECT_GE(ways, 1);
+        collected += ways;
         continue;
       }
       const int colors = goal.GetCountToCollect(-1);
