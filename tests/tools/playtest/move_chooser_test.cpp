@@ -40,6 +40,8 @@ TEST(MoveChooser, TakesTheSwapThatClearsMostAndPrefersTheGoalsColours) {
     std::optional<std::pair<Vec2i, Vec2i>> expected;
     /// Places beside which a match wears down a goal piece; "G" in the rows is a chip that is one itself.
     std::vector<Vec2i> piecesBeside = {};
+    /// Places with carpet, of which a goal wants more.
+    std::vector<Vec2i> carpeted = {};
   } kCases[] = {
       {"a plain line", {"1121", "3434"}, {}, std::pair{Vec2i{2, 1}, Vec2i{3, 1}}},
       {"nothing to match", {"1212", "3434"}, {}, std::nullopt},
@@ -67,10 +69,19 @@ TEST(MoveChooser, TakesTheSwapThatClearsMostAndPrefersTheGoalsColours) {
       {"the first of two equal lines", {"1121", "3343"}, {}, std::pair{Vec2i{2, 0}, Vec2i{3, 0}}},
       {"a line beside a goal piece", {"1121", "3343"}, {}, std::pair{Vec2i{2, 1}, Vec2i{3, 1}}, {Vec2i{0, 1}}},
       {"a line through a goal piece", {"G121", "3343"}, {}, std::pair{Vec2i{2, 1}, Vec2i{3, 1}}},
+      {"a line that carries carpet", {"1121", "3343"}, {}, std::pair{Vec2i{2, 1}, Vec2i{3, 1}}, {}, {Vec2i{0, 1}}},
+      {"a bomb swapped off carpet onto a bare cell",
+       {"1B34", "5612"},
+       {},
+       std::pair{Vec2i{0, 1}, Vec2i{1, 1}},
+       {},
+       {Vec2i{1, 1}, Vec2i{1, 0}}},
   };
-  for (const auto& [what, rows, goals, expected, piecesBeside] : kCases) {
+  for (const auto& [what, rows, goals, expected, piecesBeside, carpeted] : kCases) {
     BoardSnapshot board = Board(rows);
     for (const Vec2i& place : piecesBeside) ++board.PiecesAround(place);
+    for (const Vec2i& place : carpeted) board.SetCarpet(place);
+    board.wantsCarpet = !carpeted.empty();
     const std::optional<ChosenSwap> chosen = ChooseSwap(board, goals);
     ASSERT_EQ(chosen.has_value(), expected.has_value()) << what;
     if (!chosen) continue;

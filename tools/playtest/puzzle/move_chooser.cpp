@@ -9,6 +9,10 @@ namespace {
 constexpr int kGoalChipWorth = 4;
 /// A goal piece that a match wears down, beside it or in it.
 constexpr int kGoalPieceWorth = 8;
+/// Each cell that a carpet goal still wants, laid by a matched line or a blast that carries carpet.
+constexpr int kCarpetCellWorth = 6;
+/// A line bomb's blast carries carpet along its lines: some cells of them, at least.
+constexpr int kCarpetBlastCells = 4;
 constexpr int kMinimumLine = 3;
 /// Shapes that earn a bomb are worth more than their chips.
 constexpr int kLineOfFourBonus = 6;
@@ -54,6 +58,21 @@ int PiecesWorth(const BoardSnapshot& board, const std::vector<Vec2i>& cleared, i
   return pieces * kGoalPieceWorth;
 }
 
+/// What the carpet that a matched line carries over its cells is worth, when one of them has carpet.
+int CarpetWorth(const BoardSnapshot& board, const std::vector<Vec2i>& cleared) {
+  if (!board.wantsCarpet || std::ranges::none_of(cleared, [&](Vec2i at) { return board.HasCarpet(at); })) return 0;
+  const auto bare = std::ranges::count_if(cleared, [&](Vec2i at) { return !board.HasCarpet(at); });
+  return static_cast<int>(bare) * kCarpetCellWorth;
+}
+
+/// A bomb swapped off carpet takes it along, and its blast spreads it.
+int CarpetSwapWorth(const BoardSnapshot& board, Vec2i from, Vec2i to) {
+  if (!board.wantsCarpet) return 0;
+  const bool carries = (board.At(from).isSwapBomb && board.HasCarpet(from) && !board.HasCarpet(to)) ||
+                       (board.At(to).isSwapBomb && board.HasCarpet(to) && !board.HasCarpet(from));
+  return carries ? kCarpetBlastCells * kCarpetCellWorth : 0;
+}
+
 /// What a match through `cell`, as the board now stands, would be worth.
 int MatchWorthAt(const BoardSnapshot& board, Vec2i cell, const GoalWeights& goals) {
   const std::optional<int> color = board.ColorAt(cell);
@@ -76,7 +95,8 @@ int MatchWorthAt(const BoardSnapshot& board, Vec2i cell, const GoalWeights& goal
     if (!cleared.empty()) bonus += kSquareBonus;
   }
   if (cleared.empty()) return 0;
-  return static_cast<int>(cleared.size()) * goals.WeightOf(*color) + bonus + PiecesWorth(board, cleared, *color);
+  return static_cast<int>(cleared.size()) * goals.WeightOf(*color) + bonus + PiecesWorth(board, cleared, *color) +
+         CarpetWorth(board, cleared);
 }
 
 bool IsSwappable(const BoardSnapshot& board, Vec2i cell) {
@@ -98,6 +118,7 @@ int SwapWorth(const BoardSnapshot& board, Vec2i from, Vec2i to, const GoalWeight
   int worth = 0;
   if (board.At(from).isSwapBomb) worth += kBombSwapWorth;
   if (board.At(to).isSwapBomb) worth += kBombSwapWorth;
+  worth += CarpetSwapWorth(board, from, to);
   BoardSnapshot swapped = board;
   std::swap(swapped.At(from), swapped.At(to));
   return worth + MatchWorthAt(swapped, from, goals) + MatchWorthAt(swapped, to, goals);

@@ -52,6 +52,12 @@ class BoardSnapshot {
   /// The colours that a piece can have.
   static constexpr int kColors = 7;
 
+  /// Whether the place has carpet, which a matched line that touches it spreads along the whole line.
+  bool HasCarpet(Vec2i cell) const { return Contains(cell) && _carpet[Index(cell)]; }
+  void SetCarpet(Vec2i cell) { _carpet[Index(cell)] = true; }
+  /// A goal still wants carpet laid.
+  bool wantsCarpet = false;
+
  private:
   static std::size_t Index(Vec2i cell) { return static_cast<std::size_t>(cell.y * kSize + cell.x); }
   static std::size_t ColorIndex(int color) { return static_cast<std::size_t>(std::clamp(color, 0, kColors - 1)); }
@@ -59,6 +65,7 @@ class BoardSnapshot {
   std::array<BoardCell, kSize * kSize> _cells{};
   std::array<int, kSize * kSize> _around{};
   std::array<std::array<int, kColors>, kSize * kSize> _aroundOfColor{};
+  std::array<bool, kSize * kSize> _carpet{};
 };
 
 struct ChosenSwap {

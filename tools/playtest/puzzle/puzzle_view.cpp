@@ -26,10 +26,16 @@
 #include "puzzle/features/bombs/i_bomb.h"
 #include "puzzle/features/bombs/riddle_bomb.h"
 #include "puzzle/features/goals/a_level_goal.h"
+#include "puzzle/features/goals/carpet_goal.h"
 #include "puzzle/features/goals/collection_goal.h"
+#include "puzzle/features/goals/firefly_goal.h"
+#include "puzzle/features/goals/free_treasure_goal.h"
 #include "puzzle/features/goals/ingredients_goal.h"
 #include "puzzle/features/goals/moving_way_goal.h"
+#include "puzzle/features/mechanics/carpet.h"
+#include "puzzle/features/mechanics/firefly_chip.h"
 #include "puzzle/features/mechanics/ingredient_chip.h"
+#include "puzzle/features/mechanics/treasure_state.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/ui/boosters/booster_button.h"
@@ -184,6 +190,64 @@ void ReadGoalPieces(const SlotManager& slots, BoardSnapshot& board) {
   }
 }
 
+/// Open goals of one kind.
+template <class Goal>
+std::vector<const Goal*> OpenGoals() {
+  std::vector<const Goal*> open;
+  if (const SessionInfo* session = RunningSession()) {
+    for (const Ref<ALevelGoal>& goal : session->Goals()) {
+      const auto* wanted = goal.As<Goal>();
+      if (wanted && !wanted->IsComplete()) open.push_back(wanted);
+    }
+  }
+  return open;
+}
+
+/// The treasures still hidden: a chip over one of their cells is worth matching, as it breaks what lies under it,
+/// and so is a match beside a blocker over one.
+void ReadTreasurePieces(const SlotManager& slots, BoardSnapshot& board) {
+  for (const FreeTreasureGoal* goal : OpenGoals<FreeTreasureGoal>()) {
+    if (!goal->TreasureState()) continue;
+    for (const TreasureState::State& treasure : goal->TreasureState()->Cache) {
+      for (const Vec2i& cell : treasure.Positions) {
+        const Slot* slot = slots.AllActive.Get(cell);
+        if (!slot || !BoardSnapshot::Contains(cell) || !slot->HasTreasureBlocker()) continue;
+        const ASlotContent* top = slot->CurrentContent();
+        if (top && top->TreasureBlocker && IsWornByMatchesBeside(*top)) {
+          for (const Side side : SideExtension::OnlyStraightSides) {
+            const Vec2i beside = cell + SideExtension::ToVector2Int(side);
+            if (BoardSnapshot::Contains(beside)) ++board.PiecesAround(beside);
+          }
+        } else if (slot->Chip() && !slot->Cover) {
+          // What lies under the chip breaks as a match takes the chip of the place, whichever chip that is.
+          ++board.PiecesAround(cell);
+        }
+      }
+    }
+  }
+}
+
+/// Fireflies of the colours that a firefly goal still wants are worth matching.
+void ReadFireflies(const SlotManager& slots, BoardSnapshot& board) {
+  const std::vector<const FireflyGoal*> goals = OpenGoals<FireflyGoal>();
+  if (goals.empty()) return;
+  for (const auto& [cell, ref] : slots.AllActive) {
+    const Slot* slot = ref.Get();
+    const auto* firefly = slot ? dynamic_cast<const FireflyChip*>(slot->Chip()) : nullptr;
+    if (!firefly || !BoardSnapshot::Contains(cell) || slot->IsBlockedByContent()) continue;
+    board.At(cell).isGoalPiece |= std::ranges::any_of(
+        goals, [firefly](const FireflyGoal* goal) { return goal->ColorTarget[firefly->Color()] > 0; });
+  }
+}
+
+void ReadCarpet(const SlotManager& slots, BoardSnapshot& board) {
+  board.wantsCarpet = !OpenGoals<CarpetGoal>().empty();
+  for (const auto& [cell, ref] : slots.AllActive) {
+    const Slot* slot = ref.Get();
+    if (slot && BoardSnapshot::Contains(cell) && Carpet::HasCarpet(*slot)) board.SetCarpet(cell);
+  }
+}
+
 }  // namespace
 
 BoardSnapshot ReadBoard() {
@@ -191,6 +255,8 @@ BoardSnapshot ReadBoard() {
   SlotManager* slots = Slots();
   if (!slots) return board;
   ReadGoalPieces(*slots, board);
+  ReadTreasurePieces(*slots, board);
+  ReadCarpet(*slots, board);
   for (const auto& [cell, ref] : slots->AllActive) {
     const Slot* slot = ref.Get();
     if (!slot || !BoardSnapshot::Contains(cell)) continue;
@@ -207,6 +273,7 @@ BoardSnapshot ReadBoard() {
     seen.isSpecial = bomb != nullptr;
     seen.isColorBomb = dynamic_cast<const RiddleBomb*>(chip) != nullptr;
   }
+  ReadFireflies(*slots, board);
   return board;
 }
 
@@ -216,7 +283,9 @@ GoalWeights ReadGoals() {
   if (!session) return weights;
   std::vector<ALevelGoal::GoalPropertyInfo> properties;
   for (const Ref<ALevelGoal>& goal : session->Goals()) {
-    if (const ALevelGoal* live = goal.Get()) live->GetCurrentCount(properties);
+    // A firefly goal names its colours too, but wants its fireflies, not every chip of those colours.
+    const ALevelGoal* live = goal.Get();
+    if (live && !dynamic_cast<const FireflyGoal*>(live)) live->GetCurrentCount(properties);
   }
   for (const ALevelGoal::GoalPropertyInfo& property : properties) {
     if (const std::optional<int> color = ColorNamedIn(property.name)) {
