@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/animation/tweens/tweens.h"
+#include "engine/core/engine_log.h"
 #include "engine/scene/node.h"
 #include "puzzle/board/contents/wall_view.h"
 #include "puzzle/board/match3_root.h"
@@ -26,6 +29,18 @@ BaseGenerator* GeneratorOf(const Slot& slot) {
 }
 
 }  // namespace
+
+bool SlotTransformationReaction::ClosesItsLoops(const std::vector<std::pair<Slot*, Vec2i>>& moves) {
+  std::vector<std::pair<int, int>> left;
+  std::vector<std::pair<int, int>> reached;
+  for (const auto& [slot, nextSlot] : moves) {
+    left.emplace_back(slot->Position.x, slot->Position.y);
+    reached.emplace_back(nextSlot.x, nextSlot.y);
+  }
+  std::ranges::sort(left);
+  std::ranges::sort(reached);
+  return left == reached && std::ranges::adjacent_find(left) == left.end();
+}
 
 bool SlotTransformationReaction::IsSuitable() const {
   FindSlotTransformations();
@@ -52,15 +67,22 @@ Routine SlotTransformationReaction::React(SlotManager& slotManager) {
   _staticGeneratorsPositions.clear();
   _slides.clear();
   const int turn = Match3Root->Current()->MovesMade;
+  std::vector<std::pair<Slot*, Vec2i>> due;
   for (SlotTransformationDescription& rule : _cache) {
     const std::optional<TransformationDescription> move = SlotTransformationModifier::GetTransformForTurn(rule, turn);
-    Slot* slot = move ? slotManager.All.Get(rule.Target) : nullptr;
-    if (!slot) continue;
+    if (Slot* slot = move ? slotManager.All.Get(rule.Target) : nullptr) due.emplace_back(slot, move->NextSlot);
+  }
+  if (!ClosesItsLoops(due)) {
+    // Cells that leave a place empty, or meet on one, would lose their place on the board.
+    EngineLog::Warning(fmt::format("The cells that move after move {} do not close their loops; they stay", turn));
+    due.clear();
+  }
+  for (const auto& [slot, nextSlot] : due) {
     _movedSlots.push_back(slot);
     if (BaseGenerator* generator = GeneratorOf(*slot); generator && !generator->CanBeMovedByTransform) {
       _staticGeneratorsPositions.emplace_back(generator, slot->Position);
     }
-    Slide(slotManager, *slot, move->NextSlot);
+    Slide(slotManager, *slot, nextSlot);
   }
   while (std::ranges::any_of(_slides, [](const Tween& slide) { return slide.IsPlaying(); })) co_await NextFrame{};
   _slides.clear();

@@ -32,6 +32,8 @@ class SlotTransformationReaction final : public Reaction {
   Routine React(SlotManager& slotManager) override;
 
   void FindSlotTransformations() const;
+  /// Whether the cells that move leave every place they leave to another of them, and no two reach one place.
+  static bool ClosesItsLoops(const std::vector<std::pair<Slot*, Vec2i>>& moves);
   void PlaceGeneratorsOnPositions(SlotManager& slotManager);
 
  private:

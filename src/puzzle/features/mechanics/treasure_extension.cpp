@@ -55,6 +55,7 @@ void TreasureExtension::PlacePictures() {
       continue;
     }
     Node& node = view->GetNode();
+    node.SetActive(true);
     if (Node* folder = FieldAssistant().SceneFolder.Get()) node.SetParent(folder, Keep::WorldPlace);
     // Centred on its cells, so that it grows about its middle when it is freed.
     const Vec3 place = cell->GetNode().Position();

@@ -43,6 +43,27 @@ void TreasureItemView::Describe(Fields& fields) {
   fields("ScaleTime", ScaleTime);
   fields("MaxScale", MaxScale);
   fields("FlyTime", FlyTime);
+  fields("Frame", Frame);
+}
+
+void TreasureItemView::Initialize() {
+  ALiveContent::Initialize();
+  if (_rests.empty()) {
+    for (const Ref<SpriteRenderer>& picture : SpriteRenderers) {
+      if (picture) _rests.push_back({picture, picture->sortingLayer.Name(), picture->sortingOrder});
+    }
+  }
+  RestOnTheBoard();
+}
+
+void TreasureItemView::RestOnTheBoard() {
+  for (const Rest& rest : _rests) {
+    if (SpriteRenderer* picture = rest.picture.Get()) {
+      picture->sortingLayer = SortingLayer(rest.layer);
+      picture->sortingOrder = rest.order;
+    }
+  }
+  _isLifted = false;
 }
 
 TargetCounter* TreasureItemView::TreasureCounter() const {
@@ -56,11 +77,13 @@ TargetCounter* TreasureItemView::TreasureCounter() const {
 }
 
 void TreasureItemView::PlayDie() {
+  if (Node* frame = Frame.Get()) frame->SetActive(false);
   for (const Ref<SpriteRenderer>& picture : SpriteRenderers) {
     if (!picture) continue;
     picture->sortingLayer = SortingLayer(kLiftedLayer);
     picture->sortingOrder = kFlightOrder;
   }
+  _isLifted = false;
   TargetCounter* counter = TreasureCounter();
   Node& node = GetNode();
   const Vec3 destination = counter && counter->NodeTarget ? BoardPointUnder(*counter->NodeTarget) : node.Position();
@@ -84,20 +107,20 @@ void TreasureItemView::Arrive(TargetCounter* counter) {
 }
 
 void TreasureItemView::Lift() {
-  for (const Ref<SpriteRenderer>& picture : SpriteRenderers) {
-    if (!picture || picture->sortingLayer.Name() != kBoardLayer) continue;
-    picture->sortingLayer = SortingLayer(kLiftedLayer);
-    picture->sortingOrder = kLiftedOrder;
+  // A picture on its way to the counter stays over everything.
+  if (_isLifted || _flight.IsAlive()) return;
+  int order = kLiftedOrder;
+  for (const Rest& rest : _rests) {
+    if (SpriteRenderer* picture = rest.picture.Get()) {
+      picture->sortingLayer = SortingLayer(kLiftedLayer);
+      picture->sortingOrder = order++;
+    }
   }
+  _isLifted = true;
 }
 
 void TreasureItemView::Lower() {
-  for (const Ref<SpriteRenderer>& picture : SpriteRenderers) {
-    // A picture on its way to the counter stays over everything.
-    if (!picture || picture->sortingLayer.Name() != kLiftedLayer || picture->sortingOrder != kLiftedOrder) continue;
-    picture->sortingLayer = SortingLayer(kBoardLayer);
-    picture->sortingOrder = kBoardOrder;
-  }
+  if (_isLifted) RestOnTheBoard();
 }
 
 namespace {
@@ -121,13 +144,10 @@ void TreasureItemView::LowerAll() {
 void TreasureItemView::OnKill() {
   _flight.Kill();
   _flight = {};
-  // The next treasure of this size starts on the floor again, at its size.
+  // The next treasure of this size starts on the floor again, at its size, with its frame.
   GetNode().SetLocalScale({1, 1, 1});
-  for (const Ref<SpriteRenderer>& picture : SpriteRenderers) {
-    if (!picture) continue;
-    picture->sortingLayer = SortingLayer(kBoardLayer);
-    picture->sortingOrder = kBoardOrder;
-  }
+  if (Node* frame = Frame.Get()) frame->SetActive(true);
+  RestOnTheBoard();
   ALiveContent::OnKill();
 }
 

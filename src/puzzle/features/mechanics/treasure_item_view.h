@@ -4,6 +4,7 @@
 /// Once freed it rises above the board, grows, then flies to the treasure counter while it shrinks away, and leaves.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/animation/tweens/tween.h"
@@ -17,14 +18,14 @@ class TargetCounter;
 
 class TreasureItemView final : public ALiveContent {
  public:
-  /// The layer and order that its pictures take on the board, and while the board is lifted over a dimmed screen.
-  static constexpr std::string_view kBoardLayer = "slots";
-  static constexpr int kBoardOrder = 3;
+  /// The layer and order that its pictures take while the board is lifted over a dimmed screen: over the tiles of the
+  /// lifted cells, which take 256 to 261, and under their chips.
   static constexpr std::string_view kLiftedLayer = "UI";
-  /// Over the tiles of the lifted cells, which take 256 to 261, and under their chips.
   static constexpr int kLiftedOrder = 262;
 
   std::vector<Ref<SpriteRenderer>> SpriteRenderers;
+  /// Marks where the treasure lies, over what hides it; it stays behind when the treasure flies.
+  Ref<Node> Frame;
   float ScaleTime = 1;
   Vec3 MaxScale{2, 2, 2};
   float FlyTime = 1;
@@ -41,6 +42,7 @@ class TreasureItemView final : public ALiveContent {
   static void LiftAll();
   static void LowerAll();
 
+  void Initialize() override;
   void Describe(Fields& fields) override;
 
  protected:
@@ -51,7 +53,17 @@ class TreasureItemView final : public ALiveContent {
   TargetCounter* TreasureCounter() const;
   void Arrive(TargetCounter* counter);
 
+  /// Where each picture rests on the board, as its template has it.
+  void RestOnTheBoard();
+
   Tween _flight;
+  struct Rest {
+    Ref<SpriteRenderer> picture;
+    std::string layer;
+    int order = 0;
+  };
+  std::vector<Rest> _rests;
+  bool _isLifted = false;
 };
 
 }  // namespace ember

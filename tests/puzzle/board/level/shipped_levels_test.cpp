@@ -11,10 +11,13 @@
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/features/blockers/glass.h"
+#include "puzzle/features/goals/carpet_goal.h"
 #include "puzzle/features/goals/collection_goal.h"
+#include "puzzle/features/goals/free_treasure_goal.h"
 #include "puzzle/features/goals/ingredients_goal.h"
 #include "puzzle/features/goals/moving_way_goal.h"
 #include "puzzle/features/mechanics/anti_gravitation.h"
+#include "puzzle/features/mechanics/slot_transformation_modifier.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "support/game/game_test.h"
 
@@ -113,13 +116,23 @@ TEST_F(ShippedLevels, HaveTheirColoursGoalsContentsAndAFeedForEveryColumn) {
   for (const auto& [number, design] : Levels()) {
     SCOPED_TRACE(design->Name);
     ASSERT_FALSE(design->colorsToGenerate.empty());
-    // The chips that fall are those of the level's colours alone.
+    // The chips that fall are those of the level's colours alone. An entry without weight only keeps a number of
+    // its chips on the board, of a colour of the level.
     for (const ChipProbabilityInfo& entry : design->LevelProbabilityInfo.Probabilities) {
+      bool weighed = false;
+      bool limited = false;
       for (int color = 0; color < ChipProbabilityInfo::kColorCount; ++color) {
+        weighed = weighed || entry.WeightAt(color) > 0;
         const bool ofTheLevel = std::ranges::find(design->colorsToGenerate, static_cast<ItemColor>(color)) !=
                                 design->colorsToGenerate.end();
-        EXPECT_EQ(entry.WeightAt(color) > 0, ofTheLevel) << "colour " << color;
+        limited = limited || (ofTheLevel && (entry.MinAt(color) > 0 || entry.MaxAt(color) > 0));
       }
+      for (int color = 0; weighed && color < ChipProbabilityInfo::kColorCount; ++color) {
+        const bool ofTheLevel = std::ranges::find(design->colorsToGenerate, static_cast<ItemColor>(color)) !=
+                                design->colorsToGenerate.end();
+        EXPECT_EQ(entry.WeightAt(color) > 0, ofTheLevel) << entry.ChipName << ", colour " << color;
+      }
+      EXPECT_TRUE(weighed || limited) << entry.ChipName;
     }
     ASSERT_FALSE(design->goals.empty());
     int collected = 0;
@@ -146,6 +159,17 @@ TEST_F(ShippedLevels, HaveTheirColoursGoalsContentsAndAFeedForEveryColumn) {
         const int ways = MovingWayGoal::CountMovingWaysForGoalInfo(design->extensions);
         EXPECT_GE(ways, 1);
         collected += ways;
+        continue;
+      }
+      // Every treasure is to be freed; so many cells of carpet are to be laid.
+      if (goal.prefab.Root().Get<FreeTreasureGoal>()) {
+        collected += FreeTreasureGoal::CountGoalInfo(design->extensions);
+        EXPECT_GE(FreeTreasureGoal::CountGoalInfo(design->extensions), 1);
+        continue;
+      }
+      if (goal.prefab.Root().Get<CarpetGoal>()) {
+        EXPECT_GE(goal.GetCountToCollect(-1), 1);
+        collected += goal.GetCountToCollect(-1);
         continue;
       }
       const int colors = goal.GetCountToCollect(-1);
@@ -200,6 +224,34 @@ TEST_F(ShippedLevels, BuildTheirBoardsWithoutAWarning) {
         30));
     EXPECT_TRUE(isBuilding);
     EXPECT_THAT(warnings, testing::IsEmpty());
+  }
+}
+
+// The cells that move after a move leave every place that they leave to another of them.
+TEST_F(ShippedLevels, MoveTheirCellsInClosedLoops) {
+  for (const auto& [number, design] : Levels()) {
+    SCOPED_TRACE(design->Name);
+    std::vector<SlotTransformationDescription> rules;
+    for (const SlotSettings& slot : design->slots) {
+      const SlotContent* modifier = slot.GetSlotContent(SlotTransformationModifier::kName);
+      if (!modifier) continue;
+      const LevelParameter* text = level_parameters::Find(modifier->parameters, SlotTransformationModifier::kParameter);
+      ASSERT_NE(text, nullptr) << slot.Position.x << ", " << slot.Position.y;
+      rules.push_back(SlotTransformationDescription::Read(text->Text, design->Name));
+      rules.back().Target = slot.Position;
+    }
+    for (int move = 1; move <= design->movesCount && !rules.empty(); ++move) {
+      std::multiset<std::pair<int, int>> left;
+      std::multiset<std::pair<int, int>> reached;
+      for (SlotTransformationDescription& rule : rules) {
+        const auto due = SlotTransformationModifier::GetTransformForTurn(rule, move);
+        if (!due) continue;
+        left.insert({rule.Target.x, rule.Target.y});
+        reached.insert({due->NextSlot.x, due->NextSlot.y});
+        EXPECT_NE(design->FindSlot(due->NextSlot), nullptr) << "move " << move;
+      }
+      EXPECT_EQ(left, reached) << "move " << move;
+    }
   }
 }
 

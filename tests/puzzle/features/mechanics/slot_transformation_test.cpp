@@ -145,5 +145,23 @@ TEST_F(MovingCells, AWallTravelsWithItsCellAndBlocksSwapsOnlyOnItsNewSide) {
   EXPECT_TRUE(blocks(At(1, 2), Side::Top));
 }
 
+TEST_F(MovingCells, ThatWouldLeaveAPlaceEmptyStayWhereTheyAreAndSaySo) {
+  std::vector<std::string> warnings;
+  Object listening;
+  EngineLog::Written().Add(&listening, [&warnings](const LogLine& line) {
+    if (line.kind == LogKind::Warning) warnings.push_back(line.text);
+  });
+  // (0, 3) would go to (1, 3), whose cell stays.
+  Start(MechanicsLevel({"PGYRGY", "grggyb", "bybryg", "gyrybg"}, R"("P": )" + Moving("Red", {1, 3})));
+  Slot* first = &At(0, 3);
+  PlayAnyMove();
+  EXPECT_EQ(&At(0, 3), first);
+  EXPECT_EQ(first->Position, Vec2i(0, 3));
+  EXPECT_EQ(
+      std::ranges::count_if(
+          warnings, [](const std::string& line) { return line.find("do not close their loops") != std::string::npos; }),
+      1);
+}
+
 }  // namespace
 }  // namespace ember
