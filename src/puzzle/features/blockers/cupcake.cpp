@@ -12,7 +12,9 @@
 #include "foundation/log.h"
 #include "puzzle/board/animation/content_animator.h"
 #include "puzzle/board/animation/content_sound.h"
+#include "puzzle/board/level/level_design.h"
 #include "puzzle/board/level/slot_settings.h"
+#include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
 
 namespace ember {
@@ -36,7 +38,18 @@ void Cupcake::ApplyContentSettings(Slot& slot, const SlotContent& info) {
   SetLayer(layers);
   ShowLayerState(layers);
   const LevelParameter* color = level_parameters::Find(info.parameters, SlotContent::kColorKey);
-  Repaint(*this, color ? color->ItemColor : ItemColor::Unknown);
+  ItemColor painted = color ? color->ItemColor : ItemColor::Unknown;
+  if (painted != ItemColor::Unknown && std::ranges::count(ItemColorUtils::PhysicalColors(), painted) == 0) {
+    // No chip would ever match it: it takes the level's first colour.
+    const SessionInfo* session = Current();
+    const ItemColor fallback = session && !session->Design().colorsToGenerate.empty()
+                                   ? session->Design().colorsToGenerate.front()
+                                   : ItemColor::Red;
+    EngineLog::Warning(fmt::format("The cupcake at ({}, {}) is given the colour {}, which no chip has", slot.Position.x,
+                                   slot.Position.y, static_cast<int>(painted)));
+    painted = fallback;
+  }
+  Repaint(*this, painted);
 }
 
 void Cupcake::ShowLayerState(int layer) {

@@ -89,10 +89,15 @@ INSTANTIATE_TEST_SUITE_P(Table, CupcakeHits,
                                          HitCase{3, 1, true, false, -1}, HitCase{3, 1, true, true, 2},
                                          HitCase{1, 1, false, true, -1}));
 
-TEST_F(Cupcakes, GiveALevelThatAsksTooMuchTheNearestCountTheyShow) {
+TEST_F(Cupcakes, GiveALevelThatAsksTooMuchTheNearestCountAndColourTheyShow) {
   EXPECT_EQ(Baked(0, 0, 7).Layer(), 3);
   EXPECT_EQ(Baked(1, 0, 0).Layer(), 1);
-  EXPECT_EQ(warnings.size(), 2U);
+  Cupcake& odd = Place<Cupcake>(2, 0);
+  SlotContent info("Cupcake", SlotContent::Type::Chip);
+  info[SlotContent::kColorKey].ItemColor = static_cast<ItemColor>(40);
+  odd.ApplyContentSettings(At(2, 0), info);
+  EXPECT_EQ(odd.Color(), ItemColor::Red);
+  EXPECT_EQ(warnings.size(), 3U);
 }
 
 TEST_F(Cupcakes, ComeBackFromThePoolAtTheirOwnSize) {
