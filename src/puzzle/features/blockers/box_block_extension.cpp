@@ -16,6 +16,7 @@
 #include "puzzle/features/bombs/riddle_bomb.h"
 #include "puzzle/features/bombs/simple_bomb.h"
 #include "puzzle/features/bombs/simple_chip.h"
+#include "puzzle/features/mechanics/ingredient_chip.h"
 #include "puzzle/rules/random/m3_random.h"
 
 namespace ember {
@@ -37,7 +38,7 @@ bool IsFreeChip(const Slot& slot) {
   const AChip* chip = slot.Chip();
   if (!chip || slot.Block || slot.Cover || chip->IsDestroying()) return false;
   // An ingredient on its way down, and a cupcake that a goal may count, are left alone.
-  if (dynamic_cast<const Cupcake*>(chip) || chip->GetNode().name == "IngredientChip") return false;
+  if (dynamic_cast<const Cupcake*>(chip) || dynamic_cast<const IngredientChip*>(chip)) return false;
   return true;
 }
 

@@ -11,12 +11,14 @@
 #include "puzzle/board/project.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/features/blockers/box_block_extension.h"
+#include "puzzle/features/blockers/cupcake.h"
 #include "puzzle/features/bombs/airplane.h"
 #include "puzzle/features/bombs/cross_bomb.h"
 #include "puzzle/features/bombs/simple_bomb.h"
 #include "puzzle/features/bombs/simple_chip.h"
 #include "puzzle/features/goals/box_block_goal.h"
 #include "puzzle/features/mechanics/dough_spawner.h"
+#include "puzzle/features/mechanics/ingredient_chip.h"
 #include "puzzle/rules/random/m3_random.h"
 #include "small_level.h"
 
@@ -29,7 +31,8 @@ class Boxes : public BoardTest {
     for (const char* name :
          {"puzzle/features/blockers/box_block", "puzzle/features/blockers/box_block_extension",
           "puzzle/features/bombs/simple_bomb", "puzzle/features/bombs/horizontal_bomb",
-          "puzzle/features/bombs/airplane", "puzzle/features/bombs/simple_chip", "puzzle/effects/chip_burst"}) {
+          "puzzle/features/bombs/airplane", "puzzle/features/bombs/simple_chip", "puzzle/effects/chip_burst",
+          "puzzle/features/mechanics/ingredient_chip", "puzzle/features/blockers/cupcake"}) {
       Catalogue().AllItems.push_back({TemplateRef<>(name), ""});
     }
     Catalogue().Initialize();
@@ -102,7 +105,8 @@ TEST_F(Boxes, ThrowTheLastPackedFirstOneAtATimeAndTheBoardGetsWhatTheyHeld) {
 /// Which cells a thrown content may land in, by what the board holds.
 struct TargetCase {
   const char* why;
-  /// One letter a cell, left to right: p plain chip, a airplane, h line bomb, s area bomb, e empty, b block, c cover.
+  /// One letter a cell, left to right: p plain chip, a airplane, h line bomb, s area bomb, e empty, b block, c cover,
+  /// i ingredient, k cupcake.
   const char* cells;
   /// The cells that may be picked.
   std::vector<int> allowed;
@@ -133,6 +137,12 @@ TEST_P(BoxTargets, PreferPlainChipsThenSpecialsThenEmptyCellsThenBlocks) {
         break;
       case 'c':
         Place<TestCover>(x, 0);
+        break;
+      case 'i':
+        Place<IngredientChip>(x, 0);
+        break;
+      case 'k':
+        Place<Cupcake>(x, 0);
         break;
       default:
         break;
@@ -169,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BoxTargets,
                                          TargetCase{"airplanes before line bombs", "shasb", {2}},
                                          TargetCase{"line bombs before area bombs", "shs", {1}},
                                          TargetCase{"empty cells when no chip is free", "bebec", {1, 3}},
-                                         TargetCase{"blocks when nothing else is left", "bcb", {0, 2}}));
+                                         TargetCase{"blocks when nothing else is left", "bcb", {0, 2}},
+                                         TargetCase{"never an ingredient or a cupcake", "ikhki", {2}}));
 
 TEST_F(Boxes, AContentLandingOnAChipThatIsGoingIsCountedAsDestroyedAndNotPlaced) {
   MakeGrid(2, 1);
