@@ -23,13 +23,17 @@ int Pet::Hit(HitReason reason, bool /*ignoreLayers*/) {
 void Pet::FaceTowards(const Slot& from, const Slot& next) {
   Node* figure = Figure.Get();
   if (!figure) return;
-  Vec3 scale = figure->LocalScale();
-  const bool facesLeft = scale.x < 0;
+  const bool facesLeft = figure->LocalScale().x < 0;
   const bool goesLeft = next.Y() == from.Y() && next.X() < from.X();
-  if (goesLeft != facesLeft) {
-    scale.x = -scale.x;
-    figure->SetLocalScale(scale);
-  }
+  if (goesLeft != facesLeft) SwapDirection();
+}
+
+void Pet::SwapDirection() {
+  Node* figure = Figure.Get();
+  if (!figure) return;
+  Vec3 scale = figure->LocalScale();
+  scale.x = -scale.x;
+  figure->SetLocalScale(scale);
 }
 
 void Pet::PlayRun() {

@@ -32,6 +32,8 @@ class Pet final : public ABlock {
 
   /// Faces the way to `next`: left for a cell to its left, right otherwise.
   void FaceTowards(const Slot& from, const Slot& next);
+  /// Mirrors the figure to face the other way.
+  void SwapDirection();
   void PlayRun();
   void PlayIdle();
 

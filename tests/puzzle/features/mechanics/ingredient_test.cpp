@@ -7,6 +7,7 @@
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
+#include "puzzle/features/bombs/smart_target_selector.h"
 #include "puzzle/features/generation/probability/probability_runtime.h"
 #include "puzzle/features/goals/ingredients_goal.h"
 #include "puzzle/features/mechanics/ingredient_chip.h"
@@ -68,6 +69,11 @@ TEST_F(Ingredients, AnIngredientPassesATeleportAndIsCollectedOnItsHolder) {
   const std::vector<Ref<Slot>>& way = IngredientIn(0, 2)->PathToHolder;
   ASSERT_FALSE(way.empty());
   EXPECT_EQ(way.front(), &At(0, 1)) << "the chips below it are in its way";
+  // Airplanes favour the cells of its way while the goal wants more.
+  SmartTargetSelector& selector = Node::Create("Selector").Add<SmartTargetSelector>();
+  EXPECT_EQ(selector.IngredientsValue({0, 1}), 120);
+  EXPECT_EQ(selector.IngredientsValue({2, 1}), 120);
+  EXPECT_EQ(selector.IngredientsValue({4, 1}), 0);
 
   KillChips({{0, 1}, {0, 0}, {2, 2}, {2, 1}, {2, 0}});
   Fall();
