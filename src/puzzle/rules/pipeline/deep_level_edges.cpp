@@ -1,8 +1,12 @@
 #include "puzzle/rules/pipeline/deep_level_edges.h"
 
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scene_fields.h"
+#include "puzzle/board/field/field_assistant.h"
+#include "puzzle/board/level/level_design.h"
 #include "puzzle/board/project.h"
 #include "puzzle/board/session/session_info.h"
+#include "puzzle/board/utils/utils.h"
 
 namespace ember {
 
@@ -10,6 +14,8 @@ void DeepLevelEdges::Describe(Fields& fields) {
   ALiveContent::Describe(fields);
   fields("top", top);
   fields("bottom", bottom);
+  fields("topVeil", topVeil);
+  fields("bottomVeil", bottomVeil);
 }
 
 void DeepLevelEdges::Initialize() {
@@ -18,7 +24,17 @@ void DeepLevelEdges::Initialize() {
   Project::OnLevelEnd->Add(this, &DeepLevelEdges::OnLevelEnd);
 }
 
-void DeepLevelEdges::StartFollowing() { _follow = StartRoutine(Follow()); }
+void DeepLevelEdges::StartFollowing() {
+  // Emitted before the board is built, the edges stand among its cells once it is there, wherever it is placed.
+  Node* folder = FieldAssistant().SceneFolder.Get();
+  if (folder && GetNode().Parent() != folder) {
+    GetNode().SetParent(folder, Keep::LocalPlace);
+    Utils::Reset(GetNode());
+  }
+  if (top) top->SetActive(true);
+  if (bottom) bottom->SetActive(true);
+  _follow = StartRoutine(Follow());
+}
 
 void DeepLevelEdges::OnLevelEnd() {
   _follow.Stop();
@@ -27,23 +43,38 @@ void DeepLevelEdges::OnLevelEnd() {
 }
 
 bool DeepLevelEdges::MoveEdge(Transform& edge, float target, bool immediate) {
+  // Rows count from the board's lower left corner, where the edges' object sits among the cells.
   const Vec3 destination{0, target * Project::Settings().SlotOffset, 0};
   if (immediate) {
-    edge.SetPosition(destination);
+    edge.SetLocalPosition(destination);
   } else {
     const float step = kEdgeSpeed * Project::Settings().SlotOffset * GameTime::RealDelta();
-    const Vec3 from = edge.Position();
+    const Vec3 from = edge.LocalPosition();
     const Vec3 way = destination - from;
     const float distance = glm::length(way);
-    edge.SetPosition(distance <= step ? destination : from + way * (step / distance));
+    edge.SetLocalPosition(distance <= step ? destination : from + way * (step / distance));
   }
-  return edge.Position() == destination;
+  return edge.LocalPosition() == destination;
+}
+
+void DeepLevelEdges::FitToWidth(Node& edge, int columns) {
+  const float width = static_cast<float>(columns) * Project::Settings().SlotOffset;
+  for (SpriteRenderer* picture : edge.GetAllInChildren<SpriteRenderer>(Among::All)) {
+    if (picture->fit != SpriteFit::Sliced) continue;
+    picture->size.x = width;
+    Node& node = picture->GetNode();
+    node.SetLocalPosition({width / 2, node.LocalPosition().y, node.LocalPosition().z});
+  }
 }
 
 Routine DeepLevelEdges::Follow() {
+  if (!top || !bottom) co_return;
   Area shown = Current()->ActiveArea;
+  FitToWidth(*top, shown.Width());
+  FitToWidth(*bottom, shown.Width());
   MoveEdge(*top, static_cast<float>(shown.Up() + 1), true);
   MoveEdge(*bottom, static_cast<float>(shown.Down()), true);
+  ShowVeils(shown);
   while (true) {
     co_await WaitWhile([this, &shown] { return Current()->ActiveArea == shown; });
     while (true) {
@@ -54,7 +85,14 @@ Routine DeepLevelEdges::Follow() {
       co_await NextFrame{};
     }
     shown = Current()->ActiveArea;
+    ShowVeils(shown);
   }
+}
+
+void DeepLevelEdges::ShowVeils(const Area& window) {
+  const Area board = Current()->Design().Area();
+  if (Node* veil = topVeil.Get()) veil->SetActive(window.Up() < board.Up());
+  if (Node* veil = bottomVeil.Get()) veil->SetActive(window.Down() > board.Down());
 }
 
 }  // namespace ember

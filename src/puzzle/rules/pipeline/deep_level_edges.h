@@ -18,15 +18,21 @@ class DeepLevelEdges final : public ALiveContent {
   void OnLevelEnd();
   /// Moves `edge` to the row `target`, at once or by a frame's step; whether it is there.
   static bool MoveEdge(Transform& edge, float target, bool immediate);
+  /// Stretches the edge's sliced pictures over `columns` cells from the board's left side.
+  static void FitToWidth(Node& edge, int columns);
 
   Ref<Node> top;
   Ref<Node> bottom;
+  /// Shades over the rows beyond each edge, shown while there are rows of the level beyond it.
+  Ref<Node> topVeil;
+  Ref<Node> bottomVeil;
 
   void Describe(Fields& fields) override;
 
  private:
   void StartFollowing();
   Routine Follow();
+  void ShowVeils(const Area& window);
 
   RoutineHandle _follow;
 };

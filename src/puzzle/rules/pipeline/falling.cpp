@@ -109,7 +109,8 @@ void Falling::GenerateNew() {
 }
 
 bool Falling::ProcessAllChipsMoves(const std::vector<Side>& sides, bool priorityStrightMoves) {
-  const Vec2i size = _rule->Current()->Design().fieldSize;
+  // A deep level falls over all its rows, not only the window's height.
+  const Vec2i size = _rule->Current()->Design().Area().Size;
   ember::SlotManager& slots = _rule->SlotManager();
   bool moved = false;
   for (const Side side : sides) {

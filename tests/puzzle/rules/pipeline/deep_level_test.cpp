@@ -1,0 +1,83 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../../features/blockers/small_board_scene.h"
+#include "puzzle/board/field/field_assistant.h"
+#include "puzzle/board/pool/runtime_content_manager.h"
+#include "puzzle/rules/pipeline/deep_level_edges.h"
+
+namespace ember {
+namespace {
+
+/// Five wide and nine high, of which the window shows four rows, the top ones at the start. The swap of (2, 6) with
+/// (3, 6) lines up three reds in row 6, above the window's height; `crates` puts a red crate "K" in the window below
+/// them and another one out of sight, so that the window moves down once the first has gone.
+std::string DeepBoard(bool crates) {
+  const std::vector<std::string> rows{
+      "gybgy", "bgyrb", "rrgry", crates ? "ybKgb" : "ybrgb", "gybyg", crates ? "bgKrb" : "bgyrb",
+      "ygbgy", "rbybr", "gybyg",
+  };
+  std::string level =
+      SmallBoardLevel(rows,
+                      R"("K": [{"name": "CrateBlock", "type": "Block", "parameters": [{"name": "layer", "Float": 1},
+                                                                     {"name": "color", "ItemColor": "Red"}]}])",
+                      {}, crates ? R"({"prefab": "puzzle/features/goals/crate_goal"})" : kFarGoal);
+  const std::string moves = "\"movesCount\"";
+  level.replace(level.find(moves), moves.size(), R"("deep": true, "deepHeight": 9, "fieldSize": [5, 4], "movesCount")");
+  return level;
+}
+
+class DeepLevel : public SmallBoardScene {
+ protected:
+  static DeepLevelEdges& Edges() {
+    const std::vector<DeepLevelEdges*> all = Hub().RuntimeContentManager->GetAll<DeepLevelEdges>();
+    EXPECT_EQ(all.size(), 1u);
+    return *all.front();
+  }
+  /// The rows of the board that the edges stand at, and whether the veils beyond them show.
+  struct Marks {
+    float top = 0;
+    float bottom = 0;
+    bool topVeil = false;
+    bool bottomVeil = false;
+
+    friend bool operator==(const Marks&, const Marks&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Marks& marks) {
+      return out << "top " << marks.top << (marks.topVeil ? " veiled" : "") << ", bottom " << marks.bottom
+                 << (marks.bottomVeil ? " veiled" : "");
+    }
+  };
+  static Marks Read() {
+    DeepLevelEdges& edges = Edges();
+    return {edges.top->LocalPosition().y, edges.bottom->LocalPosition().y, edges.topVeil->IsActiveSelf(),
+            edges.bottomVeil->IsActiveSelf()};
+  }
+};
+
+TEST_F(DeepLevel, ChipsAboveTheWindowsHeightFallIntoTheCellsThatAMatchEmptied) {
+  Start(DeepBoard(false));
+  SwapAndSettle(2, 6, Side::Right);
+  for (int x = 0; x < 3; ++x) {
+    ASSERT_NE(At(x, 6)->Chip(), nullptr) << x << ": the chips of row 7 fell into row 6";
+    EXPECT_EQ(At(x, 8)->Chip(), nullptr) << x << ": nothing refills the top row";
+  }
+  EXPECT_EQ(At(0, 6)->Chip()->Colored()->Color(), ItemColor::Blue);
+  EXPECT_EQ(At(2, 7)->Chip()->Colored()->Color(), ItemColor::Blue) << "the top row's chips fell one row too";
+}
+
+TEST_F(DeepLevel, EdgesStandAmongTheCellsAtTheWindowAndFollowItDown) {
+  Start(DeepBoard(true));
+  ASSERT_EQ(Session().DeepIndex, 5);
+  EXPECT_EQ(Edges().GetNode().Parent(), Hub().FieldAssistant->SceneFolder.Get()) << "wherever the board is placed";
+  EXPECT_EQ(Read(), (Marks{9, 5, false, true})) << "no rows above the window, four below it";
+
+  SwapAndSettle(2, 6, Side::Right);
+  ASSERT_EQ(Session().DeepIndex, 1);
+  Wait(1);
+  EXPECT_EQ(Read(), (Marks{5, 1, true, true})) << "four rows above the window now, one below";
+}
+
+}  // namespace
+}  // namespace ember
