@@ -33,6 +33,11 @@ constexpr std::string_view kAwake = "Awake";
 
 void BlockingAnimalBlock::Initialize() {
   ABlock::Initialize();
+  // Each life starts from the count its template gives, which need not be 0.
+  const Node* authored = Original.Get();
+  if (const auto* fresh = authored ? authored->Get<BlockingAnimalBlock>() : nullptr) {
+    turnsInIdleState = fresh->turnsInIdleState;
+  }
   _firstAppear = true;
   _rocketsLaunched = false;
   _throwing = false;
@@ -245,6 +250,9 @@ void BlockingAnimalBlock::LaunchRockets() {
 }
 
 void BlockingAnimalBlock::TurnCell(Slot& slot) {
+  // Another shard, of this animal's throw or of another's, may have locked the cell while this one flew: it shatters
+  // on the lock instead of burying it.
+  if (!slot.IsActiveSlot || slot.IsBlockedByContent()) return;
   if (AChip* chip = slot.Chip()) chip->Kill();
   const SessionInfo* session = Current();
   const ItemColor color = session ? M3Random::RandomElement(session->Design().colorsToGenerate) : ItemColor::Red;
@@ -283,7 +291,6 @@ void BlockingAnimalBlock::OnKill() {
     clips->EventReached.RemoveAll(this);
     clips->Finished.RemoveAll(this);
   }
-  turnsInIdleState = 0;
   _lastMoveSide = Side::Null;
   ABlock::OnKill();
 }

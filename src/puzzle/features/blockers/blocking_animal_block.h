@@ -26,7 +26,7 @@ class ClipPlayer;
 
 class BlockingAnimalBlock final : public ABlock, public INeedToBeSetup, public IDestroyable {
  public:
-  /// Moves since it last acted.
+  /// Moves since it last acted; its template may start it above 0, and each life starts from there.
   int turnsInIdleState = 0;
   /// The shard that flies to each cell it turns.
   TemplateRef<> iceShardParticle;

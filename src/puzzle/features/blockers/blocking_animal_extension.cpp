@@ -10,6 +10,7 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/features/blockers/blocking_animal_block.h"
+#include "puzzle/features/blockers/lock_block.h"
 
 namespace ember {
 namespace {
@@ -47,16 +48,9 @@ void BlockingAnimalExtension::Setup(LevelExtensionInfo& info) {
 }
 
 int BlockingAnimalExtension::CountLocks() const {
-  const BlockingAnimalBlock* any = nullptr;
-  for (const Ref<BlockingAnimalBlock>& animal : _animals) {
-    if (animal && animal->Lock) any = animal.Get();
-  }
-  if (!any) return 0;
-  const ASlotContent& lock = *any->Lock;
   int locks = 0;
   for (const auto& [position, slot] : SlotManager().AllActive) {
-    const ABlock* block = slot ? slot->Block.Get() : nullptr;
-    if (block && block->EqualContent(&lock)) ++locks;
+    if (slot && dynamic_cast<const LockBlock*>(slot->Block.Get())) ++locks;
   }
   return locks;
 }

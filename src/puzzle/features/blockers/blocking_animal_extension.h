@@ -35,7 +35,7 @@ class BlockingAnimalExtension final : public ALevelExtension {
   void OnKill() override;
 
  private:
-  /// Active cells whose block is a lock of the animals' kind.
+  /// Active cells whose block is a lock, thrown or laid by the level.
   int CountLocks() const;
 
   int _amountOfLocksOnField = 0;

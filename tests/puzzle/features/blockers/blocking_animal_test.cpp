@@ -4,8 +4,10 @@
 #include "blocker_scene.h"
 #include "engine/animation/clips/clip_player.h"
 #include "puzzle/board/field/field_assistant.h"
+#include "puzzle/board/pool/content.h"
 #include "puzzle/features/blockers/blocking_animal_block.h"
 #include "puzzle/features/blockers/blocking_animal_extension.h"
+#include "puzzle/features/blockers/chains.h"
 #include "puzzle/features/blockers/lock_block.h"
 #include "puzzle/features/bombs/cross_bomb.h"
 #include "puzzle/rules/pipeline/level_rule.h"
@@ -23,7 +25,9 @@ class AnimalScene : public BlockerScene {
     Play(BlockerLevel(board,
                       R"("A": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]},
                  {"name": "BlockingAnimalBlock", "type": "Block"}],
-           "o": [{"name": "BlockingAnimalBlock", "type": "Block"}])",
+           "o": [{"name": "BlockingAnimalBlock", "type": "Block"}],
+           "L": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Green"}]},
+                 {"name": "LockBlock", "type": "Block", "parameters": [{"name": "layer", "Float": 1}]}])",
                       R"([{"prefab": "puzzle/features/goals/color_collection_goal",
              "parameters": [{"name": "count", "Float": 2}, {"name": "count_1", "Float": 99}]}])",
                       fmt::format(R"([{{"prefab": "puzzle/features/blockers/blocking_animal_extension",
@@ -96,6 +100,43 @@ TEST_F(AnimalScene, TwoAnimalsShareTheLocksThatTheLevelAllows) {
   EXPECT_EQ(Animal(0).GetPossibleAmountOfLocksAfterRockets(), 2);
   EXPECT_EQ(Animal(1).GetPossibleAmountOfLocksAfterRockets(), 3) << "the second sees the first one's two";
   EXPECT_EQ(LockedRockets().size(), 3u) << "two and one";
+}
+
+TEST_F(AnimalScene, LocksThatTheLevelLaidCountTowardsItsLimit) {
+  PlayWith(3, {"gbrgb", "byLby", "ygAyg", "yLgyb", "rrgrb"});
+  for (int turn = 0; turn < 3; ++turn) ASSERT_TRUE(Turn());
+  EXPECT_EQ(LockedRockets().size(), 1u) << "two laid and one thrown make the three that the level allows";
+}
+
+TEST_F(AnimalScene, TwoShardsThatMeetInOneCellLockItOnce) {
+  // Both animals sit walled in by holes and throw at once; the board is chained but for one cell, so all their
+  // shards fly there.
+  PlayWith(3, {"gbrgb", "byrby", "ygbrg", ".ygb.", "A.g.A"});
+  ember::FieldAssistant& field = *RunTimeData::SharedInstance()->FieldAssistant;
+  for (const auto& [position, slot] : Manager().AllActive) {
+    if (position == Vec2i(2, 0) || slot->IsBlockedByContent()) continue;
+    ASSERT_NE(field.Add<Chains>(slot.Get(), ItemColor::Unknown), nullptr);
+  }
+  for (int turn = 0; turn < 3; ++turn) ASSERT_TRUE(Turn());
+  EXPECT_EQ(LockedRockets(), std::vector<int>{1});
+  EXPECT_EQ(Registry().Count<LockBlock>(), 1) << "no lock is left buried under another";
+  for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(Animal(i).GetSlot()->Block.Get(), &Animal(i));
+  EXPECT_FALSE(IsBusy());
+}
+
+TEST_F(AnimalScene, EachLifeStartsFromTheIdleCountOfItsTemplate) {
+  PlayWith(3);
+  Content& catalogue = *RunTimeData::SharedInstance()->Content;
+  auto& authored = const_cast<Node*>(catalogue.GetPrefab("BlockingAnimalBlock"))->Require<BlockingAnimalBlock>();
+  authored.turnsInIdleState = 2;
+  ASSERT_TRUE(Turn());
+  BlockingAnimalBlock& animal = Animal();
+  animal.GetSlot()->HitAndScore(HitReason::Explosion, false);
+  ASSERT_TRUE(WaitFor([&animal] { return animal.FreeInPool; }, 5));
+  auto* again = catalogue.Emit<BlockingAnimalBlock>("BlockingAnimalBlock");
+  authored.turnsInIdleState = 0;
+  ASSERT_EQ(again, &animal);
+  EXPECT_EQ(again->turnsInIdleState, 2);
 }
 
 TEST_F(AnimalScene, WalledInByHolesItThrowsFromWhereItStands) {
