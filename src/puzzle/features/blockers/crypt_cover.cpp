@@ -11,6 +11,7 @@
 #include "foundation/helpers/collections.h"
 #include "puzzle/board/animation/content_sound.h"
 #include "puzzle/board/field/field_assistant.h"
+#include "puzzle/board/level/level_design.h"
 #include "puzzle/board/level/slot_settings.h"
 #include "puzzle/board/pool/content.h"
 #include "puzzle/board/project.h"
@@ -58,10 +59,14 @@ void CryptCover::ApplyContentSettings(Slot& slot, const SlotContent& info) {
   const LevelParameter* color = level_parameters::Find(info.parameters, SlotContent::kColorKey);
   _color = color ? color->ItemColor : ItemColor::Unknown;
   if (!IsChipColor(_color)) {
-    // No chip would ever open it: the cells under it stay shut.
+    // No chip would ever open it, and the cells under it would stay shut: it waits for the level's first colour.
     EngineLog::Warning(fmt::format("The crypt at ({}, {}) is given the colour {}, which no chip has", slot.Position.x,
                                    slot.Position.y, static_cast<int>(_color)));
-  } else if (!CryptExtension::GetCrypts().emplace(_color, this).second) {
+    const SessionInfo* session = Current();
+    _color = session && !session->Design().colorsToGenerate.empty() ? session->Design().colorsToGenerate.front()
+                                                                    : ItemColor::Red;
+  }
+  if (!CryptExtension::GetCrypts().emplace(_color, this).second) {
     EngineLog::Warning(
         fmt::format("The crypt at ({}, {}) is a second one of its colour", slot.Position.x, slot.Position.y));
   }
@@ -93,7 +98,9 @@ void CryptCover::ApplyContentSettings(Slot& slot, const SlotContent& info) {
   const LevelParameter* wanted = level_parameters::Find(info.parameters, kCountKey);
   _count = wanted ? wanted->Int() : 0;
   if (_count < 1) {
+    // A crypt that wants nothing would never open: it wants one chip.
     EngineLog::Warning(fmt::format("The crypt at ({}, {}) wants {} chips", slot.Position.x, slot.Position.y, _count));
+    _count = 1;
   }
   ShowCount();
 }

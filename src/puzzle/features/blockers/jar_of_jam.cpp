@@ -13,6 +13,7 @@
 #include "puzzle/board/animation/content_animator.h"
 #include "puzzle/board/animation/content_sound.h"
 #include "puzzle/board/field/field_assistant.h"
+#include "puzzle/board/level/level_design.h"
 #include "puzzle/board/level/slot_settings.h"
 #include "puzzle/board/pool/content.h"
 #include "puzzle/board/session/session_info.h"
@@ -40,18 +41,22 @@ void JarOfJam::ApplyContentSettings(Slot& slot, const SlotContent& info) {
   const LevelParameter* color = level_parameters::Find(info.parameters, SlotContent::kColorKey);
   _color = color ? color->ItemColor : ItemColor::Unknown;
   if (!IsChipColor(_color)) {
-    // No chip would ever fill it: it stays, as a wall of jam, and waits for nothing.
+    // No chip would ever fill it, and the level could not be won: it waits for the level's first colour.
     EngineLog::Warning(fmt::format("The jar at ({}, {}) is given the colour {}, which no chip has", slot.Position.x,
                                    slot.Position.y, static_cast<int>(_color)));
-  } else {
-    JarOfJamExtension::GetJars()[_color].emplace_back(this);
+    const SessionInfo* session = Current();
+    _color = session && !session->Design().colorsToGenerate.empty() ? session->Design().colorsToGenerate.front()
+                                                                    : ItemColor::Red;
   }
+  JarOfJamExtension::GetJars()[_color].emplace_back(this);
   const LevelParameter* order = level_parameters::Find(info.parameters, kOrderKey);
   Order = order ? order->Int() : 0;
   const LevelParameter* wanted = level_parameters::Find(info.parameters, kCountKey);
   count = wanted ? wanted->Int() : 0;
   if (count < 1) {
+    // A jar that wants nothing would never burst: it wants one chip.
     EngineLog::Warning(fmt::format("The jar at ({}, {}) wants {} chips", slot.Position.x, slot.Position.y, count));
+    count = 1;
   }
   const auto index = static_cast<std::size_t>(_color);
   if (SpriteRenderer* image = _image.Get(); image && index < _sprites.size()) image->sprite = _sprites[index];

@@ -152,11 +152,17 @@ TEST_F(Crypts, AreLiftedWithTheirCounterOverADimmedBoard) {
   EXPECT_EQ(counter.sortingLayer.Name(), layer);
 }
 
-TEST_F(Crypts, SayWhenALevelGivesThemNoColourNothingToWaitForOrATwin) {
-  Crypt(0, 0, static_cast<ItemColor>(40), 3);
-  Crypt(2, 0, ItemColor::Red, 0);
-  Crypt(4, 0, ItemColor::Red, 2);
+TEST_F(Crypts, SayWhenALevelGivesThemNoColourNothingToWaitForOrATwinAndStillOpen) {
+  const CryptCover& odd = Crypt(0, 0, static_cast<ItemColor>(40), 3);
+  const CryptCover& empty = Crypt(2, 0, ItemColor::Blue, 0);
+  const CryptCover& twin = Crypt(4, 0, ItemColor::Blue, 2);
   EXPECT_EQ(warnings.size(), 3U);
+  EXPECT_EQ(odd.Color(), ItemColor::Red) << "it waits for the level's first colour";
+  EXPECT_EQ(empty.Count(), 1) << "and the other for one chip";
+  Destroy(ItemColor::Blue);
+  Wait(2);
+  EXPECT_EQ(cryptsGone, 1);
+  EXPECT_EQ(twin.Count(), 1) << "a twin counts for itself";
 }
 
 }  // namespace

@@ -124,10 +124,18 @@ TEST_F(Jars, GoOnceWhateverLandsAfterTheLastChip) {
   EXPECT_FALSE(*JarOfJamExtension::Jars) << "the last jar has left the list";
 }
 
-TEST_F(Jars, SayWhenALevelGivesThemNoColourOrNothingToWaitFor) {
-  Jar(0, 5, static_cast<ItemColor>(40), 3);
-  Jar(2, 5, ItemColor::Red, 0);
+TEST_F(Jars, SayWhenALevelGivesThemNoColourOrNothingToWaitForAndStillFill) {
+  JarOfJam& odd = Jar(0, 5, static_cast<ItemColor>(40), 3);
+  JarOfJam& empty = Jar(2, 5, ItemColor::Red, 0);
   EXPECT_EQ(warnings.size(), 2U);
+  EXPECT_EQ(odd.Color(), ItemColor::Red) << "it waits for the level's first colour";
+  EXPECT_EQ(empty.Count(), 1) << "and the other for one chip";
+  Extension();
+  Destroy(ItemColor::Red);
+  Destroy(ItemColor::Red);
+  Wait(2);
+  EXPECT_EQ(odd.Count(), 2);
+  EXPECT_EQ(jarsGone, 1);
 }
 
 class JarsInPlay : public SmallLevel {};
