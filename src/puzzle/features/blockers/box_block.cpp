@@ -50,14 +50,14 @@ constexpr float kBend = 3.f;
 }  // namespace
 
 void BoxBlock::Initialize() {
+  ABlock::Initialize();
   _nearmatchBeh = std::make_unique<HitOnNearMatchBehaviour>(*this);
   _nearRiddleBeh = std::make_unique<HitOnNearChipDestroyedByRiddleBehaviour>(*this);
-  ABlock::Initialize();
 }
 
 void BoxBlock::ApplyContentSettings(Slot& slot, const SlotContent& info) {
   const LevelParameter* layer = level_parameters::Find(info.parameters, kLayerKey);
-  int layers = layer ? layer->Int() : 1;
+  int layers = layer ? layer->Int() : 0;
   if (layers < 1 || layers > kMostLayers) {
     EngineLog::Warning(fmt::format("The box at ({}, {}) is given {} layers, of 1 to {}", slot.Position.x,
                                    slot.Position.y, layers, kMostLayers));
@@ -130,6 +130,11 @@ Routine BoxBlock::Destroying() {
     // The level was told of a content that the board cannot make when it was built.
     ASlotContent* content = Content().GetPrefab<ASlotContent>(item->Name);
     if (!content) continue;
+    if (item->Count >= 1 && !_controller) {
+      EngineLog::Warning(fmt::format(
+          "{}: the level has no box extension to find its contents a place; they stay in the box", IdOnTheField()));
+      co_return;
+    }
     while (item->Count >= 1) {
       --item->Count;
       Slot* target = _controller ? _controller->GetTargetFor(*content) : nullptr;
@@ -144,7 +149,7 @@ Routine BoxBlock::Destroying() {
 }
 
 void BoxBlock::SpawnContent(Slot& targetSlot, const ContentsItem& item, ASlotContent& content) {
-  LevelRule* rule = Current() ? &Current()->Rule() : nullptr;
+  const Ref<LevelRule> rule = Current() ? &Current()->Rule() : nullptr;
   if (rule) rule->BeforePlayerMoveContentActivity.emplace_back(&content);
 
   // Without a trail of its own the content flies unseen, and lands all the same.

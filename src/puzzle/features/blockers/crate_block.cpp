@@ -9,9 +9,11 @@
 #include "engine/scene/scene_fields.h"
 #include "puzzle/board/animation/content_animator.h"
 #include "puzzle/board/animation/content_sound.h"
+#include "puzzle/board/level/level_design.h"
 #include "puzzle/board/level/slot_settings.h"
 #include "puzzle/board/pool/content.h"
 #include "puzzle/board/run_time_data.h"
+#include "puzzle/board/session/session_info.h"
 #include "puzzle/ui/effects/a_effect.h"
 
 namespace ember {
@@ -52,9 +54,12 @@ void CrateBlock::ApplyContentSettings(Slot& /*slot*/, const SlotContent& info) {
   const LevelParameter* color = level_parameters::Find(info.parameters, SlotContent::kColorKey);
   ItemColor painted = color ? color->ItemColor : ItemColor::Unknown;
   if (!ItemColorUtils::IsPhysicalColor(painted)) {
-    // A crate of no colour could never be worn down by a match beside it.
-    EngineLog::Warning(fmt::format("{}: a crate needs a colour of the board; it is red", IdOnTheField()));
-    painted = ItemColor::Red;
+    // A crate of no colour could never be worn down by a match beside it: it takes the level's first.
+    const SessionInfo* session = Current();
+    const std::vector<ItemColor>* colors = session ? &session->Design().colorsToGenerate : nullptr;
+    painted = colors && !colors->empty() ? colors->front() : ItemColor::Red;
+    EngineLog::Warning(fmt::format("{}: a crate needs a colour of the board; it takes the colour {}", IdOnTheField(),
+                                   static_cast<int>(painted)));
   }
   _color = painted;
   CanBeMatched = false;

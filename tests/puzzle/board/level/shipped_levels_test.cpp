@@ -261,6 +261,8 @@ TEST_F(ShippedLevels, HoldTheirBlockersWithinTheirRules) {
     // Curtains take their bands from their extension, and the animals their turns from theirs.
     EXPECT_TRUE(AuthoredCount(*design, "Curtain") == 0 || HasExtension(*design, "CurtainExtension"));
     EXPECT_TRUE(AuthoredCount(*design, "BlockingAnimalBlock") == 0 || HasExtension(*design, "BlockingAnimalExtension"));
+    // A box throws its contents only where its extension finds them a place.
+    EXPECT_TRUE(AuthoredCount(*design, "BoxBlock") == 0 || HasExtension(*design, "BoxBlockExtension"));
     for (SlotSettings slot : design->slots) {
       for (SlotContent& content : slot.Content) {
         SCOPED_TRACE(fmt::format("{} at ({}, {})", content.name, slot.Position.x, slot.Position.y));
@@ -274,6 +276,11 @@ TEST_F(ShippedLevels, HoldTheirBlockersWithinTheirRules) {
           const int layers = content["layer"].Int();
           EXPECT_GE(layers, 1);
           EXPECT_LE(layers, 3);
+        }
+        if (content.name == "CrateBlock") {
+          // Matches of a colour that never falls could not wear it down.
+          EXPECT_TRUE(std::ranges::find(design->colorsToGenerate, content["color"].ItemColor) !=
+                      design->colorsToGenerate.end());
         }
         if (content.name == "Glass") {
           // Glass stands only where a goal asks for it.

@@ -249,6 +249,31 @@ TEST_F(Boxes, AnEmptyOrUnknownContentStillLetsTheBoxGo) {
   EXPECT_EQ(At(1, 0).Chip()->GetNode().name, "SimpleChip");
 }
 
+TEST_F(Boxes, KeepWhatTheyHoldInALevelWithoutTheirExtension) {
+  MakeGrid(2, 1);
+  BoxBlock& box = Box(0, 0, 1, R"({"Contents": [{"Name": "SimpleBomb", "Count": 1}]})");
+  Chip(1, 0);
+  box.Hit(HitReason::Explosion, false);
+  Wait(1);
+  EXPECT_EQ(At(0, 0).Block, nullptr) << "the box goes all the same";
+  EXPECT_EQ(At(1, 0).Chip()->GetNode().name, "SimpleChip");
+  EXPECT_EQ(warnings.size(), 1U) << "the level is told";
+}
+
+TEST_F(Boxes, ABoxThatLandsOnAnotherStrengthensItUpToItsMostLayers) {
+  MakeGrid(3, 1);
+  BoxBlock& opened = Box(0, 0, 1, R"({"Contents": [{"Name": "BoxBlock", "Count": 2}]})");
+  BoxBlock& stronger = Box(1, 0, 2, "");
+  BoxBlock& strongest = Box(2, 0, BoxBlock::kMostLayers, "");
+  Extension();
+  opened.Hit(HitReason::Explosion, false);
+  Wait(1.5);
+  EXPECT_EQ(At(1, 0).Block.Get(), &stronger);
+  EXPECT_EQ(stronger.Layer(), 3);
+  EXPECT_EQ(At(2, 0).Block.Get(), &strongest);
+  EXPECT_EQ(strongest.Layer(), BoxBlock::kMostLayers);
+}
+
 class BoxesInPlay : public SmallLevel {};
 
 TEST_F(BoxesInPlay, CountForTheirGoalOnlyOnceGoneAndHoldTheNextMoveWhileTheyThrow) {

@@ -89,6 +89,23 @@ TEST_F(CrateScene, NeitherJoinsAMatchAndEachWearsDownAsItsKindDoes) {
   EXPECT_FALSE(At(1, 3)->Block) << "the last layer went";
 }
 
+TEST_F(CrateScene, ACrateWithoutAColourOfTheBoardTakesTheLevelsFirst) {
+  std::string level = SmallBoardLevel(kBoard, Crate("Uncolored", 2));
+  const std::string colors = R"("colorsToGenerate": ["Red", "Green", "Blue", "Yellow"])";
+  level.replace(level.find(colors), colors.size(), R"("colorsToGenerate": ["Green", "Blue", "Yellow", "Red"])");
+  std::vector<std::string> warnings;
+  Lifetime listening;
+  EngineLog::Written().Add(&listening, [&warnings](const LogLine& line) {
+    if (line.kind == LogKind::Warning) warnings.push_back(line.text);
+  });
+  Start(level);
+  EXPECT_EQ(CrateAt(1, 3).Color(), ItemColor::Green);
+  EXPECT_EQ(
+      std::ranges::count_if(warnings, [](const std::string& text) { return text.find("crate") != std::string::npos; }),
+      1)
+      << "the level is told";
+}
+
 TEST_F(CrateScene, ACrateShowsItsLayersAgainWhenItComesBackIntoView) {
   Start(SmallBoardLevel(kBoard, Crate("Red", 4)));
   CrateBlock& crate = CrateAt(1, 3);

@@ -50,6 +50,7 @@ TEST_P(HoldingBlockHits, EachHitTakesALayerAndOnlyChainsGiveWayToAHitThatIgnores
   const HitCase& hit = GetParam();
   StartWith(hit.name, hit.layers);
   const AChip* chip = At(0, 2)->Chip();
+  const int score = Session().GetScore();
   At(0, 2)->HitAndScore(HitReason::Explosion, hit.ignoreLayers);
   Wait(1);
   if (hit.left == 0) {
@@ -61,6 +62,7 @@ TEST_P(HoldingBlockHits, EachHitTakesALayerAndOnlyChainsGiveWayToAHitThatIgnores
   EXPECT_EQ(Held(0, 2)->Layer(), hit.left);
   EXPECT_EQ(Held(0, 2)->TransitionAnimator->CurrentState(), Held(0, 2)->LayersNames[hit.left - 1]);
   EXPECT_EQ(At(0, 2)->Chip(), chip) << "the hit took a layer, not the chip";
+  EXPECT_EQ(Session().GetScore() - score, 1) << "a point for the layer";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HoldingBlockHits,

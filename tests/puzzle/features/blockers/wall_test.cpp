@@ -173,5 +173,60 @@ INSTANTIATE_TEST_SUITE_P(
                              {{{3, 1}, "v", 1}, {{3, 2}, "h", 1}},
                              {Side::Bottom, Side::BottomLeft}}));
 
+/// A level whose every cell falls towards `side`, with the walls.
+std::string FallingTowards(std::string_view side, const std::vector<WallAt>& walls) {
+  std::string cells;
+  for (int x = 0; x < 5; ++x) {
+    for (int y = 0; y < 5; ++y) {
+      cells += fmt::format(R"({}{{"coord": [{}, {}], "parameters": [{{"name": "{}", "Float": 1}}]}})",
+                           cells.empty() ? "" : ", ", x, y, side);
+    }
+  }
+  return fmt::format(R"({{"prefab": "puzzle/features/mechanics/anti_gravitation", "cells": [{}]}}, {})", cells,
+                     Walls(walls));
+}
+
+/// A cell's gravity, the walls around (2, 2), and where a chip there may fall.
+struct TurnedFallCase {
+  const char* what;
+  const char* gravity;
+  std::vector<WallAt> walls;
+  std::vector<Side> sides;
+};
+
+class TurnedWallFalls : public WallScene, public testing::WithParamInterface<TurnedFallCase> {};
+
+TEST_P(TurnedWallFalls, AWallClosesTheStraightFallAndTheCornersAsTheirOwnRulesSay) {
+  Start(SmallBoardLevel(kBoard, {}, FallingTowards(GetParam().gravity, GetParam().walls)));
+  EXPECT_EQ(At(2, 2)->FallingSides, GetParam().sides) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TurnedWallFalls,
+    testing::Values(
+        TurnedFallCase{"left: a wall on the left edge", "Left", {{{2, 2}, "v", 1}}, {Side::BottomLeft, Side::TopLeft}},
+        TurnedFallCase{"left: the walls round the lower left corner",
+                       "Left",
+                       {{{2, 2}, "v", 1}, {{2, 2}, "h", 1}},
+                       {Side::TopLeft}},
+        TurnedFallCase{
+            "right: a wall on the right edge", "Right", {{{3, 2}, "v", 1}}, {Side::BottomRight, Side::TopRight}},
+        TurnedFallCase{"up: a ceiling", "Top", {{{2, 3}, "h", 1}}, {Side::TopLeft, Side::TopRight}},
+        TurnedFallCase{
+            "up: a ceiling and the right wall", "Top", {{{2, 3}, "h", 1}, {{3, 2}, "v", 1}}, {Side::TopLeft}},
+        // The upper corners keep their own rules, which are not the test of the two ways round the corner.
+        TurnedFallCase{"up: the left wall and the wall below the upper left cell close that corner",
+                       "Top",
+                       {{{2, 2}, "v", 1}, {{1, 3}, "h", 1}},
+                       {Side::Top, Side::TopRight}},
+        TurnedFallCase{"up: the right wall and the wall left of the upper right cell leave that corner open",
+                       "Top",
+                       {{{3, 2}, "v", 1}, {{3, 3}, "v", 1}},
+                       {Side::Top, Side::TopLeft, Side::TopRight}},
+        TurnedFallCase{"up: both walls of the upper right cell close that corner",
+                       "Top",
+                       {{{3, 3}, "v", 1}, {{3, 3}, "h", 1}},
+                       {Side::Top, Side::TopLeft}}));
+
 }  // namespace
 }  // namespace ember
