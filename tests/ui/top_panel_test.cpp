@@ -3,13 +3,17 @@
 #include "ecs/contexts/assets_context.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/player_data_context.h"
+#include "engine/text/localized_text.h"
+#include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
 #include "foundation/config/game_config_manager.h"
+#include "foundation/registries/sprite_manager_wrapper.h"
 #include "foundation/roots/resource_root.h"
 #include "social/analytics/firebase_manager.h"
 #include "support/game/town_test.h"
 #include "ui/hud/hud_buttons.h"
 #include "ui/popups/letter_migration_popup.h"
+#include "ui/tutorial/tutorial_help_message_popup.h"
 
 namespace ember {
 namespace {
@@ -113,6 +117,28 @@ TEST_F(TownDisplay, PlayOffersALevelUnlessTheShopIsBeingTaughtOrTheLevelsHaveEnd
     TapNode("PlayLevel");
     EXPECT_EQ(Analytics()->PreBoosterSource == PreBoosterBuySource::Main, isOffered) << level << " " << isShopTaught;
   }
+}
+
+TEST_F(TownDisplay, TheEndOfTheLevelsIsToldBesideTheHeroineWithNoPlainRectangle) {
+  // A lesson showed the message with another villager before.
+  TutorialHelpMessagePopup& message =
+      *contexts().FindOrCreatePopup<TutorialHelpMessagePopup>().instance().value.As<TutorialHelpMessagePopup>();
+  message.SetCharacter({});
+  Contexts::SetMatch3Level(contexts().assets.resourceRoot().value->GameConfig->Match3LevelBlock());
+  TapNode("PlayLevel");
+  Wait(1);
+
+  ASSERT_TRUE(message.GetNode().IsActive());
+  EXPECT_EQ(message.Localization->Key().term, "Local/contentBlockKey");
+  EXPECT_TRUE(message.Image->GetNode().IsActive());
+  EXPECT_EQ(message.Image->sprite, contexts().SpriteManager().ById("nessa_happy"));
+  for (const UiImage* image : message.GetNode().GetAllInChildren<UiImage>()) {
+    EXPECT_TRUE(image->sprite) << image->GetNode().Path() << " is a plain rectangle";
+  }
+
+  // Without a picture the popup shows no one rather than an empty image.
+  message.SetCharacter({});
+  EXPECT_FALSE(message.Image->GetNode().IsActive());
 }
 
 TEST_F(TownDisplay, PlayShowsAnOldSaveBeyondTheLevelsItsLetter) {

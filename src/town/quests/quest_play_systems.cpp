@@ -25,18 +25,16 @@
 #include "town/quests/quest_playback.h"
 #include "town/quests/window/quest_task_view.h"
 #include "town/quests/window/quest_window.h"
+#include "ui/hud/play_match3_button.h"
 #include "ui/hud/star_screens.h"
 #include "ui/root/game_ui_view.h"
 #include "ui/sound/music_player.h"
-#include "ui/tutorial/tutorial_help_message_popup.h"
 
 namespace ember {
 namespace {
 
 using Has = QuestsMatcher;
 using Ui = GameUIMatcher;
-
-constexpr const char* kContentBlockKey = "contentBlockKey";
 
 void ShowHud(Contexts& contexts, bool isShown) {
   if (contexts.gameUI.hasGameUIView() && contexts.gameUI.gameUIView().value) {
@@ -79,17 +77,6 @@ bool LevelIsReached(const Contexts& contexts, const QuestTaskDescription& descri
          RequiredAreCompleted(contexts, description);
 }
 
-/// The levels that exist are all won: more are coming.
-void ShowContentBlock(Contexts& contexts) {
-  GameUIEntity& popup = contexts.FindOrCreatePopup<TutorialHelpMessagePopup>();
-  popup.SetOpen(true);
-  if (auto* message = popup.hasInstance() ? popup.instance().value.As<TutorialHelpMessagePopup>() : nullptr) {
-    message->PlaceAt(TutorHelpPosition::Center);
-    message->SetCloseButton();
-    message->SetText(kContentBlockKey);
-  }
-}
-
 }  // namespace
 
 // A tap on a row.
@@ -127,7 +114,7 @@ void QuestTaskClickSystem::OpenStarInfo() {
       if (Contexts::Match3Level() < contexts.assets.resourceRoot().value->GameConfig->Match3LevelBlock()) {
         return M3Controller::ShowPopup();
       }
-      ShowContentBlock(contexts);
+      PlayMatch3Button::TellOfTheEnd(contexts);
     });
   }
   popup.SetOpen(true);

@@ -7,6 +7,7 @@
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
 #include "foundation/config/game_config_manager.h"
+#include "foundation/registries/sprite_manager_wrapper.h"
 #include "foundation/roots/resource_root.h"
 #include "persistence/migration/migration_helper.h"
 #include "puzzle/board/level/level_design.h"
@@ -16,6 +17,12 @@
 #include "ui/tutorial/tutorial_help_message_popup.h"
 
 namespace ember {
+namespace {
+
+constexpr const char* kEndOfLevelsText = "contentBlockKey";
+constexpr const char* kEndOfLevelsCharacter = "nessa_happy";
+
+}  // namespace
 
 void PlayMatch3Button::Describe(Fields& fields) {
   NamedPopupButton::Describe(fields);
@@ -49,7 +56,8 @@ void PlayMatch3Button::ClickAction() {
   if (Contexts::Match3Level() < _contexts->assets.resourceRoot().value->GameConfig->Match3LevelBlock()) {
     OfferLevel();
   } else {
-    TellOfTheEnd();
+    OnClick(false);
+    TellOfTheEnd(*_contexts);
   }
 }
 
@@ -62,14 +70,14 @@ void PlayMatch3Button::OfferLevel() {
   M3Controller::ShowPopup();
 }
 
-void PlayMatch3Button::TellOfTheEnd() {
-  OnClick(false);
-  GameUIEntity& popup = _contexts->FindOrCreatePopup<TutorialHelpMessagePopup>();
+void PlayMatch3Button::TellOfTheEnd(Contexts& contexts) {
+  GameUIEntity& popup = contexts.FindOrCreatePopup<TutorialHelpMessagePopup>();
   popup.SetOpen(true);
   if (auto* message = popup.hasInstance() ? popup.instance().value.As<TutorialHelpMessagePopup>() : nullptr) {
     message->PlaceAt(TutorHelpPosition::Center);
     message->SetCloseButton();
-    message->SetText("contentBlockKey");
+    message->SetText(kEndOfLevelsText);
+    message->SetCharacter(contexts.SpriteManager().ById(kEndOfLevelsCharacter));
   }
 }
 

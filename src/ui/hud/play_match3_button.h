@@ -10,6 +10,7 @@
 
 namespace ember {
 
+class Contexts;
 struct LevelDesign;
 class TextStyle;
 class UiText;
@@ -23,6 +24,9 @@ class PlayMatch3Button final : public NamedPopupButton, public IMatch3LevelListe
   AssetRef<TextStyle> buttonMaterial_simple;
   AssetRef<TextStyle> buttonMaterial_hard;
 
+  /// The message that every level there is has been won, with the heroine beside it and a close button.
+  static void TellOfTheEnd(Contexts& contexts);
+
   void LevelChangedHandler(int newValue) override;
   void ReskinButton(bool isHard);
 
@@ -32,7 +36,6 @@ class PlayMatch3Button final : public NamedPopupButton, public IMatch3LevelListe
   void OnAfterInjection() override;
   void ClickAction() override;
   void OfferLevel();
-  void TellOfTheEnd();
 
   Ref<UiText> _label;
   /// The record of the level that the button offers.

@@ -255,7 +255,7 @@ void Match3LevelInfoPopup::StartPreboosterTutor(const PreboosterInfo& slot) {
   if (const Ref<TutorialHelpMessagePopup> message =
           _contexts->HasPopup(kMessagePopup) ? _contexts->GetPopup<TutorialHelpMessagePopup>() : nullptr) {
     message->SetText(slot.tutorTextLocalizationKey);
-    if (message->Image) message->Image->sprite = _contexts->SpriteManager().ById(ZivaverTutorImgId);
+    message->SetCharacter(_contexts->SpriteManager().ById(ZivaverTutorImgId));
     message->PlaceAt(TutorHelpPosition::TopLeftCorner);
   }
   if (const Ref<TutorialArrows> arrows =

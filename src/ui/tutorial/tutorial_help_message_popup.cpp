@@ -58,6 +58,12 @@ void TutorialHelpMessagePopup::PlaceAt(TutorHelpPosition position) {
   Position->SetLocalPosition({offset.x, offset.y, 0});
 }
 
+void TutorialHelpMessagePopup::SetCharacter(const SpriteRef& picture) {
+  if (!Image) return;
+  Image->sprite = picture;
+  Image->GetNode().SetActive(static_cast<bool>(picture));
+}
+
 void TutorialHelpMessagePopup::SetCloseButton() {
   if (!closeButton) return;
   closeButton->GetNode().SetActive(true);

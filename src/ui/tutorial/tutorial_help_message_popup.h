@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/graphics/sprite_ref.h"
 #include "ui/popups/base_popup.h"
 
 namespace ember {
@@ -27,7 +28,7 @@ enum class TutorHelpPosition {
 class TutorialHelpMessagePopup final : public BasePopup {
  public:
   Ref<LocalizedText> Localization;
-  /// The character's picture, which the caller sets.
+  /// The character's picture; see `SetCharacter`.
   Ref<UiImage> Image;
   /// What is placed at the anchor.
   Ref<Node> Position;
@@ -39,6 +40,8 @@ class TutorialHelpMessagePopup final : public BasePopup {
   static Vec2 PositionOnScreen(TutorHelpPosition position);
   /// Places `Position` at the anchor.
   void PlaceAt(TutorHelpPosition position);
+  /// Shows the character with this picture, or no one without a picture, where an image would show a plain rectangle.
+  void SetCharacter(const SpriteRef& picture);
   /// Shows the close button, whose click closes the popup.
   void SetCloseButton();
 

@@ -311,7 +311,7 @@ ASlotContent* FieldAssistant::Add(ASlotContent* reference, Slot* slot, ItemColor
   if (occupant) {
     if (color == ItemColor::Unknown && occupant->Colored()) color = occupant->Colored()->Color();
     if (killContent) {
-      Project::OnSlotContentPrepareToDestroy->Raise(*occupant);
+      if (!occupant->InstantKill) Project::OnSlotContentPrepareToDestroy->Raise(*occupant);
       occupant->Kill();
     }
   }

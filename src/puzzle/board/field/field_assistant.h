@@ -52,7 +52,8 @@ class FieldAssistant final : public Match3Root {
   template <class T>
   T* CreateNewContent(Slot* slot, Vec3 positionOffset, ItemColor color);
 
-  /// Into `slot`, or into a random suitable cell when it is null.
+  /// Into `slot`, or into a random suitable cell when it is null. With `killContent` the content of the same kind
+  /// that was there goes, heard as a destruction unless it was to die quietly (`InstantKill`).
   ASlotContent* Add(ASlotContent* reference, Slot* slot, ItemColor color, bool killContent);
   template <class T>
   T* Add(Slot* slot, ItemColor color);

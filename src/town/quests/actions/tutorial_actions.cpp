@@ -84,7 +84,7 @@ Stream ShowTutorialHelpAsyncDirectorFactory::Create(
     if (!action.Show) return popup.SetClose(true);
     if (auto* view = popup.hasInstance() ? popup.instance().value.As<TutorialHelpMessagePopup>() : nullptr) {
       view->SetText(action.TextId);
-      if (view->Image) view->Image->sprite = contexts.SpriteManager().ById(action.SpriteId);
+      view->SetCharacter(contexts.SpriteManager().ById(action.SpriteId));
       view->PlaceAt(action.Position);
     }
     popup.SetOpen(true);

@@ -35,6 +35,8 @@ Routine ActionAddBomb::Logic() {
     if (!slot) continue;
     auto* chip = owner->Content().GetPrefab<AChip>(templateName);
     if (chip) {
+      // The lesson swaps the chip for the bomb: the player destroyed nothing, and no goal counts it.
+      if (AChip* replaced = slot->Chip()) replaced->SetInstantKill();
       owner->FieldAssistant().Add(chip, slot, ItemColor::Unknown, true);
     } else if (!std::exchange(warned, true)) {
       EngineLog::Warning("A dialogue asks for the chip " + templateName + ", which the catalogue does not have");
