@@ -31,22 +31,8 @@ void BasketGoal::OnKill() {
   CollectionGoal::OnKill();
 }
 
-void BasketGoal::SubscribeOnDestroy() {
-  Project::OnSlotContentPrepareToDestroy->Add(this, &BasketGoal::OnBasketDestroyed);
-}
-
-void BasketGoal::UnsubscribeDestroy() {
-  Project::OnSlotContentPrepareToDestroy->Remove(this, &BasketGoal::OnBasketDestroyed);
-}
-
-void BasketGoal::OnBasketDestroyed(ASlotContent& content) {
-  if (!CanCollectIt(content) || (!toDestroyAllTargets && IsComplete())) return;
-  _count -= 1;
-  Control(false);
-}
-
-void BasketGoal::SetInfo(LevelGoalInfo& info, SessionInfo* session, const LevelDesign* design) {
-  CollectionGoal::SetInfo(info, session, design);
+void BasketGoal::SetInfo(LevelGoalInfo& info, SessionInfo* /*session*/, const LevelDesign* /*design*/) {
+  // The record's count is the nails'. What is left of the baskets is counted from the board.
   _currentCount = _totalCount = info[targetCount_parameter].Int();
 }
 
@@ -84,17 +70,20 @@ void BasketGoal::ItemFly(ALiveContent& content) {
 }
 
 void BasketGoal::ItemArrivedHandler(StrikeEffect& reached) {
-  // Flights differ in speed: the nail that lands is the one this flight carries.
+  // Flights differ in speed: the nail that lands is the one this flight carries. A flight that carries none is a
+  // broken basket's picture, counted as the collection goal counts its targets.
   const auto carried =
       std::ranges::find_if(_items, [&reached](const Carried& entry) { return entry.flight == &reached; });
-  if (carried != _items.end()) {
-    if (ALiveContent* nail = carried->item.Get()) {
-      // Off the flight, which goes back to the pool without it.
-      nail->GetNode().SetParent(FieldAssistant().SceneFolder.Get(), Keep::WorldPlace);
-      nail->Kill();
-    }
-    _items.erase(carried);
+  if (carried == _items.end()) {
+    CollectionGoal::ItemArrivedHandler(reached);
+    return;
   }
+  if (ALiveContent* nail = carried->item.Get()) {
+    // Off the flight, which goes back to the pool without it.
+    nail->GetNode().SetParent(FieldAssistant().SceneFolder.Get(), Keep::WorldPlace);
+    nail->Kill();
+  }
+  _items.erase(carried);
   Landed(reached);
   _currentCount -= 1;
   Control(false);

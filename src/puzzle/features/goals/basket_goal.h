@@ -1,6 +1,7 @@
 /// The goal of the baskets: it is met when every basket on the board is gone (its template collects `Basket` with
-/// `toDestroyAllTargets`; without them it would be met from the start), and its counter shows the nails that the
-/// baskets let fly. Each nail flies to the counter itself and is counted when it lands.
+/// `toDestroyAllTargets`; without them it is met from the start), and its counter shows the nails that the baskets
+/// let fly. Each nail flies to the counter itself and is counted when it lands; a basket that breaks sends its
+/// picture after them, as a collection goal does for each target.
 ///
 /// A record without a "count" shows as many nails as the baskets hold when the board is built.
 #pragma once
@@ -33,13 +34,9 @@ class BasketGoal final : public CollectionGoal {
 
  protected:
   void OnKill() override;
-  /// A destroyed basket counts without a flight of its own, so that only nails land on the counter.
-  void SubscribeOnDestroy() override;
-  void UnsubscribeDestroy() override;
   void ItemArrivedHandler(StrikeEffect& reached) override;
 
  private:
-  void OnBasketDestroyed(ASlotContent& content);
   void OnBoardBuilt(SessionInfo& session);
 
   int _currentCount = 0;

@@ -98,10 +98,10 @@ void ConveyorExtension::MoveCompleteHandler(PlatformPathView& path) {
 
 void ConveyorExtension::OnUpdate() {
   _offset -= GameTime::Delta() * offsetSpeed;
-  if (_offset < _offsetLimit) _offset = 0;
   for (const Ref<PathView>& belt : _belts) {
     if (PathView* view = belt.Get()) view->Scroll(_offset);
   }
+  if (_offset < _offsetLimit) _offset = 0;
 }
 
 void ConveyorExtension::Stop() {

@@ -227,10 +227,10 @@ void PlatformPathView::MakeTeleportAnimation(Slot& currentSlot, Slot& nextSlot, 
   const bool blockRidesOnChip = storedChip && storedBlock && storedBlock->GetNode().IsInside(storedChip->GetNode());
   std::vector<SpriteRenderer*> pictures;
   if (storedChip) pictures = storedChip->GetNode().GetAllInChildren<SpriteRenderer>(Among::Active);
+  std::vector<SpriteRenderer*> blockPictures;
   if (storedBlock && !blockRidesOnChip) {
-    for (SpriteRenderer* picture : storedBlock->GetNode().GetAllInChildren<SpriteRenderer>(Among::Active)) {
-      pictures.push_back(picture);
-    }
+    blockPictures = storedBlock->GetNode().GetAllInChildren<SpriteRenderer>(Among::Active);
+    pictures.insert(pictures.end(), blockPictures.begin(), blockPictures.end());
   }
 
   // What the player saw in the cell slides out of its far edge, while the content itself comes into the next cell.
@@ -241,7 +241,8 @@ void PlatformPathView::MakeTeleportAnimation(Slot& currentSlot, Slot& nextSlot, 
     picture->masking = Masking::VisibleInsideMask;
     _spritesList.emplace_back(picture);
   }
-  if (storedBlock) {
+  // While its pictures slide under the belt's masks, a block's own masks are switched off.
+  if (!blockPictures.empty()) {
     for (SpriteMask* mask : storedBlock->GetNode().GetAllInChildren<SpriteMask>(Among::Active)) {
       _spritesMaskCache.emplace_back(mask);
       mask->SetEnabled(false);

@@ -4,10 +4,12 @@
 
 #include "../../board/board_fixture.h"
 #include "blocker_scene.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/features/blockers/item_flying_to_goal.h"
 #include "puzzle/features/goals/basket_goal.h"
+#include "puzzle/ui/effects/collection_effect.h"
 #include "puzzle/ui/hud/target_counter.h"
 
 namespace ember {
@@ -98,8 +100,19 @@ TEST_F(BasketScene, NailsFlyToTheCounterAndTheGoalIsMetWhenTheBasketIsGone) {
   while (TheBasket().GetCount() > 0) At(1, 3).HitAndScore(HitReason::Explosion, false);
   ASSERT_TRUE(WaitFor([&goal] { return goal.NailsLeft() == 0; }, 5));
   EXPECT_FALSE(goal.IsComplete()) << "the empty basket is still there";
+  EXPECT_EQ(goal.Count(), 1);
   At(0, 4).HitAndScore(HitReason::Explosion, false);
+  const SpriteRef picture("blockers/basket_icon");
+  const auto basketFlying = [this, &picture] {
+    return Registry().Contains<CollectionEffect>([&picture](const CollectionEffect& flight) {
+      return !flight.FreeInPool && flight.Icon && flight.Icon->sprite == picture;
+    });
+  };
+  ASSERT_TRUE(WaitFor(basketFlying, 1)) << "the broken basket's picture flies to the counter";
+  EXPECT_TRUE(goal.IsComplete()) << "met as the last basket breaks, before its picture lands";
+  EXPECT_EQ(goal.Count(), 1);
   ASSERT_TRUE(WaitFor([this] { return !At(0, 4).Block; }, 5));
+  ASSERT_TRUE(WaitFor([&goal] { return goal.Count() == 0; }, 5)) << "and is counted as it lands";
   EXPECT_TRUE(goal.IsComplete());
   EXPECT_EQ(goal.NailsLeft(), 0) << "the basket itself is no nail";
   EXPECT_EQ(Registry().Count<Nail>([](const Nail& nail) { return !nail.FreeInPool; }), 0)

@@ -21,6 +21,30 @@ std::string DeepLevel() {
 
 class DeepCollectionGoal : public SmallBoardScene {};
 
+class EveryTargetGoal : public SmallBoardScene {};
+
+TEST_F(EveryTargetGoal, CountsWhatTheBoardHoldsAndIsMetBeforeTheLastIconsLand) {
+  // Three red crates of one layer, which the blasts below break.
+  Start(SmallBoardLevel({"gybgy", "bKyKb", "ygbgy", "gKgyg"},
+                        R"("K": [{"name": "CrateBlock", "type": "Block", "parameters": [{"name": "layer", "Float": 1},
+                                                                       {"name": "color", "ItemColor": "Red"}]}])",
+                        {}, R"({"prefab": "puzzle/features/goals/crate_goal"})"));
+  auto& goal = dynamic_cast<CollectionGoal&>(Goal());
+  ASSERT_TRUE(goal.toDestroyAllTargets);
+  EXPECT_EQ(goal.Count(), 3) << "the record gives no number: the board does";
+  EXPECT_FALSE(goal.Scored);
+
+  At(1, 0)->HitAndScore(HitReason::Explosion, false);
+  ASSERT_TRUE(WaitFor([&goal] { return goal.Count() == 2; }, 5)) << "the first is counted as its icon lands";
+  EXPECT_TRUE(goal.Scored);
+  At(1, 2)->HitAndScore(HitReason::Explosion, false);
+  At(3, 2)->HitAndScore(HitReason::Explosion, false);
+  Tick();
+  EXPECT_TRUE(goal.IsComplete()) << "no crate is left that is not breaking";
+  EXPECT_EQ(goal.Count(), 2);
+  ASSERT_TRUE(WaitFor([&goal] { return goal.Count() == 0; }, 5));
+}
+
 TEST_F(DeepCollectionGoal, LeadsTheWindowDownUntilTheNextTargetIsTwoRowsAboveItsBottom) {
   Start(DeepLevel());
   EXPECT_EQ(Session().DeepIndex, 5) << "the window starts at the top";

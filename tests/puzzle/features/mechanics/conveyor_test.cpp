@@ -126,6 +126,24 @@ TEST_F(Conveyors, AChipUnderABlockTravelsWithItAndTheLastCellReachesTheFirstOver
   EXPECT_NEAR(AngleOf(0, 2), 0, 0.01) << "a jump points as the cell before it";
 }
 
+TEST_F(Conveyors, TwoWaysTakeTheSameTurnAndOneOfNoStepsStaysWhereItIs) {
+  // The bottom pair never steps; the other three cells turn round, (0, 2) jumping back to (1, 1).
+  Start(Square(R"({\"Positions\": [[0, 0], [1, 0]], \"MoveDistance\": 0}, {\"Positions\": [[1, 1], [0, 1], [0, 2]]})"));
+  ConveyorExtension* conveyor = Find();
+  ASSERT_NE(conveyor, nullptr);
+  ASSERT_EQ(conveyor->Paths().size(), 2U);
+  AChip* const before[] = {ChipIn(0, 0), ChipIn(1, 0), ChipIn(1, 1), ChipIn(0, 1), ChipIn(0, 2)};
+  Project::OnBeforeWaitingNextMove->Raise();
+  Tick();
+  EXPECT_FALSE(Rule().BeforePlayerMoveContentActivity.empty()) << "the second way is still under way";
+  ASSERT_TRUE(WaitFor([this] { return Rule().BeforePlayerMoveContentActivity.empty(); }, 10));
+  EXPECT_EQ(ChipIn(0, 0), before[0]);
+  EXPECT_EQ(ChipIn(1, 0), before[1]);
+  EXPECT_EQ(ChipIn(0, 1), before[2]);
+  EXPECT_EQ(ChipIn(0, 2), before[3]);
+  EXPECT_EQ(ChipIn(1, 1), before[4]);
+}
+
 TEST_F(Conveyors, AWayOfEmptyCellsEndsItsTurnAndLetsThePlayerMoveOn) {
   // The square holds no chips, and nothing feeds it.
   Start(Square(kRound, {}, false));

@@ -13,6 +13,7 @@
 #include "puzzle/features/mechanics/ingredient_chip.h"
 #include "puzzle/features/mechanics/ingredient_holder.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
+#include "puzzle/ui/effects/collection_effect.h"
 
 namespace ember {
 namespace {
@@ -21,14 +22,15 @@ constexpr const char* kChip = R"({"name": "SimpleChip", "parameters": [{"name": 
 constexpr const char* kOtherChip =
     R"({"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Orange"}]})";
 
-/// "I" is an ingredient, "k" a purple chip and "m" an orange one, colours that the level never makes, "h" a purple chip
-/// over a holder, "t" one over a teleport to (2, 2); the right part is the shared board of chips that make no line,
-/// with one move.
+/// "I" is an ingredient, "J" one under chains, "k" a purple chip and "m" an orange one, colours that the level never
+/// makes, "h" a purple chip over a holder, "t" one over a teleport to (2, 2); the right part is the shared board of
+/// chips that make no line, with one move.
 std::string IngredientLevel(const std::vector<std::string>& left, int target, std::string extensions = {}) {
   std::vector<std::string> rows = {"RGBY", "bryg", "rgby"};
   for (std::size_t row = 0; row < rows.size(); ++row) rows[row] = left[row] + rows[row];
   const std::string legend = fmt::format(
       R"("I": [{{"name": "IngredientChip"}}], "k": [{0}], "m": [{1}], "h": [{0}, {{"name": "IngredientHolder", "type": "Modifier"}}],
+         "J": [{{"name": "IngredientChip"}}, {{"name": "Chains", "type": "Block", "parameters": [{{"name": "layer", "Float": 1}}]}}],
          "t": [{0}, {{"name": "Teleport", "type": "Modifier", "parameters": [{{"name": "target", "Coordinate": [2, 2]}}]}}])",
       kChip, kOtherChip);
   std::string level = MechanicsLevel(
@@ -98,6 +100,27 @@ TEST_F(Ingredients, TheGoalLetsTheGeneratorsMakeIngredientsWhileFewerAreOnTheBoa
   EXPECT_FALSE(MayBeMade()) << "two on the board and one on its way to the counter";
   Settle();
   EXPECT_FALSE(Goal().IsComplete());
+}
+
+TEST_F(Ingredients, OneHeldUnderABlockerMustFirstBeFreed) {
+  Start(IngredientLevel({"J.k.", "m.m.", "h.h."}, 1));
+  const IngredientChip* ingredient = IngredientIn(0, 2);
+  ASSERT_NE(ingredient, nullptr);
+  ASSERT_TRUE(At(0, 2).Block);
+  EXPECT_EQ(ingredient->PathToHolder, (std::vector<Ref<Slot>>{&At(0, 2)})) << "its way is its own cell";
+}
+
+TEST_F(Ingredients, OneCollectedWhileThePlayerIsToMoveRefillsTheBoardAndOneMoreThanWantedCountsNothing) {
+  Start(IngredientLevel({"I.I.", "m.m.", "h.h."}, 1));
+  ASSERT_EQ(Rule().CurrentMode(), PlayingMode::Wait);
+  const auto flights = [] { return RunTimeData::SharedInstance()->RuntimeContentManager->Count<CollectionEffect>(); };
+  const int flyingBefore = flights();
+  IngredientIn(0, 2)->Destroy();
+  IngredientIn(2, 2)->Destroy();
+  ASSERT_TRUE(WaitFor([this] { return Rule().CurrentMode() != PlayingMode::Wait; }, 2))
+      << "the end of its destruction sets gravity going";
+  EXPECT_TRUE(Goal().IsComplete());
+  EXPECT_EQ(flights() - flyingBefore, 1) << "the second one is not counted, and flies nowhere";
 }
 
 TEST_F(Ingredients, AWayRoundAGravityLoopIsNoWayAndAHolderTurnsToItsCellsGravity) {

@@ -98,6 +98,37 @@ TEST_F(Teleports, AFullExitKeepsTheChipOnTheEntryUntilItIsFreedAndThenNoOtherChi
   EXPECT_EQ(ChipIn(0, 0), nullptr);
 }
 
+/// "T" is the entry's chip under chains, which cannot fall; "x" a wooden box, which fills its cell alone. The exit is
+/// the top of the left column.
+struct BlockedTransfer {
+  const char* top;
+  const char* entry;
+  const char* why;
+};
+
+class BlockedTeleports : public Teleports, public testing::WithParamInterface<BlockedTransfer> {};
+
+TEST_P(BlockedTeleports, KeepTheChipOnTheEntry) {
+  const std::string legend = Legend({0, 2}) + R"(,
+      "T": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]},
+            {"name": "Chains", "type": "Block", "parameters": [{"name": "layer", "Float": 1}]},
+            {"name": "Teleport", "type": "Modifier", "parameters": [{"name": "target", "Coordinate": [0, 2]}]}],
+      "x": [{"name": "WoodenBox", "type": "Block", "parameters": [{"name": "layer", "Float": 1}]}])";
+  Start(MechanicsLevel({std::string(GetParam().top) + ".RGBY", "k.bryg", std::string(GetParam().entry) + ".rgby"},
+                       legend));
+  ASSERT_NE(Find(), nullptr);
+  AChip* traveller = ChipIn(0, 0);
+  ChipIn(0, 1)->Kill();
+  if (AChip* top = ChipIn(0, 2)) top->Kill();
+  EXPECT_EQ(FallAndCountArrivals(*traveller, {0, 2}), 0);
+  EXPECT_EQ(ChipIn(0, 0), traveller);
+}
+
+INSTANTIATE_TEST_SUITE_P(Teleports, BlockedTeleports,
+                         testing::Values(BlockedTransfer{"k", "T", "ChainsHoldTheEntrysChip"},
+                                         BlockedTransfer{"x", "t", "ABoxFillsTheExit"}),
+                         [](const testing::TestParamInfo<BlockedTransfer>& info) { return info.param.why; });
+
 TEST_F(Teleports, PortalsTurnToTheirCellsGravity) {
   // The exit falls upwards; every other cell down, with the map naming each cell in play.
   std::string cells;
