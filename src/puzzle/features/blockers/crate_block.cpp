@@ -28,6 +28,8 @@ constexpr std::string_view kStackChanged = "StackChanged";
 
 void CrateBlock::Initialize() {
   ABlock::Initialize();
+  // Never in a match, also when a box throws it onto the board.
+  CanBeMatched = false;
   _nearMatchBeh = std::make_unique<HitOnNearMatchBehaviour>(*this);
   _nearMatchBeh->CheckColor(true);
   _nearRiddleBeh = std::make_unique<HitOnNearChipDestroyedByRiddleBehaviour>(*this);
@@ -41,6 +43,7 @@ void CrateBlock::OnKill() {
   _nearMatchBeh.reset();
   _nearRiddleBeh.reset();
   _contentReady = false;
+  _pressed = false;
 }
 
 void CrateBlock::ApplyContentSettings(Slot& /*slot*/, const SlotContent& info) {

@@ -59,6 +59,12 @@ void HoldingBlock::OnChangeLayer(int layer) {
   PlayLayerEffect(layer);
 }
 
+void HoldingBlock::OnKill() {
+  ABlock::OnKill();
+  // Killed under a finger, it is not pressed when it comes back.
+  _pressed = false;
+}
+
 void HoldingBlock::OnPress() {
   ABlock::OnPress();
   _pressed = true;

@@ -46,6 +46,7 @@ class HoldingBlock : public ABlock, public ILayered, public IColored, public IDe
   void Describe(Fields& fields) override;
 
  protected:
+  void OnKill() override;
   /// What a kind shows as it loses layers: nothing here.
   virtual void PlayLayerEffect(int /*layers*/) {}
 

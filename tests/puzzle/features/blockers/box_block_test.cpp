@@ -11,6 +11,7 @@
 #include "puzzle/board/project.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/features/blockers/box_block_extension.h"
+#include "puzzle/features/blockers/crate_block.h"
 #include "puzzle/features/blockers/cupcake.h"
 #include "puzzle/features/bombs/airplane.h"
 #include "puzzle/features/bombs/cross_bomb.h"
@@ -210,6 +211,24 @@ TEST_F(Boxes, ALayeredBlockThatLandsOnAChipHasOneLayer) {
   auto* thrown = dynamic_cast<BoxBlock*>(At(1, 0).Block.Get());
   ASSERT_NE(thrown, nullptr);
   EXPECT_EQ(thrown->Layer(), 1);
+}
+
+TEST_F(Boxes, ACrateThatLandsKeepsOutOfMatchesAsAnAuthoredOneDoes) {
+  for (const char* name : {"puzzle/features/blockers/crate_block", "puzzle/features/blockers/effects/crate_break"}) {
+    Catalogue().AllItems.push_back({TemplateRef<>(name), ""});
+  }
+  Catalogue().Initialize();
+  MakeGrid(2, 1);
+  BoxBlock& box = Box(0, 0, 1, R"({"Contents": [{"Name": "CrateBlock", "Count": 1, "Color": 2}]})");
+  Chip(1, 0);
+  Extension();
+  box.Hit(HitReason::Explosion, false);
+  Wait(1.5);
+  auto* crate = dynamic_cast<CrateBlock*>(At(1, 0).Block.Get());
+  ASSERT_NE(crate, nullptr);
+  EXPECT_EQ(crate->Color(), ItemColor::Blue);
+  EXPECT_EQ(crate->Layer(), 1);
+  EXPECT_FALSE(crate->CanBeMatched);
 }
 
 TEST_F(Boxes, APotOfDoughThatLandsHoldsTheNextSpreadBack) {
