@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/engine_log.h"
 #include "foundation/log.h"
 #include "puzzle/board/animation/content_sound.h"
 #include "puzzle/board/contents/wall_view.h"
@@ -168,6 +169,13 @@ void Wall::CreateWall(Slot& slot, int layers, bool vertical) {
   view->GetNode().SetPosition(slot.GetNode().Position());
   std::optional<WallView::SideDesc>& part = vertical ? view->Vertical : view->Horizontal;
   if (!part) part.emplace();
+  // A player counts a wall's layers by its look: it has no more than it can show.
+  const int mostShown = static_cast<int>(part->LayerStates.size()) - 1;
+  if (mostShown >= 1 && layers > mostShown) {
+    EngineLog::Warning(fmt::format("The wall on the {} edge of ({}, {}) is given {} layers; it has the {} it can show",
+                                   vertical ? "left" : "bottom", slot.X(), slot.Y(), layers, mostShown));
+    layers = mostShown;
+  }
   part->SetInstant(layers);
   Lock(SlotManager().AllActive, slot.Position, vertical ? Side::Left : Side::Bottom);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/clips/state_animator.h"
+#include "engine/core/engine_log.h"
 #include "puzzle/board/contents/wall_view.h"
 #include "puzzle/rules/matching/comparers.h"
 #include "puzzle/rules/matching/match_three_swap_utils.h"
@@ -141,6 +142,19 @@ TEST_F(WallScene, AWallOnTheEdgeOfACellOutsideTheLevelIsBuiltOnlyWhereItsRecordi
   ASSERT_TRUE(recorded);
   EXPECT_TRUE(recorded->HasVertical());
   EXPECT_FALSE(recorded->HasHorizontal());
+}
+
+TEST_F(WallScene, AWallGivenMoreLayersThanItCanShowHasAsManyAsItShows) {
+  std::vector<std::string> warnings;
+  Lifetime listening;
+  EngineLog::Written().Add(&listening, [&warnings](const LogLine& line) {
+    if (line.kind == LogKind::Warning && line.text.find("wall") != std::string::npos) warnings.push_back(line.text);
+  });
+  StartWith({{{3, 2}, "v", 5}, {{3, 2}, "h", 3}});
+  EXPECT_EQ(VerticalAt(3, 2), 3);
+  EXPECT_EQ(ViewAt(3, 2).Vertical->Animator->CurrentState(), "Layer3");
+  EXPECT_EQ(ViewAt(3, 2).Horizontal->Layer, 3);
+  EXPECT_EQ(warnings.size(), 1U);
 }
 
 /// The walls around (2, 2), and where a chip there may fall.
