@@ -34,6 +34,7 @@ void TreasureExtension::Setup(LevelExtensionInfo& info) {
   const LevelParameter* record = info.Parameter(TreasureKey, false);
   const SessionInfo* session = Current();
   const std::string source = session ? session->Design().Name : std::string("a level");
+  if (!record) EngineLog::Warning(fmt::format("The treasures of {} are not given, so it has none", source));
   _treasureState->Parse(
       TreasureDescription::Read(record ? std::string_view(record->Text) : std::string_view("{}"), source));
   PlacePictures();
