@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "ecs/contexts/player_data_context.h"
 #include "mechanics_scene.h"
+#include "persistence/boosters/booster_data.h"
+#include "puzzle/board/run_time_data.h"
+#include "puzzle/board/session/control_assistant.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
+#include "puzzle/boosters/booster_assistant.h"
 #include "puzzle/features/goals/carpet_goal.h"
 #include "puzzle/features/mechanics/carpet.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
+#include "puzzle/ui/boosters/booster_button.h"
 
 namespace ember {
 namespace {
@@ -44,6 +50,33 @@ class CarpetScene : public MechanicsScene {
       if (HasCarpet(x, y)) columns.push_back(x);
     }
     return columns;
+  }
+
+  /// The cells that have carpet the moment the slingshot strikes `cell`, before anything falls.
+  std::vector<Vec2i> CarpetWhenTheSlingshotStrikes(Vec2i cell) {
+    BoosterData& inventory = *contexts().playerData.boosterData().value;
+    inventory.GetInfo("SlingshotBooster")->AddAmount(1);
+    BoosterButton& button = Scenes().FindNode("Boosters/Bar/SlingshotBooster")->Require<BoosterButton>();
+    Session().WannaApplyBooster = &button;
+    std::vector<Vec2i> carpeted;
+    Object listening;
+    // Told after the carpet, which listens from the start; only the strike itself, not what follows it.
+    Project::BeforeExplosion->Add(&listening,
+                                  [this, &carpeted](ASlotContent*, const Project::Slots&, std::optional<Vec2i>) {
+                                    if (!carpeted.empty()) return;
+                                    for (int x = 0; x < 6; ++x) {
+                                      for (int y = 0; y < 4; ++y) {
+                                        if (HasCarpet(x, y)) carpeted.emplace_back(x, y);
+                                      }
+                                    }
+                                  });
+    if (!WaitFor([] { return RunTimeData::SharedInstance()->BoosterAssistant->CurrentLogic(); }, 5))
+      throw std::runtime_error("the slingshot was never armed");
+    Wait(0.5);
+    RunTimeData::SharedInstance()->ControlAssistant->SimulateClick(cell);
+    if (!WaitFor([&carpeted] { return !carpeted.empty(); }, 5)) throw std::runtime_error("the slingshot never struck");
+    Settle();
+    return carpeted;
   }
 };
 
@@ -96,6 +129,25 @@ TEST_F(CarpetScene, MoreCarpetThanWantedMeetsTheGoalAtNone) {
   EXPECT_EQ(goal.CurrentCount(), 0);
   EXPECT_EQ(goal.EveluateSlot(At(5, 0)), 100);
 }
+
+struct StrikeCase {
+  const char* name;
+  Vec2i cell;
+  std::vector<Vec2i> carpeted;
+};
+
+class CarpetStruck : public CarpetScene, public testing::WithParamInterface<StrikeCase> {};
+
+TEST_P(CarpetStruck, ByTheSlingshotSpreadsOverWhatItStrikesOnlyWhenItStrikesCarpet) {
+  // The only carpet lies at (1, 0).
+  Start(CarpetLevel("ygbyrb", "r3bryg"));
+  EXPECT_EQ(CarpetWhenTheSlingshotStrikes(GetParam().cell), GetParam().carpeted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, CarpetStruck,
+                         testing::Values(StrikeCase{"Beside", {2, 1}, {{1, 0}}},
+                                         StrikeCase{"On", {1, 0}, {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}}}),
+                         [](const testing::TestParamInfo<StrikeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CarpetScene, AnAirplaneCarpetsItsTargetOnlyWhenItTakesOffFromCarpet) {
   Start(CarpetLevel("gr3byr", "abyrgb"));
