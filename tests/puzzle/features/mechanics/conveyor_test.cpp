@@ -144,6 +144,17 @@ TEST_F(Conveyors, TwoWaysTakeTheSameTurnAndOneOfNoStepsStaysWhereItIs) {
   EXPECT_EQ(ChipIn(1, 1), before[4]);
 }
 
+TEST_F(Conveyors, AnEmptyCellMovesOnLikeAnyContent) {
+  Start(Square(kRound));
+  ChipIn(1, 0)->Kill();
+  const std::vector<AChip*> ring = Ring();
+  ASSERT_EQ(ring[1], nullptr);
+  LetTheBeltsRun();
+  EXPECT_EQ(Ring(), Turned(ring, 1)) << "the cell after the empty one is left empty";
+  LetTheBeltsRun();
+  EXPECT_EQ(Ring(), Turned(ring, 2));
+}
+
 TEST_F(Conveyors, AWayOfEmptyCellsEndsItsTurnAndLetsThePlayerMoveOn) {
   // The square holds no chips, and nothing feeds it.
   Start(Square(kRound, {}, false));
