@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/scene/game_time.h"
 #include "playtest/playthrough.h"
 #include "playtest/puzzle/level_bot.h"
 #include "playtest/script/steps.h"
@@ -35,9 +36,17 @@ void PlayLevelStep(Playthrough& game, Arguments arguments) {
   }
   const auto moves = static_cast<int>(ParseAmount(arguments[0]));
   for (int move = 0; move < moves; ++move) {
-    WaitUntilReady(game, bot);
-    if (bot.State() != LevelState::WaitingForMove) return;
-    if (!bot.MakeAMove()) throw std::runtime_error(fmt::format("the board offered no move after {} moves", move));
+    // A lesson's bubble may want a tap, or its finger a moment, before the board takes a move.
+    const double waitingSince = GameTime::RealNow();
+    for (;;) {
+      WaitUntilReady(game, bot);
+      if (bot.State() != LevelState::WaitingForMove) return;
+      if (bot.MakeAMove()) break;
+      if (GameTime::RealNow() - waitingSince > LevelBot::kLongestMovelessSeconds) {
+        throw std::runtime_error(fmt::format("the board offered no move after {} moves", move));
+      }
+      game.Tick();
+    }
   }
 }
 

@@ -91,8 +91,18 @@ Routine DeepLevelEdges::Follow() {
 
 void DeepLevelEdges::ShowVeils(const Area& window) {
   const Area board = Current()->Design().Area();
-  if (Node* veil = topVeil.Get()) veil->SetActive(window.Up() < board.Up());
-  if (Node* veil = bottomVeil.Get()) veil->SetActive(window.Down() > board.Down());
+  if (Node* veil = topVeil.Get()) CoverRows(*veil, board.Up() - window.Up(), 1);
+  if (Node* veil = bottomVeil.Get()) CoverRows(*veil, window.Down() - board.Down(), -1);
+}
+
+void DeepLevelEdges::CoverRows(Node& veil, int rows, float direction) {
+  veil.SetActive(rows > 0);
+  if (rows <= 0) return;
+  // Every row beyond the edge is shaded alike, so that none of them looks as if it were in play.
+  const float height = static_cast<float>(rows) * Project::Settings().SlotOffset;
+  for (SpriteRenderer* picture : veil.GetAllInChildren<SpriteRenderer>(Among::All)) picture->size.y = height;
+  const Vec3 place = veil.LocalPosition();
+  veil.SetLocalPosition({place.x, direction * height / 2, place.z});
 }
 
 }  // namespace ember

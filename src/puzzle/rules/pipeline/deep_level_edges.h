@@ -23,7 +23,7 @@ class DeepLevelEdges final : public ALiveContent {
 
   Ref<Node> top;
   Ref<Node> bottom;
-  /// Shades over the rows beyond each edge, shown while there are rows of the level beyond it.
+  /// Shades over all the rows beyond each edge, shown while there are rows of the level beyond it.
   Ref<Node> topVeil;
   Ref<Node> bottomVeil;
 
@@ -33,6 +33,9 @@ class DeepLevelEdges final : public ALiveContent {
   void StartFollowing();
   Routine Follow();
   void ShowVeils(const Area& window);
+  /// Shows the veil over `rows` rows from its edge, upwards for a `direction` of 1 and downwards for -1, or hides it
+  /// when there are none.
+  static void CoverRows(Node& veil, int rows, float direction);
 
   RoutineHandle _follow;
 };

@@ -18,6 +18,10 @@ namespace ember {
 namespace {
 
 constexpr float kAlignStep = 3;
+/// From the screen's edges to a line shown in the upper corner, in the interface's units.
+constexpr float kCornerMargin = 16;
+const Rect kUpperRightCorner{{1, 1}, {1, 1}};
+const Rect kMiddle{{0.5f, 0.5f}, {0.5f, 0.5f}};
 /// The circles stand at these shares of the way from the text box's corner to the character.
 constexpr float kBigBubbleShare = 0.65f;
 constexpr float kSmallBubbleShare = 0.8f;
@@ -62,10 +66,11 @@ void SpeechBubbleMatch3::SetAlign(int align) {
   const Vec3 base = basePoint + Vec3{0, _YDelta, 0};
   Node* box = bubble.Get();
   const auto mode = static_cast<AlignMode>(align);
-  if (box && (mode == AlignMode::Center || mode == AlignMode::Upper || mode == AlignMode::Bottom)) {
-    const Vec3 offset = mode == AlignMode::Upper    ? Vec3{0, kAlignStep, 0}
-                        : mode == AlignMode::Bottom ? Vec3{0, -kAlignStep, 0}
-                                                    : Vec3{0, 0, 0};
+  if (box && mode == AlignMode::Upper) {
+    PlaceInTheUpperCorner(*box);
+  } else if (box && (mode == AlignMode::Center || mode == AlignMode::Bottom)) {
+    const Vec3 offset = mode == AlignMode::Bottom ? Vec3{0, -kAlignStep, 0} : Vec3{0, 0, 0};
+    box->SetAnchors(kMiddle);
     box->SetPosition(GetNode().Position() + base + offset);
   }
   if (box) {
@@ -73,6 +78,15 @@ void SpeechBubbleMatch3::SetAlign(int align) {
     box->SetLocalPosition({local.x, local.y, 0});
   }
   _alignMode = mode;
+}
+
+void SpeechBubbleMatch3::PlaceInTheUpperCorner(Node& box) {
+  // Right of the board and above the booster bar on every screen from 4:3 to 21:9; the pause button, which the line
+  // would otherwise half cover, waits wholly under it.
+  box.SetAnchors(kUpperRightCorner);
+  const Vec2 half = box.Size() / 2.0f;
+  box.SetAnchoredPosition({-kCornerMargin - half.x, -kCornerMargin - half.y});
+  if (_YDelta != 0) box.SetPosition(box.Position() + Vec3{0, _YDelta, 0});
 }
 
 void SpeechBubbleMatch3::Say(const std::string& text, Node* characterPosition) {

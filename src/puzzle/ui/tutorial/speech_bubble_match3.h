@@ -62,6 +62,7 @@ class SpeechBubbleMatch3 final : public Match3Root, public IAnimated {
 
   void SetLocalization(LocalizationWrapper* service) { _localization = service; }
   void setYDelta(float dy) { _YDelta = dy; }
+  /// Places the text box: in the screen's upper right corner for `Upper`, else beside the board.
   void SetAlign(int align);
   /// Shows the line; `characterPosition` may be null, and then no arrow is drawn and the villager says it.
   void Say(const std::string& text, Node* characterPosition);
@@ -78,6 +79,7 @@ class SpeechBubbleMatch3 final : public Match3Root, public IAnimated {
   void OnCreate() override;
   void OnLateUpdate() override;
   void FollowConnector();
+  void PlaceInTheUpperCorner(Node& box);
 
   Ref<LocalizationWrapper> _localization;
   float _YDelta = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../../features/blockers/small_board_scene.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/rules/pipeline/deep_level_edges.h"
@@ -36,23 +37,29 @@ class DeepLevel : public SmallBoardScene {
     EXPECT_EQ(all.size(), 1u);
     return *all.front();
   }
-  /// The rows of the board that the edges stand at, and whether the veils beyond them show.
+  /// The rows of the board that the edges stand at, and how many rows the veil beyond each of them shades.
   struct Marks {
     float top = 0;
     float bottom = 0;
-    bool topVeil = false;
-    bool bottomVeil = false;
+    float veiledAbove = 0;
+    float veiledBelow = 0;
 
     friend bool operator==(const Marks&, const Marks&) = default;
     friend std::ostream& operator<<(std::ostream& out, const Marks& marks) {
-      return out << "top " << marks.top << (marks.topVeil ? " veiled" : "") << ", bottom " << marks.bottom
-                 << (marks.bottomVeil ? " veiled" : "");
+      return out << "top " << marks.top << " with " << marks.veiledAbove << " rows veiled, bottom " << marks.bottom
+                 << " with " << marks.veiledBelow;
     }
   };
+  /// The rows from the edge to the far end of its veil, or none for a hidden one.
+  static float VeiledRows(const Node& veil) {
+    if (!veil.IsActiveSelf()) return 0;
+    const SpriteRenderer& picture = veil.Require<SpriteRenderer>();
+    return std::abs(veil.LocalPosition().y) + picture.size.y / 2;
+  }
   static Marks Read() {
     DeepLevelEdges& edges = Edges();
-    return {edges.top->LocalPosition().y, edges.bottom->LocalPosition().y, edges.topVeil->IsActiveSelf(),
-            edges.bottomVeil->IsActiveSelf()};
+    return {edges.top->LocalPosition().y, edges.bottom->LocalPosition().y, VeiledRows(*edges.topVeil),
+            VeiledRows(*edges.bottomVeil)};
   }
 };
 
@@ -71,12 +78,12 @@ TEST_F(DeepLevel, EdgesStandAmongTheCellsAtTheWindowAndFollowItDown) {
   Start(DeepBoard(true));
   ASSERT_EQ(Session().DeepIndex, 5);
   EXPECT_EQ(Edges().GetNode().Parent(), Hub().FieldAssistant->SceneFolder.Get()) << "wherever the board is placed";
-  EXPECT_EQ(Read(), (Marks{9, 5, false, true})) << "no rows above the window, four below it";
+  EXPECT_EQ(Read(), (Marks{9, 5, 0, 5})) << "no rows above the window, five below it";
 
   SwapAndSettle(2, 6, Side::Right);
   ASSERT_EQ(Session().DeepIndex, 1);
   Wait(1);
-  EXPECT_EQ(Read(), (Marks{5, 1, true, true})) << "four rows above the window now, one below";
+  EXPECT_EQ(Read(), (Marks{5, 1, 4, 1})) << "four rows above the window now, one below";
 }
 
 }  // namespace
