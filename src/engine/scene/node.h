@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/scene/cast_memo.h"
 #include "engine/scene/transform.h"
 
 namespace ember {
@@ -135,7 +136,7 @@ class Node final : public Object, public Transform {
 
   template <class T>
   static void* CastTo(Behaviour* behaviour) {
-    return dynamic_cast<T*>(behaviour);
+    return CastMemo<T>::Cast(behaviour);
   }
   template <class T>
   static void AppendTo(void* list, void* item) {

@@ -3,6 +3,7 @@
 #include "engine/graphics/draw_order.h"
 #include "engine/graphics/hit_shape.h"
 #include "engine/graphics/ortho_camera.h"
+#include "engine/scene/cast_memo.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
 
@@ -12,11 +13,11 @@ namespace {
 Node* FrontmostIn(Node& node, const Canvas& canvas, Vec2 world) {
   bool catches = false;
   for (const std::unique_ptr<Behaviour>& behaviour : node.Behaviours()) {
-    if (const auto* widget = dynamic_cast<const Widget*>(behaviour.get())) {
+    if (const Widget* widget = CastMemo<Widget>::Cast(behaviour.get())) {
       if (!widget->IsRunning()) continue;
       if (!widget->AdmitsPointer(world)) return nullptr;
       catches |= widget->CatchesPointer();
-    } else if (const auto* inner = dynamic_cast<const Canvas*>(behaviour.get()); inner && inner != &canvas) {
+    } else if (const Canvas* inner = CastMemo<Canvas>::Cast(behaviour.get()); inner && inner != &canvas) {
       if (inner->overridesSorting || !inner->IsRunning() || !inner->takesPointer) return nullptr;
     }
   }

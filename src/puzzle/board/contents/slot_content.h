@@ -65,8 +65,15 @@ class ASlotContent : public ALiveContent, public ISounded, public IAnimated {
   virtual Vec2i RectangularSize() const { return _rectangularSize; }
   virtual void SetRectangularSize(Vec2i size) { _rectangularSize = size; }
 
-  IColored* Colored() { return dynamic_cast<IColored*>(this); }
-  const IColored* Colored() const { return dynamic_cast<const IColored*>(this); }
+  /// Found once: a content never changes its class, and matching asks this of every cell it looks at.
+  IColored* Colored() {
+    if (!_hasFoundColored) {
+      _colored = dynamic_cast<IColored*>(this);
+      _hasFoundColored = true;
+    }
+    return _colored;
+  }
+  const IColored* Colored() const { return const_cast<ASlotContent*>(this)->Colored(); }
   ILayered* Layered() { return dynamic_cast<ILayered*>(this); }
   IDestroyable* Destroyable() { return dynamic_cast<IDestroyable*>(this); }
   bool IsActiveContent() const;
@@ -135,6 +142,8 @@ class ASlotContent : public ALiveContent, public ISounded, public IAnimated {
   Vec2i _rectangularSize{1, 1};
   ember::HitReason _hitReason = ember::HitReason::Unknown;
   bool _isDestroying = false;
+  mutable IColored* _colored = nullptr;
+  mutable bool _hasFoundColored = false;
 };
 
 }  // namespace ember

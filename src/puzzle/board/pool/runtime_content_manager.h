@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/scene/cast_memo.h"
 #include "engine/scene/node.h"
 #include "puzzle/board/contents/alive_content.h"
 
@@ -71,14 +72,14 @@ class RuntimeContentManager final {
   template <class T>
   static bool Search(ALiveContent& content, const Node* original, const Condition<T>& condition) {
     if (original && !IsMadeFrom(content, *original)) return false;
-    T* typed = dynamic_cast<T*>(&content);
+    T* typed = CastMemo<T>::Cast(&content);
     return typed && (!condition || condition(*typed));
   }
   /// The first `T`, or null.
   template <class T>
   T* Find() const {
     for (const Ref<ALiveContent>& ref : _all) {
-      if (T* typed = dynamic_cast<T*>(ref.Get())) return typed;
+      if (T* typed = CastMemo<T>::Cast(ref.Get())) return typed;
     }
     return nullptr;
   }
@@ -96,7 +97,7 @@ class RuntimeContentManager final {
   void ForEachMatch(const Condition<T>& condition, const Node* original, Visit visit) const {
     for (const Ref<ALiveContent>& ref : _all) {
       ALiveContent* content = ref.Get();
-      if (content && Search<T>(*content, original, condition)) visit(*dynamic_cast<T*>(content));
+      if (content && Search<T>(*content, original, condition)) visit(*CastMemo<T>::Cast(content));
     }
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/scene/cast_memo.h"
 #include "engine/scene/scene_fields.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/field/field_assistant.h"
@@ -25,7 +26,7 @@ constexpr float kExplosionInterval = 0.2f;
 
 /// A cell that the bonus may turn into a bomb: a plain chip, with nothing over it.
 bool HoldsPlainChip(const Slot& slot) {
-  return !slot.Block && !slot.Cover && slot.Chip() && dynamic_cast<IDefaultSlotContent*>(slot.Chip());
+  return !slot.Block && !slot.Cover && slot.Chip() && CastMemo<IDefaultSlotContent>::Cast(slot.Chip());
 }
 
 }  // namespace
@@ -118,8 +119,8 @@ Routine BombsBonus::CollapseAllPowerups() {
 std::vector<IBomb*> BombsBonus::FindPowerups() {
   std::vector<IBomb*> bombs;
   for (ALiveContent* content : RuntimeContentManager()->GetAll<ALiveContent>()) {
-    auto* slotContent = dynamic_cast<ASlotContent*>(content);
-    auto* bomb = dynamic_cast<IBomb*>(content);
+    auto* slotContent = CastMemo<ASlotContent>::Cast(content);
+    auto* bomb = CastMemo<IBomb>::Cast(content);
     if (bomb && slotContent && slotContent->IsActiveContent()) bombs.push_back(bomb);
   }
   return bombs;
