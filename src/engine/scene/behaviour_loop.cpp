@@ -6,12 +6,10 @@
 
 namespace ember {
 
-void BehaviourLoop::Enrol(Behaviour& behaviour) {
-  behaviour._serial = ++_lastSerial;
-  _unstarted.emplace_back(&behaviour);
-}
+void BehaviourLoop::Enrol(Behaviour& behaviour) { behaviour._serial = ++_lastSerial; }
 
 void BehaviourLoop::Resume(Behaviour& behaviour) {
+  if (!behaviour._hasStarted) AwaitStart(behaviour);
   for (Round& round : _rounds) {
     if (Wants(behaviour, round)) Join(round, behaviour);
   }
@@ -89,15 +87,33 @@ void BehaviourLoop::TellQuit() {
   TellAll("OnQuit", [](Behaviour& behaviour) { behaviour.OnQuit(); });
 }
 
+void BehaviourLoop::AwaitStart(Behaviour& behaviour) {
+  const auto place = std::ranges::lower_bound(_starts, behaviour._serial, {}, &Turn::serial);
+  if (place != _starts.end() && place->serial == behaviour._serial) {
+    place->behaviour = &behaviour;
+    return;
+  }
+  // One that comes before the start under way waits for the next tick, as the rest of the list moves up.
+  const auto index = static_cast<std::size_t>(place - _starts.begin());
+  if (_areStartsUnderWay && index <= _startIndex) ++_startIndex;
+  _starts.insert(place, {behaviour._serial, &behaviour});
+}
+
 void BehaviourLoop::RunStarts() {
   // By index: what a start hook creates starts in this phase too.
-  for (std::size_t index = 0; index < _unstarted.size(); ++index) {  // NOLINT(modernize-loop-convert)
-    Behaviour* behaviour = _unstarted[index].Get();
-    if (!behaviour || !behaviour->_isRunning) continue;
+  _areStartsUnderWay = true;
+  for (_startIndex = 0; _startIndex < _starts.size(); ++_startIndex) {
+    Behaviour* behaviour = _starts[_startIndex].behaviour.Get();
+    if (!behaviour || !behaviour->_isRunning || behaviour->_hasStarted) continue;
     behaviour->_hasStarted = true;
     behaviour->RunHook(&Behaviour::OnStart, "OnStart");
   }
-  std::erase_if(_unstarted, [](const Ref<Behaviour>& behaviour) { return !behaviour || behaviour->_hasStarted; });
+  _areStartsUnderWay = false;
+  // One that stopped before its start joins again when it runs again.
+  std::erase_if(_starts, [](const Turn& turn) {
+    const Behaviour* behaviour = turn.behaviour.Get();
+    return !behaviour || behaviour->_hasStarted || !behaviour->_isRunning;
+  });
 }
 
 void BehaviourLoop::RunRound(Round& round) {

@@ -51,12 +51,18 @@ class BehaviourLoop final {
   static void Join(Round& round, Behaviour& behaviour);
   static void Leave(Round& round, const Behaviour& behaviour);
   static void Tidy(Round& round);
+  /// Puts a behaviour that has begun to run in the list of starts, once.
+  void AwaitStart(Behaviour& behaviour);
   void RunStarts();
   void RunRound(Round& round);
   void TellAll(const char* hookName, const std::function<void(Behaviour&)>& hook);
 
   std::uint64_t _lastSerial = 0;
-  std::vector<Ref<Behaviour>> _unstarted;
+  /// The behaviours that began to run and have not started yet, by serial. A pooled behaviour that has never run is
+  /// not among them, so that a pool costs nothing here either.
+  std::vector<Turn> _starts;
+  std::size_t _startIndex = 0;
+  bool _areStartsUnderWay = false;
   std::array<Round, 4> _rounds{{{TickPhase::FixedStep, &Behaviour::OnFixedStep, "OnFixedStep"},
                                 {TickPhase::Update, &Behaviour::OnUpdate, "OnUpdate"},
                                 {TickPhase::Clips, &Behaviour::OnAnimate, "OnAnimate"},

@@ -108,6 +108,24 @@ TEST_F(LifeCycle, ABehaviourRestingFromAPhaseComesBackToItsPlace) {
   EXPECT_EQ(Take(), "c.enable a.update b.update c.update ");
 }
 
+TEST_F(LifeCycle, StartsFollowCreationAndOneWokenBehindTheStartUnderWayWaits) {
+  Probe& a = Sleeper("a");
+  Probe& b = Sleeper("b");
+  Probe& c = Sleeper("c");
+  for (Probe* probe : {&a, &b, &c}) probe->GetNode().SetActive(true);
+  a.GetNode().SetActive(false);
+  c.GetNode().SetActive(false);
+  Take();
+  b.acts["start"] = [&] {
+    c.GetNode().SetActive(true);
+    a.GetNode().SetActive(true);
+  };
+  Tick();
+  EXPECT_EQ(Take(), "b.start c.enable a.enable c.start b.update c.update ");
+  Tick();
+  EXPECT_EQ(Take(), "a.start a.update b.update c.update ");
+}
+
 TEST_F(LifeCycle, AHookMayUndoTheActivationThatCalledIt) {
   Probe& parent = Sleeper("p");
   Node::Create("c", &parent.GetNode()).Add<Probe>();
