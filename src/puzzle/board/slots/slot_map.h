@@ -19,7 +19,7 @@ class SlotMap final {
 
   /// The live slot at `position`, or null.
   Slot* Get(Vec2i position) const;
-  bool Contains(Vec2i position) const { return _index.contains(Key(position)); }
+  bool Contains(Vec2i position) const { return Find(position) != kNone; }
   void Set(Vec2i position, Slot& slot);
   void Remove(Vec2i position);
   void Clear();
@@ -31,12 +31,29 @@ class SlotMap final {
   std::vector<Entry>::const_iterator end() const { return _entries.end(); }
 
  private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  /// Positions from 0 up to this on both axes, which every board uses, are found in a grid; any other in a map.
+  static constexpr int kGridLimit = 256;
+
   static long long Key(Vec2i position) {
     return (static_cast<long long>(position.x) << 32) ^ static_cast<unsigned>(position.y);
   }
+  static bool FitsGrid(Vec2i position) {
+    return position.x >= 0 && position.y >= 0 && position.x < kGridLimit && position.y < kGridLimit;
+  }
+
+  /// The entry at `position`, or `kNone`.
+  std::size_t Find(Vec2i position) const;
+  void Index(Vec2i position, std::size_t entry);
+  /// Grows the grid to hold `position`, which fits it.
+  void Reach(Vec2i position);
 
   std::vector<Entry> _entries;
-  /// Never walked: only for finding an entry.
+  /// Entries by position, row by row, over the smallest area from the origin that holds them.
+  std::vector<std::size_t> _grid;
+  int _gridWidth = 0;
+  int _gridHeight = 0;
+  /// Never walked: only for finding an entry off the grid.
   std::unordered_map<long long, std::size_t> _index;
 };
 
