@@ -168,7 +168,11 @@ Slot::Slot() = default;
 
 AChip* Slot::Chip() const { return _chip.Get(); }
 
-void Slot::SetChip(AChip* chip) {
+void Slot::SetChip(AChip* chip) { PlaceChip(chip, true); }
+
+void Slot::SetChipInModel(AChip* chip) { PlaceChip(chip, false); }
+
+void Slot::PlaceChip(AChip* chip, bool movesNode) {
   if (!chip) {
     if (AChip* current = Chip()) current->SetSlot(nullptr);
     _chip = nullptr;
@@ -177,9 +181,9 @@ void Slot::SetChip(AChip* chip) {
   if (AChip* current = Chip()) current->SetSlot(nullptr);
   ExpectedChip = nullptr;
   _chip = chip;
-  chip->GetNode().SetParent(&GetNode());
+  if (movesNode) chip->GetNode().SetParent(&GetNode());
   Slot* previous = chip->GetSlot();
-  if (previous && previous != this) previous->SetChip(nullptr);
+  if (previous && previous != this) previous->PlaceChip(nullptr, movesNode);
   chip->SetSlot(this);
 }
 

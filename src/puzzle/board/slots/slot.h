@@ -128,6 +128,9 @@ class Slot final : public ALiveContent, public IAnimated {
   AChip* Chip() const;
   /// Moves `chip` here from wherever it was, or with null empties the chip layer.
   void SetChip(AChip* chip);
+  /// As `SetChip`, in the board model only: the chip's node stays where it is. For trying a swap and taking it back
+  /// within one call, which must leave nothing moved on screen.
+  void SetChipInModel(AChip* chip);
   void SetBlock(ABlock* block);
   void SetCover(ACover* cover);
   /// Into the layer of its kind: chip, block, cover, otherwise modifier. Null or destroyed contents are ignored.
@@ -226,6 +229,7 @@ class Slot final : public ALiveContent, public IAnimated {
   };
 
   static std::vector<Slot*> LiveSlots();
+  void PlaceChip(AChip* chip, bool movesNode);
   /// Above the lifted drawables: the canvas of a crypt that covers the cell.
   void LiftCryptCanvas(int counter);
   /// A firefly's group, which follows its cell's tiles every frame, lifted with them at once.

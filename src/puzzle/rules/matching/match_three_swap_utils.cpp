@@ -7,6 +7,7 @@
 
 #include "engine/core/engine_log.h"
 #include "engine/core/run_local.h"
+#include "engine/scene/cast_memo.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/contents/slot_content.h"
 #include "puzzle/board/contents/wall_view.h"
@@ -118,7 +119,7 @@ SolutionPtr SingleChipSolution(AChip* first, AChip* second = nullptr) {
   return solution;
 }
 
-IBomb* BombIn(const Slot& slot) { return dynamic_cast<IBomb*>(slot.CurrentContent()); }
+IBomb* BombIn(const Slot& slot) { return CastMemo<IBomb>::Cast(slot.CurrentContent()); }
 
 /// What the swap of `move` would clear, worked out with the chips exchanged and put back.
 void MeasureSwap(SlotManager& slotManager, Slot& slot, Slot& neighbour, bool squares, Move& move) {
@@ -226,8 +227,9 @@ void MatchThreeSwapUtils::MakeSwap(SlotManager& slotManager, const Move& move) {
   if (!first && !second) return;
   Slot& firstSlot = first && first->GetSlot() ? *first->GetSlot() : *from;
   Slot& secondSlot = second && second->GetSlot() ? *second->GetSlot() : *to;
-  firstSlot.SetChip(second);
-  secondSlot.SetChip(first);
+  // The model only: a swap that the search tries and takes back moves no node, nor leaves one moved.
+  firstSlot.SetChipInModel(second);
+  secondSlot.SetChipInModel(first);
 }
 
 void MatchThreeSwapUtils::FindMoves(PriorityQueue<Move>& moves, SlotManager& slotManager,
@@ -294,8 +296,11 @@ bool MatchThreeSwapUtils::CheckForWallOnPath(Slot& slot, Side side) {
 
 const BombMix* MatchThreeSwapUtils::FindBombMix(const std::vector<BombMix>& bombMixes, const std::string& chipAname,
                                                 const std::string& chipBname) {
-  const Pair<std::string> pair{chipAname, chipBname};
-  const auto found = std::ranges::find_if(bombMixes, [&pair](const BombMix& mix) { return mix.GetPair() == pair; });
+  // Compared in place: the search asks this of every neighbouring pair of chips on the board.
+  const auto found = std::ranges::find_if(bombMixes, [&](const BombMix& mix) {
+    return (mix.FirstBomb == chipAname && mix.SecondBomb == chipBname) ||
+           (mix.FirstBomb == chipBname && mix.SecondBomb == chipAname);
+  });
   return found == bombMixes.end() ? nullptr : &*found;
 }
 
