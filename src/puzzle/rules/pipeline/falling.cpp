@@ -108,7 +108,31 @@ void Falling::GenerateNew() {
   }
 }
 
+bool Falling::MayMove(const std::vector<Side>& sides, bool priorityStrightMoves) const {
+  const Vec2i size = _rule->Current()->Design().Area().Size;
+  const ember::SlotManager& slots = _rule->SlotManager();
+  const auto hasRoom = [](const Slot& slot, Side side) {
+    const Slot* target = slot[side];
+    return target && !target->Chip();
+  };
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const Slot* slot = slots.GetSlot({x, y});
+      const AChip* chip = slot ? slot->Chip() : nullptr;
+      if (!chip) continue;
+      if (chip->Falling() || slot->GetTeleport()) return true;
+      if (std::ranges::any_of(sides, [&](Side side) { return hasRoom(*slot, side); })) return true;
+      if (priorityStrightMoves && std::ranges::any_of(_straightMap, [&](Side side) { return hasRoom(*slot, side); })) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 bool Falling::ProcessAllChipsMoves(const std::vector<Side>& sides, bool priorityStrightMoves) {
+  // Most passes find a full board at rest; one look at it tells that no cell can move, and saves trying each.
+  if (!MayMove(sides, priorityStrightMoves)) return false;
   // A deep level falls over all its rows, not only the window's height.
   const Vec2i size = _rule->Current()->Design().Area().Size;
   ember::SlotManager& slots = _rule->SlotManager();
@@ -146,12 +170,15 @@ bool Falling::TryMove(Slot& slot, Side side, bool priorityStrightMoves) {
 }
 
 bool Falling::CanMove(const Slot* slot, Side side) const {
+  // A full cell below is the usual answer on a board at rest, and the cheapest to find, so it is asked first; the
+  // other tests only read, and their order changes nothing.
+  const Slot* target = slot ? (*slot)[side] : nullptr;
+  if (!target || target->Chip()) return false;
   if (!HasPath(slot, side)) return false;
   AChip* chip = slot->Chip();
   if (!chip || chip->Falling() || glm::length(chip->LocalPosition()) > kRestDistance) return false;
-  const Slot* target = (*slot)[side];
-  if (!target || target->IsTeleporting() || target->IsGenerator || !target->IsActiveSlot || !target->Gravity() ||
-      target->Chip() || target->IsBlockedByContent()) {
+  if (target->IsTeleporting() || target->IsGenerator || !target->IsActiveSlot || !target->Gravity() ||
+      target->IsBlockedByContent()) {
     return false;
   }
   const AChip* expected = target->ExpectedChip.Get();

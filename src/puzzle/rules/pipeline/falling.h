@@ -57,6 +57,10 @@ class Falling final {
 
  private:
   bool CanBeOccupiedFrom(const Slot* slot, std::vector<const Slot*>& visited) const;
+  /// False when no chip of the board can fall, slide or be carried by a pass over `sides`: none is falling or stands
+  /// on a teleport, and none has a cell without a chip beside it on those sides or, when straight falls come first, on
+  /// a straight side.
+  bool MayMove(const std::vector<Side>& sides, bool priorityStrightMoves) const;
   bool ProcessCell(Slot& slot, Side side, bool priorityStrightMoves);
 
   std::vector<Ref<BaseGenerator>> _generators;
