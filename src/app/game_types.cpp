@@ -29,6 +29,16 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterStoryTypes(types);
   RegisterRewardWindowTypes(types);
   RegisterTownTypes(types);
+
+  // TODO(#9): the lives popup. [timers]
+
+  // TODO(#9): premium and the shop. [shop]
+
+  // TODO(#9): the daily bonus, the return bonus and the free coins. [daily]
+
+  // TODO(#9): the wheel. [wheel]
+
+  // TODO(#9): the event popups and buttons. [event views]
 }
 
 }  // namespace ember

@@ -40,7 +40,7 @@ void AddServices(SystemList& systems, Contexts& contexts, const TemplateRef<Load
   systems.Add<InitalizeTimelinesSystem>(contexts);
   systems.Add<InitializePluginsSystem>(contexts, false, AssetRef<GameConfigManager>());
 
-  // TODO(#9): EventsCalendarSystem, EventsControllerSystem, MiniEventReactionSystem
+  // TODO(#9): EventsCalendarSystem, EventsControllerSystem, MiniEventReactionSystem [event engine]
 
   systems.Add<SpawnDefaultCharacters>(contexts);
 
@@ -50,16 +50,17 @@ void AddServices(SystemList& systems, Contexts& contexts, const TemplateRef<Load
 void AddPlayerData(SystemList& systems, Contexts& contexts) {
   systems.Add<LiveCooldownSystem>(contexts);
 
-  // TODO(#9): InfiniteLivesComponentCooldownSystem, InfinitePreBooster1ComponentCooldownSystem and its 2 and 3,
-  // WheelGamesCountCooldownSystem
+  // TODO(#9): InfiniteLivesComponentCooldownSystem, InfinitePreBooster1ComponentCooldownSystem and its 2 and 3 [timers]
+
+  // TODO(#9): WheelGamesCountCooldownSystem [wheel]
 
   // TODO(#10): RequestFacebookFriendsSystem, GetAppRequestFacebookSystem
 
-  // TODO(#9): FacebookLoginRewardSystem
+  // TODO(#9): FacebookLoginRewardSystem [videos]
 
   // TODO(#10): SyncPlayerDataSystem
 
-  // TODO(#9): PremiumAccountSystem
+  // TODO(#9): PremiumAccountSystem [shop]
 
   systems.Add<ChangeActiveQuestsSystem>(contexts);
   systems.Add<SaveDataSystem>(contexts);
@@ -120,7 +121,9 @@ void AddInterface(SystemList& systems, Contexts& contexts) {
 }
 
 void AddPrompts(SystemList& systems, Contexts& contexts) {
-  // TODO(#9): ReturnRewardSystem, DailyBonusCooldownSystem, FreeDailyCoinsCooldownSystem, RateUsPopupControlSystem
+  // TODO(#9): ReturnRewardSystem, DailyBonusCooldownSystem, FreeDailyCoinsCooldownSystem [daily]
+
+  // TODO(#9): RateUsPopupControlSystem [videos]
 
   systems.Add<ShopTutorSystem>(contexts);
   systems.Add<ReactionValidationSystems>(contexts);
@@ -136,8 +139,10 @@ void AddCamera(SystemList& systems, Contexts& contexts) {
 }
 
 void AddOutcomes(SystemList& systems, Contexts& contexts) {
-  // TODO(#9): EventsActivationControlSystem, EventsDifferentReactionsSystem, EventsConditionControlSystem,
-  // VideoWatchedSystem
+  // TODO(#9): EventsActivationControlSystem, EventsDifferentReactionsSystem and
+  // EventsConditionControlSystem [event engine]
+
+  // TODO(#9): VideoWatchedSystem [videos]
 
   systems.Add<QuestsPopupAutoOpenSystem>(contexts);
 }

@@ -7,7 +7,7 @@
 
 namespace ember {
 
-// TODO(#9): the days, today's gift and its claim; the reward windows already raise `DailyObtainedEvent`.
+// TODO(#9): the days, today's gift and its claim; the reward windows already raise `DailyObtainedEvent`. [daily]
 class DailyBonusPopup final : public BasePopup {
  public:
   /// Raised by every reward window once it has credited its rewards, whatever opened it.

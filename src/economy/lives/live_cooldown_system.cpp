@@ -48,7 +48,7 @@ void LiveCooldownSystem::SetTime() {
   const std::string text = MinutesAndSeconds(Remaining());
   const bool isEndless = _contexts.playerData.infiniteLivesCooldown().etaTime > ServerTime::SharedInstance()->Now();
   if (const Ref<TopPanel> panel = TopPanel::Of(_contexts); panel && !isEndless) panel->UpdateLivesTimer(text);
-  // TODO(#9): MoreLivesPopup::UpdateTimeCounter(text).
+  // TODO(#9): MoreLivesPopup::UpdateTimeCounter(text). [timers]
 }
 
 void LiveCooldownSystem::TimerCompleted() {
@@ -98,7 +98,7 @@ void LiveCooldownSystem::ScheduleReminder() const {
 
 void LiveCooldownSystem::ShowLives() const {
   if (const Ref<TopPanel> panel = TopPanel::Of(_contexts)) panel->UpdateLivesCounter();
-  // TODO(#9): MoreLivesPopup::UpdateLivesCounter().
+  // TODO(#9): MoreLivesPopup::UpdateLivesCounter(). [timers]
 }
 
 }  // namespace ember

@@ -58,7 +58,7 @@ Routine Match3Root::WaitFixedTime(float time, std::function<void()> callback) {
 void Match3Root::OpenShopPopup() {
   Contexts& contexts = Contexts::sharedInstance();
   if (!contexts.HasPopup(kShopPopup)) {
-    // TODO(#9): the shop arrives with the economy.
+    // TODO(#9): the shop arrives with the economy. [shop]
     EngineLog::Warning("The shop is not there yet");
     return;
   }

@@ -37,6 +37,7 @@ void RegisterBoosterTypes(TypeRegistry& types) {
   types.Add<PreboosterInfoMatch3, BuyPreboosterPopupMatch3>();
   // The pre-level boosters act before the first move, in this order, which their random draws depend on.
   Reaction::Register<CrossWithBombPresessionBoosterReaction>();
+  // TODO(#9): EventPresessionBoosterReaction, which puts a win series' rewards on the board. [event behaviours]
   Reaction::Register<RiddlePresessionBoosterReaction>();
   Reaction::Register<RiddleWithRocketsPresessionBoosterReaction>();
   Reaction::Register<TwoAirplanesPresessionBoosterReaction>();

@@ -11,7 +11,7 @@ namespace ember {
 class Contexts;
 class GameConfigManager;
 
-// TODO(#9): show the videos and report how they end; have `MusicPlayer` pass on the app's pauses.
+// TODO(#9): show the videos and report how they end; have `MusicPlayer` pass on the app's pauses. [videos]
 class IronSourceManager final : public Object {
  public:
   IronSourceManager(Contexts& /*contexts*/, const GameConfigManager& /*gameConfig*/) {}

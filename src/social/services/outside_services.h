@@ -84,6 +84,31 @@ class NotificationService {
   Event<const std::string&> Opened;
 };
 
+/// Rewarded videos. A showing goes opened, started, then ended and rewarded when it was watched to its end, and closed
+/// in any case; or it fails, and nothing else is told. The stand-in plays a short placeholder that the player watches
+/// to its end or closes.
+class RewardedVideoService {
+ public:
+  virtual ~RewardedVideoService() = default;
+
+  virtual void Start(const std::string& applicationKey) = 0;
+  virtual bool IsAvailable() const = 0;
+  /// Shows one, for the placement that asks; without a video ready, only `ShowFailed` is told.
+  virtual void Show(const std::string& placement) = 0;
+  /// The game went into the background, or came back.
+  virtual void OnPause(bool isPaused) = 0;
+
+  Event<> Opened;
+  Event<> Started;
+  Event<> Ended;
+  /// With the name of the placement: the player has earned its reward.
+  Event<const std::string&> Rewarded;
+  Event<> Closed;
+  Event<bool> AvailabilityChanged;
+  /// With a code and a description.
+  Event<int, const std::string&> ShowFailed;
+};
+
 struct OutsideServices {
   /// With the stand-ins.
   OutsideServices();
@@ -93,6 +118,8 @@ struct OutsideServices {
   std::unique_ptr<ProgressionService> progression;
   std::unique_ptr<CrashService> crashes;
   std::unique_ptr<NotificationService> notifications;
+  // TODO(#9): the stand-in. [videos]
+  std::unique_ptr<RewardedVideoService> videos;
 };
 
 }  // namespace ember

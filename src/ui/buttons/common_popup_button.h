@@ -9,7 +9,7 @@ namespace ember {
 
 class BasePopup;
 
-// TODO(#9): open the shop with one, and derive the events' button from it.
+// TODO(#9): open the shop with one. [shop]
 class CommonPopupButton : public BaseButton {
  public:
   std::string PopupName;

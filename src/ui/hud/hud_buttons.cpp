@@ -21,7 +21,7 @@ void LiveButton::Describe(Fields& fields) {
 void LiveButton::OnClick() {
   Contexts& contexts = Contexts::sharedInstance();
   const char* popup = contexts.playerData.hasEndlessLiveMode() ? "EndlessLivePopup" : "MoreLivesPopup";
-  // TODO(#9): both popups always exist.
+  // TODO(#9): both popups always exist. [timers]
   if (contexts.HasPopup(popup)) contexts.FindOrCreatePopup(popup).SetOpen(true);
 }
 

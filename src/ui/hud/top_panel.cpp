@@ -157,7 +157,7 @@ void TopPanel::OnStarsClick() {
 }
 
 void TopPanel::OnCoinsClick() {
-  // TODO(#9): the shop always exists.
+  // TODO(#9): the shop always exists. [shop]
   if (!_starAnimationIsActive && _contexts->HasPopup("Shop")) _contexts->FindOrCreatePopup("Shop").SetOpen(true);
 }
 

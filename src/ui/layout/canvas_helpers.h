@@ -17,7 +17,7 @@ class CanvasSetLayer final : public Behaviour {
   void OnEnable() override;
 };
 
-// TODO(#9): put it on the buttons of the right panel.
+// TODO(#9): put it on the buttons of the right panel. [event views]
 class SortingLayoutComponent final : public Behaviour {
  public:
   int Layer = 0;

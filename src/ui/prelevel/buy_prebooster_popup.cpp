@@ -74,7 +74,7 @@ void BuyPreboosterPopup::Buy(int amount, int price, bool isPack) {
   MakePurchase(amount, price);
 }
 
-// TODO(#9): the shop always exists.
+// TODO(#9): the shop always exists. [shop]
 void BuyPreboosterPopup::OpenShop() {
   if (_contexts->HasPopup("Shop")) _contexts->FindOrCreatePopup("Shop").SetOpen(true);
 }

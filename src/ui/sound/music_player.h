@@ -73,7 +73,7 @@ class MusicPlayer final : public Behaviour {
 
  private:
   void OnCreate() override;
-  // TODO(#9): pass `OnPause` on to the video service.
+  // TODO(#9): pass `OnPause` on to the video service. [videos]
 
   void AddSoundTables();
 };

@@ -44,6 +44,16 @@ const std::vector<std::string> kOnwardButtons = {
     "MessagePopup/Frame/Body/Ok",
     "TipPopup/Frame/Close",
     "CongratulationsWindow/Frame/Body/Ok",
+
+    // TODO(#9): the daily bonus and the return bonus. [daily]
+
+    // TODO(#9): the rate-us prompt. [videos]
+
+    // TODO(#9): the wheel. [wheel]
+
+    // TODO(#9): the premium offers. [shop]
+
+    // TODO(#9): the popups of the live events that open by themselves. [event views]
 };
 constexpr const char* kBuildingChoice = "ChoseBuildingPopup/Frame";
 constexpr const char* kFirstLook = "ChoseBuildingPopup/Frame/Body/Options/Option1";

@@ -36,7 +36,7 @@ std::unique_ptr<SystemList> Match3Loop::CreateSystems(Contexts& contexts,
   systems->Add<InitializePlayerDataSystem>(contexts);
   systems->Add<SaveDataSystem>(contexts);
   systems->Add<LiveCooldownSystem>(contexts);
-  // TODO(#9): VideoWatchedSystem, with the hub.
+  // TODO(#9): VideoWatchedSystem, with the hub. [videos]
   systems->Add<InitializePluginsSystem>(contexts, true, AssetRef<GameConfigManager>());
   systems->Add<DropClicksSystem>(contexts);
   systems->Add<ClickOnPopupButtonSystem>(contexts);
@@ -45,7 +45,7 @@ std::unique_ptr<SystemList> Match3Loop::CreateSystems(Contexts& contexts,
   systems->Add<ClosePopupSystem>(contexts);
   systems->Add<PopupBackgroundSystem>(contexts);
   systems->Add<OpenClosePopupSystem>(contexts);
-  // TODO(#9): EventsDifferentReactionsSystem.
+  // TODO(#9): EventsDifferentReactionsSystem. [event engine]
   // TODO(#10): SendAppRequestSystem, UpdateAskLivesPopupSystem, GetAppRequestFacebookSystem,
   // RequestFacebookFriendsSystem.
   return systems;

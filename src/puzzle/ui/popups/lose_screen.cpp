@@ -156,7 +156,7 @@ void LoseScreen::BuyMovesLogic(int price, int amount, PlayerDataContext& /*playe
     if (_contexts->HasPopup(kShopPopup)) {
       _contexts->FindOrCreatePopup(kShopPopup).SetOpen(true);
     } else {
-      // TODO(#9): the shop arrives with the economy.
+      // TODO(#9): the shop arrives with the economy. [shop]
       EngineLog::Warning("The shop is not there yet");
     }
     if (FirebaseManager* analytics = Analytics()) analytics->BankOpen(BankOpenType::Extra5Moves);

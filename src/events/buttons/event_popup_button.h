@@ -1,0 +1,47 @@
+/// The button of a running live event or offer in the town's top panel, and the event's indicator, which is a second
+/// view of the same kind. It shows the event's picture and countdown, pulses in the last five minutes, and opens the
+/// event's popup, telling it which event it shows.
+///
+/// `EventsHelper::CreateEventButton` and `CreateEventIndicator` make them when an event starts; the behaviour's
+/// `ClearInterface` destroys them when it ends.
+#pragma once
+
+#include <string>
+
+#include "ui/buttons/common_popup_button.h"
+
+namespace ember {
+
+class EventPopupBase;
+class UiImage;
+class UiText;
+
+// TODO(#9): the bodies, first of all. [event views]
+class EventPopupButton : public CommonPopupButton {
+ public:
+  Ref<UiImage> eventImage;
+  /// May be absent, and then the countdown is not shown.
+  Ref<UiText> timerLabel;
+  /// The popup that this button opened last.
+  Ref<EventPopupBase> popupReference;
+  bool pulseAnimationApplied = false;
+  std::string eventId;
+
+  /// Fills the countdown at once, through the event's behaviour. Also whenever the view is enabled.
+  virtual void Initialize();
+  /// The look of the event's state, where the event has one to show.
+  virtual void SetVisualState(int state);
+  /// Scales the countdown up and down for as long as the button lives.
+  void StartPulseAnimation();
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  /// While the shop's tutorial runs, the click opens nothing.
+  void BeforeClickAction() override;
+  /// Ties an event popup to this button's event, and records that the player has opened it.
+  void PopupAction(BasePopup& popup) override;
+  void OnDestroyAction() override;
+};
+
+}  // namespace ember
