@@ -89,7 +89,8 @@ struct DrawCall {
 
 enum class PassTarget {
   Screen,
-  /// The one spare picture of the screen's size.
+  /// The one spare picture of the screen's size. Drawing on it changes only its colour: its alpha stays that of the
+  /// clear, so that a light layer's daylight is the same all over, and a solid shape over a lamp takes the lamp away.
   Layer,
 };
 

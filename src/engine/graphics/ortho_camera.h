@@ -49,6 +49,8 @@ class OrthoCamera final : public Behaviour {
 
 /// Beside a camera: multiplies all that is drawn up to and by that camera with the picture of an offscreen one. Where
 /// that picture's alpha is 1 nothing changes, where it is 0 the screen is tinted `darkness`, and its colours add light.
+/// The alpha is the source's background all over; an additive shape adds light, and a plain dark one takes away the
+/// light that was drawn under it, as something that stands in front of a lamp does.
 class LightPass : public Behaviour {
  public:
   Ref<OrthoCamera> source;

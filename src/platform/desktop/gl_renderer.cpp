@@ -164,10 +164,12 @@ void Clear(const DrawPass& pass) {
   glClear(buffers);
 }
 
-void ApplyBlending(Shading shading) {
+void ApplyBlending(Shading shading, PassTarget target) {
   Switch(GL_BLEND, shading != Shading::Opaque && shading != Shading::Stencil);
   if (shading == Shading::Light) {
     glBlendFunc(GL_DST_COLOR, GL_ZERO);
+  } else if (target == PassTarget::Layer) {
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   } else {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
@@ -246,7 +248,7 @@ void GlRenderer::Render(const DrawList& list) {
     BindTarget(pass.target, list.size);
     Clear(pass);
     for (const DrawCall& call : pass.calls) {
-      Apply(call.state, list.size);
+      Apply(call.state, list.size, pass.target);
       glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT, BufferOffset(call.firstIndex * sizeof(GLuint)));
     }
   }
@@ -287,12 +289,12 @@ void GlRenderer::ResizeLayer(Vec2i size) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _layerStencil);
 }
 
-void GlRenderer::Apply(const DrawState& state, Vec2i size) {
+void GlRenderer::Apply(const DrawState& state, Vec2i size, PassTarget target) {
   const Program& program = ProgramFor(state);
   glUseProgram(program.name);
   glUniform2f(program.screenSizeLocation, size.x, size.y);
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(state.shading == Shading::Light ? _layerTexture : state.texture));
-  ApplyBlending(state.shading);
+  ApplyBlending(state.shading, target);
   ApplyStencil(state);
   ApplyClip(state.clip);
 }

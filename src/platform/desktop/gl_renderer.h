@@ -31,7 +31,7 @@ class GlRenderer final : public Renderer {
   const Program& ProgramFor(const DrawState& state);
   void BindTarget(PassTarget target, Vec2i size);
   void ResizeLayer(Vec2i size);
-  void Apply(const DrawState& state, Vec2i size);
+  void Apply(const DrawState& state, Vec2i size, PassTarget target);
 
   Name _vertexArray = 0;
   std::array<Name, 2> _buffers{};

@@ -143,5 +143,22 @@ TEST_F(PixelTest, LightPassDarkensAllButTheLampsAtAnyScreenSize) {
   ExpectPixels({{{70, 70}, 0x0000ff}});
 }
 
+TEST_F(PixelTest, ADarkShapeAmongTheLightsHidesTheLampUnderItAndKeepsTheNightAsDark) {
+  // The lamp fills the left half; the shade lies over its lower half, and also over the dark on the right.
+  Scene& scene = Load(R"(
+    {"name": "Night", "position": [20, 20, 0], "behaviours":
+      {"OrthoCamera": {"size": 20, "isOffscreen": true, "layers": ["Lamps"], "background": "#00000080"}}},
+    {"name": "Lamp", "layer": "Lamps", "behaviours": {"SpriteRenderer": {"sprite": "t/white", "blend": "Additive",
+                                                                          "fit": "Tiled", "size": [20, 40]}}},
+    {"name": "Shade", "layer": "Lamps", "behaviours": {"SpriteRenderer": {"sprite": "t/white", "color": "#000000",
+                                                                           "fit": "Tiled", "size": [40, 20],
+                                                                           "sortingOrder": 1}}})");
+  auto& light = scene.Find("Camera")->Add<LightPass>();
+  light.source = scene.Find("Night")->Get<OrthoCamera>();
+  light.darkness = {0, 0, 0, 1};
+  // Half the day is left: blue at half where there is no lamp, in full under the lamp.
+  ExpectPixels({{{5, 35}, 0x0000ff}, {{5, 5}, 0x000080}, {{35, 5}, 0x000080}, {{35, 35}, 0x000080}});
+}
+
 }  // namespace
 }  // namespace ember

@@ -36,6 +36,7 @@ int FogOfWarController::StageOf(std::string_view sceneName) {
 void FogOfWarController::Describe(Fields& fields) {
   Behaviour::Describe(fields);
   fields("currentFogOfWar", currentFogOfWar);
+  fields("lightShade", lightShade);
   fields("currentFogIndex", currentFogIndex);
   fields("_fogOfWarSpriteMasks", _fogOfWarSpriteMasks);
 }
@@ -74,6 +75,7 @@ void FogOfWarController::ShowMask() {
   // A stage past the last mask keeps the last; a stage below the first, which no location asks for, the first.
   const int last = static_cast<int>(_fogOfWarSpriteMasks.size()) - 1;
   currentFogOfWar->sprite = _fogOfWarSpriteMasks[static_cast<std::size_t>(std::clamp(currentFogIndex, 0, last))];
+  if (lightShade) lightShade->sprite = currentFogOfWar->sprite;
 }
 
 }  // namespace ember

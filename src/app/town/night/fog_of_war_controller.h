@@ -21,6 +21,9 @@ class FogOfWarController final : public Behaviour {
   static inline RunLocal<Ref<FogOfWarController>> SharedInstance;
 
   Ref<SpriteRenderer> currentFogOfWar;
+  /// The same fog in the night's picture of the lights, dark, so that a lamp under the fog does not shine through it.
+  /// It shows the mask that the fog shows.
+  Ref<SpriteRenderer> lightShade;
   /// What a new player starts with.
   int currentFogIndex = 0;
 

@@ -20,6 +20,7 @@ class Fog : public TownTest {
 
   static FogOfWarController& Controller() { return **FogOfWarController::SharedInstance; }
   static std::string Shown() { return std::string(Controller().currentFogOfWar->sprite.Name()); }
+  static std::string Shaded() { return std::string(Controller().lightShade->sprite.Name()); }
 };
 
 TEST_F(Fog, EachLocationClearsItsStage) {
@@ -34,6 +35,7 @@ TEST_F(Fog, OnlyRisesAndKeepsItsStageAcrossARestart) {
   Controller().SetCurrentFogFromSceneId("dorrin");
   EXPECT_EQ(Controller().currentFogIndex, 2);
   EXPECT_EQ(Shown(), "fog/fog_2");
+  EXPECT_EQ(Shaded(), "fog/fog_2") << "the lamps under the fog stay hidden at night";
 
   // Going back brings no fog back, but wakes the fog if it slept.
   Controller().GetNode().SetActive(false);
@@ -47,6 +49,16 @@ TEST_F(Fog, OnlyRisesAndKeepsItsStageAcrossARestart) {
   EnterTown();
   EXPECT_EQ(Controller().currentFogIndex, 2);
   EXPECT_EQ(Shown(), "fog/fog_2");
+  EXPECT_EQ(Shaded(), "fog/fog_2");
+}
+
+TEST_F(Fog, CoversTheLampsInTheNightsPictureOfTheLights) {
+  const OrthoCamera& lights = *contexts().input.nightManager().value->NightCamera;
+  const OrthoCamera& town = *OrthoCamera::Main();
+  const std::string& shade = Controller().lightShade->GetNode().layer;
+  EXPECT_TRUE(lights.Sees(shade));
+  EXPECT_FALSE(town.Sees(shade));
+  EXPECT_TRUE(Controller().lightShade->sortingLayer > SortingLayer()) << "drawn over the lamps' light";
 }
 
 TEST_F(Fog, AStagePastTheMasksShowsTheLastAndNoMasksShowWhatThereIs) {
