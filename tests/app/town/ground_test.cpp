@@ -24,8 +24,12 @@ TEST(PolygonSlicer, CellsTogetherCoverAConcaveShapeWithoutItsHole) {
   for (const float cell : {0.7f, 2.0f, 2.5f, 30.0f}) {
     float area = 0;
     for (int y = -1; y * cell < 11; ++y) {
+      const PolygonSlicer row = slicer.Band(y * cell, (y + 1) * cell);
       for (int x = -1; x * cell < 11; ++x) {
-        area += AreaOf(slicer.TrapezoidsIn({Vec2(x, y) * cell, Vec2(x + 1, y + 1) * cell}));
+        const Rect window{Vec2(x, y) * cell, Vec2(x + 1, y + 1) * cell};
+        const std::vector<Vec2> corners = slicer.TrapezoidsIn(window);
+        EXPECT_EQ(row.TrapezoidsIn(window), corners) << cell << " " << x << " " << y;
+        area += AreaOf(corners);
       }
     }
     EXPECT_NEAR(area, 74.5f, 0.01f) << cell;

@@ -22,12 +22,49 @@ float PatchesAt(Vec2 world) {
                  0.3f * std::sin(world.y * 0.9f + 1.7f * std::sin(world.x * 0.31f)));
 }
 
+/// How much further than the distance that matters a point is still looked at, so that rounding cannot leave out one
+/// that counts.
+constexpr float kReachMargin = 1.01f;
+
+/// The points of the shores, sorted so that those near a place are found without going through all of them.
+class ShoreLine final {
+ public:
+  /// Points further than `reach` over the ground never count.
+  ShoreLine(std::vector<Vec2> points, float reach, const IsoProjection& projection)
+      : _points(std::move(points)), _projection(projection) {
+    std::ranges::sort(_points, {}, &Vec2::x);
+    // A step of d along the world's x moves sqrt(2) * d / tileSize.x over the ground, and one along y likewise, so a
+    // point that is further off on either axis lies beyond `reach`.
+    _reach = kReachMargin * reach * glm::abs(projection.tileSize) / std::sqrt(2.0f);
+  }
+
+  bool IsEmpty() const { return _points.empty(); }
+
+  /// Over the ground to the nearest point, or `reach` if that is less.
+  float DistanceFrom(Vec2 world, float reach) const {
+    float distance = reach;
+    const auto end = std::ranges::upper_bound(_points, world.x + _reach.x, {}, &Vec2::x);
+    for (auto point = std::ranges::lower_bound(_points, world.x - _reach.x, {}, &Vec2::x); point != end; ++point) {
+      if (std::abs(point->y - world.y) > _reach.y) continue;
+      distance = std::min(distance, glm::length(_projection.ToGround(*point - world)));
+    }
+    return distance;
+  }
+
+ private:
+  std::vector<Vec2> _points;
+  IsoProjection _projection;
+  /// In the world, on each axis.
+  Vec2 _reach;
+};
+
 }  // namespace
 
 void GroundFill::OnCreate() {
   const std::vector<Vec2> outline = GetNode().Require<GroundShape>().WorldOutline();
-  std::vector<Vec2> shoreLine;
-  for (const Ref<GroundShape>& shore : shores) std::ranges::copy(shore->WorldOutline(), std::back_inserter(shoreLine));
+  std::vector<Vec2> shorePoints;
+  for (const Ref<GroundShape>& shore : shores)
+    std::ranges::copy(shore->WorldOutline(), std::back_inserter(shorePoints));
   PolygonSlicer slicer(outline);
   for (const Ref<GroundShape>& hole : holes) slicer.AddHole(hole->WorldOutline());
 
@@ -35,19 +72,23 @@ void GroundFill::OnCreate() {
   const Vec2 cellSize = repeat / glm::ceil(repeat / kLargestCell);
   const Vec2i first(glm::floor(slicer.Bounds().min / cellSize));
   const Vec2i end(glm::ceil(slicer.Bounds().max / cellSize));
-  const IsoProjection projection = IsoWorld::ProjectionAt(GetNode());
+  const ShoreLine shoreLine(std::move(shorePoints), shadeDistance, IsoWorld::ProjectionAt(GetNode()));
   // Neighbouring cells share their corners, and a tint near a shore is dear: each corner is worked out once.
   const int cornersInRow = end.x - first.x + 1;
   std::vector<std::optional<Rgba>> cornerTints(static_cast<std::size_t>(cornersInRow * (end.y - first.y + 1)));
   const auto tintAtCorner = [&](int x, int y) {
     std::optional<Rgba>& tint = cornerTints[static_cast<std::size_t>((y - first.y) * cornersInRow + x - first.x)];
-    if (!tint) tint = TintAt(Vec2(x, y) * cellSize, shoreLine, projection);
+    if (tint) return *tint;
+    const Vec2 world = Vec2(x, y) * cellSize;
+    tint =
+        TintAt(world, shoreLine.IsEmpty() ? std::nullopt : std::optional(shoreLine.DistanceFrom(world, shadeDistance)));
     return *tint;
   };
   for (int y = first.y; y < end.y; ++y) {
+    const PolygonSlicer row = slicer.Band((Vec2(first.x, y) * cellSize).y, (Vec2(first.x, y + 1) * cellSize).y);
     for (int x = first.x; x < end.x; ++x) {
       Cell cell{.area = {Vec2(x, y) * cellSize, Vec2(x + 1, y + 1) * cellSize}};
-      const std::vector<Vec2> corners = slicer.TrapezoidsIn(cell.area);
+      const std::vector<Vec2> corners = row.TrapezoidsIn(cell.area);
       if (corners.empty()) continue;
 
       const std::array tints{tintAtCorner(x, y), tintAtCorner(x + 1, y), tintAtCorner(x, y + 1),
@@ -62,11 +103,9 @@ void GroundFill::OnCreate() {
   }
 }
 
-Rgba GroundFill::TintAt(Vec2 world, const std::vector<Vec2>& shoreLine, const IsoProjection& projection) const {
-  if (shoreLine.empty()) return color * Lerp(Rgba{}, shade, PatchesAt(world));
-
-  float distance = shadeDistance;
-  for (const Vec2& point : shoreLine) distance = std::min(distance, glm::length(projection.ToGround(point - world)));
+Rgba GroundFill::TintAt(Vec2 world, std::optional<float> shoreDistance) const {
+  if (!shoreDistance) return color * Lerp(Rgba{}, shade, PatchesAt(world));
+  const float distance = *shoreDistance;
   return color * Lerp(Rgba{}, shade, glm::smoothstep(0.0f, shadeDistance, distance));
 }
 

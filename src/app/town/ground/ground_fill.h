@@ -2,6 +2,7 @@
 /// without a seam. Edges are hard: cover them with a `GroundBand`.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/graphics/drawable.h"
@@ -10,7 +11,6 @@
 namespace ember {
 
 class GroundShape;
-struct IsoProjection;
 
 class GroundFill final : public Drawable {
  public:
@@ -37,7 +37,8 @@ class GroundFill final : public Drawable {
   };
 
   void OnCreate() override;
-  Rgba TintAt(Vec2 world, const std::vector<Vec2>& shoreLine, const IsoProjection& projection) const;
+  /// `shoreDistance` is over the ground to the nearest shore, at most `shadeDistance`; none without shores.
+  Rgba TintAt(Vec2 world, std::optional<float> shoreDistance) const;
 
   std::vector<Cell> _cells;
 };

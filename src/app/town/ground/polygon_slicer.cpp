@@ -1,6 +1,7 @@
 #include "app/town/ground/polygon_slicer.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace ember {
 
@@ -15,6 +16,15 @@ void PolygonSlicer::AddEdges(std::span<const Vec2> outline, int sign) {
     _edges.push_back(point.y < previous.y ? Edge{point, previous, sign} : Edge{previous, point, -sign});
     previous = point;
   }
+}
+
+PolygonSlicer PolygonSlicer::Band(float bottom, float top) const {
+  PolygonSlicer band;
+  band._bounds = _bounds;
+  // The test by which `LevelsIn` passes over an edge, so that the band finds the same levels and crossings.
+  std::ranges::copy_if(_edges, std::back_inserter(band._edges),
+                       [&](const Edge& edge) { return edge.high.y >= bottom && edge.low.y <= top; });
+  return band;
 }
 
 std::vector<Vec2> PolygonSlicer::TrapezoidsIn(const Rect& window) const {

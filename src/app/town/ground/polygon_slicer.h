@@ -17,6 +17,9 @@ class PolygonSlicer final {
   void AddHole(std::span<const Vec2> outline) { AddEdges(outline, -1); }
 
   const Rect& Bounds() const { return _bounds; }
+  /// The same shape for windows between the heights `bottom` and `top`, which it cuts as this one does, only faster:
+  /// it leaves out the edges that lie wholly above or below.
+  PolygonSlicer Band(float bottom, float top) const;
   /// Four corners each, which together cover just what lies inside both the polygon and `window`.
   std::vector<Vec2> TrapezoidsIn(const Rect& window) const;
 
@@ -29,6 +32,8 @@ class PolygonSlicer final {
 
     float XAt(float y) const { return low.x + (high.x - low.x) * (y - low.y) / (high.y - low.y); }
   };
+
+  PolygonSlicer() = default;
 
   void AddEdges(std::span<const Vec2> outline, int sign);
   /// The heights between which no edge begins, ends, enters or leaves within the window. Where two outlines cross,
