@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_fields.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/controls/ui_button.h"
 #include "engine/widgets/ui_text.h"
 #include "foundation/text/localization_wrapper.h"
@@ -158,13 +159,20 @@ std::string SpeechBubbleMatch3::SplitText(std::string_view text) const {
 
 Routine SpeechBubbleMatch3::Show() {
   GetNode().SetActive(true);
+  CatchTouches(true);
   StartRoutine(WaitSwap());
   if (ContentAnimator* clips = animator.Get()) co_await clips->PlayAndWait("Show");
 }
 
 Routine SpeechBubbleMatch3::Hide() {
+  // Its step is over: while it fades, a finger on it reaches what lies behind, the board included.
+  CatchTouches(false);
   if (ContentAnimator* clips = animator.Get()) co_await clips->PlayAndWait("Hide");
   GetNode().SetActive(false);
+}
+
+void SpeechBubbleMatch3::CatchTouches(bool catches) {
+  if (auto* group = GetNode().Get<CanvasGroup>()) group->blocksPointer = catches;
 }
 
 Routine SpeechBubbleMatch3::WaitSwap() {

@@ -67,6 +67,7 @@ class SpeechBubbleMatch3 final : public Match3Root, public IAnimated {
   /// Shows the line; `characterPosition` may be null, and then no arrow is drawn and the villager says it.
   void Say(const std::string& text, Node* characterPosition);
   Routine Show();
+  /// Lets touches through from its start, and goes.
   Routine Hide();
   Routine WaitSwap();
   void OnClick();
@@ -79,6 +80,7 @@ class SpeechBubbleMatch3 final : public Match3Root, public IAnimated {
   void OnCreate() override;
   void OnLateUpdate() override;
   void FollowConnector();
+  void CatchTouches(bool catches);
   void PlaceInTheUpperCorner(Node& box);
 
   Ref<LocalizationWrapper> _localization;

@@ -5,6 +5,7 @@
 #include "engine/graphics/drawable.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/controls/ui_button.h"
+#include "engine/widgets/hit_test.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
@@ -12,6 +13,7 @@
 #include "puzzle/boosters/character/cumulitive_buster_decorations.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "puzzle/ui/hud/info.h"
+#include "puzzle/ui/tutorial/dialogue.h"
 #include "puzzle/ui/tutorial/dialogue_layer.h"
 #include "puzzle/ui/tutorial/speech_bubble_match3.h"
 #include "support/game/game_test.h"
@@ -74,6 +76,11 @@ class TalkStep : public GameTest {
     Bubble().clickHandler->Click();
     Tick();
   }
+  /// Whether a finger on the middle of the line's box would be stopped by the bubble.
+  static bool BubbleCatchesTouches() {
+    const Node* hit = InterfaceAt(ScreenRectOf(*Bubble().bubble).Center());
+    return hit && hit->IsInside(Bubble().GetNode());
+  }
 };
 
 TEST_F(TalkStep, TheCharacterSpeaksAboveTheDimmingAndGoesBackWhenTheLessonEnds) {
@@ -105,6 +112,20 @@ TEST_F(TalkStep, TheCharacterSpeaksAboveTheDimmingAndGoesBackWhenTheLessonEnds) 
   ASSERT_TRUE(WaitFor([] { return !Bubble().GetNode().IsActive(); }, 10));
   EXPECT_EQ(figure->sortingOrder, kFigureOrder);
   EXPECT_EQ(PanelCanvas().sortingOrder, kPanelOrder);
+}
+
+TEST_F(TalkStep, ALineThatFadesOutLetsTouchesThroughAndTheNextLineTakesThemAgain) {
+  Start(false);
+  ASSERT_TRUE(AwaitLine());
+  EXPECT_TRUE(BubbleCatchesTouches());
+
+  TapBubble();
+  ASSERT_TRUE(WaitFor([] { return !*Dialogue::InteractiveGUI; }, 1)) << "the line's step did not close";
+  ASSERT_TRUE(Bubble().GetNode().IsActive()) << "the line fades for a moment";
+  EXPECT_FALSE(BubbleCatchesTouches()) << "a touch after the line's step belongs to what lies behind";
+
+  ASSERT_TRUE(AwaitLine());
+  EXPECT_TRUE(BubbleCatchesTouches());
 }
 
 TEST_F(TalkStep, WithoutACharacterTheVillagerSpeaksAndNoOrderMoves) {
