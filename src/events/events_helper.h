@@ -59,9 +59,6 @@ class EventsHelper final {
   static std::shared_ptr<MiniEventData> CreateMiniEventData(CalendarBaseEventHandler& entry);
   static void SyncMiniEventsData(MiniEventData& state, CalendarBaseEventHandler& entry);
 
-  // TODO(#9): the operations below, first of all [event engine]; `CreateEventButton` and `CreateEventIndicator`
-  // [event views].
-
   /// Brings the saved states into line with the calendar in play, and has the controller check every event again.
   static void SyncCalendarEvents(Contexts& contexts);
   /// The entity of one calendar entry, with its saved run and its behaviour.
@@ -85,6 +82,7 @@ class EventsHelper final {
   /// Now, on the event's clock.
   static DateTime EventNow(const MiniEventData& state);
 
+  // TODO(#9): these two, first of all. [event views]
   /// The event's button in the top panel, on the right for an offer; nothing when its entry names no template.
   static void CreateEventButton(Contexts& contexts, std::string_view eventId, bool rightSide);
   static void CreateEventIndicator(Contexts& contexts, std::string_view eventId);

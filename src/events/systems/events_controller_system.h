@@ -1,0 +1,90 @@
+/// Decides, for each saved event, whether it waits for its start day, runs a working period, waits for its behaviour,
+/// sleeps between periods or is stopped, and keeps a one-second timer per event and state that checks everything again
+/// when it ends. What it decides is written into the saved states, so that it survives a restart.
+///
+/// It runs when the player's level, the purchase counter or `ChangeEventsState` changes. An event that is not running
+/// is let in only when its start conditions hold and a calendar was downloaded in this run.
+///
+/// What it remembers of its timers is shared by every instance and lasts for the run: each list holds the ids of the
+/// events that have a timer of that kind, so that no event gets a second one.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ecs/contexts/player_data_context.h"
+#include "engine/core/run_local.h"
+#include "engine/entities/reactive_system.h"
+#include "engine/routines/routine.h"
+#include "engine/streams/disposable.h"
+
+namespace ember {
+
+class Contexts;
+class IEventBehaviour;
+struct ConditionsData;
+struct MiniEventData;
+
+class EventsControllerSystem final : public ReactiveSystem<PlayerDataEntity> {
+ public:
+  using IdList = std::vector<std::string>;
+
+  /// Waiting for their start day.
+  static inline RunLocal<IdList> waitingEvents;
+  /// Started in this run: their trigger was posted and their working period counts down.
+  static inline RunLocal<IdList> startedEvents;
+  static inline RunLocal<IdList> sleepedEvents;
+  /// Stopped, and their behaviour told so.
+  static inline RunLocal<IdList> destroyedEvents;
+  /// Waiting for their behaviour's own conditions.
+  static inline RunLocal<IdList> waitconditionsEvents;
+  /// Named by some entry's `active_events` and not running when that was looked at; looked at again each second.
+  static inline RunLocal<IdList> noActiveEventsCondition;
+
+  explicit EventsControllerSystem(Contexts& contexts);
+
+  /// Whether every start condition of an entry holds for this player now.
+  static bool CheckForCondition(const ConditionsData& condition);
+  /// Forgets every timer, though the timers go on until their conditions end. For a calendar from the server.
+  static void HardReset() {
+    for (RunLocal<IdList>* list : {&waitingEvents, &startedEvents, &sleepedEvents, &destroyedEvents,
+                                   &waitconditionsEvents, &noActiveEventsCondition}) {
+      (*list)->clear();
+    }
+  }
+
+  void CheckEventsState(Contexts& contexts);
+  void TearDown() override;
+
+ private:
+  void React(const EntityList<PlayerDataEntity>& entities) override;
+
+  void CheckEventState(MiniEventData& state);
+  /// False when the behaviour holds the event back; the event then waits for it.
+  bool BehaviourLetsRun(MiniEventData& state, IEventBehaviour* behaviour);
+  void EndWorkingPeriod(MiniEventData& state, IEventBehaviour* behaviour, DateTime workingEnd);
+  /// False while the event sleeps on.
+  bool WakeUp(MiniEventData& state, IEventBehaviour* behaviour);
+
+  static void StartEvent(const MiniEventData& state);
+  void StopEvent(const MiniEventData& state, bool actually);
+  static PlayerDataEntity* GetEntity(std::string_view id);
+  static IEventBehaviour* GetEventBehaviour(std::string_view id);
+  static void SetTime(std::string_view id);
+
+  void StartWaitingRxTimer(const MiniEventData& state);
+  void StartRxTimerForWaitConditions(const MiniEventData& state);
+  void StartRxSleepTimer(const MiniEventData& state);
+  void StartRxTimer(MiniEventData& state);
+  /// Ticks each second while `runs` holds, and then checks every event again.
+  void StartTimer(const std::string& id, std::function<bool()> runs, bool ticks);
+  Routine CheckActivateEvents();
+
+  static inline RunLocal<bool> _isRechecking;
+
+  Contexts& _contexts;
+  std::vector<Disposable> _timers;
+};
+
+}  // namespace ember
