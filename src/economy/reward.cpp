@@ -1,5 +1,6 @@
 #include "economy/reward.h"
 
+#include "economy/lives/infinite_boosts.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/player_data_context.h"
 #include "engine/data/field_types.h"
@@ -9,7 +10,6 @@ namespace ember {
 
 void Reward::Save() const {
   PlayerDataContext& player = Contexts::sharedInstance().playerData;
-  const TimeSpan hours = TimeSpan::FromHours(count);
   const auto addBoosters = [&](const char* id) { player.boosterData().value->GetInfo(id)->AddAmount(count); };
 
   switch (type) {
@@ -18,13 +18,11 @@ void Reward::Save() const {
     case RewardType::Heart:
       return player.ReplaceLives(player.lives().value + count);
     case RewardType::HeartInf:
-      return player.ReplaceInfiniteLivesCooldown(hours, player.infiniteLivesCooldown().etaTime);
     case RewardType::CrossWithBombPreboosterInf:
-      return player.ReplaceInfinitePreBooster1Cooldown(hours, player.infinitePreBooster1Cooldown().etaTime);
     case RewardType::RiddlePreboosterInf:
-      return player.ReplaceInfinitePreBooster2Cooldown(hours, player.infinitePreBooster2Cooldown().etaTime);
     case RewardType::TwoAirplanesInf:
-      return player.ReplaceInfinitePreBooster3Cooldown(hours, player.infinitePreBooster3Cooldown().etaTime);
+      InfiniteBoosts::Grant(player, type, TimeSpan::FromHours(count));
+      return;
     case RewardType::Sling:
       return addBoosters(BoosterData::SLINGSHOT_BOOSTER);
     case RewardType::Zivaver:

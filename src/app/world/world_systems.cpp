@@ -6,6 +6,7 @@
 #include "app/town/buildings/building_systems.h"
 #include "app/town/night/night_behaviour_collection.h"
 #include "app/town/timelines/timeline_manager.h"
+#include "economy/lives/infinite_cooldown_system.h"
 #include "economy/lives/live_cooldown_system.h"
 #include "economy/windows/reward_click_system.h"
 #include "ecs/contexts.h"
@@ -50,7 +51,10 @@ void AddServices(SystemList& systems, Contexts& contexts, const TemplateRef<Load
 void AddPlayerData(SystemList& systems, Contexts& contexts) {
   systems.Add<LiveCooldownSystem>(contexts);
 
-  // TODO(#9): InfiniteLivesComponentCooldownSystem, InfinitePreBooster1ComponentCooldownSystem and its 2 and 3 [timers]
+  systems.Add<InfiniteLivesComponentCooldownSystem>(contexts);
+  systems.Add<InfinitePreBooster1ComponentCooldownSystem>(contexts);
+  systems.Add<InfinitePreBooster2ComponentCooldownSystem>(contexts);
+  systems.Add<InfinitePreBooster3ComponentCooldownSystem>(contexts);
 
   // TODO(#9): WheelGamesCountCooldownSystem [wheel]
 

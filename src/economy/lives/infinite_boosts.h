@@ -12,7 +12,6 @@ namespace ember {
 
 class PlayerDataContext;
 
-// TODO(#9): the body, with the four countdown systems. [timers]
 class InfiniteBoosts final {
  public:
   /// Grants `duration` of the boost that `type` names: `HeartInf`, `CrossWithBombPreboosterInf`, `RiddlePreboosterInf`

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "economy/daily_bonus/daily_bonus_popup.h"
+#include "economy/lives/infinite_boosts.h"
 #include "economy/rewards_manager.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/assets_context.h"
@@ -71,19 +72,6 @@ void ReportEarned(RewardType type, const std::string& source, int count) {
   if (FirebaseManager* analytics = Analytics()) analytics->EarnVirtualCurrencyRecommended(type, source, count);
 }
 
-void ExtendEndless(PlayerDataContext& player, RewardType type, TimeSpan minutes) {
-  switch (type) {
-    case RewardType::CrossWithBombPreboosterInf:
-      return player.ReplaceInfinitePreBooster1Cooldown(minutes, player.infinitePreBooster1Cooldown().etaTime);
-    case RewardType::RiddlePreboosterInf:
-      return player.ReplaceInfinitePreBooster2Cooldown(minutes, player.infinitePreBooster2Cooldown().etaTime);
-    case RewardType::TwoAirplanesInf:
-      return player.ReplaceInfinitePreBooster3Cooldown(minutes, player.infinitePreBooster3Cooldown().etaTime);
-    default:
-      return;
-  }
-}
-
 /// The level at which a pre-level booster opens. The third endless booster is configured under its plain booster's id
 /// in this game; one that is not configured at all is taken as open.
 int UnlockLevel(const EndlessPrebooster& endless) {
@@ -121,7 +109,7 @@ Reward GrantEntry(const Reward& entry, bool isTemporary, const std::string& sour
       }
       return entry;
     case RewardType::HeartInf: {
-      player.ReplaceInfiniteLivesCooldown(TimeSpan::FromMinutes(entry.count), player.infiniteLivesCooldown().etaTime);
+      InfiniteBoosts::Grant(player, entry.type, TimeSpan::FromMinutes(entry.count));
       const int maxLives = RewardsManager::GetMaxLives();
       if (player.lives().value.Data() <= maxLives) player.ReplaceLives(maxLives);
       ReportEarned(entry.type, source, entry.count);
@@ -133,7 +121,7 @@ Reward GrantEntry(const Reward& entry, bool isTemporary, const std::string& sour
       for (const EndlessPrebooster& endless : kEndlessPreboosters) {
         if (endless.type != entry.type) continue;
         if (Contexts::Match3Level() >= UnlockLevel(endless)) {
-          ExtendEndless(player, entry.type, TimeSpan::FromMinutes(entry.count));
+          InfiniteBoosts::Grant(player, entry.type, TimeSpan::FromMinutes(entry.count));
           ReportEarned(entry.type, source, entry.count);
           return entry;
         }

@@ -11,7 +11,6 @@ namespace ember {
 class Contexts;
 class GameUIEntity;
 
-// TODO(#9): the body, first of all. [timers]
 class QuietMoment final {
  public:
   static bool IsQuiet(Contexts& contexts);

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "engine/scene/scene_manager.h"
 #include "playtest/playthrough.h"
 #include "playtest/screen.h"
 #include "playtest/script/steps.h"
@@ -9,6 +10,8 @@ namespace {
 
 constexpr double kLongPressSeconds = 1;
 constexpr double kDragSeconds = 0.25;
+/// What a window takes to spring open, so that the touch lands where it rests.
+constexpr double kSettleSeconds = 0.8;
 
 /// `locate` says where a named node is.
 Vec2 PointOf(const Playthrough& game, std::string_view place, Vec2 (*locate)(const Node&)) {
@@ -23,6 +26,13 @@ Vec2 PointOf(const Playthrough& game, std::string_view place, Vec2 (*locate)(con
 }  // namespace
 
 void TapStep(Playthrough& game, Arguments arguments) { game.Tap(PointOf(game, arguments[0], TouchPoint)); }
+
+void TapIfShownStep(Playthrough& game, Arguments arguments) {
+  const std::string& name = arguments[0];
+  if (!game.WaitFor([&] { return Scenes().FindNode(name) != nullptr; }, ParseAmount(arguments[1]))) return;
+  game.Wait(kSettleSeconds);
+  game.Tap(TouchPoint(ActiveNode(name)));
+}
 
 void HoldStep(Playthrough& game, Arguments arguments) {
   const double seconds = arguments.size() > 1 ? ParseAmount(arguments[1]) : kLongPressSeconds;

@@ -12,6 +12,9 @@ namespace {
 
 constexpr Step kSteps[] = {
     {"tap", "PLACE", "Touch and lift; fails if the node is covered or off the screen", TapStep},
+    {"tap-if-shown", "NAME SECONDS",
+     "Run until the node is active, for so long at most, and tap it if it came; a window that opens only sometimes",
+     TapIfShownStep},
     {"hold", "PLACE [SECONDS]", "A long press, of a second by default", HoldStep},
     {"drag", "FROM TO [SECONDS]", "Move a finger from one place to another", DragStep},
     {"type", "TEXT", "Type on the keyboard", TypeStep},

@@ -32,7 +32,7 @@ std::string DescribeSteps();
 /// Reads a finite number that is not negative, or throws.
 double ParseAmount(std::string_view text);
 
-StepFunction TapStep, HoldStep, DragStep, TypeStep, EraseStep, EnterStep, BackStep;
+StepFunction TapStep, TapIfShownStep, HoldStep, DragStep, TypeStep, EraseStep, EnterStep, BackStep;
 StepFunction WaitStep, WaitForStep, WaitGoneStep, SkipHoursStep, RestartStep;
 StepFunction ExpectTextStep, TreeStep, ShotStep;
 StepFunction PlayLevelStep;
