@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "../../board/board_fixture.h"
-#include "blocker_scene.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
@@ -11,6 +10,7 @@
 #include "puzzle/features/goals/basket_goal.h"
 #include "puzzle/ui/effects/collection_effect.h"
 #include "puzzle/ui/hud/target_counter.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -75,12 +75,13 @@ TEST_F(BasketTest, APooledBasketComesBackFull) {
   EXPECT_EQ(LiveNails(), 4);
 }
 
-class BasketScene : public BlockerScene {
+class BasketScene : public SmallBoardScene {
  public:
   BasketScene() {
-    Play(BlockerLevel(
+    Start(SmallBoardLevel(
         {"B_rgb", "__gby", "rrgyr", "ybryb", "gybgy"}, R"("B": [{"name": "Basket", "type": "Block"}])",
-        R"([{"prefab": "puzzle/features/goals/basket_goal", "parameters": [{"name": "count", "Float": 4}]}])"));
+        {.goals =
+             R"([{"prefab": "puzzle/features/goals/basket_goal", "parameters": [{"name": "count", "Float": 4}]}])"}));
   }
 
   Basket& TheBasket() const { return static_cast<Basket&>(*At(0, 4).Block); }
@@ -91,7 +92,7 @@ TEST_F(BasketScene, NailsFlyToTheCounterAndTheGoalIsMetWhenTheBasketIsGone) {
   EXPECT_EQ(goal.NailsLeft(), 4);
   EXPECT_FALSE(goal.IsComplete());
   // Three reds in the row under the basket: two of them touch it, and what falls after may touch it again.
-  ASSERT_TRUE(SwapAndSettle(2, 1, Side::Top));
+  SwapAndSettle({2, 1}, Side::Top);
   const int left = TheBasket().GetCount();
   EXPECT_LE(left, 2);
   ASSERT_TRUE(WaitFor([&goal, left] { return goal.NailsLeft() == left; }, 5)) << "each nail counts as it lands";

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "blocker_scene.h"
 #include "engine/animation/clips/clip_player.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/pool/content.h"
@@ -12,28 +11,30 @@
 #include "puzzle/features/bombs/cross_bomb.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/rules/random/m3_random.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
 
 /// An animal in the middle of a five by five board; the swap of (2, 0) to the right makes a row of three reds in the
 /// bottom row, far from it.
-class AnimalScene : public BlockerScene {
+class AnimalScene : public SmallBoardScene {
  public:
   void PlayWith(int activationStep,
-                std::initializer_list<std::string_view> board = {"gbrgb", "byrby", "ygAyg", "ybgyb", "rrgrb"}) {
-    Play(BlockerLevel(board,
-                      R"("A": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]},
+                const std::vector<std::string>& board = {"gbrgb", "byrby", "ygAyg", "ybgyb", "rrgrb"}) {
+    Start(
+        SmallBoardLevel(board,
+                        R"("A": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]},
                  {"name": "BlockingAnimalBlock", "type": "Block"}],
            "o": [{"name": "BlockingAnimalBlock", "type": "Block"}],
            "L": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Green"}]},
                  {"name": "LockBlock", "type": "Block", "parameters": [{"name": "layer", "Float": 1}]}])",
-                      R"([{"prefab": "puzzle/features/goals/color_collection_goal",
+                        {.goals = R"([{"prefab": "puzzle/features/goals/color_collection_goal",
              "parameters": [{"name": "count", "Float": 2}, {"name": "count_1", "Float": 99}]}])",
-                      fmt::format(R"([{{"prefab": "puzzle/features/blockers/blocking_animal_extension",
+                         .extensions = fmt::format(R"([{{"prefab": "puzzle/features/blockers/blocking_animal_extension",
                          "parameters": [{{"name": "ActivationStep", "Float": {}}}, {{"name": "RocketsAmount", "Float": 2}},
                                         {{"name": "MaxLocksOnLevel", "Float": 3}}]}}])",
-                                  activationStep)));
+                                                   activationStep)}));
   }
 
   BlockingAnimalExtension& Extension() const { return *Registry().Find<BlockingAnimalExtension>(); }
@@ -52,20 +53,20 @@ class AnimalScene : public BlockerScene {
   bool IsBusy() const { return !Rule().BeforePlayerMoveContentActivity.empty(); }
 
   /// The rule's own pass before the next move, and its end.
-  bool Turn() {
+  void Turn() {
     Extension().OnNewMove();
-    return Settle();
+    Settle();
   }
 };
 
 TEST_F(AnimalScene, WithAStepOfOneItSitsOutTheFirstWaitAndThenActsBeforeEveryMove) {
   PlayWith(1);
   BlockingAnimalBlock& animal = Animal();
-  ASSERT_TRUE(SwapAndSettle(2, 0, Side::Right));
+  SwapAndSettle({2, 0}, Side::Right);
   EXPECT_EQ(Rockets(), 0) << "the wait after the first move is its to sit out";
   EXPECT_EQ(animal.GetSlot()->Position, Vec2i(2, 2));
 
-  ASSERT_TRUE(Turn());
+  Turn();
   EXPECT_NE(animal.GetSlot()->Position, Vec2i(2, 2)) << "it jumps";
   EXPECT_TRUE(SideExtension::IsStraight(animal.LastMoveSide()));
   EXPECT_EQ(animal.GetSlot()->Block.Get(), &animal);
@@ -74,10 +75,10 @@ TEST_F(AnimalScene, WithAStepOfOneItSitsOutTheFirstWaitAndThenActsBeforeEveryMov
   EXPECT_EQ(animal.turnsInIdleState, 0);
   EXPECT_FALSE(IsBusy());
 
-  ASSERT_TRUE(Turn());
+  Turn();
   EXPECT_EQ(LockedRockets().size(), 3u) << "the third lock is the last the level allows";
   const Vec2i before = animal.GetSlot()->Position;
-  ASSERT_TRUE(Turn());
+  Turn();
   EXPECT_NE(animal.GetSlot()->Position, before) << "with the locks all out it still jumps";
   EXPECT_EQ(LockedRockets().size(), 3u) << "and throws nothing";
   EXPECT_FALSE(IsBusy());
@@ -85,18 +86,18 @@ TEST_F(AnimalScene, WithAStepOfOneItSitsOutTheFirstWaitAndThenActsBeforeEveryMov
 
 TEST_F(AnimalScene, WithAStepOfThreeItActsBeforeEveryThirdMove) {
   PlayWith(3);
-  ASSERT_TRUE(Turn());
-  ASSERT_TRUE(Turn());
+  Turn();
+  Turn();
   EXPECT_EQ(Rockets(), 0);
   EXPECT_EQ(Animal().turnsInIdleState, 2);
-  ASSERT_TRUE(Turn());
+  Turn();
   EXPECT_EQ(Rockets(), 2);
   EXPECT_EQ(Animal().turnsInIdleState, 0);
 }
 
 TEST_F(AnimalScene, TwoAnimalsShareTheLocksThatTheLevelAllows) {
-  PlayWith(3, {"gbrgb", "bArAy", "ygryg", "ybgyb", "rrgrb"});
-  for (int turn = 0; turn < 3; ++turn) ASSERT_TRUE(Turn());
+  PlayWith(3, {"gbrgb", "bArAy", "ygbyg", "ybgyb", "rrgrb"});
+  for (int turn = 0; turn < 3; ++turn) Turn();
   EXPECT_EQ(Animal(0).GetPossibleAmountOfLocksAfterRockets(), 2);
   EXPECT_EQ(Animal(1).GetPossibleAmountOfLocksAfterRockets(), 3) << "the second sees the first one's two";
   EXPECT_EQ(LockedRockets().size(), 3u) << "two and one";
@@ -104,7 +105,7 @@ TEST_F(AnimalScene, TwoAnimalsShareTheLocksThatTheLevelAllows) {
 
 TEST_F(AnimalScene, LocksThatTheLevelLaidCountTowardsItsLimit) {
   PlayWith(3, {"gbrgb", "byLby", "ygAyg", "yLgyb", "rrgrb"});
-  for (int turn = 0; turn < 3; ++turn) ASSERT_TRUE(Turn());
+  for (int turn = 0; turn < 3; ++turn) Turn();
   EXPECT_EQ(LockedRockets().size(), 1u) << "two laid and one thrown make the three that the level allows";
 }
 
@@ -117,7 +118,7 @@ TEST_F(AnimalScene, TwoShardsThatMeetInOneCellLockItOnce) {
     if (position == Vec2i(2, 0) || slot->IsBlockedByContent()) continue;
     ASSERT_NE(field.Add<Chains>(slot.Get(), ItemColor::Unknown), nullptr);
   }
-  for (int turn = 0; turn < 3; ++turn) ASSERT_TRUE(Turn());
+  for (int turn = 0; turn < 3; ++turn) Turn();
   EXPECT_EQ(LockedRockets(), std::vector<int>{1});
   EXPECT_EQ(Registry().Count<LockBlock>(), 1) << "no lock is left buried under another";
   for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(Animal(i).GetSlot()->Block.Get(), &Animal(i));
@@ -129,7 +130,7 @@ TEST_F(AnimalScene, EachLifeStartsFromTheIdleCountOfItsTemplate) {
   Content& catalogue = *RunTimeData::SharedInstance()->Content;
   auto& authored = const_cast<Node*>(catalogue.GetPrefab("BlockingAnimalBlock"))->Require<BlockingAnimalBlock>();
   authored.turnsInIdleState = 2;
-  ASSERT_TRUE(Turn());
+  Turn();
   BlockingAnimalBlock& animal = Animal();
   animal.GetSlot()->HitAndScore(HitReason::Explosion, false);
   ASSERT_TRUE(WaitFor([&animal] { return animal.FreeInPool; }, 5));
@@ -141,7 +142,7 @@ TEST_F(AnimalScene, EachLifeStartsFromTheIdleCountOfItsTemplate) {
 
 TEST_F(AnimalScene, WalledInByHolesItThrowsFromWhereItStands) {
   PlayWith(3, {"gbrgb", "by.by", "..A..", "yb.yb", "rrgrb"});
-  for (int turn = 0; turn < 3; ++turn) ASSERT_TRUE(Turn());
+  for (int turn = 0; turn < 3; ++turn) Turn();
   EXPECT_EQ(Animal().GetSlot()->Position, Vec2i(2, 2));
   EXPECT_EQ(Animal().LastMoveSide(), Side::Null);
   EXPECT_GE(Rockets(), 1);
@@ -164,39 +165,39 @@ TEST_F(AnimalScene, AShortJumpIsTakenWhenTheLongOneHasNowhereToLand) {
 
 TEST_F(AnimalScene, CaughtInTheMiddleOfItsTurnItLetsThePlayerMoveAgain) {
   PlayWith(3);
-  for (int turn = 0; turn < 2; ++turn) ASSERT_TRUE(Turn());
+  for (int turn = 0; turn < 2; ++turn) Turn();
   Extension().OnNewMove();
   ASSERT_TRUE(IsBusy());
   ASSERT_TRUE(Animal().IsActing());
   Animal().GetSlot()->HitAndScore(HitReason::Explosion, false);
-  ASSERT_TRUE(Settle()) << "the board takes a move again";
+  ASSERT_TRUE(WaitFor([] { return IsWaitingForMove(); }, 30)) << "the board takes a move again";
   EXPECT_FALSE(IsBusy());
 }
 
 TEST_F(AnimalScene, AThrowWithoutItsEventStillEndsTheTurn) {
   PlayWith(3);
   Animal().throwEventName = "never";
-  for (int turn = 0; turn < 2; ++turn) ASSERT_TRUE(Turn());
-  ASSERT_TRUE(Turn());
+  for (int turn = 0; turn < 2; ++turn) Turn();
+  Turn();
   EXPECT_EQ(Rockets(), 0);
   EXPECT_FALSE(IsBusy());
   TakeErrors();
 }
 
 TEST_F(AnimalScene, SettingsOutOfRangeAreTakenAsTheNearestThatWork) {
-  Play(BlockerLevel({"gbrgb", "byrby", "ygAyg", "ybgyb", "rrgrb"},
-                    R"("A": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]},
+  Start(SmallBoardLevel({"gbrgb", "byrby", "ygAyg", "ybgyb", "rrgrb"},
+                        R"("A": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]},
                {"name": "BlockingAnimalBlock", "type": "Block"}])",
-                    R"([{"prefab": "puzzle/features/goals/color_collection_goal",
+                        {.goals = R"([{"prefab": "puzzle/features/goals/color_collection_goal",
            "parameters": [{"name": "count", "Float": 2}, {"name": "count_1", "Float": 99}]}])",
-                    R"([{"prefab": "puzzle/features/blockers/blocking_animal_extension",
+                         .extensions = R"([{"prefab": "puzzle/features/blockers/blocking_animal_extension",
            "parameters": [{"name": "ActivationStep", "Float": 0}, {"name": "RocketsAmount", "Float": -2},
-                          {"name": "LocksLevel", "Float": 7}, {"name": "MaxLocksOnLevel", "Float": -1}]}])"));
+                          {"name": "LocksLevel", "Float": 7}, {"name": "MaxLocksOnLevel", "Float": -1}]}])"}));
   EXPECT_EQ(Extension().ActivationStep, 1);
   EXPECT_EQ(Extension().RocketsAmount, 0);
   EXPECT_EQ(Extension().LocksLevel, 3);
   EXPECT_EQ(Extension().MaxLocksOnLevel, 0);
-  for (int turn = 0; turn < 3; ++turn) ASSERT_TRUE(Turn());
+  for (int turn = 0; turn < 3; ++turn) Turn();
   EXPECT_TRUE(LockedRockets().empty());
 }
 

@@ -21,7 +21,7 @@
 #include "puzzle/features/mechanics/dough_spawner.h"
 #include "puzzle/features/mechanics/ingredient_chip.h"
 #include "puzzle/rules/random/m3_random.h"
-#include "small_level.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -293,15 +293,16 @@ TEST_F(Boxes, ABoxThatLandsOnAnotherStrengthensItUpToItsMostLayers) {
   EXPECT_EQ(strongest.Layer(), BoxBlock::kMostLayers);
 }
 
-class BoxesInPlay : public SmallLevel {};
+class BoxesInPlay : public SmallBoardScene {};
 
 TEST_F(BoxesInPlay, CountForTheirGoalOnlyOnceGoneAndHoldTheNextMoveWhileTheyThrow) {
   const std::string contents = R"({\"Contents\": [{\"Name\": \"SimpleBomb\", \"Count\": 1}]})";
-  ASSERT_NO_FATAL_FAILURE(Start(
-      {.board = {"gyrbgyrb", "rbgyrbgy", "gyrbgyrb", "rbgyrbgy", "XbrgbgyX"},
-       .legend = {{"X", Content("BoxBlock", "Block",
-                                Number("layer", 2) + R"(, {"name": "boxdata", "Text": ")" + contents + R"("})")}},
-       .goals = R"([{"prefab": "puzzle/features/goals/box_block_goal", "parameters": [{"name": "count", "Float": 2}]},
+  Start(SmallBoardLevel(
+      {"gyrbgyrb", "rbgyrbgy", "gyrbgyrb", "rbgyrbgy", "XbrgbgyX"},
+      fmt::format(R"("X": [{}])",
+                  ContentJson("BoxBlock", "Block",
+                              NumberJson("layer", 2) + R"(, {"name": "boxdata", "Text": ")" + contents + R"("})")),
+      {.goals = R"([{"prefab": "puzzle/features/goals/box_block_goal", "parameters": [{"name": "count", "Float": 2}]},
                     {"prefab": "puzzle/features/goals/color_collection_goal",
                      "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 500}]}])",
        .extensions = R"([{"prefab": "puzzle/features/blockers/box_block_extension"}])"}));
@@ -320,7 +321,7 @@ TEST_F(BoxesInPlay, CountForTheirGoalOnlyOnceGoneAndHoldTheNextMoveWhileTheyThro
   ASSERT_TRUE(WaitFor(
       [&] {
         heldTheMove = heldTheMove || !Rule().BeforePlayerMoveContentActivity.empty();
-        bombs = std::max(bombs, All<SimpleBomb>().size());
+        bombs = std::max(bombs, Registry().GetAll<SimpleBomb>().size());
         return At(0, 0).Block == nullptr && goal->Count() == 1 && bombs == 1;
       },
       5));

@@ -4,7 +4,7 @@
 #include "puzzle/features/blockers/crate_block.h"
 #include "puzzle/features/blockers/wooden_box.h"
 #include "puzzle/features/goals/collection_goal.h"
-#include "small_board_scene.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -26,8 +26,8 @@ std::string Box(int layers) {
 
 class CrateScene : public SmallBoardScene {
  public:
-  static CrateBlock& CrateAt(int x, int y) { return dynamic_cast<CrateBlock&>(*At(x, y)->Block); }
-  static WoodenBox& BoxAt(int x, int y) { return dynamic_cast<WoodenBox&>(*At(x, y)->Block); }
+  static CrateBlock& CrateAt(int x, int y) { return dynamic_cast<CrateBlock&>(*At(x, y).Block); }
+  static WoodenBox& BoxAt(int x, int y) { return dynamic_cast<WoodenBox&>(*At(x, y).Block); }
   static const std::string& Shown(const CrateBlock& crate) { return crate.TransitionAnimator->CurrentState(); }
   /// The pictures of the box that show, from the bottom.
   static std::vector<bool> Pictures(const WoodenBox& box) {
@@ -48,9 +48,9 @@ class CrateColors : public CrateScene, public testing::WithParamInterface<ColorC
 TEST_P(CrateColors, OnlyAMatchOfItsOwnColourBesideItWearsACrateDown) {
   Start(SmallBoardLevel(kBoard, Crate(GetParam().color, 3)));
   EXPECT_EQ(Shown(CrateAt(1, 3)), CrateAt(1, 3).LayersNames[3]);
-  SwapAndSettle(2, 2, Side::Right);
+  SwapAndSettle({2, 2}, Side::Right);
   EXPECT_EQ(MovesLeft(), 19);
-  ASSERT_TRUE(At(1, 3)->Block);
+  ASSERT_TRUE(At(1, 3).Block);
   EXPECT_EQ(CrateAt(1, 3).Layer(), GetParam().left);
   EXPECT_EQ(Shown(CrateAt(1, 3)), CrateAt(1, 3).LayersNames[GetParam().left]);
 }
@@ -59,18 +59,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, CrateColors, testing::Values(ColorCase{"Red", 2}
 
 TEST_F(CrateScene, TwoChipsMatchedBesideACrateInOneStepTakeOneLayer) {
   Start(SmallBoardLevel(kBoard, Crate("Red", 3)));
-  At(0, 3)->Chip()->Colored()->SetColor(ItemColor::Red);
-  At(1, 2)->HitAndScore(HitReason::Matching, false);
-  At(0, 3)->HitAndScore(HitReason::Matching, false);
+  At(0, 3).Chip()->Colored()->SetColor(ItemColor::Red);
+  At(1, 2).HitAndScore(HitReason::Matching, false);
+  At(0, 3).HitAndScore(HitReason::Matching, false);
   Wait(0.5);
   EXPECT_EQ(CrateAt(1, 3).Layer(), 2);
 }
 
 TEST_F(CrateScene, AWallKeepsTheMatchBelowItFromACrate) {
-  Start(SmallBoardLevel(kBoard, Crate("Red", 3),
-                        R"({"prefab": "puzzle/features/blockers/wall",
-                            "cells": [{"coord": [1, 3], "parameters": [{"name": "h", "Float": 1}]}]})"));
-  SwapAndSettle(2, 2, Side::Right);
+  Start(SmallBoardLevel(kBoard, Crate("Red", 3), {.extensions = R"([{"prefab": "puzzle/features/blockers/wall",
+                            "cells": [{"coord": [1, 3], "parameters": [{"name": "h", "Float": 1}]}]}])"}));
+  SwapAndSettle({2, 2}, Side::Right);
   EXPECT_EQ(MovesLeft(), 19);
   EXPECT_EQ(CrateAt(1, 3).Layer(), 3);
 }
@@ -79,20 +78,19 @@ TEST_F(CrateScene, NeitherJoinsAMatchAndEachWearsDownAsItsKindDoes) {
   Start(SmallBoardLevel(kBoard, Crate("Green", 2)));
   EXPECT_FALSE(CrateAt(1, 3).CanBeMatched);
   // A hit that asks to ignore layers still takes one layer of a crate.
-  At(1, 3)->HitAndScore(HitReason::Explosion, true);
+  At(1, 3).HitAndScore(HitReason::Explosion, true);
   Wait(0.5);
   EXPECT_EQ(CrateAt(1, 3).Layer(), 1);
   // A green chip that a colour bomb destroys beside it.
-  At(0, 3)->Chip()->Colored()->SetColor(ItemColor::Green);
-  At(0, 3)->HitAndScore(HitReason::Riddle, false);
+  At(0, 3).Chip()->Colored()->SetColor(ItemColor::Green);
+  At(0, 3).HitAndScore(HitReason::Riddle, false);
   Wait(1);
-  EXPECT_FALSE(At(1, 3)->Block) << "the last layer went";
+  EXPECT_FALSE(At(1, 3).Block) << "the last layer went";
 }
 
 TEST_F(CrateScene, ACrateWithoutAColourOfTheBoardTakesTheLevelsFirst) {
-  std::string level = SmallBoardLevel(kBoard, Crate("Uncolored", 2));
-  const std::string colors = R"("colorsToGenerate": ["Red", "Green", "Blue", "Yellow"])";
-  level.replace(level.find(colors), colors.size(), R"("colorsToGenerate": ["Green", "Blue", "Yellow", "Red"])");
+  const std::string level =
+      SmallBoardLevel(kBoard, Crate("Uncolored", 2), {.colors = R"(["Green", "Blue", "Yellow", "Red"])"});
   std::vector<std::string> warnings;
   Lifetime listening;
   EngineLog::Written().Add(&listening, [&warnings](const LogLine& line) {
@@ -119,27 +117,27 @@ TEST_F(CrateScene, ACrateShowsItsLayersAgainWhenItComesBackIntoView) {
 TEST_F(CrateScene, AWoodenBoxLosesItsTopLayerToAnyMatchBesideIt) {
   Start(SmallBoardLevel(kBoard, Box(2)));
   EXPECT_EQ(Pictures(BoxAt(1, 3)), (std::vector<bool>{true, true, false}));
-  SwapAndSettle(2, 2, Side::Right);
-  ASSERT_TRUE(At(1, 3)->Block);
+  SwapAndSettle({2, 2}, Side::Right);
+  ASSERT_TRUE(At(1, 3).Block);
   EXPECT_EQ(BoxAt(1, 3).Layer(), 1);
   EXPECT_EQ(Pictures(BoxAt(1, 3)), (std::vector<bool>{true, false, false}));
-  At(1, 3)->HitAndScore(HitReason::Explosion, false);
+  At(1, 3).HitAndScore(HitReason::Explosion, false);
   Wait(1);
-  EXPECT_FALSE(At(1, 3)->Block);
+  EXPECT_FALSE(At(1, 3).Block);
 }
 
 TEST_F(CrateScene, AHitThatIgnoresLayersSmashesAWoodenBoxAtOnce) {
   Start(SmallBoardLevel(kBoard, Box(3)));
-  At(1, 3)->HitAndScore(HitReason::Explosion, true);
+  At(1, 3).HitAndScore(HitReason::Explosion, true);
   Wait(1);
-  EXPECT_FALSE(At(1, 3)->Block);
+  EXPECT_FALSE(At(1, 3).Block);
 }
 
 TEST_F(CrateScene, AGoalOfEveryCrateCountsThemAndIsMetWhenTheLastBreaks) {
-  Start(SmallBoardLevel(kBoard, Crate("Red", 1), {}, R"({"prefab": "puzzle/features/goals/crate_goal"})"));
-  auto& goal = dynamic_cast<CollectionGoal&>(Goal());
+  Start(SmallBoardLevel(kBoard, Crate("Red", 1), {.goals = R"([{"prefab": "puzzle/features/goals/crate_goal"}])"}));
+  auto& goal = Goal<CollectionGoal>();
   EXPECT_EQ(goal.Count(), 1);
-  SwapAndSettle(2, 2, Side::Right);
+  SwapAndSettle({2, 2}, Side::Right);
   EXPECT_TRUE(goal.IsComplete());
 }
 

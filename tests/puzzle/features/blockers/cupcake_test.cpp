@@ -13,7 +13,7 @@
 #include "puzzle/features/bombs/simple_bomb.h"
 #include "puzzle/features/goals/collection_goal.h"
 #include "puzzle/rules/pipeline/reaction.h"
-#include "small_level.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -147,23 +147,22 @@ TEST_F(Cupcakes, KeepTheirLayersAndColourUnderABombThatAnAirplaneBrings) {
   EXPECT_EQ(State(*back), "Layer2");
 }
 
-class CupcakesInPlay : public SmallLevel {
+class CupcakesInPlay : public SmallBoardScene {
  public:
   static std::string Cupcake(const std::string& color, int layers) {
-    return Content("Cupcake", "", Color(color) + ", " + Number("layer", layers));
+    return ContentJson("Cupcake", "", ColorJson(color) + ", " + NumberJson("layer", static_cast<float>(layers)));
   }
 };
 
 TEST_F(CupcakesInPlay, JoinTheMatchesOfTheirColourAndCountForTheGoalWhenEaten) {
-  ASSERT_NO_FATAL_FAILURE(Start(
-      {.board = {"gyrbgyrb", "rbgyrbgy", "gyrbgyrb", "rbgyrbgy", "rCgrbgyb"},
-       .legend = {{"C", Cupcake("Red", 2)}},
-       .goals = R"([{"prefab": "puzzle/features/goals/cupcake_goal", "parameters": [{"name": "count", "Float": 1}]},
+  Start(SmallBoardLevel(
+      {"gyrbgyrb", "rbgyrbgy", "gyrbgyrb", "rbgyrbgy", "rCgrbgyb"}, fmt::format(R"("C": [{}])", Cupcake("Red", 2)),
+      {.goals = R"([{"prefab": "puzzle/features/goals/cupcake_goal", "parameters": [{"name": "count", "Float": 1}]},
                       {"prefab": "puzzle/features/goals/color_collection_goal",
                        "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 500}]}])"}));
   auto* goal = dynamic_cast<CollectionGoal*>(RunTimeData::SharedInstance()->Current()->Goals().front().Get());
   ASSERT_NE(goal, nullptr);
-  ASSERT_NO_FATAL_FAILURE(Swap({2, 0}, Side::Right));
+  SwapAndSettle({2, 0}, Side::Right);
   auto* cupcake = dynamic_cast<::ember::Cupcake*>(At(1, 0).Chip());
   ASSERT_NE(cupcake, nullptr) << "a bitten cupcake stays";
   EXPECT_EQ(cupcake->Layer(), 1);
@@ -173,7 +172,7 @@ TEST_F(CupcakesInPlay, JoinTheMatchesOfTheirColourAndCountForTheGoalWhenEaten) {
   cupcake->Hit(HitReason::Explosion, false);
   Settle();
   Wait(2);
-  EXPECT_TRUE(All<::ember::Cupcake>().empty());
+  EXPECT_TRUE(Registry().GetAll<::ember::Cupcake>().empty());
   EXPECT_EQ(goal->Count(), 0);
   EXPECT_TRUE(goal->IsComplete());
 }

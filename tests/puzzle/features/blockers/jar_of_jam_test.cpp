@@ -13,7 +13,7 @@
 #include "puzzle/features/bombs/smart_target_selector.h"
 #include "puzzle/rules/matching/match_three_swap_utils.h"
 #include "puzzle/rules/random/m3_random.h"
-#include "small_level.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -138,14 +138,14 @@ TEST_F(Jars, SayWhenALevelGivesThemNoColourOrNothingToWaitForAndStillFill) {
   EXPECT_EQ(jarsGone, 1);
 }
 
-class JarsInPlay : public SmallLevel {};
+class JarsInPlay : public SmallBoardScene {};
 
 TEST_F(JarsInPlay, MakeTheChipsOfTheirColourWorthMoreToAnAirplane) {
-  ASSERT_NO_FATAL_FAILURE(
-      Start({.board = {"gyrbgyrb", "rbgyrbgy", "gyrbgJeb", "rbgyreey", "rrgrbgyb"},
-             .legend = {{"J", Content("JarOfJam", "Block", Color("Red") + ", " + Number("count", 5))}, {"e", ""}},
-             .goals = R"([{"prefab": "puzzle/features/goals/jar_goal", "parameters": []}])",
-             .extensions = R"([{"prefab": "puzzle/features/blockers/jar_of_jam_extension"}])"}));
+  Start(SmallBoardLevel({"gyrbgyrb", "rbgyrbgy", "gyrbgJeb", "rbgyreey", "rrgrbgyb"},
+                        fmt::format(R"("J": [{}], "e": [])",
+                                    ContentJson("JarOfJam", "Block", ColorJson("Red") + ", " + NumberJson("count", 5))),
+                        {.goals = R"([{"prefab": "puzzle/features/goals/jar_goal", "parameters": []}])",
+                         .extensions = R"([{"prefab": "puzzle/features/blockers/jar_of_jam_extension"}])"}));
   SmartTargetSelector& selector = Node::Create("Selector").Add<SmartTargetSelector>();
   const auto worth = [&](int x, int y) { return selector.ContentValue({x, y}, *At(x, y).Chip()); };
   EXPECT_EQ(worth(0, 0), 10 + 105) << "a red chip, which fills a jar that the goal counts";

@@ -2,21 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include "blocker_scene.h"
 #include "puzzle/board/project.h"
 #include "puzzle/features/blockers/item_flying_to_goal.h"
 #include "puzzle/features/goals/magic_hat_goal.h"
 #include "puzzle/ui/effects/collection_effect.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
 
-class MagicHatScene : public BlockerScene {
+class MagicHatScene : public SmallBoardScene {
  public:
   MagicHatScene() {
-    Play(BlockerLevel(
+    Start(SmallBoardLevel(
         {"gbrgb", "byHby", "rrgyr", "ybryb", "gybgy"}, R"("H": [{"name": "MagicHat", "type": "Block"}])",
-        R"([{"prefab": "puzzle/features/goals/magic_hat_goal", "parameters": [{"name": "count", "Float": 3}]}])"));
+        {.goals =
+             R"([{"prefab": "puzzle/features/goals/magic_hat_goal", "parameters": [{"name": "count", "Float": 3}]}])"}));
     Project::ItemFlyToTarget->Add(&_listening, [this](ALiveContent&) { ++sent; });
   }
 
@@ -57,7 +58,7 @@ TEST_F(MagicHatScene, EveryHitSendsACandyTheHatNeverBreaksAndTheGoalCountsWhatLa
 
 TEST_F(MagicHatScene, AMatchBesideItSendsOneCandyAMove) {
   // Three reds in the row under the hat, one of them beside it.
-  ASSERT_TRUE(SwapAndSettle(2, 1, Side::Top));
+  SwapAndSettle({2, 1}, Side::Top);
   EXPECT_GE(sent, 1);
   EXPECT_LE(sent, 2) << "at most one from the move and one from what fell after";
 }

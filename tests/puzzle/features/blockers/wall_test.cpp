@@ -8,7 +8,7 @@
 #include "puzzle/rules/matching/comparers.h"
 #include "puzzle/rules/matching/match_three_swap_utils.h"
 #include "puzzle/rules/matching/priority_queue.h"
-#include "small_board_scene.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -42,17 +42,17 @@ std::string Walls(const std::vector<WallAt>& walls) {
 class WallScene : public SmallBoardScene {
  public:
   void StartWith(const std::vector<WallAt>& walls, const std::vector<std::string>& board = kBoard) {
-    Start(SmallBoardLevel(board, {}, Walls(walls)));
+    Start(SmallBoardLevel(board, {}, {.extensions = "[" + Walls(walls) + "]"}));
   }
   static WallView& ViewAt(int x, int y) {
-    WallView* view = Wall::GetWallAt(*At(x, y));
+    WallView* view = Wall::GetWallAt(At(x, y));
     EXPECT_TRUE(view);
     return *view;
   }
   static int VerticalAt(int x, int y) { return ViewAt(x, y).Vertical->Layer; }
   static void Attack(std::initializer_list<Vec2i> cells) {
     Project::Slots slots;
-    for (const Vec2i& cell : cells) slots.push_back(At(cell.x, cell.y));
+    for (const Vec2i& cell : cells) slots.push_back(&At(cell));
     Project::OnAttackedSlots->Raise(slots);
   }
 };
@@ -69,7 +69,7 @@ class WallAttacks : public WallScene, public testing::WithParamInterface<AttackC
 TEST_P(WallAttacks, AWallLosesALayerOnlyWhenTheAttackCoversBothOfItsSides) {
   StartWith({{{3, 2}, "v", 2}});
   Project::Slots slots;
-  for (const Vec2i& cell : GetParam().cells) slots.push_back(At(cell.x, cell.y));
+  for (const Vec2i& cell : GetParam().cells) slots.push_back(&At(cell));
   Project::OnAttackedSlots->Raise(slots);
   EXPECT_EQ(VerticalAt(3, 2), GetParam().layersLeft) << GetParam().what;
 }
@@ -90,51 +90,51 @@ TEST_F(WallScene, AStandingWallRefusesTheSwapAcrossItAndTheFallenOneLetsItThroug
   for (int i = 0; i < moves.Count(); ++i) {
     EXPECT_FALSE(moves[i].From == Vec2i(2, 2) && moves[i].To == Vec2i(3, 2)) << "a move across the wall";
   }
-  DragAndSettle(2, 2, Side::Right);
+  DragAndSettle({2, 2}, Side::Right);
   EXPECT_EQ(MovesLeft(), 20);
-  EXPECT_EQ(NameAt(2, 2), "SimpleChip");
+  EXPECT_EQ(ChipAt(2, 2), "SimpleChip");
 
   Attack({{2, 2}, {3, 2}});
   Attack({{3, 2}, {2, 2}});
   EXPECT_FALSE(ViewAt(3, 2).HasVertical());
-  EXPECT_FALSE(Wall::IsBlocking(*At(2, 2), Side::Right));
-  EXPECT_TRUE(At(2, 2)->BlockedForSwapSides.empty());
-  EXPECT_TRUE(At(3, 2)->BlockedForSwapSides.empty());
-  DragAndSettle(2, 2, Side::Right);
+  EXPECT_FALSE(Wall::IsBlocking(At(2, 2), Side::Right));
+  EXPECT_TRUE(At(2, 2).BlockedForSwapSides.empty());
+  EXPECT_TRUE(At(3, 2).BlockedForSwapSides.empty());
+  DragAndSettle({2, 2}, Side::Right);
   EXPECT_EQ(MovesLeft(), 19) << "the swap across the fallen wall made its match";
 }
 
 TEST_F(WallScene, APetWalkingAcrossAWallFellsItAtOnce) {
   StartWith({{{2, 3}, "h", 3}});
-  Project::PetMoved->Raise(Project::Slots{At(2, 3), At(2, 2)});
+  Project::PetMoved->Raise(Project::Slots{&At(2, 3), &At(2, 2)});
   EXPECT_EQ(ViewAt(2, 3).Horizontal->Layer, 0);
   EXPECT_EQ(ViewAt(2, 3).Horizontal->Animator->CurrentState(), "Fallen");
-  EXPECT_FALSE(Wall::IsBlocking(*At(2, 2), Side::Top));
+  EXPECT_FALSE(Wall::IsBlocking(At(2, 2), Side::Top));
 }
 
 TEST_F(WallScene, AChipDoesNotFallThroughAWallBelowIt) {
   // The swap clears (3, 1) to (3, 3); the chip above them falls, and the wall stops it one cell short of the bottom.
   StartWith({{{3, 2}, "h", 1}});
-  const ASlotContent* falling = At(3, 4)->Chip();
-  SwapAndSettle(2, 1, Side::Right);
-  EXPECT_EQ(At(3, 2)->Chip(), falling);
+  const ASlotContent* falling = At(3, 4).Chip();
+  SwapAndSettle({2, 1}, Side::Right);
+  EXPECT_EQ(At(3, 2).Chip(), falling);
   EXPECT_TRUE(ViewAt(3, 2).HasHorizontal()) << "a match does not wear a wall";
 }
 
 TEST_F(WallScene, BlocksOnlyTheStraightSidesThatHaveAWall) {
   StartWith({{{2, 2}, "v", 1}, {{2, 2}, "h", 1}, {{3, 2}, "v", 1}, {{2, 3}, "h", 1}});
-  const Slot& cell = *At(2, 2);
+  const Slot& cell = At(2, 2);
   for (const Side side : SideExtension::OnlyStraightSides) EXPECT_TRUE(Wall::IsBlocking(cell, side));
   for (const Side side : SideExtension::OnlySlantedSides) EXPECT_FALSE(Wall::IsBlocking(cell, side));
   EXPECT_FALSE(Wall::IsBlocking(cell, Side::Null));
-  EXPECT_FALSE(Wall::IsBlocking(*At(1, 1), Side::Top));
+  EXPECT_FALSE(Wall::IsBlocking(At(1, 1), Side::Top));
 }
 
 TEST_F(WallScene, AWallOnTheEdgeOfACellOutsideTheLevelIsBuiltOnlyWhereItsRecordingCellIsIn) {
   // (1, 2) is not in the level. The wall left of (2, 2) would lean on it, and the wall below (1, 2) would be recorded
   // on it: neither is built. The wall left of (1, 2) is recorded on it too, but leans on (0, 2), which is in.
   StartWith({{{2, 2}, "v", 1}, {{1, 2}, "h", 1}, {{1, 2}, "v", 1}}, {"gybgy", "bgyrb", "r.gry", "ybrgb", "gybyg"});
-  const WallView* inside = Wall::GetWallAt(*At(2, 2));
+  const WallView* inside = Wall::GetWallAt(At(2, 2));
   EXPECT_TRUE(!inside || !inside->HasVertical());
   const Slot* outside = Hub().SlotManager->All.Get({1, 2});
   ASSERT_TRUE(outside);
@@ -168,7 +168,7 @@ class WallFalls : public WallScene, public testing::WithParamInterface<FallCase>
 
 TEST_P(WallFalls, ADiagonalFallNeedsOneOfItsTwoWaysRoundTheCornerOpen) {
   StartWith(GetParam().walls);
-  EXPECT_EQ(At(2, 2)->FallingSides, GetParam().sides) << GetParam().what;
+  EXPECT_EQ(At(2, 2).FallingSides, GetParam().sides) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,7 +196,7 @@ std::string FallingTowards(std::string_view side, const std::vector<WallAt>& wal
                            cells.empty() ? "" : ", ", x, y, side);
     }
   }
-  return fmt::format(R"({{"prefab": "puzzle/features/mechanics/anti_gravitation", "cells": [{}]}}, {})", cells,
+  return fmt::format(R"([{{"prefab": "puzzle/features/mechanics/anti_gravitation", "cells": [{}]}}, {}])", cells,
                      Walls(walls));
 }
 
@@ -211,8 +211,8 @@ struct TurnedFallCase {
 class TurnedWallFalls : public WallScene, public testing::WithParamInterface<TurnedFallCase> {};
 
 TEST_P(TurnedWallFalls, AWallClosesTheStraightFallAndTheCornersAsTheirOwnRulesSay) {
-  Start(SmallBoardLevel(kBoard, {}, FallingTowards(GetParam().gravity, GetParam().walls)));
-  EXPECT_EQ(At(2, 2)->FallingSides, GetParam().sides) << GetParam().what;
+  Start(SmallBoardLevel(kBoard, {}, {.extensions = FallingTowards(GetParam().gravity, GetParam().walls)}));
+  EXPECT_EQ(At(2, 2).FallingSides, GetParam().sides) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "mechanics_scene.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/project.h"
@@ -15,6 +14,7 @@
 #include "puzzle/features/mechanics/pet.h"
 #include "puzzle/features/mechanics/road_tile.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -35,11 +35,11 @@ std::string BeeLevel(const std::vector<std::string>& left, std::string_view ways
       R"([{{"prefab": "puzzle/features/mechanics/bee_extension",
            "parameters": [{{"name": "BeeWay", "Text": "{{\"Ways\": [{}]}}"}}]}}])",
       ways);
-  return MechanicsLevel(
+  return SmallBoardLevel(
       rows, keys, {.goals = R"([{"prefab": "puzzle/features/goals/moving_way_goal"}])", .extensions = extensions});
 }
 
-class BeeWays : public MechanicsScene {
+class BeeWays : public SmallBoardScene {
  public:
   BeeExtension& Bees() const { return *RunTimeData::SharedInstance()->RuntimeContentManager->Find<BeeExtension>(); }
   MovingWayGoal& Goal() const { return *Session().Goals().front().As<MovingWayGoal>(); }

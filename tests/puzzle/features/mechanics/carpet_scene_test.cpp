@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "ecs/contexts/player_data_context.h"
-#include "mechanics_scene.h"
 #include "persistence/boosters/booster_data.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/control_assistant.h"
@@ -16,6 +15,7 @@
 #include "puzzle/features/mechanics/carpet.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "puzzle/ui/boosters/booster_button.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -38,10 +38,10 @@ std::string CarpetGoal(int count) {
 
 /// Six wide, four high, refilled from the top; the row of the case is the second from the bottom.
 std::string CarpetLevel(const std::string& row, const std::string& bottom = "rbyrgb", const std::string& goals = {}) {
-  return MechanicsLevel({"RGBYRG", "gbyrgb", row, bottom}, kCarpetKeys, {.goals = goals});
+  return SmallBoardLevel({"RGBYRG", "gbyrgb", row, bottom}, kCarpetKeys, {.goals = goals});
 }
 
-class CarpetScene : public MechanicsScene {
+class CarpetScene : public SmallBoardScene {
  public:
   bool HasCarpet(int x, int y) const { return Carpet::HasCarpet(At(x, y)); }
   std::vector<int> CarpetedColumns(int y) const {

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "mechanics_scene.h"
 #include "puzzle/board/contents/block.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
@@ -15,6 +14,7 @@
 #include "puzzle/features/mechanics/path_view.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "puzzle/rules/pipeline/level_rule.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -39,13 +39,13 @@ std::string Square(std::string_view way, std::string_view first = {}, bool withC
       R"([{{"prefab": "puzzle/features/mechanics/conveyor_extension",
            "parameters": [{{"name": "PlatformPath", "Text": "{{\"Ways\": [{}]}}"}}]}}])",
       way);
-  return MechanicsLevel({"...ffffff", "5..cccccc", "43.cccccc", "12.cccccc"}, legend,
-                        {.extensions = extensions, .moves = 30});
+  return SmallBoardLevel({"...ffffff", "5..cccccc", "43.cccccc", "12.cccccc"}, legend,
+                         {.extensions = extensions, .moves = 30});
 }
 
 constexpr const char* kRound = R"({\"Positions\": [[0, 0], [1, 0], [1, 1], [0, 1]]})";
 
-class Conveyors : public MechanicsScene {
+class Conveyors : public SmallBoardScene {
  public:
   ConveyorExtension* Find() const {
     return RunTimeData::SharedInstance()->RuntimeContentManager->Find<ConveyorExtension>();

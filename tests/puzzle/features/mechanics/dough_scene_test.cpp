@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "mechanics_scene.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
@@ -16,6 +15,7 @@
 #include "puzzle/features/mechanics/dough_reaction.h"
 #include "puzzle/features/mechanics/dough_spawner.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -33,12 +33,12 @@ constexpr const char* kDoughGoal = R"([{"prefab": "puzzle/features/goals/dough_g
 /// bottom left corner, with nothing to fall after it. `first` and `second` are (0, 1) and (1, 0), beside (0, 0).
 std::string CornerLevel(char corner, char first, char second, const std::string& goals = {},
                         const std::string& extensions = {}) {
-  return MechanicsLevel(
+  return SmallBoardLevel(
       {"rrbry", "gygyb", "bgybg", std::string(1, first) + "bgyr", std::string{corner, second} + "bgy"}, kDoughKeys,
       {.goals = goals, .extensions = extensions});
 }
 
-class DoughScene : public MechanicsScene {
+class DoughScene : public SmallBoardScene {
  public:
   void TopRowMove() { SwapAndSettle({2, 4}, Side::Right); }
   bool IsDough(int x, int y) const { return dynamic_cast<const DoughChip*>(At(x, y).Block.Get()) != nullptr; }
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DoughPreference,
                                          PreferenceCase{'s', 'c'}));
 
 TEST_F(DoughScene, WeighsAChipBesideTwoSourcesTwice) {
-  Start(MechanicsLevel({"rrbry", "gygyb", "bgybg", "ybgyr", "dapgy"}, kDoughKeys));
+  Start(SmallBoardLevel({"rrbry", "gygyb", "bgybg", "ybgyr", "dapgy"}, kDoughKeys));
   DoughReaction reaction(Rule());
   Routine spread = reaction.React(*RunTimeData::SharedInstance()->SlotManager);
   while (spread.Step()) {
@@ -111,7 +111,7 @@ TEST_F(DoughScene, APotWithoutDoughSpreadsDough) {
 
 TEST_F(DoughScene, AMatchBesideAPotHoldsTheNextSpreadBack) {
   // The move clears (0, 1), (0, 2) and (0, 3), of which (0, 1) is beside the pot's cell (0, 0).
-  Start(MechanicsLevel({"yrbgy", "rgyrb", "brgyg", "rgyby", "pybgr"}, kDoughKeys));
+  Start(SmallBoardLevel({"yrbgy", "rgyrb", "brgyg", "rgyby", "pybgr"}, kDoughKeys));
   SwapAndSettle({1, 2}, Side::Left);
   EXPECT_FALSE(IsDough(1, 0));
   EXPECT_FALSE(IsDough(0, 1));
@@ -120,7 +120,7 @@ TEST_F(DoughScene, AMatchBesideAPotHoldsTheNextSpreadBack) {
 
 TEST_F(DoughScene, ATurnThatClearedDoughIsNotFollowedByASpread) {
   // Clearing (0, 1), (1, 1) and (2, 1) knocks the dough at (0, 0) away; the dough at (4, 4) waits this turn.
-  Start(MechanicsLevel({"grbyd", "bygrb", "gbyby", "ryrgb", "drgyb"}, kDoughKeys, {.goals = kDoughGoal}));
+  Start(SmallBoardLevel({"grbyd", "bygrb", "gbyby", "ryrgb", "drgyb"}, kDoughKeys, {.goals = kDoughGoal}));
   EXPECT_EQ(Goal().Count(), 2);
   SwapAndSettle({1, 0}, Side::Top);
   EXPECT_FALSE(IsDough(0, 0));

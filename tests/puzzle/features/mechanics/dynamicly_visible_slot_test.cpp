@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine_log.h"
-#include "mechanics_scene.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -24,7 +24,7 @@ std::string Waiting(int target, int comparision, int value, const std::string& t
          R"(}, {"name": "DynamiclyVisibleTargetTile", "Text": ")" + tile + R"("}]}])";
 }
 
-class AppearingCells : public MechanicsScene {
+class AppearingCells : public SmallBoardScene {
  public:
   DynamiclyVisibleSlot& WaitingAt(int x, int y) const {
     for (const Ref<ASlotModifier>& modifier : At(x, y).Modifiers) {
@@ -37,7 +37,7 @@ class AppearingCells : public MechanicsScene {
 TEST_F(AppearingCells, JoinTheBoardAfterTheirMoveAndGrowTogether) {
   // The bottom row waits for two moves to have been made.
   const std::string legend = R"("w": )" + Waiting(1, 5, 2);
-  Start(MechanicsLevel({"RGBYRG", "bybyyb", "ygbrbg", "brgbbr", "wwwwww"}, legend));
+  Start(SmallBoardLevel({"RGBYRG", "bybyyb", "ygrrbg", "brgbbr", "wwwwww"}, legend));
   EXPECT_FALSE(At(0, 0).IsActiveSlot);
   EXPECT_EQ(DynamiclyVisibleSlot::ActiveDynamicVisibleSlots->size(), 6u);
   PlayAnyMove();
@@ -68,7 +68,7 @@ TEST_P(AppearingOnACount, CountsTheCellsInPlayThatHoldExactlyTheirTarget) {
     "c": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]}, {"name": "Chains", "type": "Block"}],
     "l": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Red"}]}, {"name": "LockBlock", "type": "Block"}],
     "h": [{"name": "HorizontalBomb"}])";
-  Start(MechanicsLevel({"rgbc", "grhl", "wyrg"}, legend));
+  Start(SmallBoardLevel({"rgbc", "grhl", "wyrg"}, legend));
   ASSERT_FALSE(At(0, 0).IsActiveSlot);
   WaitingAt(0, 0).AnalyzeMove(0);
   EXPECT_EQ(At(0, 0).IsActiveSlot, entry.joins);
@@ -93,7 +93,7 @@ TEST_F(AppearingCells, AConditionThatCannotBeToldIsLoggedAndNeverHolds) {
     }
   });
   const std::string legend = R"("w": )" + Waiting(1, 9, 1);
-  Start(MechanicsLevel({"RGBYRG", "rgrgyb", "gygrgy", "wwrgbw"}, legend));
+  Start(SmallBoardLevel({"RGBYRG", "rgrgyb", "gygrgy", "wwrgbw"}, legend));
   EXPECT_EQ(warnings.size(), 3u);
   PlayAnyMove();
   PlayAnyMove();

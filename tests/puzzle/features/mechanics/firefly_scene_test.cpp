@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "mechanics_scene.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/run_time_data.h"
@@ -18,6 +17,7 @@
 #include "puzzle/features/mechanics/firefly_reaction.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "puzzle/rules/random/m3_random.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -30,7 +30,7 @@ constexpr const char* kFireflyKeys =
   "c": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]}, {"name": "Chains", "type": "Block"}],
   "f": [{"name": "FireflyChip", "parameters": [{"name": "color", "ItemColor": "Green"}]}, {"name": "Chains", "type": "Block"}])";
 
-class FireflyScene : public MechanicsScene {
+class FireflyScene : public SmallBoardScene {
  public:
   /// One run of the firefly reaction, to its end.
   void React() {
@@ -65,7 +65,7 @@ class FireflyScene : public MechanicsScene {
 };
 
 TEST_F(FireflyScene, AFireflyTakesAPlainChipsColourAndCellAndLeavesOneOfItsOwn) {
-  Start(MechanicsLevel({"rgbyr", "gbyrg", "b1rgb", "yrgby"}, kFireflyKeys));
+  Start(SmallBoardLevel({"rgbyr", "gbyrg", "b1rgb", "yrgby"}, kFireflyKeys));
   const int reds = AllOfColour(ItemColor::Red);
   const int blues = AllOfColour(ItemColor::Blue);
   React();
@@ -84,7 +84,7 @@ TEST_F(FireflyScene, AFireflyTakesAPlainChipsColourAndCellAndLeavesOneOfItsOwn) 
 TEST_F(FireflyScene, WithOnePlainChipForTwoFirefliesOnlyOneFlies) {
   // Swapping a bomb is the board's only move; the fireflies and the chip may have been shuffled, so the plain chip
   // is looked for.
-  Start(MechanicsLevel({"hhh", "12b"}, kFireflyKeys));
+  Start(SmallBoardLevel({"hhh", "12b"}, kFireflyKeys));
   int plain = 0;
   while (ChipAt(plain, 0) != "SimpleChip") ++plain;
   const ItemColor blue = At(plain, 0).Color();
@@ -98,7 +98,7 @@ TEST_F(FireflyScene, WithOnePlainChipForTwoFirefliesOnlyOneFlies) {
 }
 
 TEST_F(FireflyScene, NeitherFliesNorTakesAChipUnderABlock) {
-  Start(MechanicsLevel({"hhhh", "1cfy"}, kFireflyKeys));
+  Start(SmallBoardLevel({"hhhh", "1cfy"}, kFireflyKeys));
   React();
   EXPECT_EQ(ChipAt(3, 0), "FireflyChip") << "the free firefly took the free plain chip";
   EXPECT_EQ(ChipAt(0, 0), "SimpleChip");
@@ -107,7 +107,7 @@ TEST_F(FireflyScene, NeitherFliesNorTakesAChipUnderABlock) {
 }
 
 TEST_F(FireflyScene, EachFlightDrawsATargetAndSixPointsOfItsWay) {
-  Start(MechanicsLevel({"rgbyr", "gbyrg", "b1rgb", "yrgby"}, kFireflyKeys));
+  Start(SmallBoardLevel({"rgbyr", "gbyrg", "b1rgb", "yrgby"}, kFireflyKeys));
   int draws = 0;
   Object listening;
   M3Random::ValueGenerated->Add(&listening, [&draws](double) { ++draws; });
@@ -116,8 +116,8 @@ TEST_F(FireflyScene, EachFlightDrawsATargetAndSixPointsOfItsWay) {
 }
 
 TEST_F(FireflyScene, TheBoardTopsItsFirefliesUpWithPlainChipsOfTheirOwnColours) {
-  Start(MechanicsLevel({"rgbyr", "gbyrg", "b1rgb", "yrgby"}, kFireflyKeys,
-                       {.extensions = R"([{"prefab": "puzzle/features/mechanics/firefly_extension",
+  Start(SmallBoardLevel({"rgbyr", "gbyrg", "b1rgb", "yrgby"}, kFireflyKeys,
+                        {.extensions = R"([{"prefab": "puzzle/features/mechanics/firefly_extension",
                                          "parameters": [{"name": "MinAmount", "Float": 3}]}])"}));
   // The first wait for a move already topped the board up.
   EXPECT_EQ(Fireflies().size(), 3u);
@@ -130,10 +130,10 @@ TEST_F(FireflyScene, TheBoardTopsItsFirefliesUpWithPlainChipsOfTheirOwnColours) 
 
 TEST_F(FireflyScene, TheGoalCountsTheLevelsColoursByPlaceAndIsMetWithTheLastFireflyInFlight) {
   // The level's first colour is blue: "count_0" asks for blue fireflies.
-  Start(MechanicsLevel({"rgbyr", "gbyrg", "b3rgb", "yrgby"}, kFireflyKeys,
-                       {.goals = R"([{"prefab": "puzzle/features/goals/firefly_goal",
+  Start(SmallBoardLevel({"rgbyr", "gbyrg", "b3rgb", "yrgby"}, kFireflyKeys,
+                        {.goals = R"([{"prefab": "puzzle/features/goals/firefly_goal",
                                      "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 1}]}])",
-                        .colors = R"(["Blue", "Red", "Green", "Yellow"])"}));
+                         .colors = R"(["Blue", "Red", "Green", "Yellow"])"}));
   auto& goal = *Session().Goals().front().As<FireflyGoal>();
   ASSERT_EQ(goal.ColorTarget.Entries().size(), 1u);
   EXPECT_EQ(goal.ColorTarget.Entries().front(), std::pair(ItemColor::Blue, 1));

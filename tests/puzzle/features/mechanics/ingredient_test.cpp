@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "mechanics_scene.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/run_time_data.h"
@@ -14,6 +13,7 @@
 #include "puzzle/features/mechanics/ingredient_holder.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "puzzle/ui/effects/collection_effect.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -33,7 +33,7 @@ std::string IngredientLevel(const std::vector<std::string>& left, int target, st
          "J": [{{"name": "IngredientChip"}}, {{"name": "Chains", "type": "Block", "parameters": [{{"name": "layer", "Float": 1}}]}}],
          "t": [{0}, {{"name": "Teleport", "type": "Modifier", "parameters": [{{"name": "target", "Coordinate": [2, 2]}}]}}])",
       kChip, kOtherChip);
-  std::string level = MechanicsLevel(
+  std::string level = SmallBoardLevel(
       rows, legend,
       {.goals = fmt::format(
            R"([{{"prefab": "puzzle/features/goals/ingredients_goal", "parameters": [{{"name": "target", "Float": {}}}]}}])",
@@ -46,7 +46,7 @@ std::string IngredientLevel(const std::vector<std::string>& left, int target, st
   return level;
 }
 
-class Ingredients : public MechanicsScene {
+class Ingredients : public SmallBoardScene {
  public:
   IngredientsGoal& Goal() const { return *Session().Goals().front().As<IngredientsGoal>(); }
   IngredientChip* IngredientIn(int x, int y) const { return dynamic_cast<IngredientChip*>(At(x, y).Chip()); }

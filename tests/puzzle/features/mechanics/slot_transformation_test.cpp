@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine_log.h"
-#include "mechanics_scene.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/run_time_data.h"
@@ -15,6 +14,7 @@
 #include "puzzle/features/generation/base_generator.h"
 #include "puzzle/features/mechanics/slot_transformation_modifier.h"
 #include "support/engine_test.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -79,7 +79,7 @@ std::string Moving(const char* color, Vec2i to, const char* extra = "") {
          extra + "]";
 }
 
-class MovingCells : public MechanicsScene {
+class MovingCells : public SmallBoardScene {
  public:
   /// (0, 3) and (1, 3), on the top row, change places after moves 1, 3, 5 …; the generator of (0, 3) stays put.
   void StartSwappingPair(const std::string& extensions = {}) {
@@ -87,7 +87,7 @@ class MovingCells : public MechanicsScene {
                                              "parameters": [{"name": "CanBeMoved", "Float": 0}]})") +
                                R"(, "Q": )" +
                                Moving("Green", {0, 3}, R"(, {"name": "SlotGenerator", "type": "Modifier"})");
-    Start(MechanicsLevel({"PQYRGY", "grggyb", "bybryg", "gyrybg"}, legend, {.extensions = extensions}));
+    Start(SmallBoardLevel({"PQYRGY", "grggyb", "bybryg", "gyrybg"}, legend, {.extensions = extensions}));
   }
 };
 
@@ -152,7 +152,7 @@ TEST_F(MovingCells, ThatWouldLeaveAPlaceEmptyStayWhereTheyAreAndSaySo) {
     if (line.kind == LogKind::Warning) warnings.push_back(line.text);
   });
   // (0, 3) would go to (1, 3), whose cell stays.
-  Start(MechanicsLevel({"PGYRGY", "grggyb", "bybryg", "gyrybg"}, R"("P": )" + Moving("Red", {1, 3})));
+  Start(SmallBoardLevel({"PGYRGY", "grggyb", "bybryg", "gyrybg"}, R"("P": )" + Moving("Red", {1, 3})));
   Slot* first = &At(0, 3);
   PlayAnyMove();
   EXPECT_EQ(&At(0, 3), first);

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "mechanics_scene.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -24,7 +24,7 @@ std::string Legend(Vec2i target) {
 /// On the left, apart, a column of three whose lowest cell sends chips to `target`; on the right, chips whose colours
 /// make no line whatever the feed brings, with one move to keep the board from being shuffled.
 std::string TwoColumns(Vec2i target, std::string extensions = {}) {
-  return MechanicsLevel({"k.RGBY", "k.bryg", "t.rgby"}, Legend(target), {.extensions = std::move(extensions)});
+  return SmallBoardLevel({"k.RGBY", "k.bryg", "t.rgby"}, Legend(target), {.extensions = std::move(extensions)});
 }
 
 /// An entry of a gravity map that falls towards `side`.
@@ -32,7 +32,7 @@ std::string GravityCell(Vec2i cell, std::string_view side) {
   return fmt::format(R"({{"coord": [{}, {}], "parameters": [{{"name": "{}", "Float": 1}}]}})", cell.x, cell.y, side);
 }
 
-class Teleports : public MechanicsScene {
+class Teleports : public SmallBoardScene {
  public:
   Teleport* Find() const { return RunTimeData::SharedInstance()->RuntimeContentManager->Find<Teleport>(); }
   AChip* ChipIn(int x, int y) const { return At(x, y).Chip(); }
@@ -114,8 +114,8 @@ TEST_P(BlockedTeleports, KeepTheChipOnTheEntry) {
             {"name": "Chains", "type": "Block", "parameters": [{"name": "layer", "Float": 1}]},
             {"name": "Teleport", "type": "Modifier", "parameters": [{"name": "target", "Coordinate": [0, 2]}]}],
       "x": [{"name": "WoodenBox", "type": "Block", "parameters": [{"name": "layer", "Float": 1}]}])";
-  Start(MechanicsLevel({std::string(GetParam().top) + ".RGBY", "k.bryg", std::string(GetParam().entry) + ".rgby"},
-                       legend));
+  Start(SmallBoardLevel({std::string(GetParam().top) + ".RGBY", "k.bryg", std::string(GetParam().entry) + ".rgby"},
+                        legend));
   ASSERT_NE(Find(), nullptr);
   AChip* traveller = ChipIn(0, 0);
   ChipIn(0, 1)->Kill();

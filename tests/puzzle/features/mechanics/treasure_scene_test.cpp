@@ -3,7 +3,6 @@
 
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_text.h"
-#include "mechanics_scene.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/run_time_data.h"
@@ -16,6 +15,7 @@
 #include "puzzle/ui/hud/target_counter.h"
 #include "puzzle/ui/hud/target_panel.h"
 #include "puzzle/ui/hud/target_win_elements.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -24,14 +24,14 @@ namespace {
 std::string TreasureLevel() {
   const std::string treasures =
       R"({\"Treasures\": [{\"Position\": [1, 1], \"Size\": [2, 2]}, {\"Position\": [4, 4], \"Size\": [1, 1]}]})";
-  return MechanicsLevel({"RGBYR", "gbyrg", "bryrb", "yrgby", "rgbyr"}, "",
-                        {.goals = R"([{"prefab": "puzzle/features/goals/free_treasure_goal"}])",
-                         .extensions = R"([{"prefab": "puzzle/features/mechanics/treasure_extension",
+  return SmallBoardLevel({"RGBYR", "gbyrg", "bryrb", "yrgby", "rgbyr"}, "",
+                         {.goals = R"([{"prefab": "puzzle/features/goals/free_treasure_goal"}])",
+                          .extensions = R"([{"prefab": "puzzle/features/mechanics/treasure_extension",
                                             "parameters": [{"name": "Treasure", "Text": ")" +
-                                       treasures + R"("}]}])"});
+                                        treasures + R"("}]}])"});
 }
 
-class TreasureScene : public MechanicsScene {
+class TreasureScene : public SmallBoardScene {
  public:
   void SetUp() override {
     Start(TreasureLevel());

@@ -4,18 +4,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "ecs/contexts/player_data_context.h"
-#include "mechanics_scene.h"
-#include "persistence/boosters/booster_data.h"
-#include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/level/level_design.h"
-#include "puzzle/board/pool/content.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/run_time_data.h"
-#include "puzzle/board/session/control_assistant.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
-#include "puzzle/boosters/booster_assistant.h"
 #include "puzzle/features/goals/carpet_goal.h"
 #include "puzzle/features/goals/dough_goal.h"
 #include "puzzle/features/goals/firefly_goal.h"
@@ -26,8 +19,7 @@
 #include "puzzle/features/mechanics/firefly_chip.h"
 #include "puzzle/features/mechanics/slot_transformation_modifier.h"
 #include "puzzle/features/mechanics/treasure_state.h"
-#include "puzzle/rules/matching/match_three_swap_rule.h"
-#include "puzzle/ui/boosters/booster_button.h"
+#include "support/game/board_under_fire.h"
 
 namespace ember {
 namespace {
@@ -61,7 +53,7 @@ std::string RingCell(Vec2i to) {
 /// glass "T" at the upper left and one under dough "d" at the lower right, carpet "c" at the lower left, a red and a
 /// blue firefly, the ring "1" to "4", a cell "a" that joins the board after the first move and one "z" that never
 /// does. The goals want more carpet and fireflies than the board can give.
-std::string BoardUnderFire() {
+std::string BoardOfTreasuresAndSpreading() {
   constexpr const char* kPlain = R"({"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]})";
   const std::string legend = fmt::format(
       R"("k": [{0}], "f": [{0}, {{"name": "SlotGenerator", "type": "Modifier"}}],
@@ -71,7 +63,7 @@ std::string BoardUnderFire() {
          "E": [{{"name": "FireflyChip", "parameters": [{{"name": "color", "ItemColor": "Blue"}}]}}],
          "1": {1}, "2": {2}, "3": {3}, "4": {4}, "a": {5}, "z": {6})",
       kPlain, RingCell(kRing[1]), RingCell(kRing[2]), RingCell(kRing[3]), RingCell(kRing[0]), Waiting(1), Waiting(99));
-  return MechanicsLevel(
+  return SmallBoardLevel(
       {"ffffffff", "kkFkkkkz", "TTkkkEkk", "kkkkkkkk", "akkkk43k", "kkkkk12k", "kkkkkkkd", "cckkkddd"}, legend,
       {.goals = fmt::format(R"([{{"prefab": "puzzle/features/goals/free_treasure_goal"}},
                                 {{"prefab": "puzzle/features/goals/dough_goal"}},
@@ -87,64 +79,9 @@ std::string BoardUnderFire() {
        .moves = 50});
 }
 
-constexpr Vec2i kWeapon{3, 3};
-constexpr Vec2i kPartner{3, 2};
-constexpr const char* kSpecials[] = {"SimpleBomb",        "HorizontalBomb", "VerticalBomb", "CrossBomb",
-                                     "DiagonalCrossBomb", "Airplane",       "RiddleBomb"};
-constexpr double kSettleSeconds = 60;
-/// Longer than any flight to a counter.
-constexpr double kFlightSeconds = 4;
-
-class TreasuresDoughCarpetFirefliesUnderFire : public MechanicsScene {
+class TreasuresDoughCarpetFirefliesUnderFire : public BoardUnderFire {
  public:
-  TreasuresDoughCarpetFirefliesUnderFire() {
-    AddResource("Level_Assets/level_1.json", BoardUnderFire());
-    StartClock();
-    InjectConfiguration();
-  }
-
-  void Start() {
-    // A weapon may have won the last board, which would lead on to the next level.
-    contexts().playerData.ReplaceCurrentMatch3Level(1);
-    LoadScene("Match3");
-    ASSERT_TRUE(WaitFor([this] { return IsWaitingForMove(); }, 30)) << "the level never waited for a move";
-    _carpetAtStart = CarpetedCells();
-  }
-
-  void Place(Vec2i cell, const char* special) {
-    FieldAssistant& field = *RunTimeData::SharedInstance()->FieldAssistant;
-    ASlotContent* prefab = RunTimeData::SharedInstance()->Content->GetPrefab<ASlotContent>(special);
-    ASSERT_NE(prefab, nullptr) << special;
-    ASSERT_NE(field.Add(prefab, &At(cell.x, cell.y), ItemColor::Red, true), nullptr) << special;
-  }
-
-  void Fire() {
-    Rule().SwapByPlayer(&At(kWeapon.x, kWeapon.y), Side::Bottom);
-    Tick();
-    ASSERT_NO_FATAL_FAILURE(SettleAfterFlights());
-  }
-
-  void SettleAfterFlights() {
-    ASSERT_TRUE(WaitFor([this] { return IsStill(); }, kSettleSeconds)) << "the board never settled";
-    Wait(kFlightSeconds);
-    ASSERT_TRUE(WaitFor([this] { return IsStill(); }, kSettleSeconds)) << "the board never settled after the flights";
-  }
-
-  bool IsStill() const {
-    const RunTimeData* hub = RunTimeData::SharedInstance();
-    const SessionInfo* session = hub ? hub->Current() : nullptr;
-    if (!session) return false;
-    const auto& rule = static_cast<const MatchThreeSwapRule&>(session->Rule());
-    const bool waiting = session->IsPlaying && rule.IsControlAvaliable() && !rule.IsSwapping() &&
-                         !hub->BoosterAssistant->CurrentLogic() && !session->WannaApplyBooster;
-    return waiting || rule.Mode == PlayingMode::YouWin || rule.Mode == PlayingMode::Bonus || !session->IsPlaying;
-  }
-
-  template <typename T>
-  static int Live() {
-    return RunTimeData::SharedInstance()->RuntimeContentManager->Count<T>(
-        [](const T& content) { return !content.IsDestroying() && !content.FreeInPool; });
-  }
+  TreasuresDoughCarpetFirefliesUnderFire() : BoardUnderFire(BoardOfTreasuresAndSpreading(), {3, 3}) {}
 
   template <typename T>
   static bool Holds(const Slot& slot) {
@@ -159,18 +96,10 @@ class TreasuresDoughCarpetFirefliesUnderFire : public MechanicsScene {
     return carpeted;
   }
 
-  template <typename Goal>
-  Goal& GoalOf() const {
-    for (const Ref<ALevelGoal>& goal : Session().Goals()) {
-      if (auto* found = goal.As<Goal>()) return *found;
-    }
-    throw std::logic_error("no such goal");
-  }
-
   void ExpectEachGoalCountedOnceAndEachMechanicInPlace() {
-    if (!RunTimeData::SharedInstance()->Current() || Rule().Mode != PlayingMode::Wait) return;
+    if (!IsGoingOn()) return;
     // A treasure is still wanted exactly while glass or dough covers one of its cells.
-    const TreasureState& treasures = *GoalOf<FreeTreasureGoal>().TreasureState();
+    const TreasureState& treasures = *Goal<FreeTreasureGoal>().TreasureState();
     int covered = 0;
     for (const auto& [corner, size] : {std::pair{Vec2i{0, 5}, Vec2i{2, 1}}, std::pair{Vec2i{6, 0}, Vec2i{1, 1}}}) {
       bool hidden = false;
@@ -180,13 +109,13 @@ class TreasuresDoughCarpetFirefliesUnderFire : public MechanicsScene {
     EXPECT_EQ(treasures.TreasureLeft(), covered) << "treasures left";
 
     std::vector<ALevelGoal::GoalPropertyInfo> dough;
-    GoalOf<DoughGoal>().GetCurrentCount(dough);
+    Goal<DoughGoal>().GetCurrentCount(dough);
     ASSERT_EQ(dough.size(), 1U);
     EXPECT_EQ(dough.front().factCount, Live<DoughChip>()) << "dough left";
 
-    EXPECT_EQ(kCarpetGoal - GoalOf<CarpetGoal>().CurrentCount(), CarpetedCells() - _carpetAtStart) << "carpet laid";
+    EXPECT_EQ(kCarpetGoal - Goal<CarpetGoal>().CurrentCount(), CarpetedCells() - _carpetAtStart) << "carpet laid";
 
-    const FireflyGoal& fireflies = GoalOf<FireflyGoal>();
+    const FireflyGoal& fireflies = Goal<FireflyGoal>();
     int caught = 0;
     for (const ItemColor color : Session().Design().colorsToGenerate) {
       caught += fireflies.StaticColorTarget[color] - fireflies.ColorTarget[color];
@@ -205,60 +134,22 @@ class TreasuresDoughCarpetFirefliesUnderFire : public MechanicsScene {
     EXPECT_TRUE(RunTimeData::SharedInstance()->RuntimeContentManager->GravityLockers().empty());
   }
 
-  /// Arms the booster of `id`, one in stock, as the bar does, and waits until it runs.
-  void Arm(const std::string& id) {
-    BoosterData& inventory = *contexts().playerData.boosterData().value;
-    inventory.GetInfo(id)->AddAmount(1);
-    BoosterButton& button = Scenes().FindNode("Boosters/Bar/SlingshotBooster")->Require<BoosterButton>();
-    button.Prefab = TemplateRef<ABooster>("puzzle/boosters/" + id);
-    Session().WannaApplyBooster = &button;
-    ASSERT_TRUE(WaitFor([] { return RunTimeData::SharedInstance()->BoosterAssistant->CurrentLogic(); }, 5));
-    Wait(0.5);
-  }
-
  private:
+  void Restarted() override { _carpetAtStart = CarpetedCells(); }
+
   int _carpetAtStart = 0;
 };
 
 TEST_F(TreasuresDoughCarpetFirefliesUnderFire, EachSpecialChipSwappedAwayAmongThem) {
-  for (const char* special : kSpecials) {
-    SCOPED_TRACE(special);
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_NO_FATAL_FAILURE(Place(kWeapon, special));
-    ASSERT_NO_FATAL_FAILURE(Fire());
-    ExpectEachGoalCountedOnceAndEachMechanicInPlace();
-  }
+  EachSpecialChip([this] { ExpectEachGoalCountedOnceAndEachMechanicInPlace(); });
 }
 
 TEST_F(TreasuresDoughCarpetFirefliesUnderFire, EachMixOfTwoSpecialChipsAmongThem) {
-  for (std::size_t first = 0; first < std::size(kSpecials); ++first) {
-    for (std::size_t second = first; second < std::size(kSpecials); ++second) {
-      SCOPED_TRACE(fmt::format("{} with {}", kSpecials[first], kSpecials[second]));
-      ASSERT_NO_FATAL_FAILURE(Start());
-      ASSERT_NO_FATAL_FAILURE(Place(kWeapon, kSpecials[first]));
-      ASSERT_NO_FATAL_FAILURE(Place(kPartner, kSpecials[second]));
-      ASSERT_NO_FATAL_FAILURE(Fire());
-      ExpectEachGoalCountedOnceAndEachMechanicInPlace();
-    }
-  }
+  EachMixOfTwo([this] { ExpectEachGoalCountedOnceAndEachMechanicInPlace(); });
 }
 
 TEST_F(TreasuresDoughCarpetFirefliesUnderFire, EachBoosterAmongThem) {
-  enum class Aim { Nothing, Tap, Cell, TwoCells };
-  for (const auto& [id, aim] : {std::pair{"SlingshotBooster", Aim::Cell}, std::pair{"ZivaverBooster", Aim::Cell},
-                                std::pair{"FireworkBooster", Aim::Cell}, std::pair{"GloveBooster", Aim::TwoCells},
-                                std::pair{"ReplaceBooster", Aim::Tap}, std::pair{"ZiveduBooster", Aim::Tap},
-                                std::pair{"RiddleBooster", Aim::Tap}, std::pair{"ExtraMovesBooster", Aim::Nothing}}) {
-    SCOPED_TRACE(id);
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_NO_FATAL_FAILURE(Arm(id));
-    ControlAssistant& control = *RunTimeData::SharedInstance()->ControlAssistant;
-    if (aim == Aim::Tap) ControlAssistant::SimulateTap();
-    if (aim == Aim::Cell || aim == Aim::TwoCells) control.SimulateClick(kWeapon);
-    if (aim == Aim::TwoCells) control.SimulateClick(kPartner);
-    ASSERT_NO_FATAL_FAILURE(SettleAfterFlights());
-    ExpectEachGoalCountedOnceAndEachMechanicInPlace();
-  }
+  EachBooster([this] { ExpectEachGoalCountedOnceAndEachMechanicInPlace(); });
 }
 
 }  // namespace

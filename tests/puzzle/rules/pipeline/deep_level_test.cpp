@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "../../features/blockers/small_board_scene.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/rules/pipeline/deep_level_edges.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -20,14 +20,11 @@ std::string DeepBoard(bool crates) {
       "gybgy", "bgyrb", "rrgry", crates ? "ybKgb" : "ybrgb", "gybyg", crates ? "bgKrb" : "bgyrb",
       "ygbgy", "rbybr", "gybyg",
   };
-  std::string level =
-      SmallBoardLevel(rows,
-                      R"("K": [{"name": "CrateBlock", "type": "Block", "parameters": [{"name": "layer", "Float": 1},
-                                                                     {"name": "color", "ItemColor": "Red"}]}])",
-                      {}, crates ? R"({"prefab": "puzzle/features/goals/crate_goal"})" : kFarGoal);
-  const std::string moves = "\"movesCount\"";
-  level.replace(level.find(moves), moves.size(), R"("deep": true, "deepHeight": 9, "fieldSize": [5, 4], "movesCount")");
-  return level;
+  return SmallBoardLevel(rows,
+                         R"("K": [{"name": "CrateBlock", "type": "Block", "parameters": [{"name": "layer", "Float": 1},
+                                                                        {"name": "color", "ItemColor": "Red"}]}])",
+                         {.goals = crates ? R"([{"prefab": "puzzle/features/goals/crate_goal"}])" : "",
+                          .fields = R"(, "deep": true, "deepHeight": 9, "fieldSize": [5, 4])"});
 }
 
 class DeepLevel : public SmallBoardScene {
@@ -65,13 +62,13 @@ class DeepLevel : public SmallBoardScene {
 
 TEST_F(DeepLevel, ChipsAboveTheWindowsHeightFallIntoTheCellsThatAMatchEmptied) {
   Start(DeepBoard(false));
-  SwapAndSettle(2, 6, Side::Right);
+  SwapAndSettle({2, 6}, Side::Right);
   for (int x = 0; x < 3; ++x) {
-    ASSERT_NE(At(x, 6)->Chip(), nullptr) << x << ": the chips of row 7 fell into row 6";
-    EXPECT_EQ(At(x, 8)->Chip(), nullptr) << x << ": nothing refills the top row";
+    ASSERT_NE(At(x, 6).Chip(), nullptr) << x << ": the chips of row 7 fell into row 6";
+    EXPECT_EQ(At(x, 8).Chip(), nullptr) << x << ": nothing refills the top row";
   }
-  EXPECT_EQ(At(0, 6)->Chip()->Colored()->Color(), ItemColor::Blue);
-  EXPECT_EQ(At(2, 7)->Chip()->Colored()->Color(), ItemColor::Blue) << "the top row's chips fell one row too";
+  EXPECT_EQ(At(0, 6).Chip()->Colored()->Color(), ItemColor::Blue);
+  EXPECT_EQ(At(2, 7).Chip()->Colored()->Color(), ItemColor::Blue) << "the top row's chips fell one row too";
 }
 
 TEST_F(DeepLevel, EdgesStandAmongTheCellsAtTheWindowAndFollowItDown) {
@@ -80,7 +77,7 @@ TEST_F(DeepLevel, EdgesStandAmongTheCellsAtTheWindowAndFollowItDown) {
   EXPECT_EQ(Edges().GetNode().Parent(), Hub().FieldAssistant->SceneFolder.Get()) << "wherever the board is placed";
   EXPECT_EQ(Read(), (Marks{9, 5, 0, 5})) << "no rows above the window, five below it";
 
-  SwapAndSettle(2, 6, Side::Right);
+  SwapAndSettle({2, 6}, Side::Right);
   ASSERT_EQ(Session().DeepIndex, 1);
   Wait(1);
   EXPECT_EQ(Read(), (Marks{5, 1, 4, 1})) << "four rows above the window now, one below";

@@ -1,7 +1,6 @@
 // A lesson that ends while the player's swap is under way leaves the swap its turn.
 #include <gtest/gtest.h>
 
-#include "../../features/mechanics/mechanics_scene.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/project.h"
@@ -10,19 +9,20 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "puzzle/ui/tutorial/dialogue.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
 
 /// The ticks between the start of the swap and the end of the lesson.
-class DialogueEnd : public MechanicsScene, public testing::WithParamInterface<int> {};
+class DialogueEnd : public SmallBoardScene, public testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Ticks, DialogueEnd, testing::Range(1, 11));
 
 TEST_P(DialogueEnd, DuringASwapLeavesTheSwapItsTurn) {
   // The lowest row becomes three reds when its last two chips trade places; nothing else matches.
-  Start(MechanicsLevel({"YBGB", "bgyg", "rrgr"}, {},
-                       {.extensions = R"([{"prefab": "puzzle/tutorial/Dialogue", "parameters": [{"name": "actions",
+  Start(SmallBoardLevel({"YBGB", "bgyg", "rrgr"}, {},
+                        {.extensions = R"([{"prefab": "puzzle/tutorial/Dialogue", "parameters": [{"name": "actions",
                           "Text": "<dialogue><ActionDialog text_token=\"mix_make\" focused=\"0\"/></dialogue>"}]}])"}));
   Dialogue* dialogue = RunTimeData::SharedInstance()->RuntimeContentManager->Find<Dialogue>();
   ASSERT_TRUE(WaitFor([dialogue] { return dialogue->IsPlaying(); }, 10));

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "../../features/mechanics/mechanics_scene.h"
 #include "engine/graphics/ortho_camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/widgets/canvas.h"
 #include "puzzle/board/slots/slot.h"
 #include "support/game/game_test.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -35,13 +35,13 @@ TEST_F(PuzzleBubble, WrapsByWordsAndLettersWithTheTrailingSpaceOfEachLine) {
 
 /// Nine cells wide, the widest board there is, with a lesson whose line stands in the upper corner.
 std::string WideLesson() {
-  return MechanicsLevel(
+  return SmallBoardLevel(
       {"YBGBYBGBY", "bgyrbgyrb", "rgyggbrgy", "gybyrygbr"}, {},
       {.extensions = R"([{"prefab": "puzzle/tutorial/Dialogue", "parameters": [{"name": "actions", "Text":
          "<dialogue><ActionDialog text_token=\"mix_make\" focused=\"0\" align=\"1\"/></dialogue>"}]}])"});
 }
 
-class LessonLine : public MechanicsScene, public testing::WithParamInterface<Vec2i> {};
+class LessonLine : public SmallBoardScene, public testing::WithParamInterface<Vec2i> {};
 
 INSTANTIATE_TEST_SUITE_P(Screens, LessonLine, testing::Values(Vec2i{1440, 1080}, Vec2i{1920, 1080}, Vec2i{2520, 1080}));
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "../../../features/mechanics/mechanics_scene.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/features/goals/color_collection_goal.h"
 #include "puzzle/ui/tutorial/dialogue.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -16,7 +16,7 @@ constexpr int kRedWanted = 20;
 
 /// A lesson that puts a line bomb in place of the red chips at (0, 0) and (3, 1), before the first move.
 std::string LessonLevel() {
-  return MechanicsLevel(
+  return SmallBoardLevel(
       {"YBGB", "bgyr", "rgyg"}, {},
       {.goals = R"([{"prefab": "puzzle/features/goals/color_collection_goal",
                      "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 20}]}])",
@@ -24,7 +24,7 @@ std::string LessonLevel() {
          "<dialogue><ActionAddBomb prefabName=\"HorizontalBomb\" slots=\"(0, 0);(3, 1)\"/><ActionDialog text_token=\"mix_make\" focused=\"0\"/></dialogue>"}]}])"});
 }
 
-class LessonBomb : public MechanicsScene {};
+class LessonBomb : public SmallBoardScene {};
 
 TEST_F(LessonBomb, ReplacesAChipWithoutCountingItTowardsAGoal) {
   Start(LessonLevel());
