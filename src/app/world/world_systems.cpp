@@ -11,6 +11,11 @@
 #include "economy/windows/reward_click_system.h"
 #include "ecs/contexts.h"
 #include "ecs/feature.h"
+#include "events/systems/events_activation_control_system.h"
+#include "events/systems/events_calendar_system.h"
+#include "events/systems/events_controller_system.h"
+#include "events/systems/events_different_reactions_system.h"
+#include "events/systems/mini_event_reaction_system.h"
 #include "foundation/config/game_config_manager.h"
 #include "persistence/saving/save_data_system.h"
 #include "social/initialize_plugins_system.h"
@@ -41,7 +46,9 @@ void AddServices(SystemList& systems, Contexts& contexts, const TemplateRef<Load
   systems.Add<InitalizeTimelinesSystem>(contexts);
   systems.Add<InitializePluginsSystem>(contexts, false, AssetRef<GameConfigManager>());
 
-  // TODO(#9): EventsCalendarSystem, EventsControllerSystem, MiniEventReactionSystem [event engine]
+  systems.Add<EventsCalendarSystem>(contexts);
+  systems.Add<EventsControllerSystem>(contexts);
+  systems.Add<MiniEventReactionSystem>(contexts);
 
   systems.Add<SpawnDefaultCharacters>(contexts);
 
@@ -143,8 +150,9 @@ void AddCamera(SystemList& systems, Contexts& contexts) {
 }
 
 void AddOutcomes(SystemList& systems, Contexts& contexts) {
-  // TODO(#9): EventsActivationControlSystem, EventsDifferentReactionsSystem and
-  // EventsConditionControlSystem [event engine]
+  systems.Add<EventsActivationControlSystem>(contexts);
+  systems.Add<EventsDifferentReactionsSystem>(contexts);
+  // TODO(#9): EventsConditionControlSystem [event engine]
 
   // TODO(#9): VideoWatchedSystem [videos]
 

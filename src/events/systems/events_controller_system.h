@@ -9,6 +9,8 @@
 /// events that have a timer of that kind, so that no event gets a second one.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,7 @@
 namespace ember {
 
 class Contexts;
+class CalendarBaseEventHandler;
 class IEventBehaviour;
 struct ConditionsData;
 struct MiniEventData;
@@ -60,26 +63,31 @@ class EventsControllerSystem final : public ReactiveSystem<PlayerDataEntity> {
  private:
   void React(const EntityList<PlayerDataEntity>& entities) override;
 
-  void CheckEventState(MiniEventData& state);
+  void CheckEventState(const std::shared_ptr<MiniEventData>& state);
   /// False when the behaviour holds the event back; the event then waits for it.
-  bool BehaviourLetsRun(MiniEventData& state, IEventBehaviour* behaviour);
-  void EndWorkingPeriod(MiniEventData& state, IEventBehaviour* behaviour, DateTime workingEnd);
+  bool BehaviourLetsRun(const std::shared_ptr<MiniEventData>& state, IEventBehaviour* behaviour);
+  void EndWorkingPeriod(MiniEventData& state, const CalendarBaseEventHandler& entry, IEventBehaviour* behaviour,
+                        DateTime now);
   /// False while the event sleeps on.
-  bool WakeUp(MiniEventData& state, IEventBehaviour* behaviour);
+  bool WakeUp(const std::shared_ptr<MiniEventData>& state, IEventBehaviour* behaviour, DateTime now);
 
-  static void StartEvent(const MiniEventData& state);
-  void StopEvent(const MiniEventData& state, bool actually);
+  /// Posts the trigger that starts the event's run.
+  static void StartEvent(const std::shared_ptr<MiniEventData>& state);
+  /// Tells the behaviour once that its event is over, unless `actually` says that it is only finished, not forbidden.
+  static void StopEvent(const MiniEventData& state, bool actually);
   static PlayerDataEntity* GetEntity(std::string_view id);
-  static IEventBehaviour* GetEventBehaviour(std::string_view id);
-  static void SetTime(std::string_view id);
+  static void SetTime(const std::string& id);
 
-  void StartWaitingRxTimer(const MiniEventData& state);
-  void StartRxTimerForWaitConditions(const MiniEventData& state);
-  void StartRxSleepTimer(const MiniEventData& state);
-  void StartRxTimer(MiniEventData& state);
+  void StartWaitingRxTimer(const std::shared_ptr<MiniEventData>& state);
+  void StartRxTimerForWaitConditions(const std::shared_ptr<MiniEventData>& state);
+  void StartRxSleepTimer(const std::shared_ptr<MiniEventData>& state);
+  /// The working period: to the end saved before a restart, else `cooldown_in_hours` from now, and never past the
+  /// expiry.
+  void StartRxTimer(const std::shared_ptr<MiniEventData>& state);
   /// Ticks each second while `runs` holds, and then checks every event again.
   void StartTimer(const std::string& id, std::function<bool()> runs, bool ticks);
-  Routine CheckActivateEvents();
+  /// Checks every event again once an event that another one waits for is running.
+  static Routine CheckActivateEvents(Ref<EventsControllerSystem> self);
 
   static inline RunLocal<bool> _isRechecking;
 

@@ -7,6 +7,7 @@
 #include "ecs/contexts/assets_context.h"
 #include "ecs/feature.h"
 #include "engine/scene/scene_fields.h"
+#include "events/systems/events_different_reactions_system.h"
 #include "foundation/config/game_config_manager.h"
 #include "foundation/registries/popups_decompose.h"
 #include "persistence/saving/initialize_player_data_system.h"
@@ -45,7 +46,7 @@ std::unique_ptr<SystemList> Match3Loop::CreateSystems(Contexts& contexts,
   systems->Add<ClosePopupSystem>(contexts);
   systems->Add<PopupBackgroundSystem>(contexts);
   systems->Add<OpenClosePopupSystem>(contexts);
-  // TODO(#9): EventsDifferentReactionsSystem. [event engine]
+  systems->Add<EventsDifferentReactionsSystem>(contexts);
   // TODO(#10): SendAppRequestSystem, UpdateAskLivesPopupSystem, GetAppRequestFacebookSystem,
   // RequestFacebookFriendsSystem.
   return systems;

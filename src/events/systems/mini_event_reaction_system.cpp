@@ -1,0 +1,15 @@
+#include "events/systems/mini_event_reaction_system.h"
+
+#include "ecs/contexts.h"
+
+namespace ember {
+
+MiniEventReactionSystem::MiniEventReactionSystem(Contexts& contexts)
+    : ReactiveSystem(contexts.playerData, PlayerDataMatcher::MiniEventData()), _contexts(contexts) {}
+
+void MiniEventReactionSystem::React(const EntityList<PlayerDataEntity>& entities) {
+  for (PlayerDataEntity& carrier : entities) carrier.Destroy();
+  _contexts.playerData.Save(DataTypes::Events);
+}
+
+}  // namespace ember
