@@ -224,6 +224,7 @@ TEST_F(EventHelpers, AGradeGivesEachOfItsRewardsOnceAndAsksForTheResourcesToBeSa
                                       {RewardType::Coin, 10},
                                       {RewardType::Glove, 1},
                                       {RewardType::HeartInf, 2},
+                                      {RewardType::HeartInf, 3},
                                       {RewardType::Stars, 7}}};
   const int starsBefore = Contexts::Stars();
 
@@ -236,7 +237,7 @@ TEST_F(EventHelpers, AGradeGivesEachOfItsRewardsOnceAndAsksForTheResourcesToBeSa
   Tick(2);
   const InfiniteLivesCooldownComponent& endless = player().infiniteLivesCooldown();
   const TimeSpan running = std::max(TimeSpan(), endless.etaTime - ServerTime::SharedInstance()->Now());
-  EXPECT_NEAR((endless.LifeCooldownTime + running).TotalHours(), 2, 0.01);
+  EXPECT_NEAR((endless.LifeCooldownTime + running).TotalHours(), 5, 0.01) << "two endless grants of one grade add up";
 }
 
 TEST_F(EventHelpers, AStateThatChangedIsSavedThroughAnEntityOfItsOwn) {
