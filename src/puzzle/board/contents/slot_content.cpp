@@ -12,6 +12,7 @@
 #include "puzzle/board/pool/content.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/project.h"
+#include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
@@ -129,17 +130,37 @@ Routine ASlotContent::PrepareDestroyEffect() {
 void ASlotContent::ShowDeathEffect() {
   if (DeathEffect.empty()) return;
   std::size_t index = 0;
+  ItemColor color = ItemColor::Unknown;
   if (const IColored* colored = Colored()) {
-    const auto color = static_cast<std::size_t>(colored->Color());
-    if (color < DeathEffect.size()) index = color;
+    color = colored->Color();
+    if (static_cast<std::size_t>(color) < DeathEffect.size()) index = static_cast<std::size_t>(color);
   }
-  const TemplateRef<>& effectTemplate = DeathEffect[index];
-  if (!effectTemplate) return;
-  AEffect* effect = Content().Emit<AEffect>(&effectTemplate.Root());
-  if (!effect) return;
-  effect->GetNode().SetPosition(GetNode().Position());
-  if (const IColored* colored = Colored()) effect->Repaint(colored->Color());
-  effect->Play();
+  PlayEffectHere(DeathEffect[index], color);
+}
+
+AEffect* ASlotContent::PlayEffectHere(const TemplateRef<>& effect, ItemColor color) {
+  if (!effect || !RunTimeData || !RunTimeData->Content) return nullptr;
+  AEffect* played = Content().Emit<AEffect>(&effect.Root());
+  if (!played) return nullptr;
+  played->GetNode().SetPosition(GetNode().Position());
+  if (color != ItemColor::Unknown) played->Repaint(color);
+  played->Play();
+  return played;
+}
+
+AEffect* ASlotContent::PlayEffectHere(const std::vector<TemplateRef<>>& effects, int index, ItemColor color) {
+  if (index < 0 || index >= static_cast<int>(effects.size())) return nullptr;
+  return PlayEffectHere(effects[static_cast<std::size_t>(index)], color);
+}
+
+Routine ASlotContent::PlayDestroyingClip() {
+  constexpr std::string_view kDestroyingClip = "Destroying";
+  if (ContentSound* sound = Sound.Get()) sound->Play(kDestroyingClip);
+  if (ContentAnimator* animator = Animator.Get()) {
+    co_await animator->PlayAndWait(kDestroyingClip);
+  } else {
+    co_await NextFrame{};
+  }
 }
 
 void ASlotContent::EndDestroying() {

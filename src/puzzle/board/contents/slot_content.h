@@ -23,6 +23,7 @@
 
 namespace ember {
 
+class AEffect;
 class ContentAnimator;
 class ContentSound;
 class NativeContentAnimator;
@@ -120,6 +121,14 @@ class ASlotContent : public ALiveContent, public ISounded, public IAnimated {
   virtual void OnCreateDestroyingEffect() {}
   /// In the end action, before it leaves its cells.
   virtual void OnEndDestroying() {}
+
+  /// Emits the effect where the content stands, repainted in `color` unless that is unknown, and plays it; none for
+  /// an empty template, or a content that is on no board.
+  AEffect* PlayEffectHere(const TemplateRef<>& effect, ItemColor color = ItemColor::Unknown);
+  /// The same for the one of `effects` at `index`, when there is one.
+  AEffect* PlayEffectHere(const std::vector<TemplateRef<>>& effects, int index, ItemColor color = ItemColor::Unknown);
+  /// Sounds and plays the "Destroying" clip, and ends with it, or after a frame for a content without clips.
+  Routine PlayDestroyingClip();
 
   void OnAdditionalValidate() override;
   void OnKill() override;

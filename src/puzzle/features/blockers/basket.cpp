@@ -15,7 +15,6 @@ namespace ember {
 namespace {
 
 constexpr std::string_view kHit = "Hit";
-constexpr std::string_view kDestroying = "Destroying";
 constexpr std::string_view kTrail = "Trail";
 /// A flying item passes over the display, on its way to the counter there.
 constexpr std::string_view kFlyingLayer = "UI";
@@ -112,14 +111,7 @@ void Basket::FlyToTarget() {
   }
 }
 
-Routine Basket::Destroying() {
-  if (ContentSound* sound = Sound.Get()) sound->Play(kDestroying);
-  if (ContentAnimator* animator = Animator.Get()) {
-    co_await animator->PlayAndWait(kDestroying);
-  } else {
-    co_await NextFrame{};
-  }
-}
+Routine Basket::Destroying() { co_await PlayDestroyingClip(); }
 
 void Basket::OnKill() {
   ABlock::OnKill();

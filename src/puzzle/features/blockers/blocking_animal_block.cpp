@@ -26,7 +26,6 @@ constexpr float kJumpSeconds = 0.7f;
 constexpr float kShardSeconds = 0.4f;
 constexpr std::string_view kJumpSound = "Jump";
 constexpr std::string_view kThrowSound = "Throw";
-constexpr std::string_view kDestroying = "Destroying";
 constexpr std::string_view kAwake = "Awake";
 
 }  // namespace
@@ -269,14 +268,7 @@ void BlockingAnimalBlock::TurnCell(Slot& slot) {
   }
 }
 
-Routine BlockingAnimalBlock::Destroying() {
-  if (ContentSound* sound = Sound.Get()) sound->Play(kDestroying);
-  if (ContentAnimator* animator = Animator.Get()) {
-    co_await animator->PlayAndWait(kDestroying);
-  } else {
-    co_await NextFrame{};
-  }
-}
+Routine BlockingAnimalBlock::Destroying() { co_await PlayDestroyingClip(); }
 
 void BlockingAnimalBlock::OnKill() {
   // Caught in the middle of its turn, it must not hold the board for ever.

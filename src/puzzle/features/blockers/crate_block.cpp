@@ -14,14 +14,12 @@
 #include "puzzle/board/pool/content.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
-#include "puzzle/ui/effects/a_effect.h"
 
 namespace ember {
 namespace {
 
 constexpr std::string_view kLayerKey = "layer";
 constexpr std::string_view kLayerDown = "LayerDown";
-constexpr std::string_view kDestroying = "Destroying";
 constexpr std::string_view kStackChanged = "StackChanged";
 
 }  // namespace
@@ -94,26 +92,11 @@ void CrateBlock::OnChangeLayer(int layer) {
   ShowState();
 }
 
-void CrateBlock::PlayBreakEffect() {
-  const int index = static_cast<int>(_color);
-  if (index < 0 || index >= static_cast<int>(Colors.size())) return;
-  const TemplateRef<>& effect = Colors[static_cast<std::size_t>(index)];
-  if (!effect || !RunTimeData || !RunTimeData->Content) return;
-  auto* played = Content().Emit<AEffect>(&effect.Root());
-  if (!played) return;
-  played->GetNode().SetPosition(GetNode().Position());
-  played->Repaint(_color);
-  played->Play();
-}
+void CrateBlock::PlayBreakEffect() { PlayEffectHere(Colors, static_cast<int>(_color), _color); }
 
 Routine CrateBlock::Destroying() {
   PlayBreakEffect();
-  if (ContentSound* sound = Sound.Get()) sound->Play(kDestroying);
-  if (ContentAnimator* animator = Animator.Get()) {
-    co_await animator->PlayAndWait(kDestroying);
-  } else {
-    co_await NextFrame{};
-  }
+  co_await PlayDestroyingClip();
 }
 
 void CrateBlock::OnPress() {

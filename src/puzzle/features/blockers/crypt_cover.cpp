@@ -137,7 +137,7 @@ void CryptCover::ContentPrepareToDestroy(ASlotContent& content) {
   if (_count < 0) return;
   if (SessionInfo* session = Current()) session->Rule().BeforePlayerMoveContentActivity.emplace_back(&content);
 
-  auto* effect = _collectionEffect ? Content().Emit<CollectionEffect>(&_collectionEffect.Root()) : nullptr;
+  auto* effect = CollectionEffect::EmitOnBoard(*this, _collectionEffect, content.GetNode().Position());
   const auto arrive = [crypt = Ref<CryptCover>(this), item = Ref<ALiveContent>(&content), life = _life] {
     if (!crypt) return;
     if (SessionInfo* current = crypt->Current())
@@ -148,10 +148,6 @@ void CryptCover::ContentPrepareToDestroy(ASlotContent& content) {
     arrive();
     return;
   }
-  Node& node = effect->GetNode();
-  if (Node* folder = FieldAssistant().SceneFolder.Get()) node.SetParent(folder, Keep::LocalPlace);
-  Utils::Reset(node);
-  node.SetPosition(content.GetNode().Position());
   effect->SetItem(&content, ItemColor::Unknown);
   if (UiText* counter = _counter.Get()) effect->SetTarget(counter->GetNode());
   effect->Repaint(chip->Color());

@@ -19,7 +19,6 @@
 namespace ember {
 namespace {
 
-constexpr std::string_view kDestroying = "Destroying";
 constexpr std::string_view kPull = "Pull";
 /// The unturned curtain hangs downwards; this turns it to `Right` at 0 degrees.
 constexpr float kAngleOfRight = 90;
@@ -157,14 +156,7 @@ Vec2i Curtain::FreedCell(Vec2i size) const {
   return SideExtension::IsHorizontal(_direction) ? Vec2i(at.x + size.x, at.y) : Vec2i(at.x, at.y - size.y);
 }
 
-Routine Curtain::Destroying() {
-  if (ContentSound* sound = Sound.Get()) sound->Play(kDestroying);
-  if (ContentAnimator* animator = Animator.Get()) {
-    co_await animator->PlayAndWait(kDestroying);
-  } else {
-    co_await NextFrame{};
-  }
-}
+Routine Curtain::Destroying() { co_await PlayDestroyingClip(); }
 
 void Curtain::OnKill() {
   ACover::OnKill();

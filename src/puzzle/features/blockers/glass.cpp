@@ -11,14 +11,12 @@
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/features/goals/collection_goal.h"
 #include "puzzle/features/goals/free_treasure_goal.h"
-#include "puzzle/ui/effects/a_effect.h"
 
 namespace ember {
 namespace {
 
 constexpr std::string_view kLayerKey = "layer";
 constexpr std::string_view kLayerDown = "LayerDown";
-constexpr std::string_view kDestroying = "Destroying";
 
 }  // namespace
 
@@ -41,7 +39,7 @@ void Glass::Initialize() {
 void Glass::OnChangeLayer(int layer) {
   if (ContentAnimator* animator = Animator.Get()) animator->Play(kLayerDown);
   if (ContentSound* sound = Sound.Get()) sound->Play(kLayerDown);
-  PlayBreakEffect(layer);
+  PlayEffectHere(Effects, layer);
   ShowState(layer - 1);
 }
 
@@ -51,23 +49,9 @@ void Glass::ShowState(int index) {
   }
 }
 
-void Glass::PlayBreakEffect(int index) {
-  if (index < 0 || index >= static_cast<int>(Effects.size()) || !Effects[static_cast<std::size_t>(index)]) return;
-  if (!RunTimeData || !RunTimeData->Content) return;
-  auto* effect = Content().Emit<AEffect>(&Effects[static_cast<std::size_t>(index)].Root());
-  if (!effect) return;
-  effect->GetNode().SetPosition(GetNode().Position());
-  effect->Play();
-}
-
 Routine Glass::Destroying() {
-  PlayBreakEffect(0);
-  if (ContentSound* sound = Sound.Get()) sound->Play(kDestroying);
-  if (ContentAnimator* animator = Animator.Get()) {
-    co_await animator->PlayAndWait(kDestroying);
-  } else {
-    co_await NextFrame{};
-  }
+  PlayEffectHere(Effects, 0);
+  co_await PlayDestroyingClip();
 }
 
 bool Glass::IsCompatibleWithGoal(const ALevelGoal& goal) const {

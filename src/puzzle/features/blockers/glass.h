@@ -37,7 +37,6 @@ class Glass final : public ASlotModifier,
 
   /// Shows the picture of `index` + 1 layers, or none for an index without one.
   void ShowState(int index);
-  void PlayBreakEffect(int index);
 
   void Initialize() override;
   void Describe(Fields& fields) override;

@@ -18,7 +18,6 @@ namespace ember {
 namespace {
 
 constexpr std::string_view kLayerDown = "LayerDown";
-constexpr std::string_view kDestroying = "Destroying";
 /// A point of score for each layer that a hit takes.
 constexpr int kLayerScore = 1;
 
@@ -77,12 +76,7 @@ void HoldingBlock::OnUnpress() {
 
 Routine HoldingBlock::Destroying() {
   PlayLayerEffect(0);
-  if (ContentSound* sound = Sound.Get()) sound->Play(kDestroying);
-  if (ContentAnimator* animator = Animator.Get()) {
-    co_await animator->PlayAndWait(kDestroying);
-  } else {
-    co_await NextFrame{};
-  }
+  co_await PlayDestroyingClip();
 }
 
 void HoldingBlock::Describe(Fields& fields) {

@@ -76,7 +76,7 @@ void JarOfJam::CollectItem(ASlotContent& item, ItemColor color) {
   HasReceivedItem = true;
   if (SessionInfo* session = Current()) session->Rule().BeforePlayerMoveContentActivity.emplace_back(&item);
 
-  auto* effect = _collectionEffect ? Content().Emit<CollectionEffect>(&_collectionEffect.Root()) : nullptr;
+  auto* effect = CollectionEffect::EmitOnBoard(*this, _collectionEffect, item.GetNode().Position());
   if (!effect) {
     // Nothing to fly: the chip is in the jar at once.
     ItemArrived(_life);
@@ -85,10 +85,6 @@ void JarOfJam::CollectItem(ASlotContent& item, ItemColor color) {
     }
     return;
   }
-  Node& node = effect->GetNode();
-  if (Node* folder = FieldAssistant().SceneFolder.Get()) node.SetParent(folder, Keep::LocalPlace);
-  Utils::Reset(node);
-  node.SetPosition(item.GetNode().Position());
   effect->SetItem(&item, ItemColor::Unknown);
   if (WorldText* counter = _counter.Get()) effect->SetTarget(counter->GetNode());
   effect->Repaint(color);

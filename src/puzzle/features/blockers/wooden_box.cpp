@@ -11,7 +11,6 @@
 #include "puzzle/board/level/slot_settings.h"
 #include "puzzle/board/pool/content.h"
 #include "puzzle/board/run_time_data.h"
-#include "puzzle/ui/effects/a_effect.h"
 
 namespace ember {
 namespace {
@@ -60,29 +59,14 @@ void WoodenBox::TakeOffFrom(int layer, bool withEffects) {
   for (int index = GetLayerCount() - 1; index >= std::max(layer, 0); --index) {
     Node* picture = layerObjects[static_cast<std::size_t>(index)].Get();
     if (!picture || !picture->IsActiveSelf()) continue;
-    if (withEffects) PlayEffect(index);
+    if (withEffects) PlayEffectHere(layerEffects, index);
     picture->SetActive(false);
   }
 }
 
-void WoodenBox::PlayEffect(int index) {
-  if (index < 0 || index >= static_cast<int>(layerEffects.size())) return;
-  const TemplateRef<>& effect = layerEffects[static_cast<std::size_t>(index)];
-  if (!effect || !RunTimeData || !RunTimeData->Content) return;
-  auto* played = Content().Emit<AEffect>(&effect.Root());
-  if (!played) return;
-  played->GetNode().SetPosition(GetNode().Position());
-  played->Play();
-}
-
 Routine WoodenBox::Destroying() {
-  PlayEffect(0);
-  if (ContentSound* sound = Sound.Get()) sound->Play(kDestroying);
-  if (ContentAnimator* animator = Animator.Get()) {
-    co_await animator->PlayAndWait(kDestroying);
-  } else {
-    co_await NextFrame{};
-  }
+  PlayEffectHere(layerEffects, 0);
+  co_await PlayDestroyingClip();
 }
 
 void WoodenBox::Describe(Fields& fields) {

@@ -42,7 +42,6 @@ class WoodenBox final : public ABlock, public ILayered, public IDestroyable, pub
  private:
   /// Hides the pictures of the layers from `layer` up, each with its effect when `withEffects`.
   void TakeOffFrom(int layer, bool withEffects);
-  void PlayEffect(int index);
 
   int _layer = 1;
   std::unique_ptr<HitOnNearMatchBehaviour> _nearMatchBeh;

@@ -120,12 +120,8 @@ void CollectionGoal::Collect() {
 }
 
 CollectionEffect* CollectionGoal::LaunchFlight(const TemplateRef<>& effect, Vec3 from) {
-  auto* flight = Content().Emit<CollectionEffect>(&effect.Root());
+  auto* flight = CollectionEffect::EmitOnBoard(*this, effect, from);
   if (!flight) return nullptr;
-  Node& node = flight->GetNode();
-  if (Node* folder = FieldAssistant().SceneFolder.Get()) node.SetParent(folder, Keep::LocalPlace);
-  Utils::Reset(node);
-  node.SetPosition(from);
   if (TargetCounter* shown = Counter(); shown && shown->NodeTarget) flight->SetTarget(*shown->NodeTarget);
   _inAir.emplace_back(flight);
   Ref<CollectionGoal> goal(this);

@@ -159,15 +159,11 @@ void ColorCollectionGoal::Collect(ItemColor key) {
 }
 
 void ColorCollectionGoal::LaunchFlight(const ASlotContent& content, ItemColor chipColor, ItemColor key) {
-  auto* effect = Content().Emit<ember::CollectionEffect>(&CollectionEffect.Root());
+  auto* effect = ember::CollectionEffect::EmitOnBoard(*this, CollectionEffect, content.GetNode().Position());
   if (!effect) {
     Collect(key);
     return;
   }
-  Node& node = effect->GetNode();
-  if (Node* folder = FieldAssistant().SceneFolder.Get()) node.SetParent(folder, Keep::LocalPlace);
-  Utils::Reset(node);
-  node.SetPosition(content.GetNode().Position());
   effect->SetItem(&content, ItemColor::Unknown);
   if (TargetCounterColor* counter = CounterOf(key); counter && counter->NodeTarget) {
     effect->SetTarget(*counter->NodeTarget);

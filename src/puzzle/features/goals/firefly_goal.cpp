@@ -102,15 +102,11 @@ void FireflyGoal::Count(ItemColor color) {
 }
 
 void FireflyGoal::Launch(const ASlotContent& firefly, ItemColor color) {
-  auto* effect = Content().Emit<ember::CollectionEffect>(&CollectionEffect.Root());
+  auto* effect = ember::CollectionEffect::EmitOnBoard(*this, CollectionEffect, firefly.GetNode().Position());
   if (!effect) {
     Count(color);
     return;
   }
-  Node& node = effect->GetNode();
-  if (Node* folder = FieldAssistant().SceneFolder.Get()) node.SetParent(folder, Keep::LocalPlace);
-  Utils::Reset(node);
-  node.SetPosition(firefly.GetNode().Position());
   effect->SetCopy(firefly);
   if (TargetCounterColor* counter = CounterOf(color); counter && counter->NodeTarget) {
     effect->SetTarget(*counter->NodeTarget);

@@ -86,15 +86,11 @@ void IngredientsGoal::OnContentDestroyed(ASlotContent& content) {
   if (IsComplete() || !dynamic_cast<IngredientChip*>(&content)) return;
   AnalyzeGeneration();
   TargetCounter* shown = _counter.Get();
-  auto* effect = collectionEffect && shown ? Content().Emit<CollectionEffect>(&collectionEffect.Root()) : nullptr;
+  auto* effect = shown ? CollectionEffect::EmitOnBoard(*this, collectionEffect, content.GetNode().Position()) : nullptr;
   if (!effect) {
     Collect();
     return;
   }
-  Node& node = effect->GetNode();
-  if (Node* folder = FieldAssistant().SceneFolder.Get()) node.SetParent(folder, Keep::LocalPlace);
-  Utils::Reset(node);
-  node.SetPosition(content.GetNode().Position());
   effect->SetItem(&content, ItemColor::Unknown);
   if (shown->NodeTarget) effect->SetTarget(*shown->NodeTarget);
   _inAir.emplace_back(effect);

@@ -5,6 +5,10 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scene_fields.h"
 #include "puzzle/board/contents/slot_content.h"
+#include "puzzle/board/field/field_assistant.h"
+#include "puzzle/board/match3_root.h"
+#include "puzzle/board/pool/content.h"
+#include "puzzle/board/utils/utils.h"
 #include "puzzle/ui/colors/set_sprite_color.h"
 
 namespace ember {
@@ -22,6 +26,17 @@ std::optional<Vec2> SizeOf(const SpriteRef& sprite) {
 }
 
 }  // namespace
+
+CollectionEffect* CollectionEffect::EmitOnBoard(const Match3Root& owner, const TemplateRef<>& effect, Vec3 from) {
+  if (!effect) return nullptr;
+  auto* flight = owner.Content().Emit<CollectionEffect>(&effect.Root());
+  if (!flight) return nullptr;
+  Node& node = flight->GetNode();
+  if (Node* folder = owner.FieldAssistant().SceneFolder.Get()) node.SetParent(folder, Keep::LocalPlace);
+  Utils::Reset(node);
+  node.SetPosition(from);
+  return flight;
+}
 
 void CollectionEffect::Describe(Fields& fields) {
   NodeEffect::Describe(fields);

@@ -4,17 +4,23 @@
 
 #include <vector>
 
+#include "engine/assets/asset_ref.h"
 #include "engine/graphics/sprite_ref.h"
 #include "puzzle/ui/effects/strike_effect.h"
 
 namespace ember {
 
 class ASlotContent;
+class Match3Root;
 class SpriteRenderer;
 
 class CollectionEffect final : public NodeEffect {
  public:
   Ref<SpriteRenderer> Icon;
+
+  /// A flight of the template that starts at `from` among the board's objects of `owner`'s puzzle, on its way to
+  /// nowhere yet; none when the template makes none.
+  static CollectionEffect* EmitOnBoard(const Match3Root& owner, const TemplateRef<>& effect, Vec3 from);
 
   /// Shows the item's picture in its colour: the colour's sprite when the picture swaps sprites by colour, else the
   /// picture's own. An item without a picture changes nothing.
