@@ -37,6 +37,16 @@ void TutorialArrows::Describe(Fields& fields) {
 void TutorialArrows::ShowTutorialStep(const std::string& id) {
   const auto found = std::ranges::find(_tutorialSteps, id, &TutorialStep::name);
   TutorialStep* next = found == _tutorialSteps.end() ? nullptr : &*found;
+  // What the next step lifts as well stays up and is handed on: put back and lifted again in one moment, it would
+  // lose the canvas that it was given, which goes only at the end of the tick.
+  HandedOn handedOn;
+  if (next) {
+    for (const std::string& name : next->objectsNames) {
+      Node* object = InterfaceRoot().Find(name);
+      if (!object) continue;
+      if (std::optional<CanvasSaveData> saved = Release(*object)) handedOn.emplace_back(*object, *saved);
+    }
+  }
   if (_currentStep) {
     // Under a new veil the old step's objects can come down at once; with no veil they wait for its arrows to go.
     HideStep(*_currentStep, darkFadeTime, next && next->hasDark);
@@ -44,7 +54,7 @@ void TutorialArrows::ShowTutorialStep(const std::string& id) {
   }
   if (next) {
     _currentStep = next;
-    ShowStep(*next, InterfaceRoot(), darkFadeTime);
+    ShowStep(*next, InterfaceRoot(), darkFadeTime, handedOn);
   }
   ApplyDark(_currentStep && _currentStep->hasDark);
   if (std::ranges::find(showGameUISteps, id) != showGameUISteps.end() && _contexts->gameUI.hasGameUIView()) {
@@ -63,7 +73,7 @@ void TutorialArrows::LiftCanvas(Canvas& canvas) {
   canvas.sortingLayer = SortingLayer("Popups");
 }
 
-void TutorialArrows::ShowStep(TutorialStep& step, Node& parent, float time) {
+void TutorialArrows::ShowStep(TutorialStep& step, Node& parent, float time, const HandedOn& handedOn) {
   if (step.enableObject) {
     Node& arrows = *step.enableObject;
     arrows.SetActive(true);
@@ -72,9 +82,36 @@ void TutorialArrows::ShowStep(TutorialStep& step, Node& parent, float time) {
     Tweens::Scale(arrows, 1, time);
   }
   for (const std::string& name : step.objectsNames) {
-    if (Node* object = parent.Find(name)) step.objects.emplace_back(*object);
+    Node* object = parent.Find(name);
+    if (!object) continue;
+    step.objects.emplace_back(*object);
+    const auto kept = std::ranges::find(handedOn, object, [](const auto& each) { return each.first.Get(); });
+    if (kept == handedOn.end()) {
+      Lift(step, *object);
+    } else {
+      step.canvasData.push_back(kept->second);
+      if (Canvas* canvas = object->Get<Canvas>()) LiftCanvas(*canvas);
+    }
   }
-  for (const Ref<Node>& object : step.objects) Lift(step, *object);
+}
+
+std::optional<CanvasSaveData> TutorialArrows::Release(const Node& object) {
+  const auto take = [&object](TutorialStep& holder) -> std::optional<CanvasSaveData> {
+    const auto held = std::ranges::find(holder.objects, &object, [](const Ref<Node>& each) { return each.Get(); });
+    if (held == holder.objects.end()) return std::nullopt;
+    const auto index = held - holder.objects.begin();
+    const CanvasSaveData saved = holder.canvasData[static_cast<std::size_t>(index)];
+    holder.objects.erase(held);
+    holder.canvasData.erase(holder.canvasData.begin() + index);
+    return saved;
+  };
+  if (_currentStep) {
+    if (std::optional<CanvasSaveData> saved = take(*_currentStep)) return saved;
+  }
+  for (ComingDown& pending : _comingDown) {
+    if (std::optional<CanvasSaveData> saved = take(pending.step)) return saved;
+  }
+  return std::nullopt;
 }
 
 void TutorialArrows::Lift(TutorialStep& step, Node& object) {
@@ -100,9 +137,14 @@ void TutorialArrows::HideStep(TutorialStep& step, float time, bool fast) {
     const Tween shrink = Tweens::Scale(arrows, 0, time);
     if (!fast) {
       // The step is copied: by the time the arrows are gone, it may be showing again with other objects. Showing it
-      // again cuts the shrinking short, and the old objects come down before they are looked up anew.
-      shrink.WhenGone(this, [this, hidden = step, index = &step - _tutorialSteps.data()]() mutable {
-        FinishHide(hidden);
+      // again cuts the shrinking short, and the old objects that it does not lift again come down at once.
+      const int id = ++_lastHideId;
+      _comingDown.push_back({.id = id, .step = step});
+      shrink.WhenGone(this, [this, id, index = &step - _tutorialSteps.data()] {
+        if (const auto pending = std::ranges::find(_comingDown, id, &ComingDown::id); pending != _comingDown.end()) {
+          FinishHide(pending->step);
+          _comingDown.erase(pending);
+        }
         TutorialStep& live = _tutorialSteps[static_cast<std::size_t>(index)];
         if (&live != _currentStep && live.enableObject) live.enableObject->SetActive(false);
       });

@@ -2,7 +2,9 @@
 /// a dark veil, so that only they stand out. At most one step shows at a time.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/sorting_layer.h"
@@ -70,8 +72,18 @@ class TutorialArrows final : public BasePopup {
  private:
   void OnDisableAction() override;
 
-  void ShowStep(TutorialStep& step, Node& parent, float time);
+  /// Objects that one step hands on to the next, lifted as they are, each with how it stood before the first lifted it.
+  using HandedOn = std::vector<std::pair<Ref<Node>, CanvasSaveData>>;
+  /// A step whose arrows are still shrinking, with the objects that it puts back when they are gone.
+  struct ComingDown {
+    int id = 0;
+    TutorialStep step;
+  };
+
+  void ShowStep(TutorialStep& step, Node& parent, float time, const HandedOn& handedOn);
   void HideStep(TutorialStep& step, float time, bool fast);
+  /// Takes the object from the step that shows or one that is coming down, if either holds it.
+  std::optional<CanvasSaveData> Release(const Node& object);
   static void FinishHide(TutorialStep& step);
   static void Lift(TutorialStep& step, Node& object);
   Node& InterfaceRoot() const;
@@ -79,6 +91,8 @@ class TutorialArrows final : public BasePopup {
 
   std::vector<TutorialStep> _tutorialSteps;
   TutorialStep* _currentStep = nullptr;
+  std::vector<ComingDown> _comingDown;
+  int _lastHideId = 0;
 };
 
 }  // namespace ember

@@ -4,6 +4,7 @@
 #include "engine/assets/asset_ref.h"
 #include "engine/assets/localization.h"
 #include "engine/assets/preferences.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/controls/ui_button.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
@@ -16,6 +17,7 @@
 #include "ui/prelevel/buy_prebooster_popup.h"
 #include "ui/prelevel/match3_level_info_popup.h"
 #include "ui/prelevel/prebooster_info.h"
+#include "ui/tutorial/tutorial_arrows.h"
 #include "ui/tutorial/tutorial_help_message_popup.h"
 
 namespace ember {
@@ -199,6 +201,38 @@ TEST_F(PrelevelPopup, TheUnlockTutorialTeachesOneSlotAndBlocksTheRest) {
   EXPECT_TRUE(Popup().IsTutorOn());
   Close();
   EXPECT_FALSE(contexts().gameUI.GetEntityWithName("Settings")->isBlocked()) << "closing ends the tutorial too";
+}
+
+TEST_F(PrelevelPopup, TheUnlockTutorialPointsAtItsSlotOverTheVeilAndKeepsTheHintReadable) {
+  PreboosterConfig& config = *AssetRef<PreboosterConfig>("config/Preboosters");
+  for (std::size_t taught = 0; taught < config.PreboosterInfos.size(); ++taught) {
+    for (std::size_t index = 0; index < config.PreboosterInfos.size(); ++index) {
+      config.PreboosterInfos[index].unlockLevel = index == taught ? 20 : 30;
+      Entry(config.PreboosterInfos[index].id.c_str()).IsUnlocked = false;
+    }
+    Show(20);
+    const PreboosterInfo& slot = *Popup().PresessionBoosters[taught];
+    const TutorialStep* step = contexts().GetPopup<TutorialArrows>()->CurrentStep();
+    ASSERT_NE(step, nullptr) << slot.TutorInstanceId << " has no arrows";
+    EXPECT_EQ(step->name, slot.TutorInstanceId);
+    ASSERT_TRUE(step->enableObject);
+    Wait(0.6);
+
+    const Node& arrow = step->enableObject->At("Arrow");
+    const Vec2 tip = Canvas::RootOf(arrow)->WorldToScreen(Vec2(arrow.Position()));
+    const Rect target = ScreenRectOf(slot.GetNode());
+    const float reach = target.Size().y / 4;
+    EXPECT_TRUE(tip.x > target.min.x && tip.x < target.max.x && tip.y > target.min.y - reach &&
+                tip.y < target.max.y + reach)
+        << slot.TutorInstanceId << ": the arrow's tip stands at " << tip.x << ", " << tip.y;
+    EXPECT_FALSE(ScreenRectOf(arrow).Contains(target.Center())) << "the arrow points at the slot, not over it";
+    for (const Node* lifted : {&slot.GetNode(), contexts().GetPopup<TutorialHelpMessagePopup>()->Position.Get()}) {
+      const auto* canvas = lifted->Get<Canvas>();
+      EXPECT_TRUE(canvas && canvas->sortingOrder == TutorialArrows::kLiftedSortingOrder)
+          << slot.TutorInstanceId << ": " << lifted->Path() << " stays under the veil";
+    }
+    Close();
+  }
 }
 
 TEST_F(PrelevelPopup, VideoOffersStayHiddenAndEarnedOnesAreMarked) {

@@ -75,6 +75,31 @@ TEST_F(TutorialOverlays, AStepWithoutAVeilLetsTheOldObjectsDownOnceItsArrowsHave
   EXPECT_EQ(arrows.CurrentStep(), nullptr);
 }
 
+TEST_F(TutorialOverlays, AnObjectThatTwoStepsLiftComesDownOnlyWhenTheLastOfThemHasGone) {
+  // Each booster slot's step lifts the hint above the veil too.
+  const Node& hint = *Open<TutorialHelpMessagePopup>().Position;
+  TutorialArrows& arrows = Open<TutorialArrows>();
+  Wait(0.1);
+  const auto isLifted = [&hint] {
+    const auto* canvas = hint.Get<Canvas>();
+    return canvas && canvas->sortingOrder == TutorialArrows::kLiftedSortingOrder;
+  };
+
+  arrows.ShowTutorialStep("prebooster_bombs");
+  Wait(0.4);
+  ASSERT_TRUE(isLifted());
+  arrows.ShowTutorialStep("TownSpotlight");
+  ASSERT_TRUE(isLifted()) << "kept while the old arrows shrink";
+  arrows.ShowTutorialStep("prebooster_riddle");
+  Wait(0.4);
+  EXPECT_TRUE(isLifted()) << "the first step's arrows went and took the hint down with them";
+
+  arrows.ShowTutorialStep("NoSuchStep");
+  Wait(0.4);
+  EXPECT_EQ(hint.Get<Canvas>(), nullptr) << "the hint gets back what it had before the first step";
+  EXPECT_EQ(hint.Get<TutorialObject>(), nullptr);
+}
+
 TEST_F(TutorialOverlays, TheHintFindsItsTextSitsAtItsAnchorAndClosesByItsButton) {
   TutorialHelpMessagePopup& hint = Open<TutorialHelpMessagePopup>();
   Wait(0.1);
