@@ -2,6 +2,7 @@
 
 #include "app/app_types.h"
 #include "app/town/town_types.h"
+#include "economy/lives/lives_types.h"
 #include "economy/windows/reward_window_types.h"
 #include "foundation/foundation_types.h"
 #include "persistence/persistence_types.h"
@@ -30,7 +31,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterRewardWindowTypes(types);
   RegisterTownTypes(types);
 
-  // TODO(#9): the lives popup. [timers]
+  RegisterLivesTypes(types);
 
   // TODO(#9): premium and the shop. [shop]
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/lives/more_lives_popup.h"
 #include "ecs/contexts.h"
 #include "foundation/time/server_time.h"
 #include "ui/hud/top_panel.h"
@@ -81,6 +82,7 @@ void InfiniteCooldownSystem::SetTime() {
     return;
   }
   if (const Ref<TopPanel> panel = TopPanel::Of(_contexts)) panel->UpdateLivesTimer(text);
+  if (const Ref<MoreLivesPopup> popup = MoreLivesPopup::Of(_contexts)) popup->UpdateEndlessTimerCounter(text);
 }
 
 void InfiniteCooldownSystem::TimerCompleted() {
@@ -92,7 +94,8 @@ void InfiniteCooldownSystem::TimerCompleted() {
 
 InfiniteCooldown& InfiniteCooldownSystem::Cooldown() const { return (_contexts.playerData.*_boost.cooldown)(); }
 
-void InfiniteCooldownSystem::ShowLivesDisplay(bool /*isEndless*/) const {
+void InfiniteCooldownSystem::ShowLivesDisplay(bool isEndless) const {
+  if (const Ref<MoreLivesPopup> popup = MoreLivesPopup::Of(_contexts)) popup->SetEndlessMode(isEndless);
   if (const Ref<TopPanel> panel = TopPanel::Of(_contexts)) panel->UpdateLivesCounter();
 }
 

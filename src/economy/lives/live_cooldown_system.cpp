@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/lives/more_lives_popup.h"
 #include "economy/rewards_manager.h"
 #include "ecs/contexts.h"
 #include "engine/core/engine_log.h"
@@ -48,7 +49,7 @@ void LiveCooldownSystem::SetTime() {
   const std::string text = MinutesAndSeconds(Remaining());
   const bool isEndless = _contexts.playerData.infiniteLivesCooldown().etaTime > ServerTime::SharedInstance()->Now();
   if (const Ref<TopPanel> panel = TopPanel::Of(_contexts); panel && !isEndless) panel->UpdateLivesTimer(text);
-  // TODO(#9): MoreLivesPopup::UpdateTimeCounter(text). [timers]
+  if (const Ref<MoreLivesPopup> popup = MoreLivesPopup::Of(_contexts)) popup->UpdateTimeCounter(text);
 }
 
 void LiveCooldownSystem::TimerCompleted() {
@@ -98,7 +99,7 @@ void LiveCooldownSystem::ScheduleReminder() const {
 
 void LiveCooldownSystem::ShowLives() const {
   if (const Ref<TopPanel> panel = TopPanel::Of(_contexts)) panel->UpdateLivesCounter();
-  // TODO(#9): MoreLivesPopup::UpdateLivesCounter(). [timers]
+  if (const Ref<MoreLivesPopup> popup = MoreLivesPopup::Of(_contexts)) popup->UpdateLivesCounter();
 }
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #include "ui/hud/hud_buttons.h"
 
+#include "economy/lives/more_lives_popup.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/player_data_context.h"
@@ -19,10 +20,8 @@ void LiveButton::Describe(Fields& fields) {
 }
 
 void LiveButton::OnClick() {
-  Contexts& contexts = Contexts::sharedInstance();
-  const char* popup = contexts.playerData.hasEndlessLiveMode() ? "EndlessLivePopup" : "MoreLivesPopup";
-  // TODO(#9): both popups always exist. [timers]
-  if (contexts.HasPopup(popup)) contexts.FindOrCreatePopup(popup).SetOpen(true);
+  // One popup for both: it shows its endless layout while endless lives run.
+  Contexts::sharedInstance().FindOrCreatePopup<MoreLivesPopup>().SetOpen(true);
 }
 
 void CoinsButton::Describe(Fields& fields) {

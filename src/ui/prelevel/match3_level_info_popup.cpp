@@ -289,8 +289,7 @@ void Match3LevelInfoPopup::OnStartButtonClick(BaseButton& button) {
   if (!button.IsAllowClick()) return;
   PlayerDataContext& player = _contexts->playerData;
   if (player.lives().value <= 0) {
-    // TODO(#9): the lives popup always exists. [timers]
-    if (_contexts->HasPopup(kLivesPopup)) _contexts->FindOrCreatePopup(kLivesPopup).SetOpen(true);
+    _contexts->FindOrCreatePopup(kLivesPopup).SetOpen(true);
     return;
   }
   FirebaseManager* analytics = Analytics();

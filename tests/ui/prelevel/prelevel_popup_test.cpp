@@ -284,13 +284,14 @@ TEST_F(PrelevelPopup, EveryLabelFitsInBothLanguages) {
   }
 }
 
-TEST_F(PrelevelPopup, WithoutALifeThePlayStaysInTown) {
+TEST_F(PrelevelPopup, WithoutALifeThePlayStaysInTownAndOffersLives) {
   contexts().playerData.ReplaceLives(0);
   Show(3);
   TapNode("Match3LevelInfoPopup/Frame/Body/Play");
   Wait(0.5);
   EXPECT_FALSE(contexts().IsLoading());
-  EXPECT_TRUE(Scenes().FindNode("Match3LevelInfoPopup"));
+  EXPECT_TRUE(contexts().IsPopupOpened("MoreLivesPopup"));
+  EXPECT_TRUE(contexts().IsPopupOpened("Match3LevelInfoPopup"));
 }
 
 }  // namespace
