@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include "app/town/ground/ground_shape.h"
 #include "app/town/ground/polygon_slicer.h"
@@ -60,7 +61,7 @@ class ShoreLine final {
 
 }  // namespace
 
-void GroundFill::OnCreate() {
+void GroundFill::LayOut() const {
   const std::vector<Vec2> outline = GetNode().Require<GroundShape>().WorldOutline();
   std::vector<Vec2> shorePoints;
   for (const Ref<GroundShape>& shore : shores)
@@ -110,6 +111,7 @@ Rgba GroundFill::TintAt(Vec2 world, std::optional<float> shoreDistance) const {
 }
 
 void GroundFill::Draw(Painter& painter) const {
+  if (!std::exchange(_isLaidOut, true)) LayOut();
   const Vec2 shift(glm::fract(glm::dvec2(drift) * GameTime::Now()));
   painter.SetTransform(Mat4(1));
   for (const Cell& cell : _cells) {

@@ -36,11 +36,14 @@ class GroundFill final : public Drawable {
     std::vector<PaintVertex> quads;
   };
 
-  void OnCreate() override;
+  /// Cuts the shape into cells, when it is first drawn: a town that is loaded behind another screen does not wait
+  /// for that.
+  void LayOut() const;
   /// `shoreDistance` is over the ground to the nearest shore, at most `shadeDistance`; none without shores.
   Rgba TintAt(Vec2 world, std::optional<float> shoreDistance) const;
 
-  std::vector<Cell> _cells;
+  mutable std::vector<Cell> _cells;
+  mutable bool _isLaidOut = false;
 };
 
 }  // namespace ember
