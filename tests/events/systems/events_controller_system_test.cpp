@@ -25,8 +25,13 @@ class EventLifeCycle : public EventsTown {
   EventLifeCycle() : EventsTown(kCalendar) { Start(); }
 };
 
-TEST_F(EventLifeCycle, AnEventWaitsForTheLevelItNeeds) {
+TEST_F(EventLifeCycle, AnEventWaitsForTheLevelItNeedsAndACalendarOfThisRun) {
   ASSERT_TRUE(*ContentUpdater::CalendarHasUpdated);
+  *ContentUpdater::CalendarHasUpdated = false;
+  Contexts::SetMatch3Level(10);
+  Tick(2);
+  EXPECT_FALSE(State("series").Started) << "no calendar was downloaded in this run";
+  *ContentUpdater::CalendarHasUpdated = true;
   for (const int level : {9, 10}) {
     Contexts::SetMatch3Level(level);
     Tick(2);
