@@ -3,12 +3,18 @@
 #include <filesystem>
 #include <fstream>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "engine/scene/node.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/hit_test.h"
+#include "engine/widgets/ui_image.h"
 #include "platform/host/temporary_folder.h"
 #include "playtest/playthrough.h"
 #include "playtest/puzzle/puzzle_view.h"
+#include "playtest/screen.h"
 #include "puzzle/board/session/session_info.h"
+#include "puzzle/ui/tutorial/dialogue.h"
 
 namespace ember::playtest {
 namespace {
@@ -31,11 +37,33 @@ constexpr const char* kWalledLevel = R"({"$type": "LevelObject", "LevelInfo": {
     "b": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]}],
     "y": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Yellow"}]}]}}})";
 
-std::string WalledFolder(const TemporaryFolder& temporary) {
+/// Level 4, which teaches the slingshot: the lesson lifts it for a press and then opens (2, 2) alone for its shot, and
+/// ends there, with no line up, so that the interface holds its touches as in play.
+constexpr const char* kSlingshotLevel = R"({"$type": "LevelObject", "LevelInfo": {
+  "Name": "level_4", "type": "puzzle/rules/MatchThreeSwapRule", "movesCount": 20,
+  "colorsToGenerate": ["Red", "Green", "Blue", "Yellow"],
+  "LevelProbabilityInfo": {"Probabilities": [{"ChipName": "SimpleChip", "Probabilities": [0.25, 0.25, 0.25, 0.25, 0, 0, 0]}]},
+  "goals": [{"prefab": "puzzle/features/goals/color_collection_goal",
+             "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 100}]}],
+  "extensions": [{"prefab": "puzzle/tutorial/Dialogue", "parameters": [{"name": "actions", "Text":
+    "<dialogue><ActionDialog text_token=\"sling_intro\" indexBoosterUse=\"1\" disactive_black_per_hide=\"0\"/><ActionLimitInteraction slots=\"(2, 2)\"/></dialogue>"}]}],
+  "board": ["gbyrg", "ybgby", "rgbyg", "gyrgb", "bgyry"],
+  "legend": {
+    "r": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Red"}]}],
+    "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Green"}]}],
+    "b": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]}],
+    "y": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Yellow"}]}]}}})";
+constexpr Vec2i kSlingshotTarget{2, 2};
+
+std::string FolderWithLevel(const TemporaryFolder& temporary, const std::string& name, const char* level) {
   const std::filesystem::path levels = std::filesystem::path(temporary.Path()) / "Level_Assets";
   std::filesystem::create_directories(levels);
-  std::ofstream(levels / "level_1.json") << kWalledLevel;
+  std::ofstream(levels / (name + ".json")) << level;
   return temporary.Path();
+}
+
+std::string WalledFolder(const TemporaryFolder& temporary) {
+  return FolderWithLevel(temporary, "level_1", kWalledLevel);
 }
 
 TEST(LevelBot, CountsTheMovesThatTheBoardTookAndNotTheSwapsItRefused) {
@@ -52,6 +80,33 @@ TEST(LevelBot, CountsTheMovesThatTheBoardTookAndNotTheSwapsItRefused) {
   EXPECT_EQ(result.outcome, GameResult::Outcome::Lost) << result.detail;
   EXPECT_EQ(result.moves, 2);
   EXPECT_GT(swapsTried, result.moves) << "the board refused none of the bot's swaps, so this shows nothing";
+}
+
+TEST(LevelBot, AimsALessonsBoosterOnlyWhereAFingerWouldReachTheCell) {
+  TemporaryFolder resources;
+  Playthrough game{
+      {.extraResourceFolders = {FolderWithLevel(resources, "level_4", kSlingshotLevel)}, .leavesStoryOut = true}};
+  LevelBot bot{game};
+  bot.EnterTown();
+  bot.StartLevel(4, 0);
+  ASSERT_TRUE(game.WaitFor([] { return ReadDialogue().liftedBooster != nullptr; }, 30)) << "no slingshot to press";
+  game.Wait(0.5);
+  game.Tap(TouchPoint(*ReadDialogue().liftedBooster));
+  ASSERT_TRUE(game.WaitFor([] { return !ReadDialogue().boosterTargets.empty() && !*Dialogue::InteractiveGUI; }, 30))
+      << "the slingshot never waited for its shot";
+
+  // An image of the interface over the whole board, the open cell included, takes the finger there, and the board
+  // would never get the shot.
+  Node& front = Node::Create("Front");
+  front.Add<Canvas>();
+  Node& cover = Node::Create("Cover", &front);
+  cover.Add<UiImage>();
+  cover.SetSize({10000, 10000});
+  game.Tick();
+  ASSERT_EQ(InterfaceAt(ScreenCenter(CellNode(kSlingshotTarget))), &cover);
+
+  EXPECT_THAT([&] { (void)bot.PlayToTheEnd(); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("is covered by /Front/Cover")));
 }
 
 }  // namespace

@@ -264,9 +264,9 @@ bool LevelBot::AnswerBoosterTutorial() {
     return true;
   }
   if (dialogue.boosterTargets.empty()) return false;
-  // The finger over the bubble's tap area still reaches the board while a dialogue holds the screen.
+  // A touch goes where a finger there would reach the cell: through the interface only while a line is up.
   for (const Vec2i& cell : dialogue.boosterTargets) {
-    _game.Tap(ScreenCenter(CellNode(cell)));
+    _game.Tap(CellOnScreen(cell));
     _game.Wait(kBubbleTapSeconds);
   }
   return true;
