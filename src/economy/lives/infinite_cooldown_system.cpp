@@ -56,6 +56,12 @@ void InfiniteCooldownSystem::Initialize() {
   (player.*_boost.replace)(stored.LifeCooldownTime, stored.etaTime);
 }
 
+void InfiniteCooldownSystem::SetReacting(bool isReacting) {
+  CooldownSystem::SetReacting(isReacting);
+  const Player& player = _contexts.playerData;
+  if (isReacting && (player.*_boost.has)() && Cooldown().LifeCooldownTime > TimeSpan()) Initialize();
+}
+
 void InfiniteCooldownSystem::React(const EntityList<PlayerDataEntity>&) {
   if (!ServerTime::SharedInstance()) return;
   InfiniteCooldown& cooldown = Cooldown();

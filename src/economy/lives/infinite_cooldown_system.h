@@ -33,6 +33,8 @@ class InfiniteCooldownSystem : public CooldownSystem {
   static std::string FormatRemaining(TimeSpan remaining);
 
   void Initialize() override;
+  /// Time that was granted while the town slept behind a level is applied when it wakes.
+  void SetReacting(bool isReacting) override;
 
  protected:
   InfiniteCooldownSystem(Contexts& contexts, const Boost& boost);

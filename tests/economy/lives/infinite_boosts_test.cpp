@@ -58,6 +58,16 @@ TEST_F(EndlessBoosts, GrantedInOneFrameAddUpAndCountOnce) {
   EXPECT_FALSE(InfiniteBoosts::Grant(Player(), RewardType::TwoAirplanes, TimeSpan::FromHours(1)));
 }
 
+TEST_F(EndlessBoosts, GrantedWhileTheTownSleepsBehindALevelCountWhenItWakes) {
+  contexts().systemsDeactivateEvent.Raise();
+  InfiniteBoosts::Grant(Player(), RewardType::HeartInf, TimeSpan::FromHours(1));
+  Tick(2);
+  EXPECT_EQ(HoursLeft(RewardType::HeartInf), 0);
+  contexts().systemsActivateEvent.Raise();
+  Tick(2);
+  EXPECT_NEAR(HoursLeft(RewardType::HeartInf), 1, 0.01);
+}
+
 TEST_F(EndlessBoosts, EndAtMostAHundredHoursAhead) {
   InfiniteBoosts::Grant(Player(), RewardType::HeartInf, TimeSpan::FromHours(99));
   Tick(2);
