@@ -13,6 +13,7 @@
 #include "ecs/feature.h"
 #include "events/systems/events_activation_control_system.h"
 #include "events/systems/events_calendar_system.h"
+#include "events/systems/events_condition_control_system.h"
 #include "events/systems/events_controller_system.h"
 #include "events/systems/events_different_reactions_system.h"
 #include "events/systems/mini_event_reaction_system.h"
@@ -152,7 +153,7 @@ void AddCamera(SystemList& systems, Contexts& contexts) {
 void AddOutcomes(SystemList& systems, Contexts& contexts) {
   systems.Add<EventsActivationControlSystem>(contexts);
   systems.Add<EventsDifferentReactionsSystem>(contexts);
-  // TODO(#9): EventsConditionControlSystem [event engine]
+  systems.Add<EventsConditionControlSystem>(contexts);
 
   // TODO(#9): VideoWatchedSystem [videos]
 
