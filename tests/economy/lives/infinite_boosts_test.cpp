@@ -126,5 +126,23 @@ TEST_F(EndlessBoosts, WriteTheirTimeInHoursOnlyFromAnHourOn) {
   for (const auto& c : cases) EXPECT_EQ(InfiniteCooldownSystem::FormatRemaining(c.remaining), c.text);
 }
 
+class EndlessBoostsBeforeTheClock : public GameTest {};
+
+TEST_F(EndlessBoostsBeforeTheClock, WaitForItAndThenCountOnce) {
+  PlayerDataContext& player = contexts().playerData;
+  InfinitePreBooster2ComponentCooldownSystem system(contexts());
+  system.Initialize();
+  InfiniteBoosts::Grant(player, RewardType::RiddlePreboosterInf, TimeSpan::FromHours(3));
+  system.Execute();
+  EXPECT_EQ(player.infinitePreBooster2Cooldown().etaTime, InfiniteCooldown::DataConst);
+  EXPECT_TRUE(player.InfPreBooster2Completed);
+
+  ServerTime& clock = StartClock();
+  system.Initialize();
+  system.Execute();
+  EXPECT_NEAR((player.infinitePreBooster2Cooldown().etaTime - clock.Now()).TotalHours(), 3, 0.01);
+  system.TearDown();
+}
+
 }  // namespace
 }  // namespace ember
