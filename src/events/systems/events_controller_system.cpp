@@ -12,6 +12,7 @@
 #include "foundation/content/content_updater.h"
 #include "foundation/coroutine_helper.h"
 #include "foundation/log.h"
+#include "foundation/time/server_time.h"
 
 namespace ember {
 namespace {
@@ -82,6 +83,8 @@ void EventsControllerSystem::CheckEventState(const std::shared_ptr<MiniEventData
   MiniEventData& state = *shared;
   const std::shared_ptr<CalendarBaseEventHandler> entry = ListOf(_contexts)->GetCalendarEvent(state.Id);
   if (!entry || state.Forbidden) return;
+  // An event on the game clock waits for that clock.
+  if (state.IsUTC() && !ServerTime::SharedInstance()) return;
   if (!IsRunning(state) && !(*ContentUpdater::CalendarHasUpdated && CheckForCondition(entry->conditions))) {
     Forget(*startedEvents, state.Id);
     return;

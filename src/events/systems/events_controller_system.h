@@ -3,7 +3,8 @@
 /// when it ends. What it decides is written into the saved states, so that it survives a restart.
 ///
 /// It runs when the player's level, the purchase counter or `ChangeEventsState` changes. An event that is not running
-/// is let in only when its start conditions hold and a calendar was downloaded in this run.
+/// is let in only when its start conditions hold and a calendar was downloaded in this run. An event on the game clock
+/// is left alone while that clock does not exist.
 ///
 /// What it remembers of its timers is shared by every instance and lasts for the run: each list holds the ids of the
 /// events that have a timer of that kind, so that no event gets a second one.

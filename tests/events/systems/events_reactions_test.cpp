@@ -2,8 +2,10 @@
 #include "events/events_helper.h"
 #include "events/fake_event_behaviour.h"
 #include "events/systems/events_activation_control_system.h"
+#include "events/systems/events_controller_system.h"
 #include "events/systems/events_different_reactions_system.h"
 #include "events/systems/mini_event_reaction_system.h"
+#include "foundation/content/content_updater.h"
 #include "persistence/records/match3_result.h"
 #include "support/game/game_test.h"
 
@@ -96,6 +98,28 @@ TEST_F(EventReactions, RequestsToSaveChangedStatesBecomeOneSaveOfTheEvents) {
   EXPECT_EQ(player().Group(PlayerDataMatcher::MiniEventData()).Count(), 0);
   EXPECT_LE(saves(), before + 1);
   EXPECT_TRUE(player().HaveCurrentSaveData(DataTypes::Events));
+}
+
+TEST_F(EventReactions, AnEventOnTheGameClockWaitsForThatClockAndTheOthersDoNot) {
+  auto calendar = EventsCalendar::Default();
+  calendar->Parse(R"({"events_calendar": [
+    {"id": "fair", "type": "Competition", "date_start": "1/1/2025", "date_expired": "31/12/2099"},
+    {"id": "race", "type": "LevelsPassing", "date_start": "1/1/2025", "date_expired": "31/12/2099"}]})");
+  auto list = std::make_shared<MiniEventsListData>();
+  list->SetCalendar(calendar);
+  player().ReplaceMiniEventsListData(list);
+  EventsHelper::SyncCalendarEvents(contexts());
+  *ContentUpdater::CalendarHasUpdated = true;
+
+  EventsControllerSystem controller(contexts());
+  controller.CheckEventsState(contexts());
+  EXPECT_FALSE(list->GetEvent("fair")->Started);
+  EXPECT_TRUE(list->GetEvent("race")->Started);
+
+  StartClock();
+  controller.CheckEventsState(contexts());
+  EXPECT_TRUE(list->GetEvent("fair")->Started);
+  controller.TearDown();
 }
 
 }  // namespace
