@@ -10,6 +10,7 @@
 #include "engine/core/engine_log.h"
 #include "engine/graphics/frame.h"
 #include "engine/scene/game_time.h"
+#include "foundation/registries/sprite_manager_wrapper.h"
 #include "platform/desktop/offscreen_renderer.h"
 #include "platform/host/launch_options.h"
 #include "platform/host/locations.h"
@@ -81,7 +82,10 @@ Playthrough::Playthrough(const GameOptions& options)
                 .appId = kAppId,
                 .appVersion = kAppVersion},
       _firstScene(options.firstScene) {
-  EngineLog::Written().Add(&_listening, [this](const LogLine& line) { _errors += line.IsError(); });
+  // The error sprite in place of a picture is never what a player should see, though the game goes on.
+  EngineLog::Written().Add(&_listening, [this](const LogLine& line) {
+    _errors += line.IsError() || SpriteManagerWrapper::TellsOfAMissingSprite(line);
+  });
   platform.display.size = options.size;
   Restart();
 }

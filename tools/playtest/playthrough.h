@@ -43,7 +43,7 @@ class Playthrough final : public HeadlessDriver {
   void Restart();
   void Quit() { _engine.reset(); }
 
-  /// How many errors the engine log has had, over all starts.
+  /// How many errors the engine log has had, over all starts, with each sprite that it was told is missing.
   int Errors() const { return _errors; }
 
   /// Draws what the screen would show now.

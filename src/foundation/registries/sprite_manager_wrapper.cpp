@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/log.h"
-
 namespace ember {
 
 void SpriteManagerWrapper::Pair::Describe(Fields& fields) {
@@ -13,9 +11,14 @@ void SpriteManagerWrapper::Pair::Describe(Fields& fields) {
   fields("Index", Index);
 }
 
+bool SpriteManagerWrapper::TellsOfAMissingSprite(const LogLine& line) {
+  return line.kind == LogKind::Warning && (line.text == kEmptyIdWarning || line.text.starts_with(kUnknownIdWarning));
+}
+
 SpriteRef SpriteManagerWrapper::ById(const std::string& iconId) {
   if (!HasId(iconId)) {
-    Log::MessageWarning(iconId.empty() ? "IconId is null" : "There is no sprite with id: " + iconId);
+    // The error sprite stands in, so that the screen still works; a developer has to hear of it.
+    EngineLog::Warning(iconId.empty() ? std::string(kEmptyIdWarning) : std::string(kUnknownIdWarning) + iconId);
     return ErrorSprite;
   }
   SpriteRef& sprite = _dictionary[iconId];

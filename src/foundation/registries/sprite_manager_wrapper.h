@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/engine_log.h"
 #include "engine/graphics/sprite_ref.h"
 #include "foundation/registries/listing.h"
 
@@ -29,6 +30,10 @@ class SpriteManagerWrapper final : public DataAsset {
 
   /// The id by which data says that it has no sprite.
   static constexpr const char* ErrorID = "Error_Sprite_ID";
+  /// How the engine log is told that an id has no sprite, and the error sprite shows in its place.
+  static constexpr std::string_view kEmptyIdWarning = "IconId is null";
+  static constexpr std::string_view kUnknownIdWarning = "There is no sprite with id: ";
+  static bool TellsOfAMissingSprite(const LogLine& line);
 
   SpriteRef ErrorSprite;
 
