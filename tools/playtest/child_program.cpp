@@ -7,7 +7,7 @@
 
 namespace ember::playtest {
 
-int RunProgram(const std::vector<std::string>& command, const std::string& outputPath) {
+int RunProgram(const std::vector<std::string>& command, const std::string& outputPath, const std::string& errorPath) {
   std::vector<std::string> words = command;
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
@@ -17,6 +17,10 @@ int RunProgram(const std::vector<std::string>& command, const std::string& outpu
   ::posix_spawn_file_actions_init(&actions);
   ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      S_IRUSR | S_IWUSR);
+  if (!errorPath.empty()) {
+    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                       S_IRUSR | S_IWUSR);
+  }
   pid_t child = 0;
   const int error = ::posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
   ::posix_spawn_file_actions_destroy(&actions);

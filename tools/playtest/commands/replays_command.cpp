@@ -173,15 +173,36 @@ struct PlaybackResult {
   std::string failure;
 };
 
+/// The last error that a log file holds, after a colon; empty when it holds none or cannot be read.
+std::string LastErrorIn(const std::string& logFile) {
+  constexpr std::string_view kErrorLabel = "error: ";
+  std::string log;
+  try {
+    log = OpenFile(logFile, O_RDONLY).ReadAll();
+  } catch (const std::exception&) {
+    return {};
+  }
+  std::string_view last;
+  for (std::string_view rest = log; !rest.empty();) {
+    const std::string_view line = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+    if (line.starts_with(kErrorLabel)) last = line.substr(kErrorLabel.size());
+  }
+  return last.empty() ? std::string() : fmt::format(": {}", last);
+}
+
 PlaybackResult PlayInNewProcess(const std::string& replay, const TemporaryFolder& folder) {
   const std::string replayFile = folder.Path() + "/replay";
   const std::string resultFile = folder.Path() + "/result.json";
   OpenFile file(replayFile, O_WRONLY | O_CREAT | O_TRUNC);
   Disk().Write(file, replay);
 
+  // The playback's log stays in the folder: an invalid replay writes the whole recording there, and this command's
+  // own lines are its summary.
+  const std::string logFile = folder.Path() + "/log";
   PlaybackResult result;
   const int status = RunProgram({ProgramFolder() + "/playtest", "play-replay", replayFile, resultFile, "--verbose"},
-                                folder.Path() + "/output");
+                                folder.Path() + "/output", logFile);
   try {
     const Json json = Json::Parse(OpenFile(resultFile, O_RDONLY).ReadAll(), resultFile);
     for (const Json& value : json.At("draws").AsArray()) result.outcome.draws.push_back(value.AsNumber());
@@ -189,7 +210,8 @@ PlaybackResult PlayInNewProcess(const std::string& replay, const TemporaryFolder
     result.isInvalid = json.At("invalid").AsBool();
     result.hasEnded = json.At("ended").AsBool();
   } catch (const std::exception& error) {
-    result.failure = fmt::format("the playback ended with {} and left no result ({})", status, error.what());
+    result.failure =
+        fmt::format("the playback ended with {} and left no result ({}){}", status, error.what(), LastErrorIn(logFile));
   }
   return result;
 }
