@@ -14,9 +14,6 @@
 namespace ember {
 namespace {
 
-/// A crate shows its picture deeper down than other contents.
-constexpr std::string_view kCrate = "Crate";
-constexpr std::string_view kCrateIcon = "Crate/1/Crate _1";
 constexpr std::string_view kIcon = "Icon";
 constexpr std::string_view kPicture = "Picture";
 
@@ -46,8 +43,9 @@ void CollectionEffect::Describe(Fields& fields) {
 void CollectionEffect::SetItem(const ASlotContent* item, ItemColor color) {
   if (!item) return;
   const Node& root = item->GetNode();
-  const Node* icon = root.Find(root.name == kCrate ? kCrateIcon : kIcon);
-  // The board's chips call their picture so.
+  // A content whose look is made of several pieces keeps what flies for it, hidden, as its icon; a chip flies its
+  // picture.
+  const Node* icon = root.Find(kIcon);
   if (!icon) icon = root.Find(kPicture);
   if (!icon) return;
   SpriteRef sprite;
