@@ -4,6 +4,7 @@
 #include "app/town/town_types.h"
 #include "economy/lives/lives_types.h"
 #include "economy/windows/reward_window_types.h"
+#include "events/event_types.h"
 #include "foundation/foundation_types.h"
 #include "persistence/persistence_types.h"
 #include "protocol/protocol_types.h"
@@ -39,7 +40,7 @@ void RegisterGameTypes(TypeRegistry& types) {
 
   // TODO(#9): the wheel. [wheel]
 
-  // TODO(#9): the event popups and buttons. [event views]
+  RegisterEventTypes(types);
 }
 
 }  // namespace ember

@@ -82,9 +82,12 @@ class EventsHelper final {
   /// Now, on the event's clock.
   static DateTime EventNow(const MiniEventData& state);
 
-  // TODO(#9): these two, first of all. [event views]
-  /// The event's button in the top panel, on the right for an offer; nothing when its entry names no template.
+  // The event's views. These are defined in events_helper_interface.cpp.
+
+  /// The event's button in the top panel, on the right for an offer; nothing when its entry names no template. It is
+  /// named after the event, with "_button".
   static void CreateEventButton(Contexts& contexts, std::string_view eventId, bool rightSide);
+  /// The same in the right panel, named with "_indicator"; it replaces an earlier one.
   static void CreateEventIndicator(Contexts& contexts, std::string_view eventId);
 
   /// Grants the contents of the offer with that id: its boosters, coins and lives. The caller saves.

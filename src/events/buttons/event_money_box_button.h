@@ -9,7 +9,6 @@
 
 namespace ember {
 
-// TODO(#9): the bodies, first of all. [event views]
 class EventMoneyBoxButton final : public EventPopupButton {
  public:
   /// One for each of `MoneyBoxEventBehaviour::eStates`.

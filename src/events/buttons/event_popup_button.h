@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "engine/animation/tweens/tween.h"
+#include "engine/core/math.h"
 #include "ui/buttons/common_popup_button.h"
 
 namespace ember {
@@ -16,7 +18,6 @@ class EventPopupBase;
 class UiImage;
 class UiText;
 
-// TODO(#9): the bodies, first of all. [event views]
 class EventPopupButton : public CommonPopupButton {
  public:
   Ref<UiImage> eventImage;
@@ -39,9 +40,18 @@ class EventPopupButton : public CommonPopupButton {
  protected:
   /// While the shop's tutorial runs, the click opens nothing.
   void BeforeClickAction() override;
+  void ClickAction() override;
   /// Ties an event popup to this button's event, and records that the player has opened it.
   void PopupAction(BasePopup& popup) override;
   void OnDestroyAction() override;
+  void OnEnable() override;
+
+ private:
+  bool IsShopTutorialRunning() const;
+
+  Tween timerScaleSequence;
+  Vec3 _newTimerScale{1.15f, 1.15f, 1.15f};
+  float _scaleTimerTime = 1;
 };
 
 }  // namespace ember

@@ -18,7 +18,6 @@ namespace ember {
 class IEventBehaviour;
 class UiText;
 
-// TODO(#9): the bodies, first of all. [event views]
 class EventPopupBase : public BasePopup {
  public:
   /// Set by the automatic start of an event just before it opens a popup, and cleared by the popup's opening.
@@ -39,10 +38,19 @@ class EventPopupBase : public BasePopup {
   /// Closes the popup once more, half a second from now.
   void WaitClose();
 
+  /// Also lists the actions "EventSuccessed" and "EventProgress", for the popup's controls.
   void Describe(Fields& fields) override;
 
  protected:
   void OnOpenAction() override;
+
+ private:
+  static constexpr float kWaitCloseSeconds = 0.5f;
+
+  void OnUpdate() override;
+
+  bool _waitClose = false;
+  float _waitTime = 0;
 };
 
 }  // namespace ember

@@ -17,7 +17,7 @@ class CanvasSetLayer final : public Behaviour {
   void OnEnable() override;
 };
 
-// TODO(#9): put it on the buttons of the right panel. [event views]
+/// The place of a live event's button among the others of its panel, which a `SortingLayoutController` keeps in order.
 class SortingLayoutComponent final : public Behaviour {
  public:
   int Layer = 0;

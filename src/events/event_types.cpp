@@ -1,0 +1,12 @@
+#include "events/event_types.h"
+
+#include "engine/data/record.h"
+#include "events/buttons/event_money_box_button.h"
+#include "events/buttons/event_popup_button.h"
+#include "events/popups/event_popup_base.h"
+
+namespace ember {
+
+void RegisterEventTypes(TypeRegistry& types) { types.Add<EventPopupBase, EventPopupButton, EventMoneyBoxButton>(); }
+
+}  // namespace ember

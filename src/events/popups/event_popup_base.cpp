@@ -1,0 +1,58 @@
+#include "events/popups/event_popup_base.h"
+
+#include "ecs/contexts.h"
+#include "ecs/contexts/player_data_context.h"
+#include "engine/scene/game_time.h"
+#include "engine/scene/scene_fields.h"
+#include "engine/widgets/ui_text.h"
+#include "events/behaviours/i_event_behaviour.h"
+#include "events/events_helper.h"
+
+namespace ember {
+
+std::shared_ptr<IEventBehaviour> EventPopupBase::GetEventBehaviour(std::string_view id) {
+  return EventsHelper::GetEventBehaviour(id);
+}
+
+void EventPopupBase::Describe(Fields& fields) {
+  BasePopup::Describe(fields);
+  fields("timeLeftReference", timeLeftReference);
+  fields("eventName", eventName);
+  fields.Action("EventSuccessed", this, &EventPopupBase::EventSuccessed);
+  fields.Action("EventProgress", this, &EventPopupBase::EventProgress);
+}
+
+void EventPopupBase::EventSuccessed() {
+  if (const std::shared_ptr<IEventBehaviour> behaviour = GetEventBehaviour(eventName)) behaviour->Success();
+  Close();
+}
+
+void EventPopupBase::EventProgress() {
+  if (const std::shared_ptr<IEventBehaviour> behaviour = GetEventBehaviour(eventName)) behaviour->Progress();
+}
+
+void EventPopupBase::WaitClose() {
+  _waitTime = kWaitCloseSeconds;
+  _waitClose = true;
+}
+
+void EventPopupBase::OnOpenAction() {
+  BasePopup::OnOpenAction();
+  *IsAutoOpen = false;
+  *EventsHelper::CurrentEventPopup = eventName;
+  PlayerDataContext& player = _contexts->playerData;
+  if (eventName.empty() || !player.HasEventWithId(eventName)) return;
+  PlayerDataEntity& event = player.GetEventById(eventName);
+  // The labels are current from the first frame on.
+  if (event.hasEventBehaviour() && event.eventBehaviour().value) event.eventBehaviour().value->TimerUpdate(event);
+}
+
+void EventPopupBase::OnUpdate() {
+  if (!_waitClose) return;
+  _waitTime -= GameTime::Delta();
+  if (_waitTime >= 0) return;
+  _waitClose = false;
+  Close();
+}
+
+}  // namespace ember
