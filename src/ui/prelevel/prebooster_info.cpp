@@ -134,7 +134,9 @@ void PreboosterInfo::ChooseBooster() {
   BoosterInfo& info = *_boosterInfo;
   info.WillBeUsed = !info.WillBeUsed;
   if (!info.WillBeUsed) return ButtonStateCheck();
+  // The check mark takes the place of the count and of the badge behind it; a refresh brings both back.
   ShowCount(false);
+  _actionButtonBackground->GetNode().SetActive(false);
   _backgroundImage->sprite = _activeBackground;
   _checkMark->GetNode().SetActive(true);
 }

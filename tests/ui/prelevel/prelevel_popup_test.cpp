@@ -44,6 +44,7 @@ class PrelevelPopup : public TownTest {
     return count.IsActive() ? count.Require<UiText>().text : "hidden";
   }
   static bool IsChecked(std::string_view slot) { return SlotNode(slot).At("Check").IsActive(); }
+  static bool HasBadge(std::string_view slot) { return SlotNode(slot).At("Badge").IsActive(); }
 
   void Show(int level, bool isHard = false) {
     Contexts::SetMatch3Level(level);
@@ -101,9 +102,11 @@ TEST_F(PrelevelPopup, AChosenBoosterIsForgottenAtTheNextShowing) {
   EXPECT_TRUE(Entry(kCross).WillBeUsed);
   EXPECT_TRUE(IsChecked("CrossWithBomb"));
   EXPECT_EQ(CountOf("CrossWithBomb"), "hidden");
+  EXPECT_FALSE(HasBadge("CrossWithBomb")) << "no empty badge over the check mark";
   TapSlot("CrossWithBomb");
   EXPECT_FALSE(Entry(kCross).WillBeUsed);
   EXPECT_EQ(CountOf("CrossWithBomb"), "2");
+  EXPECT_TRUE(HasBadge("CrossWithBomb"));
 
   TapSlot("Riddle");
   Close();

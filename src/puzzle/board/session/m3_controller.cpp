@@ -62,12 +62,6 @@ T* PopupIfListed() {
   return contexts.HasPopup(TypeName<T>()) ? contexts.GetPopup<T>().Get() : nullptr;
 }
 
-/// Whether the player plays on endless lives now.
-bool HasInfiniteLives(const PlayerDataContext& player) {
-  return player.hasInfiniteLivesCooldown() &&
-         player.infiniteLivesCooldown().etaTime != LivesCooldownComponent::DataConst;
-}
-
 /// "Moves" and whether any booster was used, in the level's booster usage record.
 void RecordBoosterUsage(int movesMade) {
   RunTimeData* hub = RunTimeData::SharedInstance();
@@ -164,10 +158,16 @@ void M3Controller::ShowPopup() {
   contexts.FindOrCreatePopup<Match3LevelInfoPopup>().SetOpen(true);
 }
 
+bool M3Controller::PlaysOnEndlessLives() {
+  const PlayerDataContext& player = Shared().playerData;
+  return player.hasInfiniteLivesCooldown() &&
+         player.infiniteLivesCooldown().etaTime != LivesCooldownComponent::DataConst;
+}
+
 void M3Controller::TakeLevelLife() {
   if (CurrentLevelNumber() == 1) return;
   PlayerDataContext& player = Shared().playerData;
-  if (!HasInfiniteLives(player)) {
+  if (!PlaysOnEndlessLives()) {
     const int lives = player.hasLives() ? player.lives().value.Data() : 0;
     player.ReplaceLives(SafeInt(std::max(lives - 1, 0)));
   }

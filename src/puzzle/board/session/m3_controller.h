@@ -39,6 +39,8 @@ class M3Controller final : public Behaviour {
   static std::shared_ptr<const LevelDesign> GetCurrentDesign();
   /// The pre-level popup for the player's level.
   static void ShowPopup();
+  /// Whether endless lives run now, so that a level costs no life.
+  static bool PlaysOnEndlessLives();
 
   /// The life that a level start costs: none on level 1 or during endless lives. The level counts as failed, and is
   /// saved so, until it is won.

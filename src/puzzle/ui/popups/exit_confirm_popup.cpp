@@ -9,10 +9,12 @@
 #include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/shared_context.h"
 #include "engine/scene/scene_fields.h"
+#include "engine/text/localized_text.h"
 #include "engine/widgets/ui_text.h"
 #include "foundation/text/localization_wrapper.h"
 #include "persistence/boosters/booster_data.h"
 #include "puzzle/board/run_time_data.h"
+#include "puzzle/board/session/m3_controller.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/boosters/booster_assistant.h"
 #include "puzzle/rules/pipeline/level_rule.h"
@@ -43,6 +45,8 @@ void ExitConfirmPopup::Describe(Fields& fields) {
   fields("Title", Title);
   fields("Description", Description);
   fields("ButtonText", ButtonText);
+  fields("LifeCost", LifeCost);
+  fields("EndlessSign", EndlessSign);
   fields.Action("OnButtonClick", this, &ExitConfirmPopup::OnButtonClick);
   fields.Action("OnCancelClick", this, &ExitConfirmPopup::OnCancelClick);
 }
@@ -56,6 +60,16 @@ void ExitConfirmPopup::OnButtonClick() {
   if (FirebaseManager* analytics = Analytics()) analytics->Match3Quit("exit_popup");
   if (contexts.shared.hasLoading()) contexts.shared.loading().value->Unload(SceneNames::Match3);
   if (RunTimeData.Get()) NoteBoosterUsage(*RunTimeData, Current());
+}
+
+void ExitConfirmPopup::OnShow() {
+  const bool costsALife = !M3Controller::PlaysOnEndlessLives();
+  if (LifeCost) LifeCost->SetActive(costsALife);
+  if (EndlessSign) EndlessSign->SetActive(!costsALife);
+  if (!Description) return;
+  if (LocalizedText* text = Description->GetNode().Get<LocalizedText>()) {
+    text->SetKey(costsALife ? kBodyKey : kEndlessLivesBodyKey);
+  }
 }
 
 void ExitConfirmPopup::OnCancelClick() {

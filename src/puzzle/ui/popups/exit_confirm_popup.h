@@ -1,4 +1,5 @@
-/// Asks whether to leave the level, which costs a life.
+/// Asks whether to leave the level, which costs a life, except while endless lives run: then it says nothing of a
+/// life and shows their sign.
 #pragma once
 
 #include "puzzle/ui/popups/popup.h"
@@ -13,6 +14,12 @@ class ExitConfirmPopup final : public Popup {
   Ref<UiText> Title;
   Ref<UiText> Description;
   Ref<UiText> ButtonText;
+  /// The "-1" on the heart when leaving costs a life, and the sign of endless lives in its place when it does not.
+  Ref<Node> LifeCost;
+  Ref<Node> EndlessSign;
+
+  static constexpr const char* kBodyKey = "GUI/match3_exit_body";
+  static constexpr const char* kEndlessLivesBodyKey = "GUI/match3_exit_body_endless";
 
   /// Leaves the level and goes back to the town.
   void OnButtonClick();
@@ -20,6 +27,9 @@ class ExitConfirmPopup final : public Popup {
 
   /// Lists the actions "OnButtonClick" and "OnCancelClick".
   void Describe(Fields& fields) override;
+
+ protected:
+  void OnShow() override;
 };
 
 }  // namespace ember

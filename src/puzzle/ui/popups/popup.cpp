@@ -34,6 +34,7 @@ void Popup::LoadAutoImages() {
 }
 
 void Popup::Show() {
+  OnShow();
   LoadAutoImages();
   MusicPlayer::Play(MusicPlayer::openPopupKey);
   const bool wasShown = GetNode().IsActiveSelf();

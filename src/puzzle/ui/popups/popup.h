@@ -36,6 +36,8 @@ class Popup : public Match3Root {
   void Describe(Fields& fields) override;
 
  protected:
+  /// At the start of each show, before anything is seen.
+  virtual void OnShow() {}
   /// At the start of each hide.
   virtual void OnHide() {}
   void OnCreate() override;

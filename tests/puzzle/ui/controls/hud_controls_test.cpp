@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "ecs/contexts.h"
+#include "ecs/contexts/player_data_context.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/ui_text.h"
 #include "puzzle/ui/controls/match3_pause_controller.h"
 #include "puzzle/ui/popups/exit_confirm_popup.h"
 #include "puzzle/ui/tutorial/dialogue.h"
@@ -57,6 +60,35 @@ TEST_F(HudControls, TheCoinsShowWhileAPuzzlePopupIsOpenAndNotBelowZeroPopups) {
   exit.Show();
   Wait(0.6);
   EXPECT_FLOAT_EQ(gold.alpha, 1) << "a second hide does not leave the count below zero";
+}
+
+TEST_F(HudControls, LeavingWarnsOfTheLostLifeOnlyWhenALifeIsTaken) {
+  ExitConfirmPopup& exit = Hud().At("Exit").Require<ExitConfirmPopup>();
+  PlayerDataContext& player = contexts().playerData;
+  const auto showAndRead = [&] {
+    exit.Show();
+    Wait(0.6);
+    std::string text = exit.Description->text;
+    exit.Hide();
+    Wait(0.6);
+    return text;
+  };
+  const std::string costly = showAndRead();
+  EXPECT_NE(costly.find("lose a life"), std::string::npos) << costly;
+  EXPECT_TRUE(exit.LifeCost->IsActiveSelf());
+  EXPECT_FALSE(exit.EndlessSign->IsActiveSelf());
+
+  player.ReplaceInfiniteLivesCooldown(TimeSpan::FromMinutes(30), DateTime::UtcNow() + TimeSpan::FromMinutes(30));
+  const std::string endless = showAndRead();
+  EXPECT_EQ(endless.find("life"), std::string::npos) << endless;
+  EXPECT_FALSE(endless.empty());
+  EXPECT_FALSE(exit.LifeCost->IsActiveSelf()) << "no lost heart while endless lives run";
+  EXPECT_TRUE(exit.EndlessSign->IsActiveSelf());
+
+  player.RemoveInfiniteLivesCooldown();
+  EXPECT_EQ(showAndRead(), costly);
+  EXPECT_TRUE(exit.LifeCost->IsActiveSelf());
+  EXPECT_FALSE(exit.EndlessSign->IsActiveSelf());
 }
 
 }  // namespace
