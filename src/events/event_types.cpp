@@ -4,9 +4,12 @@
 #include "events/buttons/event_money_box_button.h"
 #include "events/buttons/event_popup_button.h"
 #include "events/popups/event_popup_base.h"
+#include "events/popups/offer_common_popup.h"
 
 namespace ember {
 
-void RegisterEventTypes(TypeRegistry& types) { types.Add<EventPopupBase, EventPopupButton, EventMoneyBoxButton>(); }
+void RegisterEventTypes(TypeRegistry& types) {
+  types.Add<EventPopupBase, OfferCommonPopup, EventPopupButton, EventMoneyBoxButton>();
+}
 
 }  // namespace ember
