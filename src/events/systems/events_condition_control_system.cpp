@@ -159,7 +159,7 @@ void EventsConditionControlSystem::OpenByItself(PlayerDataEntity& event) {
   if (!entry.popup_prefab_name.empty() && _contexts.HasPopup(entry.popup_prefab_name)) {
     GameUIEntity& popup = _contexts.FindOrCreatePopup(entry.popup_prefab_name);
     if (popup.hasInstance() && popup.instance().value) {
-      // TODO(#9): hand the view its event, `eventName` = entry.id, once the event popups are built. [event engine]
+      if (auto* view = dynamic_cast<EventPopupBase*>(popup.instance().value.Get())) view->eventName = entry.id;
       popup.SetClose(false);
       QuietMoment::TryOpen(_contexts, popup);
     }

@@ -2,6 +2,7 @@
 
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/quests_context.h"
+#include "events/popups/event_popup_base.h"
 #include "events/systems/events_town.h"
 
 namespace ember {
@@ -9,7 +10,7 @@ namespace {
 
 constexpr const char* kCalendar = R"({"events_calendar": [
   {"id": "fair", "type": "Offer", "date_start": "1/1/2025", "date_expired": "31/12/2099", "auto_start": 1,
-   "popup_prefab_name": "Offer"},
+   "popup_prefab_name": "FairPopup"},
   {"id": "quiet", "type": "Offer", "date_start": "1/1/2025", "date_expired": "31/12/2099",
    "popup_prefab_name": "Offer"},
   {"id": "tomorrow", "type": "Offer", "date_start": "3/6/2025", "date_expired": "31/12/2099", "auto_start": 1,
@@ -22,6 +23,8 @@ class AutomaticShowing : public EventsTown {
       AddResource(path, R"({"extends": "kit/popup", "active": false,
         "behaviours": {"StandardPopup": {"CloseButton": "Frame/Close"}}})");
     }
+    AddResource("templates/popups/FairPopup.json", R"({"extends": "kit/popup", "active": false,
+        "behaviours": {"EventPopupBase": {"timeLeftReference": "Frame/Ribbon/Title"}}})");
   }
 
   static bool IsOpen(std::string_view popup) { return contexts().IsPopupOpened(popup); }
@@ -38,9 +41,10 @@ class AutomaticShowing : public EventsTown {
 TEST_F(AutomaticShowing, AnEventsPopupOpensByItselfOnceAndOnlyAtAQuietMoment) {
   Start();
   Wait(2);
-  EXPECT_TRUE(IsOpen("Offer"));
+  EXPECT_TRUE(IsOpen("FairPopup"));
+  EXPECT_EQ(contexts().GetPopup("FairPopup")->GetNode().Require<EventPopupBase>().eventName, "fair");
   EXPECT_TRUE(contexts().playerData.GetEventById("fair").eventAutoStarted().wasAutoStarted);
-  Close("Offer");
+  Close("FairPopup");
 
   // The game clock starts at noon, the day before the second event.
   contexts().FindOrCreatePopup("Bonus").SetOpen(true);
@@ -58,13 +62,13 @@ TEST_F(AutomaticShowing, AnEventsPopupOpensByItselfOnceAndOnlyAtAQuietMoment) {
   Trigger("fair");
   Wait(7);
   EXPECT_TRUE(contexts().playerData.GetEventById("fair").eventTrackableData().isStarted);
-  EXPECT_FALSE(IsOpen("Offer")) << "once in a run";
+  EXPECT_FALSE(IsOpen("FairPopup")) << "once in a run";
   EXPECT_EQ(contexts().playerData.Group(PlayerDataMatcher::EventsTrigger()).Count(), 0);
 }
 
 TEST_F(AutomaticShowing, APopupOpenedFromItsButtonBeforeNeverOpensByItself) {
   Start();
-  Close("Offer");
+  Close("FairPopup");
   Wait(7);
   contexts().playerData.SetIntValue("tomorrow_was_showed", 1);
   Skip(13 * kHour);
@@ -75,7 +79,7 @@ TEST_F(AutomaticShowing, APopupOpenedFromItsButtonBeforeNeverOpensByItself) {
 
 TEST_F(AutomaticShowing, AStartedEventWaitsForTheStoryAndASecondTriggerIsDropped) {
   Start();
-  Close("Offer");
+  Close("FairPopup");
   Wait(7);
   // A task that the story plays already, so that nothing else takes it up.
   QuestsEntity& task = contexts().quests.CreateEntity();
