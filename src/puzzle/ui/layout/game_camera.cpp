@@ -24,8 +24,10 @@ void GameCamera::OnCreate() {
 }
 
 void GameCamera::Fit() {
-  const Vec2 screen(CurrentPlatform().GetDisplay().Size());
-  if (!Camera || _layoutSize <= 0 || screen.x <= 0 || screen.y <= 0) return;
+  const Vec2i size = CurrentPlatform().GetDisplay().Size();
+  if (size == _fittedTo || !Camera || _layoutSize <= 0 || size.x <= 0 || size.y <= 0) return;
+  _fittedTo = size;
+  const Vec2 screen(size);
   const float growth = std::max(1.0f, kLayoutAspect / (screen.x / screen.y));
   Camera->size = _layoutSize * growth;
   if (Backdrop) Backdrop->SetLocalScale(_backdropScale * growth);

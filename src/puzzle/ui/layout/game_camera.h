@@ -21,7 +21,7 @@ class GameCamera final : public Behaviour {
   /// What stands behind the board and fills the screen.
   Ref<Node> Backdrop;
 
-  /// Fits the view to the screen's present shape.
+  /// Fits the view to the screen's present shape, when that changed.
   void Fit();
 
   void Describe(Fields& fields) override;
@@ -34,6 +34,8 @@ class GameCamera final : public Behaviour {
   /// The camera's and the backdrop's own sizes, for a screen of the layout's shape.
   float _layoutSize = 0;
   Vec3 _backdropScale{1, 1, 1};
+  /// The screen's size when it was fitted last.
+  Vec2i _fittedTo{0, 0};
 };
 
 }  // namespace ember
