@@ -75,6 +75,8 @@ void EventPopupButton::PopupAction(BasePopup& popup) {
 void EventPopupButton::OnDestroyAction() {
   CommonPopupButton::OnDestroyAction();
   timerScaleSequence.Kill();
+  // The event's next button takes the same name.
+  Kill();
 }
 
 }  // namespace ember
