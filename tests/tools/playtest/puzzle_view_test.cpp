@@ -13,6 +13,8 @@
 #include "playtest/playthrough.h"
 #include "playtest/puzzle/level_bot.h"
 #include "playtest/screen.h"
+#include "playtest/script/script.h"
+#include "playtest/script/steps.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/ui/tutorial/dialogue.h"
 
@@ -44,12 +46,20 @@ constexpr Vec2i kLessonTo{2, 2};
 constexpr double kPatience = 30;
 constexpr Vec2 kCoverSize{120, 120};
 
-/// A folder of resources in which level 1 is the lesson above.
-std::string LessonFolder(const TemporaryFolder& temporary) {
+/// A folder of resources in which level 1 is `level`, the lesson above unless another is given.
+std::string LessonFolder(const TemporaryFolder& temporary, std::string_view level = kLessonLevel) {
   const std::filesystem::path levels = std::filesystem::path(temporary.Path()) / "Level_Assets";
   std::filesystem::create_directories(levels);
-  std::ofstream(levels / "level_1.json") << kLessonLevel;
+  std::ofstream(levels / "level_1.json") << level;
   return temporary.Path();
+}
+
+/// The lesson above, whose line after the swap waits for a tap on its bubble before the board takes a move again.
+std::string LessonWithALineToTap() {
+  std::string level = kLessonLevel;
+  const std::string end = "<ActionLimitInteraction disable=\\\"1\\\"/>";
+  level.replace(level.find(end), end.size(), end + "<ActionFalling/><ActionDialog text_token=\\\"riddle_swap\\\"/>");
+  return level;
 }
 
 class CellsOnScreen : public testing::Test {
@@ -118,6 +128,20 @@ TEST_F(CellsOnScreen, TakeATouchOverTheInterfaceWhereTheBoardDoes) {
   game.Tick();
   ASSERT_TRUE(AwaitMove());
   EXPECT_TRUE(DragTaken(CellOnScreen(move->from), end));
+}
+
+TEST(ScriptedLesson, PlaysItsMovesThroughTheTapsThatTheLessonWaitsFor) {
+  TemporaryFolder resources;
+  Playthrough game{{.extraResourceFolders = {LessonFolder(resources, LessonWithALineToTap())}, .leavesStoryOut = true}};
+  LevelBot bot{game};
+  bot.EnterTown();
+  bot.StartLevel(1, 0);
+  for (const ScriptLine& line : ParseScript("play-level 2", "lesson.txt").lines) {
+    ASSERT_NO_THROW(line.step->run(game, line.arguments));
+  }
+  ASSERT_TRUE(game.WaitFor([] { return CurrentLevelState() != LevelState::Busy; }, kPatience));
+  ASSERT_TRUE(RunningSession());
+  EXPECT_EQ(RunningSession()->MovesMade, 2);
 }
 
 }  // namespace
