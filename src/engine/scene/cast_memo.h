@@ -3,7 +3,8 @@
 /// names of its types on every call. A class's answer never changes, so after the first it costs one look-up.
 ///
 /// A class is known by the address of its `type_info`, which stays its own for the whole run: no code that defines a
-/// behaviour is ever unloaded. Classes that share a place in the table only cost each other another cast.
+/// behaviour is ever unloaded. An answer, once stored, stays: a table in which classes took each other's places would
+/// make the cost of a look-up depend on where the linker happened to put them.
 #pragma once
 
 #include <array>
@@ -23,14 +24,42 @@ class CastMemo final {
   /// `behaviour` as a `T`, or null: the same as `dynamic_cast<T*>`.
   static T* Cast(Behaviour* behaviour) {
     if (!behaviour) return nullptr;
-    const std::type_info& type = typeid(*behaviour);
-    Entry& entry = Service<CastMemo>()._entries[Place(type)];
-    if (entry.type != &type) {
-      T* cast = dynamic_cast<T*>(behaviour);
-      entry = {&type, cast != nullptr};
-      return cast;
+    const auto key = std::bit_cast<std::uintptr_t>(&TypeOf(*behaviour));
+    std::array<std::uintptr_t, kPlaces>& entries = Service<CastMemo>()._entries;
+    for (std::size_t place = PlaceOf(key), probe = 0; probe < kProbes; place = (place + 1) % kPlaces, ++probe) {
+      const std::uintptr_t entry = entries[place];
+      if ((entry & ~kIsA) == key) return (entry & kIsA) != 0 ? Known(behaviour) : nullptr;
+      if (entry == 0) {
+        T* cast = dynamic_cast<T*>(behaviour);
+        entries[place] = key | (cast ? kIsA : 0);
+        return cast;
+      }
     }
-    if (!entry.isA) return nullptr;
+    // Only where the table is crowded: asked afresh each time.
+    return dynamic_cast<T*>(behaviour);
+  }
+
+ private:
+  /// More than all the classes of behaviour that one question meets, so that the table stays sparse.
+  static constexpr std::size_t kPlaces = 512;
+  static constexpr std::size_t kProbes = 8;
+  /// Set in an entry whose class is a `T`. A `type_info` holds a pointer, so the lowest bit of its address is free.
+  static constexpr std::uintptr_t kIsA = 1;
+  static_assert(alignof(std::type_info) > 1);
+  static constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
+
+  static std::size_t PlaceOf(std::uintptr_t key) {
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(key) * kSpread) >> 55) % kPlaces;
+  }
+
+  /// A template, so that `Behaviour` need only be complete where a cast is made.
+  template <class B>
+  static const std::type_info& TypeOf(const B& behaviour) {
+    return typeid(behaviour);
+  }
+
+  /// A behaviour whose class is known to be a `T`.
+  static T* Known(Behaviour* behaviour) {
     // A class that has `Behaviour` as a single, non-virtual base is reached by a static cast, which finds the same
     // object as the dynamic one: a behaviour holds one `Behaviour` (a node could not hold it otherwise). An interface
     // beside `Behaviour`, or a virtual base, takes the dynamic cast.
@@ -41,20 +70,7 @@ class CastMemo final {
     }
   }
 
- private:
-  struct Entry {
-    const std::type_info* type = nullptr;
-    bool isA = false;
-  };
-
-  static constexpr int kPlaceBits = 6;
-  static constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
-
-  static std::size_t Place(const std::type_info& type) {
-    return static_cast<std::size_t>((std::bit_cast<std::uintptr_t>(&type) * kSpread) >> (64 - kPlaceBits));
-  }
-
-  std::array<Entry, std::size_t{1} << kPlaceBits> _entries{};
+  std::array<std::uintptr_t, kPlaces> _entries{};
 };
 
 }  // namespace ember

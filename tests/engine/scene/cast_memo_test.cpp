@@ -18,7 +18,7 @@ class Marked {
 
 class MarkedBehaviour : public Marked, public Behaviour {};
 
-/// More classes than the memo has places, so that some must share one.
+/// Enough classes that some are sure to be placed beyond the place that they would take first.
 template <int N>
 class Numbered final : public MarkedBehaviour {};
 template <int N>
