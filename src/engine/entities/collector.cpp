@@ -47,6 +47,7 @@ void Collector::Notice(const AnyGroup& group, GroupChange change, AnyEntity& ent
 
 void Collector::Gather(AnyEntity& entity, bool hasLeft) {
   if (!_isActive) return;
+  if (_marks) (*_marks)[_markIndex] = _mark;
   const auto known = std::ranges::find(_gathered, &entity, [](const Gathered& other) { return other.entity.get(); });
   if (known == _gathered.end()) {
     _gathered.push_back({entity.shared_from_this(), hasLeft});

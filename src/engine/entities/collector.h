@@ -4,6 +4,7 @@
 /// it is handed over without components, because its going is the news.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,14 @@ class Collector final {
   ~Collector();
 
   void Watch(AnyGroup& group, When when);
+
+  /// Has every gathering set `marks[index]` to `mark`, so that whoever waits for this collector can tell that it is due
+  /// without looking at it. `marks` must outlive the collector.
+  void MarkOnGather(std::vector<std::uint8_t>& marks, std::size_t index, std::uint8_t mark) {
+    _marks = &marks;
+    _markIndex = index;
+    _mark = mark;
+  }
 
   /// A collector is active from the start. An inactive one holds and gathers nothing.
   void SetActive(bool isActive);
@@ -52,6 +61,9 @@ class Collector final {
   std::vector<Watched> _watched;
   std::vector<Gathered> _gathered;
   bool _isActive = true;
+  std::vector<std::uint8_t>* _marks = nullptr;
+  std::size_t _markIndex = 0;
+  std::uint8_t _mark = 0;
 };
 
 }  // namespace ember

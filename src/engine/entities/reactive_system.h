@@ -21,6 +21,7 @@ class ReactiveSystem : public System {
     if (!_collector.IsEmpty()) ReactToCollected();
   }
   void SetReacting(bool isReacting) override { _collector.SetActive(isReacting); }
+  Collector* Trigger() final { return &_collector; }
 
  protected:
   ReactiveSystem(EntityContext<E>& context, const Matcher<E>& matcher, When when = When::Entered) : _context(context) {

@@ -2,10 +2,17 @@
 
 #include "engine/core/error.h"
 #include "engine/core/type_name.h"
+#include "engine/entities/collector.h"
 
 namespace ember {
 
-System& SystemList::Add(std::unique_ptr<System> system) { return *_systems.emplace_back(std::move(system)); }
+System& SystemList::Add(std::unique_ptr<System> system) {
+  Collector* trigger = system->Trigger();
+  if (trigger) trigger->MarkOnGather(_turns, _turns.size(), kDue);
+  // Due at first: it may have gathered before it joined.
+  _turns.push_back(trigger ? kDue : kAlways);
+  return *_systems.emplace_back(std::move(system));
+}
 
 template <class Step>
 void SystemList::RunEach(const char* phase, Step step) {
@@ -25,7 +32,18 @@ void SystemList::Initialize() {
 }
 
 void SystemList::Execute() {
-  RunEach("Execute", [](System& system) { system.Execute(); });
+  // By position, because a step may add to the list.
+  for (std::size_t position = 0; position < _systems.size(); ++position) {
+    if (_turns[position] == kResting) continue;
+    // Anything that it gathers from here on makes it due again.
+    if (_turns[position] == kDue) _turns[position] = kResting;
+    System& system = *_systems[position];
+    try {
+      system.Execute();
+    } catch (...) {
+      ReportCurrentError(fmt::format("{}::Execute", TypeName(typeid(system))));
+    }
+  }
 }
 
 void SystemList::Cleanup() {

@@ -2,6 +2,7 @@
 /// needs. It is an `Object`, so its listeners and subscriptions can end with it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "engine/core/object.h"
 
 namespace ember {
+
+class Collector;
 
 class System : public Object {
  public:
@@ -23,10 +26,15 @@ class System : public Object {
 
   /// Switches reactive systems on and off; the others run regardless.
   virtual void SetReacting(bool /*isReacting*/) {}
+  /// The collector without whose entities `Execute` does nothing, if there is one.
+  virtual Collector* Trigger() { return nullptr; }
 };
 
 /// Runs each phase of its systems in the order in which they were added. An error ends only the step of the system that
 /// raised it. Lists nest.
+///
+/// A system with a `Trigger` is passed over in `Execute` while its collector has gathered nothing since its last turn,
+/// without being looked at: a loop of many resting systems then costs a tick a few bytes instead of a visit to each.
 class SystemList : public System {
  public:
   template <class T, class... Args>
@@ -42,9 +50,16 @@ class SystemList : public System {
   void SetReacting(bool isReacting) override;
 
  private:
+  // What `Execute` does with a system: runs it always, or only once its trigger has gathered something.
+  static constexpr std::uint8_t kAlways = 0;
+  static constexpr std::uint8_t kResting = 1;
+  static constexpr std::uint8_t kDue = 2;
+
   template <class Step>
   void RunEach(const char* phase, Step step);
 
+  /// By position. Before the systems, whose collectors may still gather while the list is being destroyed.
+  std::vector<std::uint8_t> _turns;
   std::vector<std::unique_ptr<System>> _systems;
 };
 

@@ -123,6 +123,22 @@ TEST_F(SystemTest, AChangeReachesLaterSystemsInThisPassAndEarlierOnesInTheNext) 
   EXPECT_THAT(Pass(), IsEmpty());
 }
 
+TEST_F(SystemTest, ASystemWaitsUntilItsCollectorGathersAndOneHandedOverFullReactsAtOnce) {
+  AddReactor(systems, M::Crop());
+  auto early = std::make_unique<Reactor>(farm, M::Ripe(), When::Entered);
+  early->step = [this](const EntityList<FarmEntity>& entities) { heard.push_back("early " + Kinds(entities)); };
+  FarmEntity& a = Plant("a");
+  a.SetRipe(true);
+  systems.Add(std::move(early));
+  EXPECT_THAT(Pass(), ElementsAre("a", "early a"));
+  EXPECT_THAT(Pass(), IsEmpty());
+  EXPECT_THAT(Pass(), IsEmpty());
+
+  a.SetRipe(false);
+  a.SetRipe(true);
+  EXPECT_THAT(Pass(), ElementsAre("early a")) << "a system that rested for passes still hears what came";
+}
+
 TEST_F(SystemTest, ASystemThatIsOffHoldsAndCollectsNothing) {
   Reactor& reactor = AddReactor(systems.Add<SystemList>(), M::Crop());
   Plant("a");
