@@ -53,12 +53,6 @@ std::size_t NearSlotMap::Index(Side side) {
   return static_cast<std::size_t>(index);
 }
 
-Slot* NearSlotMap::Get(Side side) const {
-  const int index = static_cast<int>(side) + 1;
-  if (index < 0 || index > 8) return nullptr;
-  return _slots[static_cast<std::size_t>(index)].Get();
-}
-
 void NearSlotMap::Set(Side side, Slot* slot) {
   const std::size_t index = Index(side);
   _slots[index] = slot;
@@ -165,8 +159,6 @@ void SlotBorders::Describe(Fields& fields) {
 // Layers.
 
 Slot::Slot() = default;
-
-AChip* Slot::Chip() const { return _chip.Get(); }
 
 void Slot::SetChip(AChip* chip) { PlaceChip(chip, true); }
 

@@ -49,7 +49,10 @@ class Teleport;
 class NearSlotMap final {
  public:
   /// The entry, or null when there is none.
-  Slot* Get(Side side) const;
+  Slot* Get(Side side) const {
+    const auto index = static_cast<std::size_t>(static_cast<int>(side) + 1);
+    return index < _slots.size() ? _slots[index].Get() : nullptr;
+  }
   bool Has(Side side) const { return _has[Index(side)]; }
   /// Adds or replaces the entry.
   void Set(Side side, Slot* slot);
@@ -125,7 +128,7 @@ class Slot final : public ALiveContent, public IAnimated {
   // Layers.
 
   /// The live chip, or null.
-  AChip* Chip() const;
+  AChip* Chip() const { return _chip.Get(); }
   /// Moves `chip` here from wherever it was, or with null empties the chip layer.
   void SetChip(AChip* chip);
   /// As `SetChip`, in the board model only: the chip's node stays where it is. For trying a swap and taking it back

@@ -6,11 +6,6 @@
 
 namespace ember {
 
-Slot* SlotMap::Get(Vec2i position) const {
-  const std::size_t entry = Find(position);
-  return entry == kNone ? nullptr : _entries[entry].second.Get();
-}
-
 void SlotMap::Set(Vec2i position, Slot& slot) {
   if (const std::size_t entry = Find(position); entry != kNone) {
     _entries[entry].second = slot;
@@ -36,11 +31,7 @@ void SlotMap::Clear() {
   _index.clear();
 }
 
-std::size_t SlotMap::Find(Vec2i position) const {
-  if (FitsGrid(position)) {
-    if (position.x >= _gridWidth || position.y >= _gridHeight) return kNone;
-    return _grid[static_cast<std::size_t>(position.y * _gridWidth + position.x)];
-  }
+std::size_t SlotMap::FindOffGrid(Vec2i position) const {
   const auto found = _index.find(Key(position));
   return found == _index.end() ? kNone : found->second;
 }

@@ -18,7 +18,10 @@ class SlotMap final {
   using Entry = std::pair<Vec2i, Ref<Slot>>;
 
   /// The live slot at `position`, or null.
-  Slot* Get(Vec2i position) const;
+  Slot* Get(Vec2i position) const {
+    const std::size_t entry = Find(position);
+    return entry == kNone ? nullptr : _entries[entry].second.Get();
+  }
   bool Contains(Vec2i position) const { return Find(position) != kNone; }
   void Set(Vec2i position, Slot& slot);
   void Remove(Vec2i position);
@@ -43,7 +46,12 @@ class SlotMap final {
   }
 
   /// The entry at `position`, or `kNone`.
-  std::size_t Find(Vec2i position) const;
+  std::size_t Find(Vec2i position) const {
+    if (!FitsGrid(position)) return FindOffGrid(position);
+    if (position.x >= _gridWidth || position.y >= _gridHeight) return kNone;
+    return _grid[static_cast<std::size_t>(position.y * _gridWidth + position.x)];
+  }
+  std::size_t FindOffGrid(Vec2i position) const;
   void Index(Vec2i position, std::size_t entry);
   /// Grows the grid to hold `position`, which fits it.
   void Reach(Vec2i position);

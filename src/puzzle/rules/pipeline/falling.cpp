@@ -43,6 +43,12 @@ Side MirrorLeftRight(Side side) {
 
 bool IsDiagonal(Side side) { return side != Side::Null && !SideExtension::IsStraight(side); }
 
+/// Whether the cell on `side` is there and holds no chip: the least that a move to it needs.
+bool HasRoom(const Slot& slot, Side side) {
+  const Slot* target = slot[side];
+  return target && !target->Chip();
+}
+
 }  // namespace
 
 Falling::Falling(LevelRule& rule)
@@ -111,23 +117,24 @@ void Falling::GenerateNew() {
 bool Falling::MayMove(const std::vector<Side>& sides, bool priorityStrightMoves) const {
   const Vec2i size = _rule->Current()->Design().Area().Size;
   const ember::SlotManager& slots = _rule->SlotManager();
-  const auto hasRoom = [](const Slot& slot, Side side) {
-    const Slot* target = slot[side];
-    return target && !target->Chip();
-  };
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
       const Slot* slot = slots.GetSlot({x, y});
       const AChip* chip = slot ? slot->Chip() : nullptr;
       if (!chip) continue;
       if (chip->Falling() || slot->GetTeleport()) return true;
-      if (std::ranges::any_of(sides, [&](Side side) { return hasRoom(*slot, side); })) return true;
-      if (priorityStrightMoves && std::ranges::any_of(_straightMap, [&](Side side) { return hasRoom(*slot, side); })) {
+      if (std::ranges::any_of(sides, [&](Side side) { return MayLeave(*slot, side, priorityStrightMoves); })) {
         return true;
       }
     }
   }
   return false;
+}
+
+bool Falling::MayLeave(const Slot& slot, Side side, bool priorityStrightMoves) const {
+  if (HasRoom(slot, side)) return true;
+  return priorityStrightMoves &&
+         std::ranges::any_of(_straightMap, [&](Side straight) { return HasRoom(slot, straight); });
 }
 
 bool Falling::ProcessAllChipsMoves(const std::vector<Side>& sides, bool priorityStrightMoves) {
@@ -155,6 +162,8 @@ bool Falling::ProcessAllChipsMoves(const std::vector<Side>& sides, bool priority
 bool Falling::ProcessCell(Slot& slot, Side side, bool priorityStrightMoves) {
   if (slot.Chip()->Falling()) return true;
   if (slot.TryTeleportChip()) return true;
+  // Most cells of a busy board end here, before the full test of each way out.
+  if (!MayLeave(slot, side, priorityStrightMoves)) return false;
   return TryMove(slot, side, priorityStrightMoves);
 }
 

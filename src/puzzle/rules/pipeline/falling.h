@@ -58,9 +58,11 @@ class Falling final {
  private:
   bool CanBeOccupiedFrom(const Slot* slot, std::vector<const Slot*>& visited) const;
   /// False when no chip of the board can fall, slide or be carried by a pass over `sides`: none is falling or stands
-  /// on a teleport, and none has a cell without a chip beside it on those sides or, when straight falls come first, on
-  /// a straight side.
+  /// on a teleport, and none `MayLeave` its cell.
   bool MayMove(const std::vector<Side>& sides, bool priorityStrightMoves) const;
+  /// False when the chip in `slot` cannot move by `side` in this pass: the cell there, and when straight falls come
+  /// first every straight neighbour, is missing or holds a chip. `TryMove` would then change nothing.
+  bool MayLeave(const Slot& slot, Side side, bool priorityStrightMoves) const;
   bool ProcessCell(Slot& slot, Side side, bool priorityStrightMoves);
 
   std::vector<Ref<BaseGenerator>> _generators;
