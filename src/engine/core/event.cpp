@@ -35,13 +35,13 @@ void ListenerList::ForEach(void (*call)(const Listener&, const void*), const voi
   // From here on `this` may be gone.
   const std::shared_ptr<const Listeners> snapshot = _listeners;
   for (const auto& listener : *snapshot) {
-    const Object* owner = Object::Find(listener->owner);
-    if (!owner) continue;
-    const std::type_info& ownerType = typeid(*owner);
+    if (!Object::Find(listener->owner)) continue;
     try {
       call(*listener, context);
     } catch (...) {
-      ReportCurrentError("a listener of " + TypeName(ownerType));
+      // Named only now, so that a call that goes well never reads its owner's class; the owner may have ended.
+      const Object* owner = Object::Find(listener->owner);
+      ReportCurrentError("a listener of " + (owner ? TypeName(typeid(*owner)) : std::string("an ended object")));
     }
   }
 }
