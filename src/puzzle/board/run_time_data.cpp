@@ -56,8 +56,9 @@ void RunTimeData::Describe(Fields& fields) {
 }
 
 void RunTimeData::OnUpdate() {
+  // A sweep that drops nothing leaves nothing for the next one.
   for (std::size_t sweep = RuntimeContentManager->GravityLockers().size(); sweep > 0; --sweep) {
-    RuntimeContentManager->Update();
+    if (!RuntimeContentManager->Update()) break;
   }
 }
 

@@ -96,10 +96,11 @@ TEST_F(Pool, StaleGravityLockersGoOneAtATime) {
   two.GetNode().SetActive(false);
   Registry().CheckAndClearMissingGravityLocker();
   EXPECT_EQ(Registry().GravityLockers().size(), 3U) << "one live locker keeps them all";
-  Registry().Update();
+  EXPECT_TRUE(Registry().Update());
   EXPECT_EQ(Registry().GravityLockers().size(), 2U);
-  Registry().Update();
+  EXPECT_TRUE(Registry().Update());
   EXPECT_EQ(Registry().GravityLockers().size(), 1U);
+  EXPECT_FALSE(Registry().Update()) << "the live one stays";
   Registry().RemoveContentFromGravityLocker(one);
   EXPECT_EQ(Registry().GravityLockers().front().Get(), &live);
 }

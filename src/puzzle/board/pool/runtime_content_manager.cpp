@@ -46,14 +46,15 @@ void RuntimeContentManager::RemoveContentFromGravityLocker(const ALiveContent& c
   Erase(_gravityLockers, content);
 }
 
-void RuntimeContentManager::Update() {
+bool RuntimeContentManager::Update() {
   for (auto locker = _gravityLockers.begin(); locker != _gravityLockers.end(); ++locker) {
     const ALiveContent* content = locker->Get();
     if (content && content->GetNode().IsActive()) continue;
     EngineLog::Message("Kill Gravity blocker");
     _gravityLockers.erase(locker);
-    return;
+    return true;
   }
+  return false;
 }
 
 void RuntimeContentManager::CheckAndClearMissingGravityLocker() {

@@ -30,8 +30,9 @@ class RuntimeContentManager final {
 
   void AddContentToGravityLocker(ALiveContent& content);
   void RemoveContentFromGravityLocker(const ALiveContent& content);
-  /// Drops the first locker whose node is gone or inactive, at most one a call, with a note in the log.
-  void Update();
+  /// Drops the first locker whose node is gone or inactive, at most one a call, with a note in the log. False when
+  /// there was none to drop.
+  bool Update();
   /// Clears the lockers when none of them is alive, active and enabled.
   void CheckAndClearMissingGravityLocker();
   /// Kills every live content, latest first, and empties every list.
