@@ -70,6 +70,24 @@ TEST_F(Controls, AButtonClicksOnlyForAWholeTapWhileUsable) {
   }
 }
 
+TEST_F(Controls, AButtonGivesWayUnderAFingerAndSpringsBackEachTime) {
+  ShowButton();
+  const UiButton& button = The<UiButton>("Popup/Ok");
+  const auto squashed = [&] {
+    UiLook look;
+    button.Restyle(look);
+    return look.distortion != Mat4(1);
+  };
+  for (int press = 0; press < 2; ++press) {
+    Finger(Kind::Down, kMiddle);
+    Wait(0.1);
+    EXPECT_TRUE(squashed()) << "press " << press;
+    Finger(Kind::Up, kMiddle);
+    Wait(1);
+    EXPECT_FALSE(squashed()) << "press " << press;
+  }
+}
+
 TEST_F(Controls, AFailingHandlerDoesNotStopTheOthers) {
   struct Faulty final : Behaviour, PressHandler {
     void OnPointerUp(const PointerEvent&) override { throw EngineError("no thanks"); }

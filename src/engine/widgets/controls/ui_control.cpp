@@ -29,7 +29,10 @@ bool UiControl::IsUsable() const {
   return true;
 }
 
-void UiControl::OnPointerDown(const PointerEvent&) { _isPressed = IsUsable(); }
+void UiControl::OnPointerDown(const PointerEvent&) {
+  _isPressed = IsUsable();
+  if (_isPressed) SetWantsPhase(TickPhase::Clips, true);
+}
 
 void UiControl::OnPointerUp(const PointerEvent&) { _isPressed = false; }
 
@@ -54,7 +57,11 @@ void UiControl::OnDisable() {
 }
 
 void UiControl::OnAnimate() {
-  if (!_isPressed && _depth == 0) return;
+  if (!_isPressed && _depth == 0) {
+    // At rest until the next press, and off the turns of the clips until then.
+    SetWantsPhase(TickPhase::Clips, false);
+    return;
+  }
   const float step = GameTime::RealDelta();
   const float pull = ((_isPressed ? 1.0f : 0.0f) - _depth) * kStiffness;
   _depthSpeed += (pull - _depthSpeed * (_isPressed ? kPressDamping : kReleaseDamping)) * step;
