@@ -37,6 +37,7 @@ void ParticleEmitter::Clear() {
 void ParticleEmitter::Begin() {
   if (_isEmitting && loop) return;
   _isEmitting = true;
+  SetWantsPhase(TickPhase::Clips, true);
   _elapsed = -1;
   _owed = 0;
   _startFrame = GameTime::Frame();
@@ -53,7 +54,11 @@ void ParticleEmitter::OnDisable() {
 }
 
 void ParticleEmitter::OnAnimate() {
-  if (!IsPlaying()) return;
+  if (!IsPlaying()) {
+    // Nothing moves until it begins again, which puts it back on the turns of the clips.
+    SetWantsPhase(TickPhase::Clips, false);
+    return;
+  }
   const double delta = unscaled ? GameTime::RealDelta() : GameTime::Delta();
   if (delta == 0) return;
   _clock += delta;
