@@ -1,6 +1,8 @@
 #include "platform/desktop/offscreen_renderer.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #define EGL_NO_X11
 #include <EGL/egl.h>
@@ -12,6 +14,8 @@
 
 namespace ember {
 namespace {
+
+constexpr EGLint kColourBits = 8;
 
 void Require(bool hasWorked, const char* step) {
   if (!hasWorked) throw std::runtime_error(fmt::format("cannot draw offscreen: {} (EGL {:#x})", step, eglGetError()));
@@ -25,10 +29,10 @@ class MemoryScreen final {
     Require(eglInitialize(_display, nullptr, nullptr), "there is no driver");
     // clang-format off
     constexpr EGLint kWanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
-                                  EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_STENCIL_SIZE, 8, EGL_NONE};
+                                  EGL_RED_SIZE, kColourBits, EGL_GREEN_SIZE, kColourBits, EGL_BLUE_SIZE, kColourBits,
+                                  EGL_STENCIL_SIZE, 8, EGL_NONE};
     // clang-format on
-    EGLint count = 0;
-    Require(eglChooseConfig(_display, kWanted, &_config, 1, &count) && count == 1, "no pixel format fits");
+    _config = EightBitConfig(kWanted);
     constexpr EGLint kVersion[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     _context = eglCreateContext(_display, _config, EGL_NO_CONTEXT, kVersion);
     Require(_context != EGL_NO_CONTEXT, "OpenGL ES 3 is missing");
@@ -56,6 +60,28 @@ class MemoryScreen final {
   }
 
  private:
+  EGLint Attribute(EGLConfig config, EGLint attribute) const {
+    EGLint value = 0;
+    eglGetConfigAttrib(_display, config, attribute, &value);
+    return value;
+  }
+
+  /// The first format that fits with eight bits a colour, as a window has. The driver offers deeper ones first, which
+  /// without a GPU take half as long again to draw, and look no different once read back as bytes.
+  EGLConfig EightBitConfig(const EGLint* wanted) const {
+    EGLint count = 0;
+    Require(eglChooseConfig(_display, wanted, nullptr, 0, &count) && count > 0, "no pixel format fits");
+    std::vector<EGLConfig> configs(count);
+    Require(eglChooseConfig(_display, wanted, configs.data(), count, &count) && count > 0, "no pixel format fits");
+    configs.resize(count);
+    const auto isEightBit = [this](EGLConfig config) {
+      return Attribute(config, EGL_RED_SIZE) == kColourBits && Attribute(config, EGL_GREEN_SIZE) == kColourBits &&
+             Attribute(config, EGL_BLUE_SIZE) == kColourBits;
+    };
+    const auto found = std::ranges::find_if(configs, isEightBit);
+    return found != configs.end() ? *found : configs.front();
+  }
+
   EGLDisplay _display;
   EGLConfig _config = nullptr;
   EGLContext _context = EGL_NO_CONTEXT;
