@@ -6,6 +6,7 @@
 
 #include "bake/outline.h"
 #include "bake/page_layout.h"
+#include "bake/pieces.h"
 #include "bake/sprite_source.h"
 
 namespace ember::bake {
@@ -14,6 +15,11 @@ namespace {
 constexpr Texel kWhite{255, 255, 255, 255};
 /// In layout pixels. Below it, more triangles cost more than they save.
 constexpr double kLeastOutlinedArea = 80 * 80;
+/// In layout pixels: a backdrop, a cloud bank.
+constexpr double kLeastPiecedArea = 400 * 400;
+
+/// Raise this when an atlas is put together differently from the same pictures; the pictures are not drawn again.
+constexpr int kAssemblyRevision = 1;
 
 /// Sprites by their full names.
 using Atlas = std::map<std::string, SpriteSource>;
@@ -84,7 +90,14 @@ Cutout CutOut(const Oven& oven, const std::string& name, const SpriteSource& spr
                  {"border", sprite.border},
                  {"unit", sprite.unit},
                  {"opaque", whole.IsOpaque()}}};
-  if (!sprite.IsSliced() && across(box.width) * up(box.height) >= kLeastOutlinedArea) {
+  const double area = across(box.width) * up(box.height);
+  if (!sprite.IsSliced() && area >= kLeastPiecedArea) {
+    if (const std::vector<Piece> pieces = PiecesOf(cutout.picture); !pieces.empty()) {
+      cutout.facts["pieces"] = pieces;
+      return cutout;
+    }
+  }
+  if (!sprite.IsSliced() && area >= kLeastOutlinedArea) {
     if (const Outline outline = OutlineOf(cutout.picture); !outline.empty()) cutout.facts["outline"] = outline;
   }
   return cutout;
@@ -124,7 +137,7 @@ Product Assemble(const Oven& oven, const std::string& atlasName, const Atlas& at
 }
 
 std::string IngredientsOf(const Atlas& atlas) {
-  Json all;
+  Json all = {{"$revision", kAssemblyRevision}};
   for (const auto& [name, sprite] : atlas) all[name] = {HashOf(sprite.svg), sprite.size};
   return all.dump();
 }

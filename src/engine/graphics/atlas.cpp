@@ -30,6 +30,8 @@ struct SpriteEntry {
   float unit = 100;
   bool opaque = false;
   std::vector<Vec2> outline;
+  /// Left, bottom, right and top.
+  std::vector<Vec4> pieces;
 
   void Describe(Fields& fields) {
     fields("page", page);
@@ -41,6 +43,7 @@ struct SpriteEntry {
     fields("unit", unit);
     fields("opaque", opaque);
     fields("outline", outline);
+    fields("pieces", pieces);
   }
 };
 
@@ -53,6 +56,12 @@ struct Index {
     fields("sprites", sprites);
   }
 };
+
+std::vector<Rect> RectsOf(const std::vector<Vec4>& sides) {
+  std::vector<Rect> rects;
+  for (const Vec4& side : sides) rects.push_back({{side.x, side.y}, {side.z, side.w}});
+  return rects;
+}
 
 SpriteFacts FactsOf(const std::string& name, const SpriteEntry& entry, AtlasPage& page) {
   const Vec2 trimCorner(entry.trim.x, entry.trim.y);
@@ -67,6 +76,7 @@ SpriteFacts FactsOf(const std::string& name, const SpriteEntry& entry, AtlasPage
           .isOpaque = entry.opaque,
           .trim = {trimCorner / entry.size, (trimCorner + trimSize) / entry.size},
           .outline = entry.outline,
+          .pieces = RectsOf(entry.pieces),
           .page = &page,
           .uv = {Vec2(rect.x, rect.y + rect.w) / pageSize, Vec2(rect.x + rect.z, rect.y) / pageSize}};
 }

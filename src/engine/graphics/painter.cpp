@@ -140,7 +140,15 @@ bool Painter::IsVisible(const Rect& area) const { return ScreenBounds(area).Over
 
 void Painter::Fill(const Brush& brush, const Rect& area, Rgba color) {
   const Rect uv = brush.sprite && !brush.texture ? brush.sprite->trim : kWhole;
-  if (!brush.sprite || brush.texture || brush.sprite->outline.empty()) {
+  const bool isCut = brush.sprite && !brush.texture;
+  if (isCut && !brush.sprite->pieces.empty()) {
+    for (const Rect& piece : brush.sprite->pieces) {
+      const Rect part{uv.At(piece.min), uv.At(piece.max)};
+      Emit(brush, CornersOf({area.At(part.min), area.At(part.max)}, part, color));
+    }
+    return;
+  }
+  if (!isCut || brush.sprite->outline.empty()) {
     return Emit(brush, CornersOf({area.At(uv.min), area.At(uv.max)}, uv, color));
   }
 

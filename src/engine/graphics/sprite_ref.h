@@ -28,6 +28,9 @@ struct SpriteFacts {
   Rect trim;
   /// A convex polygon around all that shows, in shares of `trim`; empty when the rectangle will do.
   std::vector<Vec2> outline;
+  /// Rectangles that hold all that shows, in shares of `trim`, for a large sprite that is mostly clear; drawn in place
+  /// of the rectangle and the outline. Empty when the rectangle will do.
+  std::vector<Rect> pieces;
   AtlasPage* page = nullptr;
   /// The page's coordinates of the lower left and the upper right corner of `trim`.
   Rect uv;

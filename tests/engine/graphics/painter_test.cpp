@@ -24,6 +24,8 @@ constexpr std::string_view kIndex = R"({
     "t/frame": {"page": 0, "rect": [0, 0, 4, 4], "size": [100, 100], "trim": [0, 0, 100, 100], "pivot": [0.5, 0.5],
                 "border": [10, 0, 30, 0], "opaque": true},
     "t/trimmed": {"page": 1, "rect": [0, 0, 2, 2], "size": [100, 100], "trim": [50, 0, 50, 100], "pivot": [0, 0]},
+    "t/pieced": {"page": 1, "rect": [0, 0, 4, 4], "size": [100, 100], "trim": [0, 0, 100, 100], "pivot": [0, 0],
+                 "outline": [[0, 0], [1, 0], [1, 1]], "pieces": [[0, 0, 0.2, 1], [0.7, 0.5, 1, 1]]},
     "t/lost": {"page": 2, "rect": [0, 0, 2, 2], "size": [100, 100], "trim": [0, 0, 100, 100], "pivot": [0, 0]}}})";
 
 class PainterTest : public EngineTest {
@@ -88,6 +90,11 @@ TEST_F(PainterTest, SlicesAndRepeatsLandWhereTheyShould) {
          p.Fill(trimmed, {{0, 0}, {100, 9}});
        },
        {{50, 100}}},
+      {"pieced",
+       [&](Painter& p) {
+         p.Fill({.sprite = SpriteRef("t/pieced")}, {{0, 0}, {100, 9}});
+       },
+       {{0, 20}, {70, 100}}},
       {"tiled",
        [&](Painter& p) {
          p.FillTiled(trimmed, {{0, 0}, {180, 9}}, {100, 100});

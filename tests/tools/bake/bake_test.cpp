@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -101,6 +102,32 @@ TEST_F(BakeTest, OutlinesOnlyWhatLeavesItsCornersClear) {
   const Json& outline = sprites["town/ramp"]["outline"];
   EXPECT_EQ(outline.size(), 5U);
   for (const Json& corner : outline) EXPECT_LT(corner[0].get<double>() + corner[1].get<double>(), 1.1) << "y is up";
+}
+
+TEST_F(BakeTest, DrawsAMostlyClearBackdropAsPiecesAroundWhatShows) {
+  Write("art/fog/banks.svg", R"(<svg width="900" height="600" data-scale="1">
+    <rect width="60" height="40" fill="#fff"/><rect x="840" y="560" width="60" height="40" fill="#fff" opacity=".5"/>
+  </svg>)");
+  Write("art/fog/wall.svg", Square(900, "#0f0"));
+  Bake();
+
+  const Json sprites = Index("art")["sprites"];
+  EXPECT_FALSE(sprites["fog/wall"].contains("pieces"));
+  const Json& banks = sprites["fog/banks"];
+  EXPECT_FALSE(banks.contains("outline"));
+  ASSERT_TRUE(banks.contains("pieces"));
+  const auto holds = [&](double left, double bottom, double right, double top) {
+    return std::ranges::any_of(banks["pieces"], [&](const Json& piece) {
+      return piece[0] <= left && piece[1] <= bottom && piece[2] >= right && piece[3] >= top;
+    });
+  };
+  EXPECT_TRUE(holds(0, 560 / 600.0, 60 / 900.0, 1)) << "the bank at the top left, y being up";
+  EXPECT_TRUE(holds(840 / 900.0, 0, 1, 40 / 600.0));
+  double area = 0;
+  for (const Json& piece : banks["pieces"]) {
+    area += (piece[2].get<double>() - piece[0].get<double>()) * (piece[3].get<double>() - piece[1].get<double>());
+  }
+  EXPECT_LT(area, 0.05);
 }
 
 TEST_F(BakeTest, SpillsOntoMorePagesThatEachHaveWhite) {

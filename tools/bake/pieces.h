@@ -1,0 +1,19 @@
+/// A large sprite that is mostly clear, such as the fog with the town cleared out of its middle, costs as much without
+/// a GPU for each clear pixel that it covers as for a visible one. Such a sprite is drawn as the few rectangles that
+/// hold all that shows.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "bake/picture.h"
+
+namespace ember::bake {
+
+/// Left, bottom, right and top, in shares of the picture with y up.
+using Piece = std::array<double, 4>;
+
+/// Rectangles that do not overlap and together hold every visible texel; empty when they would save little.
+std::vector<Piece> PiecesOf(const Picture& picture);
+
+}  // namespace ember::bake
