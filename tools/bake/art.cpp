@@ -15,11 +15,13 @@ namespace {
 constexpr Texel kWhite{255, 255, 255, 255};
 /// In layout pixels. Below it, more triangles cost more than they save.
 constexpr double kLeastOutlinedArea = 80 * 80;
+/// Texels around a spot that a filtered sample of it, or of the smaller copies of its page, may take in.
+constexpr int kFilterReach = 8;
 /// In layout pixels: a backdrop, a cloud bank.
 constexpr double kLeastPiecedArea = 400 * 400;
 
 /// Raise this when an atlas is put together differently from the same pictures; the pictures are not drawn again.
-constexpr int kAssemblyRevision = 1;
+constexpr int kAssemblyRevision = 3;
 
 /// Sprites by their full names.
 using Atlas = std::map<std::string, SpriteSource>;
@@ -77,6 +79,19 @@ void DrawSprites(Oven& oven, const std::map<std::string, Atlas>& atlases) {
   });
 }
 
+/// Whether the part of a sliced sprite between its borders, which is stretched, can be drawn without blending: it is
+/// opaque, and so is what filtering reaches around it, also in the smaller copies of a page. A middle that comes near
+/// the sprite's edge is not, since the copies blend it with what lies beside the sprite.
+bool IsMiddleOpaque(const Picture& whole, const SpriteSource& sprite) {
+  const auto texels = [&](double pixels, int side, double size) { return static_cast<int>(pixels * side / size); };
+  const int left = texels(sprite.border[0], whole.Width(), sprite.size[0]) - kFilterReach;
+  const int right = whole.Width() - texels(sprite.border[2], whole.Width(), sprite.size[0]) + kFilterReach;
+  const int top = texels(sprite.border[3], whole.Height(), sprite.size[1]) - kFilterReach;
+  const int bottom = whole.Height() - texels(sprite.border[1], whole.Height(), sprite.size[1]) + kFilterReach;
+  if (left < 0 || top < 0 || right > whole.Width() || bottom > whole.Height()) return false;
+  return whole.IsOpaqueIn({left, top, right - left, bottom - top});
+}
+
 Cutout CutOut(const Oven& oven, const std::string& name, const SpriteSource& sprite) {
   const Picture whole = Picture::LoadPng(oven.Cache(CacheName(name) + ".png"));
   const Box box = sprite.IsSliced() ? whole.Whole() : whole.VisibleBox();
@@ -90,6 +105,7 @@ Cutout CutOut(const Oven& oven, const std::string& name, const SpriteSource& spr
                  {"border", sprite.border},
                  {"unit", sprite.unit},
                  {"opaque", whole.IsOpaque()}}};
+  if (sprite.IsSliced() && IsMiddleOpaque(whole, sprite)) cutout.facts["opaqueMiddle"] = true;
   const double area = across(box.width) * up(box.height);
   if (!sprite.IsSliced() && area >= kLeastPiecedArea) {
     if (const std::vector<Piece> pieces = PiecesOf(cutout.picture); !pieces.empty()) {

@@ -44,6 +44,15 @@ bool Picture::IsOpaque() const {
   return std::ranges::all_of(_texels, [](Texel texel) { return texel.alpha == kFull; });
 }
 
+bool Picture::IsOpaqueIn(Box box) const {
+  for (int y = std::max(box.y, 0); y < std::min(box.y + box.height, _height); ++y) {
+    for (int x = std::max(box.x, 0); x < std::min(box.x + box.width, _width); ++x) {
+      if (_texels[IndexOf(x, y)].alpha != kFull) return false;
+    }
+  }
+  return true;
+}
+
 Box Picture::VisibleBox() const {
   int left = _width, top = _height, right = -1, bottom = -1;
   for (int y = 0; y < _height; ++y) {

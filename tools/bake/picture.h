@@ -26,6 +26,8 @@ class Picture final {
   Texel At(int x, int y) const { return _texels[IndexOf(x, y)]; }
   std::string_view Bytes() const;
   bool IsOpaque() const;
+  /// Whether every texel of the box, as far as it lies inside, is.
+  bool IsOpaqueIn(Box box) const;
 
   /// The box around all that is visible, with one clear texel left around it for filtering to fade into; empty if none
   /// is.

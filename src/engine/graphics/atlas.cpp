@@ -29,6 +29,7 @@ struct SpriteEntry {
   Vec4 border;
   float unit = 100;
   bool opaque = false;
+  bool opaqueMiddle = false;
   std::vector<Vec2> outline;
   /// Left, bottom, right and top.
   std::vector<Vec4> pieces;
@@ -42,6 +43,7 @@ struct SpriteEntry {
     fields("border", border);
     fields("unit", unit);
     fields("opaque", opaque);
+    fields("opaqueMiddle", opaqueMiddle);
     fields("outline", outline);
     fields("pieces", pieces);
   }
@@ -74,6 +76,7 @@ SpriteFacts FactsOf(const std::string& name, const SpriteEntry& entry, AtlasPage
           .border = entry.border,
           .pixelsPerUnit = entry.unit,
           .isOpaque = entry.opaque,
+          .isMiddleOpaque = entry.opaqueMiddle,
           .trim = {trimCorner / entry.size, (trimCorner + trimSize) / entry.size},
           .outline = entry.outline,
           .pieces = RectsOf(entry.pieces),

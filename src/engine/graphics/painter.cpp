@@ -169,7 +169,9 @@ void Painter::FillSliced(const Brush& brush, const Rect& area, float borderScale
   const auto vs = Slices(0, 1, share[1], share[3]);
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
-      Emit(brush, CornersOf({{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}, {{us[x], vs[y]}, {us[x + 1], vs[y + 1]}}, color));
+      const bool isMiddle = x == 1 && y == 1;
+      Emit(brush, CornersOf({{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}, {{us[x], vs[y]}, {us[x + 1], vs[y + 1]}}, color),
+           isMiddle && brush.sprite->isMiddleOpaque);
     }
   }
 }
@@ -278,7 +280,7 @@ void Painter::RepeatedPolygon(const Brush& brush, std::span<const PaintVertex> c
   }
 }
 
-void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners) {
+void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners, bool isSolidPart) {
   const SpriteFacts* sprite = brush.sprite && !brush.texture ? &*brush.sprite : nullptr;
   const Vec2 uvScale = sprite ? sprite->uv.Size() / sprite->trim.Size() : Vec2(1);
   const Vec2 uvOffset = sprite ? sprite->uv.min - sprite->trim.min * uvScale : Vec2(0);
@@ -286,7 +288,7 @@ void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners) {
   std::array<ScreenVertex, kMaxCorners> vertices;
   const Vec2 start = ToScreen(corners[0].position);
   Rect bounds{start, start};
-  bool isSolid = sprite ? sprite->isOpaque : !brush.texture;
+  bool isSolid = sprite ? sprite->isOpaque || isSolidPart : !brush.texture;
   bool shows = _isPaintingMask;
   for (std::size_t index = 0; index < corners.size(); ++index) {
     const PaintVertex& corner = corners[index];

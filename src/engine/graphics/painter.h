@@ -93,8 +93,8 @@ class Painter final {
   /// A convex polygon with `uv` as the brush has it.
   void Polygon(const Brush& brush, std::span<const PaintVertex> corners);
   void RepeatedPolygon(const Brush& brush, std::span<const PaintVertex> corners, const Rect& uvBounds);
-  /// A convex polygon whose `uv` stays where the brush has texels.
-  void Emit(const Brush& brush, std::span<const PaintVertex> corners);
+  /// A convex polygon whose `uv` stays where the brush has texels; `isSolidPart` when the sprite is opaque there.
+  void Emit(const Brush& brush, std::span<const PaintVertex> corners, bool isSolidPart = false);
   /// Points the texture coordinates at the copy of the page that each triangle is drawn small enough for.
   void EmitReduced(const DrawState& state, std::span<ScreenVertex> vertices, const Rect& bounds, Vec2i pageSize);
   void EmitScreenRect(const DrawState& state, const Rect& area, std::array<std::uint8_t, 4> color);

@@ -23,6 +23,8 @@ struct SpriteFacts {
   Vec4 border{0, 0, 0, 0};
   float pixelsPerUnit = 100;
   bool isOpaque = false;
+  /// The part between the borders of a sliced sprite, which stretches, is.
+  bool isMiddleOpaque = false;
 
   /// The part that has texels, in shares of `size`; the rest is transparent.
   Rect trim;

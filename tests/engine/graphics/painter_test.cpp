@@ -24,6 +24,8 @@ constexpr std::string_view kIndex = R"({
     "t/frame": {"page": 0, "rect": [0, 0, 4, 4], "size": [100, 100], "trim": [0, 0, 100, 100], "pivot": [0.5, 0.5],
                 "border": [10, 0, 30, 0], "opaque": true},
     "t/trimmed": {"page": 1, "rect": [0, 0, 2, 2], "size": [100, 100], "trim": [50, 0, 50, 100], "pivot": [0, 0]},
+    "t/panel": {"page": 1, "rect": [0, 0, 4, 4], "size": [100, 100], "trim": [0, 0, 100, 100], "pivot": [0, 0],
+                "border": [30, 30, 30, 30], "opaqueMiddle": true},
     "t/pieced": {"page": 1, "rect": [0, 0, 4, 4], "size": [100, 100], "trim": [0, 0, 100, 100], "pivot": [0, 0],
                  "outline": [[0, 0], [1, 0], [1, 1]], "pieces": [[0, 0, 0.2, 1], [0.7, 0.5, 1, 1]]},
     "t/lost": {"page": 2, "rect": [0, 0, 2, 2], "size": [100, 100], "trim": [0, 0, 100, 100], "pivot": [0, 0]}}})";
@@ -132,6 +134,16 @@ TEST_F(PainterTest, SkipsBlendingOnlyWhereNothingShowsThrough) {
   EXPECT_EQ(shading(frame, 0.9f), Shading::Blended);
   EXPECT_EQ(shading(trimmed, 1), Shading::Blended);
   EXPECT_EQ(shading({.sprite = frame.sprite, .blend = BlendMode::Additive}, 1), Shading::Blended);
+
+  // Of a panel whose middle alone is opaque, only the middle, which stretches.
+  const std::vector<DrawCall> calls = Paint([](Painter& p) {
+    p.FillSliced({.sprite = SpriteRef("t/panel")}, {{0, 0}, {900, 900}}, 1);
+  });
+  ASSERT_THAT(calls, SizeIs(3));
+  EXPECT_EQ(calls[0].state.shading, Shading::Blended);
+  EXPECT_EQ(calls[1].state.shading, Shading::Opaque);
+  EXPECT_EQ(calls[1].indexCount, 6U);
+  EXPECT_EQ(calls[2].state.shading, Shading::Blended);
 }
 
 TEST_F(PainterTest, TakesTheReducedCopyThatItsScaleAsksFor) {

@@ -74,6 +74,12 @@ TEST_F(BakeTest, DescribesAndDrawsTheSpritesOfASheet) {
     <svg id="frame" width="20" height="20" data-border="1 2 3 4"><rect width="5" height="5" fill="red" opacity=".2"/></svg>
   </svg>)svg");
   Write("art/town/wall.svg", Square(8, "#0f0"));
+  Write("art/town/board.svg", R"(<svg width="100" height="100" data-scale="1" data-border="10">
+    <rect width="100" height="100" fill="#0f0" opacity=".5"/><rect x="2" y="2" width="96" height="96" fill="#0f0"/>
+  </svg>)");
+  Write("art/town/band.svg", R"(<svg width="100" height="100" data-scale="1" data-border="10 0 10 0">
+    <rect width="100" height="100" fill="#0f0"/>
+  </svg>)");
   Bake();
 
   Json sprites = Index("art")["sprites"];
@@ -90,6 +96,11 @@ TEST_F(BakeTest, DescribesAndDrawsTheSpritesOfASheet) {
 
   EXPECT_EQ(sprites["town/wall"]["opaque"], true);
   EXPECT_EQ(SpriteTexel("town/wall", -2, 9), (Colour{0, 255, 0, 255})) << "extruded";
+
+  EXPECT_FALSE(sprites["town/frame"].contains("opaqueMiddle"));
+  EXPECT_EQ(sprites["town/board"]["opaqueMiddle"], true);
+  EXPECT_EQ(sprites["town/board"]["opaque"], false);
+  EXPECT_FALSE(sprites["town/band"].contains("opaqueMiddle")) << "its middle reaches its edges";
 }
 
 TEST_F(BakeTest, OutlinesOnlyWhatLeavesItsCornersClear) {
