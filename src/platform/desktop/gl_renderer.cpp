@@ -149,19 +149,35 @@ void FillBuffer(GLenum target, const std::vector<T>& items) {
   glBufferData(target, items.size() * sizeof(T), items.data(), GL_STREAM_DRAW);
 }
 
+bool HasMasks(const DrawPass& pass) {
+  return std::ranges::any_of(pass.calls, [](const DrawCall& call) { return call.state.stencilBits != 0; });
+}
+
+/// Lets the next clear or copy reach every pixel and channel.
+void Unmask() {
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilMask(0xff);
+}
+
 void Clear(const DrawPass& pass) {
   GLbitfield buffers = 0;
   if (pass.clear) {
     glClearColor(pass.clear->r, pass.clear->g, pass.clear->b, pass.clear->a);
     buffers |= GL_COLOR_BUFFER_BIT;
   }
-  if (std::ranges::any_of(pass.calls, [](const DrawCall& call) { return call.state.stencilBits != 0; })) {
-    buffers |= GL_STENCIL_BUFFER_BIT;
-  }
-  glDisable(GL_SCISSOR_TEST);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glStencilMask(0xff);
+  if (HasMasks(pass)) buffers |= GL_STENCIL_BUFFER_BIT;
+  Unmask();
   glClear(buffers);
+}
+
+/// Copies the colours of one framebuffer to another of the same size, and leaves the second bound.
+void Copy(GLuint from, GLuint to, Vec2i size) {
+  Unmask();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 
 void ApplyBlending(Shading shading, PassTarget target) {
@@ -213,6 +229,8 @@ GlRenderer::~GlRenderer() {
   for (const auto& [variant, program] : _programs) glDeleteProgram(program.name);
   glDeleteFramebuffers(1, &_layerFramebuffer);
   glDeleteRenderbuffers(1, &_layerStencil);
+  glDeleteFramebuffers(1, &_maskedScreen.framebuffer);
+  glDeleteRenderbuffers(_maskedScreen.renderbuffers.size(), _maskedScreen.renderbuffers.data());
   glDeleteBuffers(_buffers.size(), _buffers.data());
   glDeleteVertexArrays(1, &_vertexArray);
 }
@@ -245,12 +263,18 @@ void GlRenderer::Render(const DrawList& list) {
   FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
   glViewport(0, 0, list.size.x, list.size.y);
   for (const DrawPass& pass : list.passes) {
-    BindTarget(pass.target, list.size);
+    const bool isMaskedScreen = pass.target == PassTarget::Screen && HasMasks(pass);
+    if (isMaskedScreen) {
+      BindMaskedScreen(list.size, !pass.clear);
+    } else {
+      BindTarget(pass.target, list.size, HasMasks(pass));
+    }
     Clear(pass);
     for (const DrawCall& call : pass.calls) {
       Apply(call.state, list.size, pass.target);
       glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT, BufferOffset(call.firstIndex * sizeof(GLuint)));
     }
+    if (isMaskedScreen) Copy(_maskedScreen.framebuffer, 0, list.size);
   }
 }
 
@@ -266,10 +290,33 @@ const GlRenderer::Program& GlRenderer::ProgramFor(const DrawState& state) {
   return program;
 }
 
-void GlRenderer::BindTarget(PassTarget target, Vec2i size) {
+void GlRenderer::BindTarget(PassTarget target, Vec2i size, bool hasMasks) {
   if (target == PassTarget::Screen) return glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (_layerTexture == TextureId::None || _textures.at(_layerTexture).size != size) ResizeLayer(size);
   glBindFramebuffer(GL_FRAMEBUFFER, _layerFramebuffer);
+  if (hasMasks != _isLayerStencilled) {
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, hasMasks ? _layerStencil : 0);
+    _isLayerStencilled = hasMasks;
+  }
+}
+
+void GlRenderer::BindMaskedScreen(Vec2i size, bool keepsScreen) {
+  if (_maskedScreen.framebuffer == 0) {
+    glGenFramebuffers(1, &_maskedScreen.framebuffer);
+    glGenRenderbuffers(_maskedScreen.renderbuffers.size(), _maskedScreen.renderbuffers.data());
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, _maskedScreen.framebuffer);
+  if (_maskedScreen.size != size) {
+    const auto [colour, stencil] = _maskedScreen.renderbuffers;
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    _maskedScreen.size = size;
+  }
+  if (keepsScreen) Copy(0, _maskedScreen.framebuffer, size);
 }
 
 void GlRenderer::ResizeLayer(Vec2i size) {
@@ -286,7 +333,8 @@ void GlRenderer::ResizeLayer(Vec2i size) {
 
   glBindFramebuffer(GL_FRAMEBUFFER, _layerFramebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(_layerTexture), 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _layerStencil);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                            _isLayerStencilled ? _layerStencil : 0);
 }
 
 void GlRenderer::Apply(const DrawState& state, Vec2i size, PassTarget target) {

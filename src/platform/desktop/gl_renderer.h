@@ -1,4 +1,6 @@
-/// Draws with OpenGL ES 3. A context must be current for as long as it lives, and its screen needs eight stencil bits.
+/// Draws with OpenGL ES 3. A context must be current for as long as it lives. Its screen needs no stencil, which
+/// without a GPU slows every picture down and keeps the driver from dropping what an opaque shape covers: a pass with
+/// masks is drawn in a picture of its own that has one, and copied to the screen.
 #pragma once
 
 #include <array>
@@ -29,7 +31,10 @@ class GlRenderer final : public Renderer {
 
   /// Compiles on first use.
   const Program& ProgramFor(const DrawState& state);
-  void BindTarget(PassTarget target, Vec2i size);
+  /// Gives the layer a stencil only while a pass with masks draws in it.
+  void BindTarget(PassTarget target, Vec2i size, bool hasMasks);
+  /// With `keepsScreen`, starts from what the screen shows.
+  void BindMaskedScreen(Vec2i size, bool keepsScreen);
   void ResizeLayer(Vec2i size);
   void Apply(const DrawState& state, Vec2i size, PassTarget target);
 
@@ -41,7 +46,17 @@ class GlRenderer final : public Renderer {
 
   Name _layerFramebuffer = 0;
   Name _layerStencil = 0;
+  bool _isLayerStencilled = false;
   TextureId _layerTexture = TextureId::None;
+
+  /// Stands in for the screen while masks draw.
+  struct MaskedScreen {
+    Name framebuffer = 0;
+    /// The colours and the stencil.
+    std::array<Name, 2> renderbuffers{};
+    Vec2i size{0, 0};
+  };
+  MaskedScreen _maskedScreen;
 };
 
 }  // namespace ember

@@ -30,7 +30,7 @@ class MemoryScreen final {
     // clang-format off
     constexpr EGLint kWanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
                                   EGL_RED_SIZE, kColourBits, EGL_GREEN_SIZE, kColourBits, EGL_BLUE_SIZE, kColourBits,
-                                  EGL_STENCIL_SIZE, 8, EGL_NONE};
+                                  EGL_NONE};
     // clang-format on
     _config = EightBitConfig(kWanted);
     constexpr EGLint kVersion[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
@@ -66,8 +66,9 @@ class MemoryScreen final {
     return value;
   }
 
-  /// The first format that fits with eight bits a colour, as a window has. The driver offers deeper ones first, which
-  /// without a GPU take half as long again to draw, and look no different once read back as bytes.
+  /// The first format that fits with eight bits a colour and no depth or stencil, as a window has. The driver offers
+  /// deeper colours first, which without a GPU take half as long again to draw; read back as bytes, their pictures
+  /// differ by a step or two of a byte where much is blended.
   EGLConfig EightBitConfig(const EGLint* wanted) const {
     EGLint count = 0;
     Require(eglChooseConfig(_display, wanted, nullptr, 0, &count) && count > 0, "no pixel format fits");
@@ -76,7 +77,8 @@ class MemoryScreen final {
     configs.resize(count);
     const auto isEightBit = [this](EGLConfig config) {
       return Attribute(config, EGL_RED_SIZE) == kColourBits && Attribute(config, EGL_GREEN_SIZE) == kColourBits &&
-             Attribute(config, EGL_BLUE_SIZE) == kColourBits;
+             Attribute(config, EGL_BLUE_SIZE) == kColourBits && Attribute(config, EGL_DEPTH_SIZE) == 0 &&
+             Attribute(config, EGL_STENCIL_SIZE) == 0;
     };
     const auto found = std::ranges::find_if(configs, isEightBit);
     return found != configs.end() ? *found : configs.front();

@@ -102,6 +102,30 @@ TEST_F(PixelTest, MasksNestAndLeaveNoTrace) {
   ExpectPixels({{{10, 30}, 0xff0000}, {{30, 10}, 0x00ff00}, {{10, 10}, 0x0000ff}, {{30, 30}, 0x0000ff}});
 }
 
+TEST_F(PixelTest, MasksThatGoOnFromAnEarlierPassKeepWhatItDrew) {
+  // The screen has no stencil: a pass with masks draws elsewhere, and must start from the screen when it does not
+  // clear.
+  DrawList list{.size = {40, 40}, .indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}};
+  for (const Rect& area : {kScreen, Rect{{0, 0}, {20, 40}}}) {
+    for (const Vec2& corner : {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)}) {
+      list.vertices.push_back({.position = corner, .color = {0, 255, 0, 255}});
+    }
+  }
+  const DrawState inside{.stencilBits = 1, .stencilValue = 1};
+  list.passes = {{.clear = Rgba{1, 0, 0, 1}},
+                 {.target = PassTarget::Layer, .clear = Rgba{0, 0, 0, 0}},
+                 {.calls = {{.state = {.shading = Shading::Stencil, .stencilBits = 1, .stencilValue = 1},
+                             .firstIndex = 6,
+                             .indexCount = 6},
+                            {.state = inside, .indexCount = 6}}}};
+  for (int picture = 0; picture < 2; ++picture) {
+    renderer.Render(list);
+    const Picture drawn = renderer.ReadPicture();
+    EXPECT_EQ(drawn.At({10, 20}), (std::array<std::uint8_t, 4>{0, 255, 0, 255}));
+    EXPECT_EQ(drawn.At({30, 20}), (std::array<std::uint8_t, 4>{255, 0, 0, 255})) << picture;
+  }
+}
+
 TEST_F(PixelTest, SpriteMaskCutsByItsSolidPartWithinItsReach) {
   Scene& scene = Load(R"(
     {"name": "Mask", "behaviours": {"SpriteMask": {"sprite": "t/top", "range": {"backOrder": 0, "frontOrder": 1}}}},
