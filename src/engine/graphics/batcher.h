@@ -1,10 +1,14 @@
 /// Gathers a picture's polygons into few draw calls. A polygon joins an earlier call of the same state whenever
 /// nothing that was added in between lies near it on the screen, so the result looks as if drawn in order.
+///
+/// Without a GPU every pixel costs, so what an opaque rectangle drawn later on the screen wholly hides is left out,
+/// even from an earlier pass, and a large plain rectangle that it partly hides keeps only the parts around it.
 #pragma once
 
 #include <span>
 #include <vector>
 
+#include "engine/graphics/opaque_cover.h"
 #include "platform/renderer.h"
 
 namespace ember {
@@ -24,16 +28,40 @@ class Batcher final {
   static constexpr int kColumns = 128;
   static constexpr int kRows = 72;
 
+  struct Polygon {
+    DrawState state;
+    std::uint32_t firstCorner = 0;
+    std::uint32_t cornerCount = 0;
+    Rect bounds;
+    /// Nothing of it shows, or only its `pieces`.
+    bool isHidden = false;
+    std::uint32_t firstPiece = 0;
+    std::uint32_t pieceCount = 0;
+  };
+
   struct Batch {
     DrawState state;
     std::vector<std::uint32_t> indices;
   };
 
+  /// Looks at the polygons from the last to the first, and hides what the opaque rectangles in front of them cover.
+  void HideCovered();
+  /// Leaves in `_pieces` the parts of a large plain rectangle around what is in front of it, if it is one.
+  void CutAround(Polygon& polygon, const Rect& cover);
+  /// Puts the polygons of one pass into its calls.
+  void PlacePass(std::size_t pass, std::span<const Polygon> polygons);
+  void PlaceCorners(const DrawState& state, std::uint32_t first, std::uint32_t count, const Rect& bounds);
   Vec2i CellAt(Vec2 point) const;
+
   Batch& Place(const DrawState& state, const Rect& bounds);
-  void EndPass();
 
   DrawList _list;
+  std::vector<Polygon> _polygons;
+  /// The parts that are drawn in place of hidden polygons.
+  std::vector<Polygon> _pieces;
+  /// The first polygon of each pass.
+  std::vector<std::size_t> _passStarts;
+  OpaqueCover _cover;
   /// Those from `_batchCount` on are spare.
   std::vector<Batch> _batches;
   int _batchCount = 0;

@@ -1,7 +1,11 @@
 #include "platform/desktop/offscreen_renderer.h"
 
+#include <fstream>
+
+#include "engine/graphics/batcher.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/ortho_camera.h"
+#include "engine/graphics/picture.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture.h"
 #include "support/engine_test.h"
@@ -100,6 +104,43 @@ TEST_F(PixelTest, MasksNestAndLeaveNoTrace) {
     painter.PopMask();
   });
   ExpectPixels({{{10, 30}, 0xff0000}, {{30, 10}, 0x00ff00}, {{10, 10}, 0x0000ff}, {{30, 30}, 0x0000ff}});
+}
+
+TEST_F(PixelTest, WhatIsCutAroundAnOpaqueRectangleLooksAsIfDrawnWhole) {
+  // A picture with a texture that changes from texel to texel, a translucent veil drawn over it whole, which the
+  // rectangle in front cuts, and the same veil alone.
+  constexpr Vec2i kSize{600, 500};
+  std::vector<std::uint8_t> texels(std::size_t{4} * 64 * 64);
+  for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = static_cast<std::uint8_t>(at * 37 % 255);
+  const TextureId texture = renderer.CreateTexture({.size = {64, 64}}, texels);
+  const auto rect = [](const Rect& area, std::array<std::uint8_t, 4> color) {
+    return std::array{
+        ScreenVertex{area.min, {0.1f, 0.2f}, color}, ScreenVertex{{area.max.x, area.min.y}, {0.9f, 0.2f}, color},
+        ScreenVertex{area.max, {0.9f, 0.7f}, color}, ScreenVertex{{area.min.x, area.max.y}, {0.1f, 0.7f}, color}};
+  };
+  const Rect whole{{0, 0}, Vec2(kSize)};
+  const Rect cover{{120.3f, 100.2f}, {430.7f, 390.6f}};
+  const auto draw = [&](bool hasCover) {
+    Batcher batcher;
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    batcher.Add({.texture = texture, .shading = Shading::Blended}, rect(whole, {100, 60, 20, 160}), whole);
+    if (hasCover) batcher.Add({.shading = Shading::Opaque}, rect(cover, {0, 255, 0, 255}), cover);
+    renderer.Render(batcher.Finish());
+    return renderer.ReadPicture();
+  };
+  const Picture cut = draw(true);
+  const Picture alone = draw(false);
+  ASSERT_EQ(renderer.ReadPicture().size, kSize);
+  for (int y = 0; y < kSize.y; ++y) {
+    for (int x = 0; x < kSize.x; ++x) {
+      const Vec2 centre(x + 0.5f, y + 0.5f);
+      const bool isCovered =
+          centre.x > cover.min.x && centre.x < cover.max.x && centre.y > cover.min.y && centre.y < cover.max.y;
+      const auto expected = isCovered ? std::array<std::uint8_t, 4>{0, 255, 0, 255} : alone.At({x, y});
+      ASSERT_EQ(cut.At({x, y}), expected) << x << ", " << y;
+    }
+  }
 }
 
 TEST_F(PixelTest, MasksThatGoOnFromAnEarlierPassKeepWhatItDrew) {

@@ -1,0 +1,130 @@
+#include "engine/graphics/batcher.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace ember {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr Vec2i kScreen{1000, 800};
+constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
+const DrawState kBlended{.shading = Shading::Blended};
+const DrawState kOpaque{.texture = TextureId{7}, .shading = Shading::Opaque};
+
+/// Tells the shapes of a picture apart by the red of their colour.
+class BatcherTest : public ::testing::Test {
+ protected:
+  BatcherTest() { batcher.Begin(kScreen); }
+
+  void AddRect(const DrawState& state, const Rect& area, std::uint8_t tag, Rect uv = {{0, 0}, {1, 1}}) {
+    const std::array<std::uint8_t, 4> color{tag, 255, 255, 255};
+    const std::array corners{
+        ScreenVertex{area.min, uv.min, color}, ScreenVertex{{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color},
+        ScreenVertex{area.max, uv.max, color}, ScreenVertex{{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}};
+    batcher.Add(state, corners, area);
+  }
+
+  void AddTriangle(const DrawState& state, Vec2 a, Vec2 b, Vec2 c, std::uint8_t tag) {
+    const std::array<std::uint8_t, 4> color{tag, 255, 255, 255};
+    const std::array corners{ScreenVertex{a, {}, color}, ScreenVertex{b, {}, color}, ScreenVertex{c, {}, color}};
+    batcher.Add(state, corners, {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
+  }
+
+  /// The tags of what each pass draws, in order.
+  std::vector<std::vector<int>> TagsByPass() const {
+    std::vector<std::vector<int>> tags;
+    for (const DrawPass& pass : list->passes) {
+      std::vector<int>& drawn = tags.emplace_back();
+      for (const DrawCall& call : pass.calls) {
+        for (std::uint32_t index = call.firstIndex; index < call.firstIndex + call.indexCount; index += 3) {
+          const int tag = list->vertices.at(list->indices.at(index)).color[0];
+          if (drawn.empty() || drawn.back() != tag) drawn.push_back(tag);
+        }
+      }
+    }
+    return tags;
+  }
+
+  /// The rectangles drawn with one tag, each as its lower left and upper right corner.
+  std::vector<Rect> RectsOf(int tag) const {
+    std::vector<Rect> rects;
+    for (std::size_t index = 0; index < list->indices.size(); index += 6) {
+      const ScreenVertex& corner = list->vertices.at(list->indices.at(index));
+      if (corner.color[0] != tag) continue;
+      Rect rect{corner.position, corner.position};
+      for (std::size_t at = index; at < index + 6; ++at) {
+        const Vec2 position = list->vertices.at(list->indices.at(at)).position;
+        rect = {glm::min(rect.min, position), glm::max(rect.max, position)};
+      }
+      rects.push_back(rect);
+    }
+    return rects;
+  }
+
+  Batcher batcher;
+  const DrawList* list = nullptr;
+};
+
+TEST_F(BatcherTest, LeavesOutWhatAnOpaqueRectangleInFrontWhollyHides) {
+  batcher.BeginPass(PassTarget::Screen, Rgba{});
+  AddRect(kBlended, {{200, 200}, {400, 400}}, 1);
+  AddRect(kBlended, {{99, 150}, {300, 300}}, 2);
+  AddTriangle(kBlended, {150, 150}, {500, 150}, {150, 500}, 3);
+  AddRect({.shading = Shading::Stencil, .stencilBits = 1, .stencilValue = 1}, {{200, 200}, {300, 300}}, 4);
+  AddRect(kOpaque, {{99.5f, 100}, {500, 500.5f}}, 5);
+  AddRect(kBlended, {{200, 200}, {400, 400}}, 6);
+  list = &batcher.Finish();
+
+  // Reaching into a pixel that the cover fills only in part is enough to be drawn, and a mask's shape always is.
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(2, 4, 5, 6)));
+}
+
+TEST_F(BatcherTest, AnOpaqueRectangleHidesWhatEarlierScreenPassesDrewButNotALayer) {
+  batcher.BeginPass(PassTarget::Screen, Rgba{});
+  AddRect(kBlended, {{200, 200}, {400, 400}}, 1);
+  batcher.BeginPass(PassTarget::Layer, Rgba{});
+  AddRect(kBlended, {{200, 200}, {400, 400}}, 2);
+  batcher.BeginPass(PassTarget::Screen, std::nullopt);
+  AddRect({.shading = Shading::Light}, {{0, 0}, {1000, 800}}, 3);
+  AddRect(kOpaque, {{100, 100}, {500, 500}}, 4);
+  list = &batcher.Finish();
+
+  EXPECT_THAT(TagsByPass(), ElementsAre(IsEmpty(), ElementsAre(2), ElementsAre(3, 4)));
+}
+
+TEST_F(BatcherTest, ALargePlainRectanglePartlyHiddenKeepsOnlyWhatIsAroundTheCover) {
+  batcher.BeginPass(PassTarget::Screen, Rgba{});
+  AddRect(kBlended, {{0, 0}, {1000, 800}}, 1, {{0, 0}, {1, 1}});
+  AddRect(kOpaque, {{100.5f, 200}, {600, 700.5f}}, 2);
+  list = &batcher.Finish();
+
+  // The cover takes whole pixels only; the rest of the veil is cut along them.
+  EXPECT_THAT(RectsOf(1), ElementsAre(Rect{{0, 0}, {1000, 200}}, Rect{{0, 700}, {1000, 800}},
+                                      Rect{{0, 200}, {101, 700}}, Rect{{600, 200}, {1000, 700}}));
+  // Each part keeps the texture coordinates that its corners had in the whole.
+  for (const ScreenVertex& corner : list->vertices) {
+    if (corner.color[0] != 1) continue;
+    EXPECT_NEAR(corner.uv.x, corner.position.x / kScreen.x, 1e-6);
+    EXPECT_NEAR(corner.uv.y, corner.position.y / kScreen.y, 1e-6);
+  }
+}
+
+TEST_F(BatcherTest, CutsNoRectangleWhosePartsWouldLookDifferent) {
+  batcher.BeginPass(PassTarget::Screen, Rgba{});
+  // A shading that changes across it is interpolated along a diagonal that its parts would not share.
+  const std::array<std::uint8_t, 4> dark{1, 0, 0, 255};
+  const std::array corners{ScreenVertex{{0, 0}, {}, kWhite}, ScreenVertex{{1000, 0}, {}, kWhite},
+                           ScreenVertex{{1000, 800}, {}, dark}, ScreenVertex{{0, 800}, {}, kWhite}};
+  batcher.Add(kBlended, corners, {{0, 0}, {1000, 800}});
+  AddRect(kBlended, {{0, 0}, {100, 100}}, 3);
+  AddRect(kOpaque, {{100, 200}, {600, 700}}, 2);
+  list = &batcher.Finish();
+
+  EXPECT_EQ(list->indices.size(), 3 * 6U);
+}
+
+}  // namespace
+}  // namespace ember
