@@ -67,6 +67,9 @@ enum class Shading : std::uint8_t {
   /// Multiplies what is there by the layer that an earlier pass drew, taken as light: its alpha blends from the
   /// vertex colour to full daylight, and its colour adds lamps. The vertex alpha is the strength of the effect.
   Light,
+  /// As `Light`, where the layer holds one value all over, which comes in place of reading it: its alpha in `uv.x`,
+  /// and its colour, a grey, in `uv.y`.
+  EvenLight,
 };
 
 struct DrawState {

@@ -21,6 +21,12 @@ bool IsOpaqueRectangle(const DrawState& state, std::span<const ScreenVertex> cor
   return state.shading == Shading::Opaque && state.stencilBits == 0 && IsUpright(corners);
 }
 
+std::uint8_t ToByte(float share) {
+  return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
+}
+
+bool IsDark(const ScreenVertex& corner) { return corner.color[0] == 0 && corner.color[1] == 0 && corner.color[2] == 0; }
+
 float AreaOf(const Rect& rect) { return std::max(rect.Size().x, 0.0f) * std::max(rect.Size().y, 0.0f); }
 
 Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
@@ -83,14 +89,62 @@ void Batcher::Begin(Vec2i size) {
 void Batcher::BeginPass(PassTarget target, std::optional<Rgba> clear) {
   _list.passes.push_back({.target = target, .clear = clear});
   _passStarts.push_back(_polygons.size());
+  _isDrawn.assign(kColumns * kRows, 0);
+  _isColourless =
+      target == PassTarget::Layer && clear && ToByte(clear->r) == 0 && ToByte(clear->g) == 0 && ToByte(clear->b) == 0;
 }
 
+// A layer keeps its background's alpha all over, so where it has no colour yet a blended shape of no colour leaves
+// it as it is.
 void Batcher::Add(const DrawState& state, std::span<const ScreenVertex> corners, const Rect& bounds) {
+  if (_isColourless && state.shading == Shading::Blended && std::ranges::all_of(corners, IsDark) &&
+      !IsDrawnOn(bounds)) {
+    return;
+  }
+  const Vec2i first = CellAt(bounds.min);
+  const Vec2i last = CellAt(bounds.max);
+  for (int y = first.y; y <= last.y; ++y) {
+    std::ranges::fill(std::span(&_isDrawn[y * kColumns + first.x], last.x - first.x + 1), 1);
+  }
   _polygons.push_back({.state = state,
                        .firstCorner = static_cast<std::uint32_t>(_list.vertices.size()),
                        .cornerCount = static_cast<std::uint32_t>(corners.size()),
                        .bounds = bounds});
   _list.vertices.insert(_list.vertices.end(), corners.begin(), corners.end());
+}
+
+void Batcher::CutByDrawn(std::vector<Rect>& drawn, std::vector<Rect>& undrawn) const {
+  drawn.clear();
+  undrawn.clear();
+  // Runs of cells alike in a row grow upwards while the rows above repeat them.
+  struct Run {
+    int first = 0;
+    int end = 0;
+    int bottom = 0;
+    bool isDrawn = false;
+  };
+  std::vector<Run> open;
+  std::vector<Run> next;
+  const auto close = [&](const Run& run, int top) {
+    (run.isDrawn ? drawn : undrawn).push_back({CellCorner(run.first, run.bottom), CellCorner(run.end, top)});
+  };
+  for (int row = 0; row < kRows; ++row) {
+    next.clear();
+    for (int column = 0; column < kColumns;) {
+      const bool isDrawn = _isDrawn[row * kColumns + column] != 0;
+      const int first = column;
+      while (column < kColumns && (_isDrawn[row * kColumns + column] != 0) == isDrawn) ++column;
+      const auto same = std::ranges::find_if(
+          open, [&](const Run& run) { return run.first == first && run.end == column && run.isDrawn == isDrawn; });
+      next.push_back({first, column, same != open.end() ? same->bottom : row, isDrawn});
+      if (same != open.end()) same->end = -1;
+    }
+    for (const Run& run : open) {
+      if (run.end >= 0) close(run, row);
+    }
+    std::swap(open, next);
+  }
+  for (const Run& run : open) close(run, kRows);
 }
 
 const DrawList& Batcher::Finish() {
@@ -183,6 +237,20 @@ Vec2i Batcher::CellAt(Vec2 point) const {
     return share > 0 ? static_cast<int>(std::min(share * count, count - 1.0f)) : 0;
   };
   return {along(point.x / _list.size.x, kColumns), along(point.y / _list.size.y, kRows)};
+}
+
+Vec2 Batcher::CellCorner(int column, int row) const {
+  return {static_cast<float>(_list.size.x * column) / kColumns, static_cast<float>(_list.size.y * row) / kRows};
+}
+
+bool Batcher::IsDrawnOn(const Rect& bounds) const {
+  const Vec2i first = CellAt(bounds.min);
+  const Vec2i last = CellAt(bounds.max);
+  for (int y = first.y; y <= last.y; ++y) {
+    const std::span row(&_isDrawn[y * kColumns + first.x], last.x - first.x + 1);
+    if (std::ranges::any_of(row, [](std::uint8_t isDrawn) { return isDrawn != 0; })) return true;
+  }
+  return false;
 }
 
 Batcher::Batch& Batcher::Place(const DrawState& state, const Rect& bounds) {

@@ -2,7 +2,9 @@
 /// nothing that was added in between lies near it on the screen, so the result looks as if drawn in order.
 ///
 /// Without a GPU every pixel costs, so what an opaque rectangle drawn later on the screen wholly hides is left out,
-/// even from an earlier pass, and a large plain rectangle that it partly hides keeps only the parts around it.
+/// even from an earlier pass, and a large plain rectangle that it partly hides keeps only the parts around it. A layer
+/// without colour keeps only the dark shapes that fall on something drawn there before them, since the rest would
+/// darken nothing.
 #pragma once
 
 #include <span>
@@ -20,6 +22,9 @@ class Batcher final {
   void BeginPass(PassTarget target, std::optional<Rgba> clear);
   /// `corners` go round a convex polygon inside `bounds`.
   void Add(const DrawState& state, std::span<const ScreenVertex> corners, const Rect& bounds);
+  /// Cuts the screen into upright rectangles, those that the current pass has drawn on so far and those it has not,
+  /// along the cells of a coarse grid.
+  void CutByDrawn(std::vector<Rect>& drawn, std::vector<Rect>& undrawn) const;
   const DrawList& Finish();
 
   Rect Screen() const { return {{0, 0}, Vec2(_list.size)}; }
@@ -52,7 +57,9 @@ class Batcher final {
   void PlacePass(std::size_t pass, std::span<const Polygon> polygons);
   void PlaceCorners(const DrawState& state, std::uint32_t first, std::uint32_t count, const Rect& bounds);
   Vec2i CellAt(Vec2 point) const;
-
+  Vec2 CellCorner(int column, int row) const;
+  /// Whether a cell under `bounds` has been drawn on in this pass.
+  bool IsDrawnOn(const Rect& bounds) const;
   Batch& Place(const DrawState& state, const Rect& bounds);
 
   DrawList _list;
@@ -67,6 +74,10 @@ class Batcher final {
   int _batchCount = 0;
   /// For each cell of a grid over the screen, the last batch that draws in it.
   std::vector<int> _lastBatchIn;
+  /// For each cell, whether the current pass has drawn on it.
+  std::vector<std::uint8_t> _isDrawn;
+  /// The current pass draws on a picture that starts without colour, which dark shapes cannot darken.
+  bool _isColourless = false;
 };
 
 }  // namespace ember

@@ -1,5 +1,7 @@
 #include "engine/graphics/frame.h"
 
+#include <cmath>
+
 #include "engine/core/error.h"
 #include "engine/core/run_local.h"
 #include "engine/engine.h"
@@ -60,6 +62,12 @@ bool Shows(const OrthoCamera* camera, const DrawQueue::Item& item) {
   return item.stage.camera ? item.stage.camera == camera : camera->Sees(item.drawable->GetNode().layer);
 }
 
+/// The colour as a picture of a byte a channel holds it, so that what is worked out from it is what the layer holds.
+Rgba AsStored(const Rgba& color) {
+  const auto stored = [](float share) { return std::round(Clamp01(share) * 255) / 255; };
+  return {stored(color.r), stored(color.g), stored(color.b), stored(color.a)};
+}
+
 const LightPass* LightOf(const OrthoCamera& camera) {
   const auto* light = camera.GetNode().Get<LightPass>();
   const bool isOn = light && light->IsRunning() && light->strength > 0 && light->source && light->source->IsRunning();
@@ -103,14 +111,19 @@ class FrameBuilder final {
   }
 
   void PaintLight(Renderer& renderer, const LightPass& light) {
-    _batcher.BeginPass(PassTarget::Layer, light.source->background);
+    const Rgba background = AsStored(light.source->background);
+    _batcher.BeginPass(PassTarget::Layer, background);
     PaintView(renderer, light.source.Get());
+    _batcher.CutByDrawn(_lit, _unlit);
     _batcher.BeginPass(PassTarget::Screen, std::nullopt);
-    Painter(_batcher, renderer, Mat4(1)).ApplyLight(light.darkness, light.strength);
+    Painter(_batcher, renderer, Mat4(1)).ApplyLight(light.darkness, light.strength, background, _lit, _unlit);
   }
 
   DrawQueue _queue;
   Batcher _batcher;
+  /// The parts of the screen where the lights' layer has been drawn on, and the rest.
+  std::vector<Rect> _lit;
+  std::vector<Rect> _unlit;
 };
 
 }  // namespace

@@ -226,9 +226,23 @@ void Painter::PopAll() {
   while (!_masks.empty()) PopMask();
 }
 
-void Painter::ApplyLight(Rgba darkness, float strength) {
-  EmitScreenRect({.shading = Shading::Light}, _batcher.Screen(),
-                 {ToByte(darkness.r), ToByte(darkness.g), ToByte(darkness.b), ToByte(strength)});
+void Painter::ApplyLight(Rgba darkness, float strength, Rgba background, std::span<const Rect> lit,
+                         std::span<const Rect> unlit) {
+  const Bytes color{ToByte(darkness.r), ToByte(darkness.g), ToByte(darkness.b), ToByte(strength)};
+  const Bytes layer{ToByte(background.r), ToByte(background.g), ToByte(background.b), ToByte(background.a)};
+  const bool isGrey = layer[0] == layer[1] && layer[1] == layer[2];
+  const Vec2 screen = _batcher.Screen().Size();
+  for (const Rect& area : lit) {
+    EmitScreenRect({.shading = Shading::Light}, area, color, {area.min / screen, area.max / screen});
+  }
+  for (const Rect& area : unlit) {
+    if (!isGrey) {
+      EmitScreenRect({.shading = Shading::Light}, area, color, {area.min / screen, area.max / screen});
+      continue;
+    }
+    const Vec2 even(static_cast<float>(layer[3]) / 255, static_cast<float>(layer[0]) / 255);
+    EmitScreenRect({.shading = Shading::EvenLight}, area, color, {even, even});
+  }
 }
 
 Rect Painter::ScreenBounds(const Rect& area) const {
@@ -344,9 +358,9 @@ void Painter::EmitReduced(const DrawState& state, std::span<ScreenVertex> vertic
   }
 }
 
-void Painter::EmitScreenRect(const DrawState& state, const Rect& area, Bytes color) {
+void Painter::EmitScreenRect(const DrawState& state, const Rect& area, Bytes color, const Rect& uv) {
   std::array<ScreenVertex, 4> vertices;
-  std::ranges::transform(CornersOf(area, kWhole, {}), vertices.begin(), [&](const PaintVertex& corner) {
+  std::ranges::transform(CornersOf(area, uv, {}), vertices.begin(), [&](const PaintVertex& corner) {
     return ScreenVertex{corner.position, corner.uv, color};
   });
   _batcher.Add(state, vertices, area);

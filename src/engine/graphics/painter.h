@@ -77,8 +77,10 @@ class Painter final {
   /// Pops every clip and mask, after an error has left some open.
   void PopAll();
 
-  /// Multiplies the whole screen by the spare layer; see `Shading::Light`.
-  void ApplyLight(Rgba darkness, float strength);
+  /// Multiplies the whole screen by the spare layer; see `Shading::Light`. Where the layer holds only `background`,
+  /// which is all but `lit`, that need not be read when it is grey.
+  void ApplyLight(Rgba darkness, float strength, Rgba background, std::span<const Rect> lit,
+                  std::span<const Rect> unlit);
 
  private:
   struct Mask {
@@ -97,7 +99,8 @@ class Painter final {
   void Emit(const Brush& brush, std::span<const PaintVertex> corners, bool isSolidPart = false);
   /// Points the texture coordinates at the copy of the page that each triangle is drawn small enough for.
   void EmitReduced(const DrawState& state, std::span<ScreenVertex> vertices, const Rect& bounds, Vec2i pageSize);
-  void EmitScreenRect(const DrawState& state, const Rect& area, std::array<std::uint8_t, 4> color);
+  void EmitScreenRect(const DrawState& state, const Rect& area, std::array<std::uint8_t, 4> color,
+                      const Rect& uv = {{0, 0}, {1, 1}});
 
   Batcher& _batcher;
   Renderer& _renderer;

@@ -48,6 +48,8 @@ const char* ShadingCode(Shading shading) {
       return "if (texel.a < 0.5) discard; result = texel;";
     case Shading::Light:
       return "result = vec4(mix(vec3(1.0), min(mix(color.rgb, vec3(1.0), texel.a) + texel.rgb, 1.0), color.a), 1.0);";
+    case Shading::EvenLight:
+      return "result = vec4(mix(vec3(1.0), min(mix(color.rgb, vec3(1.0), uv.x) + uv.y, 1.0), color.a), 1.0);";
     default:
       return "result = texel * color;";
   }
@@ -182,7 +184,7 @@ void Copy(GLuint from, GLuint to, Vec2i size) {
 
 void ApplyBlending(Shading shading, PassTarget target) {
   Switch(GL_BLEND, shading != Shading::Opaque && shading != Shading::Stencil);
-  if (shading == Shading::Light) {
+  if (shading == Shading::Light || shading == Shading::EvenLight) {
     glBlendFunc(GL_DST_COLOR, GL_ZERO);
   } else if (target == PassTarget::Layer) {
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);

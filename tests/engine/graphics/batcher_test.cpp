@@ -126,5 +126,50 @@ TEST_F(BatcherTest, CutsNoRectangleWhosePartsWouldLookDifferent) {
   EXPECT_EQ(list->indices.size(), 3 * 6U);
 }
 
+TEST_F(BatcherTest, ALayerWithoutColourTakesADarkShapeOnlyWhereSomethingWasDrawnBefore) {
+  const std::array<std::uint8_t, 4> dark{0, 0, 0, 255};
+  const auto addDark = [&](const Rect& area) {
+    const std::array corners{ScreenVertex{area.min, {}, dark}, ScreenVertex{{area.max.x, area.min.y}, {}, dark},
+                             ScreenVertex{area.max, {}, dark}, ScreenVertex{{area.min.x, area.max.y}, {}, dark}};
+    batcher.Add(kBlended, corners, area);
+  };
+  batcher.BeginPass(PassTarget::Layer, Rgba{0, 0, 0, 0.25f});
+  addDark({{0, 0}, {100, 100}});
+  AddRect(kBlended, {{500, 500}, {600, 600}}, 1);
+  addDark({{550, 550}, {900, 700}});
+  addDark({{700, 100}, {900, 200}});
+  batcher.BeginPass(PassTarget::Layer, Rgba{0.2f, 0, 0, 0.25f});
+  addDark({{0, 0}, {100, 100}});
+  list = &batcher.Finish();
+
+  // The dark shapes are told by their black; a layer that starts with colour keeps every one.
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(1, 0), ElementsAre(0)));
+  EXPECT_EQ(list->indices.size(), 3 * 6U);
+}
+
+TEST_F(BatcherTest, CutsTheScreenIntoWhatThePassDrewOnAndTheRestAlongItsGrid) {
+  batcher.BeginPass(PassTarget::Layer, Rgba{0, 0, 0, 0.25f});
+  AddRect(kBlended, {{101, 101}, {299, 199}}, 1);
+  AddRect(kBlended, {{951, 751}, {960, 760}}, 2);
+  std::vector<Rect> drawn;
+  std::vector<Rect> undrawn;
+  batcher.CutByDrawn(drawn, undrawn);
+
+  // The grid has 128 by 72 cells; the parts are rectangles of whole cells that do not overlap.
+  const auto corner = [](int column, int row) { return Vec2(1000.0f * column / 128, 800.0f * row / 72); };
+  EXPECT_THAT(drawn, ElementsAre(Rect{corner(12, 9), corner(39, 18)}, Rect{corner(121, 67), corner(123, 69)}));
+  float area = 0;
+  for (const std::vector<Rect>* parts : {&drawn, &undrawn}) {
+    for (const Rect& part : *parts) {
+      area += part.Size().x * part.Size().y;
+      for (const Rect& other : *parts) EXPECT_TRUE(&other == &part || !other.Overlaps(part));
+    }
+  }
+  for (const Rect& part : undrawn) {
+    for (const Rect& other : drawn) EXPECT_FALSE(other.Overlaps(part));
+  }
+  EXPECT_NEAR(area, 1000 * 800, 1);
+}
+
 }  // namespace
 }  // namespace ember

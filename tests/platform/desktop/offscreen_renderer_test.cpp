@@ -5,6 +5,7 @@
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/ortho_camera.h"
+#include "engine/graphics/painter.h"
 #include "engine/graphics/picture.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture.h"
@@ -223,6 +224,41 @@ TEST_F(PixelTest, ADarkShapeAmongTheLightsHidesTheLampUnderItAndKeepsTheNightAsD
   light.darkness = {0, 0, 0, 1};
   // Half the day is left: blue at half where there is no lamp, in full under the lamp.
   ExpectPixels({{{5, 35}, 0x0000ff}, {{5, 5}, 0x000080}, {{35, 5}, 0x000080}, {{35, 35}, 0x000080}});
+}
+
+TEST_F(PixelTest, TheNightIsAsDarkWhereTheLightIsWorkedOutInAdvance) {
+  // Shades of every colour under the night, and a lamp in one corner of the layer; the light read from the whole
+  // layer, and read only where the lamp was drawn.
+  constexpr Vec2i kSize{300, 200};
+  const Rect whole{{0, 0}, Vec2(kSize)};
+  const std::array<PaintVertex, 4> shades{{{whole.min, {}, {1, 0, 0.5f, 1}},
+                                           {{whole.max.x, whole.min.y}, {}, {0, 1, 1, 1}},
+                                           {whole.max, {}, {0.3f, 0.2f, 0, 1}},
+                                           {{whole.min.x, whole.max.y}, {}, {1, 1, 1, 1}}}};
+  const auto draw = [&](bool isWorkedOut) {
+    Batcher batcher;
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    Painter painter(batcher, renderer, Mat4(1));
+    painter.Quads({}, shades);
+    const Rgba background{0, 0, 0, 64 / 255.0f};
+    batcher.BeginPass(PassTarget::Layer, background);
+    painter.Fill({}, {{20, 30}, {130, 90}}, {1, 0.6f, 0.2f, 0.5f});
+    std::vector<Rect> lit{whole};
+    std::vector<Rect> unlit;
+    if (isWorkedOut) batcher.CutByDrawn(lit, unlit);
+    batcher.BeginPass(PassTarget::Screen, std::nullopt);
+    Painter(batcher, renderer, Mat4(1)).ApplyLight({0.1f, 0.14f, 0.36f, 1}, 0.8f, background, lit, unlit);
+    renderer.Render(batcher.Finish());
+    return renderer.ReadPicture();
+  };
+  const Picture workedOut = draw(true);
+  const Picture read = draw(false);
+  // The driver may round the light that it reads a step of a byte otherwise than the light that it is given.
+  ASSERT_EQ(workedOut.rgba.size(), read.rgba.size());
+  for (std::size_t at = 0; at < read.rgba.size(); ++at) {
+    ASSERT_NEAR(workedOut.rgba[at], read.rgba[at], 1) << at / 4 % kSize.x << ", " << at / 4 / kSize.x;
+  }
 }
 
 }  // namespace
