@@ -14,6 +14,7 @@
 #include "foundation/coroutine_helper.h"
 #include "foundation/log.h"
 #include "social/analytics/firebase_manager.h"
+#include "town/characters/sleeping_figures.h"
 #include "town/quests/playable_extensions.h"
 
 namespace ember {
@@ -153,6 +154,12 @@ Routine Loading::ResetScenes(Contexts* contexts, bool isActive) {
   std::vector<Ref<Node>> masters = SceneMasters(contexts->input);
   const std::vector<Ref<IsoObject>> bodies = CharacterBodies(contexts->characters);
 
+  // The characters live outside the masters; behind a covering scene they rest with them, bodies and figures.
+  if (isActive) {
+    SleepingFigures::Wake();
+  } else {
+    SleepingFigures::PutToSleep(contexts->characters);
+  }
   SwitchMainMaster(masters, isActive);
   co_await Seconds{kPauseAfterMainMaster};
   for (const Ref<Node>& master : masters) {
@@ -163,6 +170,7 @@ Routine Loading::ResetScenes(Contexts* contexts, bool isActive) {
 
   // Has the characters sorted anew among what has just woken.
   Enable(bodies, false);
+  if (!isActive) co_return;
   co_await Seconds{kPauseAfterMaster};
   Enable(bodies, true);
 }
