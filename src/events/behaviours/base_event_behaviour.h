@@ -15,7 +15,8 @@
 
 namespace ember {
 
-// TODO(#9): the bodies. [event behaviours]
+struct MiniEventData;
+
 class BaseEventBehaviour : public IEventBehaviour {
  public:
   /// The events whose running countdown has been registered since the game started. Never saved, so that after a
@@ -61,6 +62,8 @@ class BaseEventBehaviour : public IEventBehaviour {
   bool IsCanShowPopup() const;
   /// Sets the progress, the grade and the grade paid back to 0, and has the events saved.
   void ResetProgress();
+  /// Pays the grades that are reached and not yet paid, one `GiveReward` each, so that a success loses none.
+  void PayReachedGrades(const MiniEventData& state);
 
   std::string _eventID;
 };

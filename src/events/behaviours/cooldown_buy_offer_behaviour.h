@@ -6,7 +6,6 @@
 
 namespace ember {
 
-// TODO(#9): the body. [event behaviours]
 class CooldownBuyOfferBehaviour : public CooldownEventBehaviour, public IBuyOfferAbility {
  public:
   /// Grants the offer's contents.

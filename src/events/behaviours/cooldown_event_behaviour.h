@@ -6,7 +6,6 @@
 
 namespace ember {
 
-// TODO(#9): the body. [event behaviours]
 class CooldownEventBehaviour : public BaseEventBehaviour {
  protected:
   void SuccessEvent(PlayerDataEntity& entity) override;

@@ -7,7 +7,6 @@
 
 namespace ember {
 
-// TODO(#9): the bodies. [event behaviours]
 class MoneyBoxEventBehaviour final : public CooldownBuyOfferBehaviour {
  public:
   /// Also the pictures of the button and the layouts of the popup, in this order.

@@ -1,5 +1,6 @@
 /// The town with a calendar of the test's own in the content folder, so that it is downloaded at every start as the
-/// shipped one is. Every event entity gets a recording behaviour as it is made; the behaviours outlive a restart.
+/// shipped one is. Every event entity whose entry names no behaviour gets a recording one as it is made; the recording
+/// behaviours outlive a restart.
 #pragma once
 
 #include <filesystem>
@@ -34,6 +35,7 @@ class EventsTown : public TownTest {
     contexts()
         .playerData.Group(PlayerDataMatcher::EventHandler())
         .entered.Add(&contexts(), [this](auto& entity, auto&&...) {
+          if (!entity.eventHandler().value->event_class_name.empty()) return;
           auto& behaviour = behaviours[entity.eventHandler().value->id];
           if (!behaviour) behaviour = std::make_shared<FakeEventBehaviour>();
           if (!entity.hasEventBehaviour()) entity.AddEventBehaviour(behaviour);
