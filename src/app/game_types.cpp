@@ -3,6 +3,7 @@
 #include "app/app_types.h"
 #include "app/town/town_types.h"
 #include "economy/lives/lives_types.h"
+#include "economy/wheel/wheel_types.h"
 #include "economy/windows/reward_window_types.h"
 #include "events/event_types.h"
 #include "foundation/foundation_types.h"
@@ -38,7 +39,7 @@ void RegisterGameTypes(TypeRegistry& types) {
 
   // TODO(#9): the daily bonus, the return bonus and the free coins. [daily]
 
-  // TODO(#9): the wheel. [wheel]
+  RegisterWheelTypes(types);
 
   RegisterEventTypes(types);
 }

@@ -8,6 +8,7 @@
 #include "app/town/timelines/timeline_manager.h"
 #include "economy/lives/infinite_cooldown_system.h"
 #include "economy/lives/live_cooldown_system.h"
+#include "economy/wheel/wheel_games_count_cooldown_system.h"
 #include "economy/windows/reward_click_system.h"
 #include "ecs/contexts.h"
 #include "ecs/feature.h"
@@ -64,7 +65,7 @@ void AddPlayerData(SystemList& systems, Contexts& contexts) {
   systems.Add<InfinitePreBooster2ComponentCooldownSystem>(contexts);
   systems.Add<InfinitePreBooster3ComponentCooldownSystem>(contexts);
 
-  // TODO(#9): WheelGamesCountCooldownSystem [wheel]
+  systems.Add<WheelGamesCountCooldownSystem>(contexts);
 
   // TODO(#10): RequestFacebookFriendsSystem, GetAppRequestFacebookSystem
 

@@ -34,22 +34,17 @@ constexpr double kScreenPatience = 60;
 
 /// The buttons that close a window which only tells something, or move a story on.
 const std::vector<std::string> kOnwardButtons = {
-    "WinScreen/Frame/Body/Claim",
-    "RewardWindow/Frame/Body/Claim",
-    "BigRewardWindow/Frame/Body/Claim",
-    "RewardWindow/Frame/Close",
-    "BigRewardWindow/Frame/Close",
-    "comics_player/Next",
-    "TutorialHelpMessagePopup/Frame/Close",
-    "MessagePopup/Frame/Body/Ok",
-    "TipPopup/Frame/Close",
+    "WinScreen/Frame/Body/Claim", "RewardWindow/Frame/Body/Claim", "BigRewardWindow/Frame/Body/Claim",
+    "RewardWindow/Frame/Close", "BigRewardWindow/Frame/Close", "comics_player/Next",
+    "TutorialHelpMessagePopup/Frame/Close", "MessagePopup/Frame/Body/Ok", "TipPopup/Frame/Close",
     "CongratulationsWindow/Frame/Body/Ok",
 
     // TODO(#9): the daily bonus and the return bonus. [daily]
 
     // TODO(#9): the rate-us prompt. [videos]
 
-    // TODO(#9): the wheel. [wheel]
+    // The first wheel spins once, is claimed and closed; its cross shows only once the prize is claimed.
+    "WheelOfFortune/Frame/Close", "WheelOfFortune/Frame/Body/Spin",
 
     // TODO(#9): the premium offers. [shop]
 

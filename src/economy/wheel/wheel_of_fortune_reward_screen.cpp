@@ -1,0 +1,39 @@
+#include "economy/wheel/wheel_of_fortune_reward_screen.h"
+
+#include "engine/animation/tweens/tweens.h"
+#include "engine/scene/scene_fields.h"
+#include "engine/widgets/ui_image.h"
+#include "engine/widgets/ui_text.h"
+
+namespace ember {
+namespace {
+
+constexpr float kNudgedX = 25;
+
+}  // namespace
+
+void WheelOfFortuneRewardScreen::Describe(Fields& fields) {
+  Behaviour::Describe(fields);
+  fields("rewardImage", rewardImage);
+  fields("rewardCount", rewardCount);
+}
+
+void WheelOfFortuneRewardScreen::OnEnable() {
+  Node& image = rewardImage->GetNode();
+  Node& count = rewardCount->GetNode();
+  image.SetLocalScale(0);
+  count.SetLocalScale(0);
+  animationSeq = TweenSequence(GetNode())
+                     .Append(Tweens::Scale(image, 1, kGrowSeconds).Unscaled())
+                     .Join(Tweens::Scale(count, 1, kGrowSeconds).Unscaled());
+}
+
+void WheelOfFortuneRewardScreen::OnDisable() { animationSeq.Kill(); }
+
+void WheelOfFortuneRewardScreen::PlaceImgCentered(TypeOfWheelReward type) {
+  Node& image = rewardImage->GetNode();
+  const bool nudged = type == TypeOfWheelReward::Coins || type == TypeOfWheelReward::InfLives;
+  image.SetAnchoredPosition({nudged ? kNudgedX : 0, image.AnchoredPosition().y});
+}
+
+}  // namespace ember

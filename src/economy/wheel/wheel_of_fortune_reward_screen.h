@@ -1,0 +1,31 @@
+/// What the wheel shows when it has stopped: the prize's picture and count, which grow in together.
+#pragma once
+
+#include "economy/type_of_wheel_reward.h"
+#include "engine/animation/tweens/tween.h"
+#include "engine/scene/behaviour.h"
+
+namespace ember {
+
+class UiImage;
+class UiText;
+
+class WheelOfFortuneRewardScreen final : public Behaviour {
+ public:
+  static constexpr float kGrowSeconds = 0.5f;
+
+  Ref<UiImage> rewardImage;
+  Ref<UiText> rewardCount;
+  TweenSequence animationSeq;
+
+  /// Coins and hearts stand a little to the right, where their picture has room.
+  void PlaceImgCentered(TypeOfWheelReward type);
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace ember
