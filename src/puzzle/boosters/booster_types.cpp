@@ -7,6 +7,7 @@
 #include "puzzle/boosters/glove_booster.h"
 #include "puzzle/boosters/match3_targets.h"
 #include "puzzle/boosters/prelevel/cross_with_bomb_presession_booster_reaction.h"
+#include "puzzle/boosters/prelevel/event_presession_booster_reaction.h"
 #include "puzzle/boosters/prelevel/riddle_presession_booster_reaction.h"
 #include "puzzle/boosters/prelevel/riddle_with_rockets_presession_booster_reaction.h"
 #include "puzzle/boosters/prelevel/two_airplanes_presession_booster_reaction.h"
@@ -37,7 +38,7 @@ void RegisterBoosterTypes(TypeRegistry& types) {
   types.Add<PreboosterInfoMatch3, BuyPreboosterPopupMatch3>();
   // The pre-level boosters act before the first move, in this order, which their random draws depend on.
   Reaction::Register<CrossWithBombPresessionBoosterReaction>();
-  // TODO(#9): EventPresessionBoosterReaction, which puts a win series' rewards on the board. [event behaviours]
+  Reaction::Register<EventPresessionBoosterReaction>();
   Reaction::Register<RiddlePresessionBoosterReaction>();
   Reaction::Register<RiddleWithRocketsPresessionBoosterReaction>();
   Reaction::Register<TwoAirplanesPresessionBoosterReaction>();

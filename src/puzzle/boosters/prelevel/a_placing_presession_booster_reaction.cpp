@@ -16,6 +16,7 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/boosters/curve_utils.h"
+#include "puzzle/features/bombs/airplane.h"
 #include "puzzle/features/bombs/cross_bomb.h"
 #include "puzzle/features/bombs/riddle_bomb.h"
 #include "puzzle/features/bombs/simple_bomb.h"
@@ -52,6 +53,7 @@ Node* PlacementTrailOf(AChip& chip) {
   if (auto* bomb = dynamic_cast<SimpleBomb*>(&chip)) return bomb->ZiveduTrail.Get();
   if (auto* bomb = dynamic_cast<CrossBomb*>(&chip)) return bomb->ZiveduTrail.Get();
   if (auto* bomb = dynamic_cast<RiddleBomb*>(&chip)) return bomb->ZiveduTrail.Get();
+  if (auto* airplane = dynamic_cast<Airplane*>(&chip)) return airplane->ZiveduTrail.Get();
   return nullptr;
 }
 
