@@ -41,9 +41,7 @@ class LevelEvents : public EventsTown {
     Tick();
   }
   static GameUIEntity& ChestPopup() { return contexts().FindOrCreatePopup("ChestPopup"); }
-  static EventPopupBase& ChestView() {
-    return *ChestPopup().instance().value->GetNode().Get<EventPopupBase>();
-  }
+  static EventPopupBase& ChestView() { return *ChestPopup().instance().value->GetNode().Get<EventPopupBase>(); }
   /// The level number is set, as after a won level, the quest window that a new level may bring is closed, and the
   /// reward popup has a moment to open.
   void ChangeLevel() {

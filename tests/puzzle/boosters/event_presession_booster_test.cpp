@@ -1,5 +1,3 @@
-#include "puzzle/boosters/prelevel/event_presession_booster_reaction.h"
-
 #include <algorithm>
 #include <climits>
 #include <map>
@@ -16,6 +14,7 @@
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/boosters/prelevel/event_presession_booster_reaction.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "support/game/town_test.h"
 
@@ -95,9 +94,7 @@ class EventPresessionBoosters : public TownTest {
     return chips;
   }
 
-  static int Inventory(const char* id) {
-    return contexts().playerData.boosterData().value->GetInfo(id)->Amount.Data();
-  }
+  static int Inventory(const char* id) { return contexts().playerData.boosterData().value->GetInfo(id)->Amount.Data(); }
 };
 
 TEST_F(EventPresessionBoosters, TheSeriesGradePutsItsRiddleBombsAndRocketsOnTheBoardFromNoStock) {
