@@ -13,6 +13,7 @@
 #include "events/behaviours/event_behaviour_lookup.h"
 #include "events/buttons/event_money_box_button.h"
 #include "events/calendar/calendar_event_handler.h"
+#include "events/calendar/events_calendar.h"
 #include "events/events_helper.h"
 
 namespace ember {
@@ -98,6 +99,14 @@ void MoneyBoxEventBehaviour::LevelChanged() {
   if (auto* moneyBox = dynamic_cast<EventMoneyBoxButton*>(button.Get())) moneyBox->CoinsFly();
 }
 
-void MoneyBoxEventBehaviour::Buy() { EventsHelper::BuyOffer(_eventID); }
+void MoneyBoxEventBehaviour::Buy() {
+  // The box sells what it holds, at most its maximum, whatever the offer said before.
+  const std::shared_ptr<EventsCalendar> calendar = EventsHelper::GetMiniEventCalendar(Contexts::sharedInstance());
+  if (const std::shared_ptr<CalendarOfferHandler> offer = calendar ? calendar->GetOffer(_eventID) : nullptr) {
+    const int max = ReadInt(*offer, kMaxValueKey).value_or(0);
+    offer->coins_amount = std::max(std::min(CoinsInBox(Contexts::sharedInstance().playerData), max), 0);
+  }
+  EventsHelper::BuyOffer(_eventID);
+}
 
 }  // namespace ember

@@ -119,14 +119,16 @@ TEST_F(MoneyBox, CoinsFlyToTheButtonAfterAWinInTownUnlessTheBoxIsFull) {
   EXPECT_FALSE(CoinsAreFlying()) << "a full box takes no flight";
 }
 
-TEST_F(MoneyBox, ABuyPaysTheCoinsThatThePopupPutOnTheOfferAndTheNextRunStartsEmpty) {
-  contexts().playerData.ReplaceCoinsInBox(1700);
+TEST_F(MoneyBox, ABuyPaysWhatTheBoxHoldsAtMostItsMaximumAndTheNextRunStartsEmpty) {
   auto offer = EventsHelper::GetMiniEventCalendar(contexts())->GetOffer("box");
   ASSERT_TRUE(offer);
-  offer->coins_amount = 1500;
-  const int coins = Contexts::Coins();
-  Behaviour().Buy();
-  EXPECT_EQ(Contexts::Coins(), coins + 1500);
+  for (const auto& [held, paid] : std::vector<std::pair<int, int>>{{1700, 1500}, {420, 420}}) {
+    contexts().playerData.ReplaceCoinsInBox(held);
+    offer->coins_amount = 99999;
+    const int coins = Contexts::Coins();
+    Behaviour().Buy();
+    EXPECT_EQ(Contexts::Coins(), coins + paid) << held;
+  }
 
   Behaviour().Success();
   Tick(2);
