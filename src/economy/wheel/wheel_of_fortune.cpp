@@ -14,11 +14,13 @@
 #include "ecs/contexts/plugins_context.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/random.h"
+#include "engine/core/type_name.h"
 #include "engine/data/field_types.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
+#include "foundation/registries/sprite_manager_wrapper.h"
 #include "foundation/roots/configurable_root.h"
 #include "foundation/text/localization_wrapper.h"
 #include "persistence/boosters/booster_data.h"
@@ -378,7 +380,20 @@ void WheelOfFortune::ShowReward(const WheelReward& reward) {
   rewardScreen->rewardImage->sprite = reward.icon;
   rewardScreen->rewardCount->text = fmt::format("x{}", reward.count);
   rewardScreen->PlaceImgCentered(reward.type);
+  rewardScreen->HideBonus();
+  if (reward.type == TypeOfWheelReward::Jackpot) ShowJackpot();
   rewardScreen->GetNode().SetActive(true);
+}
+
+void WheelOfFortune::ShowJackpot() {
+  // The sector says "jackpot" already; the screen says what it was made of.
+  rewardScreen->rewardImage->sprite =
+      _contexts->SpriteManager().ById(fmt::format("reward{}", EnumName(RewardType::Coin)));
+  rewardScreen->PlaceImgCentered(TypeOfWheelReward::Coins);
+  rewardScreen->rewardCount->text = fmt::format("x{}", Config().GetJackpotConfig().Coins);
+  const SpriteRef booster = _contexts->SpriteManager().ById(fmt::format("reward{}", EnumName(_jackpotBooster)));
+  const std::string minutes = _contexts->Localization()->GetText("TimerMinute", kTextPrefix);
+  rewardScreen->ShowBonus(booster, fmt::format("+{}{}", _jackpotMinutes, minutes));
 }
 
 const WheelReward* WheelOfFortune::TakeByWeight(const std::vector<WheelReward>& candidates, float r, bool isFirstDraw) {
@@ -428,6 +443,8 @@ void WheelOfFortune::GiveReward(const WheelReward& reward) {
     const int drawn = Random().Range(0, static_cast<int>(std::size(kJackpotBoosters)));
     const int minutes[] = {jackpot.InfRocketBomb, jackpot.InfButterfly, jackpot.InfButterflyRockets};
     const EndlessPrize& booster = kJackpotBoosters[drawn];
+    _jackpotBooster = booster.type;
+    _jackpotMinutes = minutes[drawn];
     GrantEndless(booster.type, minutes[drawn], booster.analyticsName, _jackpotInfPreboosterTimer);
     return;
   }

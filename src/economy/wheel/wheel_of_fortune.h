@@ -107,6 +107,8 @@ class WheelOfFortune final : public BasePopup {
   void ShowReward(const WheelReward& reward);
   /// The endless sectors and the jackpot's booster.
   void GrantEndless(RewardType type, int minutes, const char* analyticsName, int analyticsAmount);
+  /// Its coins, "x1000", and the endless booster that came with them.
+  void ShowJackpot();
   static Routine Spinning(WheelOfFortune* wheel, WheelReward reward);
 
   bool _isADMode = false;
@@ -116,6 +118,9 @@ class WheelOfFortune final : public BasePopup {
   int _perfectFitAngleValue = -19;
   int _lastWheelSpineReward = 0;
   Lifetime _videoListening;
+  /// What the last jackpot gave besides its coins.
+  RewardType _jackpotBooster = RewardType::CrossWithBombPreboosterInf;
+  int _jackpotMinutes = 0;
 };
 
 }  // namespace ember

@@ -16,7 +16,18 @@ void WheelOfFortuneRewardScreen::Describe(Fields& fields) {
   Behaviour::Describe(fields);
   fields("rewardImage", rewardImage);
   fields("rewardCount", rewardCount);
+  fields("bonus", bonus);
+  fields("bonusImage", bonusImage);
+  fields("bonusCount", bonusCount);
 }
+
+void WheelOfFortuneRewardScreen::ShowBonus(SpriteRef picture, std::string text) {
+  bonusImage->sprite = picture;
+  bonusCount->text = std::move(text);
+  bonus->SetActive(true);
+}
+
+void WheelOfFortuneRewardScreen::HideBonus() { bonus->SetActive(false); }
 
 void WheelOfFortuneRewardScreen::OnEnable() {
   Node& image = rewardImage->GetNode();

@@ -1,8 +1,12 @@
-/// What the wheel shows when it has stopped: the prize's picture and count, which grow in together.
+/// What the wheel shows when it has stopped: the prize's picture and count, which grow in together, and for a jackpot
+/// also the endless booster that came with its coins.
 #pragma once
+
+#include <string>
 
 #include "economy/type_of_wheel_reward.h"
 #include "engine/animation/tweens/tween.h"
+#include "engine/graphics/sprite_ref.h"
 #include "engine/scene/behaviour.h"
 
 namespace ember {
@@ -17,6 +21,13 @@ class WheelOfFortuneRewardScreen final : public Behaviour {
   Ref<UiImage> rewardImage;
   Ref<UiText> rewardCount;
   TweenSequence animationSeq;
+  Ref<Node> bonus;
+  Ref<UiImage> bonusImage;
+  Ref<UiText> bonusCount;
+
+  /// Shows the booster that came with a jackpot, or none.
+  void ShowBonus(SpriteRef picture, std::string text);
+  void HideBonus();
 
   /// Coins and hearts stand a little to the right, where their picture has room.
   void PlaceImgCentered(TypeOfWheelReward type);

@@ -8,8 +8,10 @@
 #include "ecs/contexts/assets_context.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/player_data_context.h"
+#include "engine/core/type_name.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
+#include "foundation/registries/sprite_manager_wrapper.h"
 #include "foundation/roots/configurable_root.h"
 #include "foundation/time/server_time.h"
 #include "persistence/boosters/booster_data.h"
@@ -217,6 +219,32 @@ TEST_F(Wheel, JackpotGivesItsCoinsAndExactlyOneEndlessBooster) {
   EXPECT_EQ(granted, 6);
 }
 
+TEST_F(Wheel, AJackpotShowsItsCoinsAndTheBoosterThatCameWithThem) {
+  PassTutorial(1);
+  WheelOfFortune& wheel = Open();
+  const int jackpot = 0;
+  ASSERT_EQ(Config().GetWheelRewards().at(jackpot).type, TypeOfWheelReward::Jackpot);
+  const int coins = Contexts::Coins();
+  wheel.Spin(jackpot);
+  ASSERT_TRUE(WaitFor([&] { return !wheel.IsSpinning(); }, kLongestSpinSeconds));
+  Wait(0.6);
+  EXPECT_EQ(SectorUnderThePointer(wheel).type, TypeOfWheelReward::Jackpot);
+  EXPECT_EQ(Contexts::Coins(), coins + Config().GetJackpotConfig().Coins);
+  EXPECT_EQ(wheel.rewardScreen->rewardCount->text, fmt::format("x{}", Config().GetJackpotConfig().Coins));
+  EXPECT_EQ(wheel.rewardScreen->rewardImage->sprite, contexts().SpriteManager().ById("rewardCoin"));
+  ASSERT_TRUE(wheel.rewardScreen->bonus->IsActive());
+  EXPECT_EQ(wheel.rewardScreen->bonusCount->text, fmt::format("+{}m", Config().GetJackpotConfig().InfRocketBomb));
+  int shown = 0;
+  for (const RewardType type :
+       {RewardType::CrossWithBombPreboosterInf, RewardType::RiddlePreboosterInf, RewardType::TwoAirplanesInf}) {
+    const SpriteRef picture = contexts().SpriteManager().ById(fmt::format("reward{}", EnumName(type)));
+    if (wheel.rewardScreen->bonusImage->sprite != picture) continue;
+    ++shown;
+    EXPECT_GT(MinutesLeft(type), 25) << "the booster shown is the one granted";
+  }
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(Wheel, FirstSpinLandsOnTheTutorialsSectorAndPaysIt) {
   Player().ReplaceWheelFreeSpins(1);
   WheelOfFortune& wheel = Open();
@@ -252,8 +280,8 @@ TEST_F(Wheel, StopsOnTheSectorThatItPays) {
       EXPECT_EQ(Contexts::Coins(), jackpotCoins);
     } else {
       EXPECT_EQ(Holdings::Now(), After(before, shown));
+      EXPECT_EQ(wheel.rewardScreen->rewardImage->sprite, shown.icon);
     }
-    EXPECT_EQ(wheel.rewardScreen->rewardImage->sprite, shown.icon);
     Claim();
   }
   EXPECT_EQ(Player().wheelFreeSpins().value, 0);
