@@ -173,6 +173,11 @@ void WheelOfFortune::WheelInit() {
 void WheelOfFortune::RandomizeAngle() { wheelBase->SetLocalAngle(Random().Range(0.0f, kFullCircle)); }
 
 void WheelOfFortune::DoEnable() {
+  // A spin whose routine ended with the view has paid already: its prize is claimed as it comes back.
+  if (_spinning && !_spinRoutine.IsRunning()) {
+    _spinning = false;
+    currentButtonState = SpinButtonStates::None;
+  }
   // A popup that covered it for a while, such as a video, finds it as it was.
   if (_isInited && !_spinning && currentButtonState != SpinButtonStates::ClaimReward) {
     RandomizeAngle();
@@ -344,7 +349,7 @@ void WheelOfFortune::Spin(int certainRewardIndex) {
   _spinning = true;
   closeButton->SetActive(false);
   PaySpin(byVideo);
-  StartRoutine(Spinning(this, *reward));
+  _spinRoutine = StartRoutine(Spinning(this, *reward));
 }
 
 void WheelOfFortune::PaySpin(bool byVideo) {

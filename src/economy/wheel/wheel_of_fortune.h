@@ -74,6 +74,8 @@ class WheelOfFortune final : public BasePopup {
   std::optional<WheelReward> GenerateReward();
   void GiveReward(const WheelReward& reward);
   bool IsSpinning() const { return _spinning; }
+  /// A video's popup opens over it in the middle of a spin's road; the wheel stays as it is beneath.
+  bool CanBeHidedByPopupsAbove() const override { return false; }
 
   /// The sector that a draw of `r`, from 0 up to the candidates' total weight, takes: the first at which `r` has no
   /// weight left. When rounding carries `r` past the last one, the first draw takes one of them at random, and later
@@ -118,6 +120,7 @@ class WheelOfFortune final : public BasePopup {
   int _perfectFitAngleValue = -19;
   int _lastWheelSpineReward = 0;
   Lifetime _videoListening;
+  RoutineHandle _spinRoutine;
   /// What the last jackpot gave besides its coins.
   RewardType _jackpotBooster = RewardType::CrossWithBombPreboosterInf;
   int _jackpotMinutes = 0;

@@ -335,11 +335,17 @@ TEST_F(Wheel, VideoSpinPaysOnlyWhenTheVideoWasWatched) {
   EXPECT_FALSE(wheel.IsSpinning()) << "a video that is closed pays nothing";
   EXPECT_EQ(VideoSpins(), 2);
 
+  // The video plays in a popup of its own over the wheel, which stays as it is beneath and spins when it has paid.
   wheel.OnSpinButtonClick();
+  contexts().FindOrCreatePopup("MoreLivesPopup").SetOpen(true);
+  Wait(1);
   WheelOfFortune::OnRewardedVideoWatched->Raise();
   EXPECT_TRUE(wheel.IsSpinning());
   EXPECT_EQ(VideoSpins(), 1);
   ASSERT_TRUE(WaitFor([&] { return !wheel.IsSpinning(); }, kLongestSpinSeconds));
+  EXPECT_TRUE(wheel.rewardScreen->GetNode().IsActive());
+  TapNode("MoreLivesPopup/Frame/Close");
+  Wait(1);
   Claim();
   EXPECT_EQ(wheel.currentButtonState, SpinButtonStates::ADSpin);
 }
