@@ -2,7 +2,10 @@
 
 #include "app/app_types.h"
 #include "app/town/town_types.h"
+#include "economy/daily_bonus/daily_bonus_types.h"
+#include "economy/free_coins/free_coins_types.h"
 #include "economy/lives/lives_types.h"
+#include "economy/return_bonus/return_bonus_types.h"
 #include "economy/wheel/wheel_types.h"
 #include "economy/windows/reward_window_types.h"
 #include "events/event_types.h"
@@ -37,7 +40,9 @@ void RegisterGameTypes(TypeRegistry& types) {
 
   // TODO(#9): premium and the shop. [shop]
 
-  // TODO(#9): the daily bonus, the return bonus and the free coins. [daily]
+  RegisterDailyBonusTypes(types);
+  RegisterFreeCoinsTypes(types);
+  RegisterReturnBonusTypes(types);
 
   RegisterWheelTypes(types);
 

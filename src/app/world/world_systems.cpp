@@ -6,8 +6,11 @@
 #include "app/town/buildings/building_systems.h"
 #include "app/town/night/night_behaviour_collection.h"
 #include "app/town/timelines/timeline_manager.h"
+#include "economy/daily_bonus/daily_bonus_cooldown_system.h"
+#include "economy/free_coins/free_daily_coins_cooldown_system.h"
 #include "economy/lives/infinite_cooldown_system.h"
 #include "economy/lives/live_cooldown_system.h"
+#include "economy/return_bonus/return_reward_system.h"
 #include "economy/wheel/wheel_games_count_cooldown_system.h"
 #include "economy/windows/reward_click_system.h"
 #include "ecs/contexts.h"
@@ -134,7 +137,9 @@ void AddInterface(SystemList& systems, Contexts& contexts) {
 }
 
 void AddPrompts(SystemList& systems, Contexts& contexts) {
-  // TODO(#9): ReturnRewardSystem, DailyBonusCooldownSystem, FreeDailyCoinsCooldownSystem [daily]
+  systems.Add<ReturnRewardSystem>(contexts);
+  systems.Add<DailyBonusCooldownSystem>(contexts);
+  systems.Add<FreeDailyCoinsCooldownSystem>(contexts);
 
   // TODO(#9): RateUsPopupControlSystem [videos]
 

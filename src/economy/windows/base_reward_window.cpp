@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "economy/daily_bonus/daily_bonus_popup.h"
 #include "economy/lives/infinite_boosts.h"
 #include "economy/rewards_manager.h"
 #include "ecs/contexts.h"
@@ -216,7 +215,7 @@ void BaseRewardWindow::GetReward() {
 
   if (startAfterReward && !isMatch3() && _contexts) _contexts->StartMatch3();
   Stream::Timer(kCloseDelaySeconds).Then(Stream::Do([this] { CloseAfterClaim(); })).Subscribe(this);
-  DailyBonusPopup::DailyObtainedEvent->Raise();
+  OnRewardsCredited();
 }
 
 void BaseRewardWindow::CloseAfterClaim() {

@@ -39,6 +39,8 @@ class BaseRewardWindow : public BasePopup {
  protected:
   /// Credits coins and lives of that type, as the layout flies them.
   virtual void ShowRewardAnimation(RewardType rewardType, int count) = 0;
+  /// Once the claim has credited everything. Only the daily bonus's own window ends the day with it.
+  virtual void OnRewardsCredited() {}
 
   void OnOpenAction() override;
   void OnCloseAction() override;

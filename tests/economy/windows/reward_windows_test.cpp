@@ -95,7 +95,7 @@ TEST_F(RewardWindows, AnOpenEndlessBoosterRunsLongerAndEndlessLivesNeverTakeLive
   EXPECT_EQ(player.lives().value, 7) << "more lives than the most are kept";
 }
 
-TEST_F(RewardWindows, WhatGrantsNothingIsStillSavedAndEveryClaimTellsTheDailyBonus) {
+TEST_F(RewardWindows, WhatGrantsNothingIsStillSavedAndTheDailyBonusIsLeftAlone) {
   const Lifetime listening;
   int told = 0;
   DailyBonusPopup::DailyObtainedEvent->Add(&listening, [&] { ++told; });
@@ -108,7 +108,7 @@ TEST_F(RewardWindows, WhatGrantsNothingIsStillSavedAndEveryClaimTellsTheDailyBon
   const int coins = Contexts::Coins();
   const int stars = Contexts::Stars();
   Open<RewardWindow>({{RewardType::Stars, 3}}).GetReward();
-  EXPECT_EQ(told, 1);
+  EXPECT_EQ(told, 0) << "only the daily bonus's own claim ends its day";
   Wait(1.5);
   EXPECT_EQ(Contexts::Stars(), stars);
   EXPECT_EQ(Contexts::Coins(), coins);

@@ -39,7 +39,9 @@ const std::vector<std::string> kOnwardButtons = {
     "TutorialHelpMessagePopup/Frame/Close", "MessagePopup/Frame/Body/Ok", "TipPopup/Frame/Close",
     "CongratulationsWindow/Frame/Body/Ok",
 
-    // TODO(#9): the daily bonus and the return bonus. [daily]
+    "DailyBonusPopup/Frame/Body/Claim",
+    "DailyBonusClaimPopup/Frame/Body/Claim",
+    "ReturnRewardWindow/Frame/Body/Claim",
 
     // TODO(#9): the rate-us prompt. [videos]
 

@@ -1,0 +1,36 @@
+#include "economy/daily_bonus/daily_bonus_claim_item.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/localization.h"
+#include "engine/scene/scene_fields.h"
+#include "engine/widgets/ui_image.h"
+#include "engine/widgets/ui_text.h"
+
+namespace ember {
+
+void DailyBonusClaimItem::SetRewardInfo(SpriteRef rewardImg, int amount) {
+  if (_rewardImage) _rewardImage->sprite = std::move(rewardImg);
+  if (_rewardCount) _rewardCount->text = fmt::format("x{}", amount);
+}
+
+std::string DailyBonusClaimItem::TimeAsAmount(TimeSpan timeSpan) {
+  const std::string& hoursWord = TextKey{"GUI/TimerHour"}.Text();
+  const std::string& minutesWord = TextKey{"GUI/TimerMinute"}.Text();
+  // Whole hours, also past a day: a gift of 25 hours reads "+25h 0m".
+  const auto hours = timeSpan.Ticks() / TimeSpan::kTicksPerHour;
+  if (hours < 1) return fmt::format("+{}{}", timeSpan.Minutes(), minutesWord);
+  return fmt::format("+{}{} {}{}", hours, hoursWord, timeSpan.Minutes(), minutesWord);
+}
+
+void DailyBonusClaimItem::SetTimeAsAmount(TimeSpan timeSpan) {
+  if (_rewardCount) _rewardCount->text = TimeAsAmount(timeSpan);
+}
+
+void DailyBonusClaimItem::Describe(Fields& fields) {
+  Behaviour::Describe(fields);
+  fields("_rewardImage", _rewardImage);
+  fields("_rewardCount", _rewardCount);
+}
+
+}  // namespace ember

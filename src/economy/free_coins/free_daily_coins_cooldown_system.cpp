@@ -1,0 +1,129 @@
+#include "economy/free_coins/free_daily_coins_cooldown_system.h"
+
+#include <cmath>
+
+#include "app/loading/scene_names.h"
+#include "economy/free_coins/free_coins_notification_animator.h"
+#include "ecs/contexts.h"
+#include "ecs/contexts/game_ui_context.h"
+#include "ecs/contexts/quests_context.h"
+#include "ecs/contexts/shared_context.h"
+#include "engine/routines/waits.h"
+#include "engine/scene/scene_manager.h"
+#include "foundation/coroutine_helper.h"
+#include "foundation/time/server_time.h"
+#include "ui/root/game_ui_view.h"
+
+namespace ember {
+namespace {
+
+constexpr DateTime kIdle = FreeDailyCoinsCooldownComponent::DataConst;
+constexpr TimeSpan kDayChange = TimeSpan::FromTicks(10 * TimeSpan::kTicksPerHour);
+constexpr TimeSpan kDay = TimeSpan::FromTicks(TimeSpan::kTicksPerDay);
+constexpr float kPollSeconds = 1;
+
+bool IsBusy(Contexts& contexts) {
+  using Has = GameUIMatcher;
+  if (contexts.shared.hasLoading() && contexts.IsLoading()) return true;
+  if (!contexts.gameUI.Group(Has::AllOf(Has::Instance(), Has::Open())).IsEmpty()) return true;
+  const QuestsContext& quests = contexts.quests;
+  if (!quests.hasQuestDirector()) return false;
+  const QuestsEntity& director = *quests.questDirectorEntity();
+  return director.hasScheduledTasks() && !director.scheduledTasks().value.empty();
+}
+
+}  // namespace
+
+FreeDailyCoinsCooldownSystem::FreeDailyCoinsCooldownSystem(Contexts& contexts)
+    : CooldownSystem(contexts, PlayerDataMatcher::DailyBonusIndex()) {
+  Watch(PlayerDataMatcher::FreeDailyCoinsClaimed());
+}
+
+void FreeDailyCoinsCooldownSystem::Initialize() {
+  PlayerDataContext& player = _contexts.playerData;
+  if (!player.hasFreeDailyCoinsCooldown()) player.ReplaceFreeDailyCoinsCooldown(kIdle);
+  if (!player.hasFreeDailyCoinsClaimed()) player.ReplaceFreeDailyCoinsClaimed(false);
+}
+
+void FreeDailyCoinsCooldownSystem::SetReacting(bool isReacting) {
+  CooldownSystem::SetReacting(isReacting);
+  if (isReacting) CollectPresent();
+}
+
+DateTime FreeDailyCoinsCooldownSystem::ResetTime(DateTime localNow, DateTime gameNow) {
+  // Always on the next calendar day, also before 10:00.
+  const DateTime reset = (localNow + kDay).Date() + kDayChange;
+  const double milliseconds = std::round((reset - localNow).TotalMilliseconds());
+  return gameNow + TimeSpan::FromMilliseconds(milliseconds);
+}
+
+DateTime FreeDailyCoinsCooldownSystem::CalculateResetTime() const {
+  return ResetTime(DateTime::LocalNow(), ServerTime::SharedInstance()->Now());
+}
+
+bool FreeDailyCoinsCooldownSystem::CanShow() const {
+  const PlayerDataContext& player = _contexts.playerData;
+  const bool claimed = player.hasFreeDailyCoinsClaimed() && player.freeDailyCoinsClaimed().claimedToday;
+  return !claimed && Contexts::Match3Level() > _levelsNeedToShow;
+}
+
+DateTime& FreeDailyCoinsCooldownSystem::EtaTime() const {
+  return _contexts.playerData.freeDailyCoinsCooldown().etaTime;
+}
+
+FreeCoinsNotificationAnimator* FreeDailyCoinsCooldownSystem::Animator() {
+  if (!_notificationAnimatorScript && _contexts.gameUI.hasGameUIView() && _contexts.gameUI.gameUIView().value) {
+    _notificationAnimatorScript =
+        _contexts.gameUI.gameUIView().value->GetNode().GetInChildren<FreeCoinsNotificationAnimator>(Among::All);
+  }
+  return _notificationAnimatorScript.Get();
+}
+
+void FreeDailyCoinsCooldownSystem::React(const EntityList<PlayerDataEntity>&) {
+  if (!ServerTime::SharedInstance()) return;
+  PlayerDataContext& player = _contexts.playerData;
+  if (!player.hasFreeDailyCoinsCooldown() || !player.hasFreeDailyCoinsClaimed()) return;
+  if (EtaTime() == kIdle) {
+    // The offer is open already: a new player's, or one that its reset opened. A claim that comes before the next
+    // reset is set stays a claim.
+    EtaTime() = CalculateResetTime();
+    player.Save(DataTypes::Resources);
+    StartTicking();
+  } else if (EtaTime() < ServerTime::SharedInstance()->Now()) {
+    TimerCompleted();
+  } else {
+    if (FreeCoinsNotificationAnimator* animator = Animator(); animator && !CanShow()) animator->StopAnimation();
+    StartTicking();
+  }
+  if (!_showCoroutineStarted && CanShow()) TryToShow();
+}
+
+void FreeDailyCoinsCooldownSystem::TimerCompleted() {
+  // The offer opens again; the next reset is set by the next change of the daily bonus's day, or the next start.
+  EtaTime() = kIdle;
+  _contexts.playerData.freeDailyCoinsClaimed().claimedToday = false;
+  _contexts.playerData.Save(DataTypes::Resources);
+  StopTicking();
+}
+
+void FreeDailyCoinsCooldownSystem::TryToShow() {
+  _showCoroutineStarted = true;
+  CoroutineHelper::Instance().StartRoutine(ShowWhenQuiet(this));
+}
+
+Routine FreeDailyCoinsCooldownSystem::ShowWhenQuiet(Ref<FreeDailyCoinsCooldownSystem> self) {
+  while (self) {
+    FreeCoinsNotificationAnimator* animator = self->Animator();
+    if (!animator || animator->IsPlaying() || !self->CanShow()) break;
+    if (IsBusy(self->_contexts)) {
+      co_await Seconds{kPollSeconds};
+      continue;
+    }
+    if (Scenes().Find(SceneNames::Match3)) break;
+    animator->PlayAnimation();
+    break;
+  }
+  if (self) self->_showCoroutineStarted = false;
+}
+
+}  // namespace ember
