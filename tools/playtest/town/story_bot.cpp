@@ -40,7 +40,7 @@ const std::vector<std::string> kOnwardButtons = {
     "CongratulationsWindow/Frame/Body/Ok",
 
     "DailyBonusPopup/Frame/Body/Claim",
-    "DailyBonusClaimPopup/Frame/Body/Claim",
+    "DailyBonusClaimPopup/Frame/Body/Buttons/Claim",
     "ReturnRewardWindow/Frame/Body/Claim",
 
     // TODO(#9): the rate-us prompt. [videos]
