@@ -39,8 +39,7 @@ const std::vector<std::string> kOnwardButtons = {
     "TutorialHelpMessagePopup/Frame/Close", "MessagePopup/Frame/Body/Ok", "TipPopup/Frame/Close",
     "CongratulationsWindow/Frame/Body/Ok",
 
-    "DailyBonusPopup/Frame/Body/Claim",
-    "DailyBonusClaimPopup/Frame/Body/Buttons/Claim",
+    "DailyBonusPopup/Frame/Body/Claim", "DailyBonusClaimPopup/Frame/Body/Buttons/Claim",
     "ReturnRewardWindow/Frame/Body/Claim",
 
     // TODO(#9): the rate-us prompt. [videos]
