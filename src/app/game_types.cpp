@@ -5,6 +5,8 @@
 #include "economy/daily_bonus/daily_bonus_types.h"
 #include "economy/free_coins/free_coins_types.h"
 #include "economy/lives/lives_types.h"
+#include "economy/premium/premium_types.h"
+#include "economy/shop/shop_types.h"
 #include "economy/return_bonus/return_bonus_types.h"
 #include "economy/wheel/wheel_types.h"
 #include "economy/windows/reward_window_types.h"
@@ -38,7 +40,8 @@ void RegisterGameTypes(TypeRegistry& types) {
 
   RegisterLivesTypes(types);
 
-  // TODO(#9): premium and the shop. [shop]
+  RegisterPremiumTypes(types);
+  RegisterShopTypes(types);
 
   RegisterDailyBonusTypes(types);
   RegisterFreeCoinsTypes(types);

@@ -2,6 +2,7 @@
 
 #include "ecs/contexts.h"
 #include "ecs/contexts/plugins_context.h"
+#include "economy/shop/in_app_manager.h"
 #include "foundation/config/game_config_manager.h"
 #include "foundation/coroutine_helper.h"
 #include "social/ads/iron_source_manager.h"
@@ -26,6 +27,7 @@ Routine WaitTerms(bool isStartScreen, AssetRef<GameConfigManager> gameConfig) {
   if (!plugins.hasFirebase()) plugins.ReplaceFirebase(std::make_shared<FirebaseManager>(contexts));
   if (!plugins.hasFacebook() && isStartScreen) plugins.ReplaceFacebook(std::make_shared<FacebookManager>(contexts));
   if (!plugins.hasGameAnalytics()) plugins.ReplaceGameAnalytics(std::make_shared<GameAnalyticsManager>());
+  if (!plugins.hasInApp()) plugins.ReplaceInApp(std::make_shared<InAppManager>(contexts));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "economy/free_coins/free_daily_coins_cooldown_system.h"
 #include "economy/lives/infinite_cooldown_system.h"
 #include "economy/lives/live_cooldown_system.h"
+#include "economy/premium/premium_account_system.h"
 #include "economy/return_bonus/return_reward_system.h"
 #include "economy/wheel/wheel_games_count_cooldown_system.h"
 #include "economy/windows/reward_click_system.h"
@@ -76,7 +77,7 @@ void AddPlayerData(SystemList& systems, Contexts& contexts) {
 
   // TODO(#10): SyncPlayerDataSystem
 
-  // TODO(#9): PremiumAccountSystem [shop]
+  systems.Add<PremiumAccountSystem>(contexts);
 
   systems.Add<ChangeActiveQuestsSystem>(contexts);
   systems.Add<SaveDataSystem>(contexts);

@@ -173,8 +173,7 @@ void MoreLivesPopup::ChangeAvailability(BaseButton& button, bool available) cons
 void MoreLivesPopup::OnBuyButtonClick() {
   const int price = Price();
   if (Contexts::Coins() < price) {
-    // TODO(#9): the shop always exists. [shop]
-    if (_contexts->HasPopup("Shop")) _contexts->FindOrCreatePopup("Shop").SetOpen(true);
+    _contexts->FindOrCreatePopup("Shop").SetOpen(true);
     return;
   }
   PlayerDataContext& player = _contexts->playerData;

@@ -56,13 +56,7 @@ Routine Match3Root::WaitFixedTime(float time, std::function<void()> callback) {
 }
 
 void Match3Root::OpenShopPopup() {
-  Contexts& contexts = Contexts::sharedInstance();
-  if (!contexts.HasPopup(kShopPopup)) {
-    // TODO(#9): the shop arrives with the economy. [shop]
-    EngineLog::Warning("The shop is not there yet");
-    return;
-  }
-  contexts.FindOrCreatePopup(kShopPopup).SetOpen(true);
+  Contexts::sharedInstance().FindOrCreatePopup(kShopPopup).SetOpen(true);
 }
 
 void Match3Root::Describe(Fields& fields) {

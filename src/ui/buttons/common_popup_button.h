@@ -9,7 +9,6 @@ namespace ember {
 
 class BasePopup;
 
-// TODO(#9): open the shop with one. [shop]
 class CommonPopupButton : public BaseButton {
  public:
   std::string PopupName;

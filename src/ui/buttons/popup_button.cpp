@@ -13,8 +13,7 @@ void NamedPopupButton::Describe(Fields& fields) {
 
 void NamedPopupButton::AfterInjection() {
   BaseButton::AfterInjection();
-  // TODO(#9): by then every button's popup exists. [shop]
-  if (_contexts->HasPopup(_popupClass)) Entity->AddPopupReference(_popupClass);
+  Entity->AddPopupReference(_popupClass);
   OnAfterInjection();
 }
 

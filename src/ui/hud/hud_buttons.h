@@ -23,7 +23,6 @@ class LiveButton final : public Behaviour {
   void Describe(Fields& fields) override;
 };
 
-// TODO(#9): have the display's template call "OnClick" once there is a popup to open. [shop]
 class CoinsButton final : public NamedPopupButton {
  public:
   CoinsButton() : NamedPopupButton("BuyCoinsPopup") {}

@@ -25,9 +25,11 @@ void PremiumObject::OnCreate() {
 void PremiumObject::AfterInjection() {
   Entity->SetPremiumUI(true);
   Entity->AddName(GetPrefix() + GetNode().name);
+  if (_contexts->playerData.hasPremiumData()) ApplyChanges();
 }
 
 void PremiumObject::ApplyChanges() {
+  if (!_contexts || !image) return;
   const bool isPremium = _contexts->playerData.premiumData().value->PremiumActived;
   image->sprite = isPremium ? premiumSprite : lastSprite;
   if (isPremium && premiumDisable) GetNode().SetActive(false);

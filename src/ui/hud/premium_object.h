@@ -8,7 +8,6 @@ namespace ember {
 
 class UiImage;
 
-// TODO(#9): put it on the screens that premium changes. [shop]
 class PremiumObject final : public GameUIInjectable {
  public:
   SpriteRef premiumSprite;

@@ -157,8 +157,7 @@ void TopPanel::OnStarsClick() {
 }
 
 void TopPanel::OnCoinsClick() {
-  // TODO(#9): the shop always exists. [shop]
-  if (!_starAnimationIsActive && _contexts->HasPopup("Shop")) _contexts->FindOrCreatePopup("Shop").SetOpen(true);
+  if (!_starAnimationIsActive) _contexts->FindOrCreatePopup("Shop").SetOpen(true);
 }
 
 void TopPanel::OnClickCoinsButton() {

@@ -9,7 +9,6 @@ namespace ember {
 
 class UiButton;
 
-// TODO(#9): use it for the popups that only need closing. [shop]
 class StandardPopup : public BasePopup {
  public:
   /// May be absent.

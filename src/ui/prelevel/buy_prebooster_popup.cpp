@@ -74,10 +74,7 @@ void BuyPreboosterPopup::Buy(int amount, int price, bool isPack) {
   MakePurchase(amount, price);
 }
 
-// TODO(#9): the shop always exists. [shop]
-void BuyPreboosterPopup::OpenShop() {
-  if (_contexts->HasPopup("Shop")) _contexts->FindOrCreatePopup("Shop").SetOpen(true);
-}
+void BuyPreboosterPopup::OpenShop() { _contexts->FindOrCreatePopup("Shop").SetOpen(true); }
 
 void BuyPreboosterPopup::MakePurchase(int purchasedAmount, int price) {
   _offer.Pay(_contexts->playerData, purchasedAmount, price);

@@ -47,7 +47,7 @@ const std::vector<std::string> kOnwardButtons = {
     // The first wheel spins once, is claimed and closed; its cross shows only once the prize is claimed.
     "WheelOfFortune/Frame/Close", "WheelOfFortune/Frame/Body/Spin",
 
-    // TODO(#9): the premium offers. [shop]
+    "PremiumPopup/Frame/Close",
 
     // TODO(#9): the popups of the live events that open by themselves. [event views]
 };

@@ -153,12 +153,7 @@ void LoseScreen::OnBuyMovesButtonClicked() {
 
 void LoseScreen::BuyMovesLogic(int price, int amount, PlayerDataContext& /*playerData*/, bool /*withZivedu*/) {
   if (Contexts::Coins() < price) {
-    if (_contexts->HasPopup(kShopPopup)) {
-      _contexts->FindOrCreatePopup(kShopPopup).SetOpen(true);
-    } else {
-      // TODO(#9): the shop arrives with the economy. [shop]
-      EngineLog::Warning("The shop is not there yet");
-    }
+    _contexts->FindOrCreatePopup(kShopPopup).SetOpen(true);
     if (FirebaseManager* analytics = Analytics()) analytics->BankOpen(BankOpenType::Extra5Moves);
     return;
   }
