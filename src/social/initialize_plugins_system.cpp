@@ -1,8 +1,8 @@
 #include "social/initialize_plugins_system.h"
 
+#include "economy/shop/in_app_manager.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/plugins_context.h"
-#include "economy/shop/in_app_manager.h"
 #include "foundation/config/game_config_manager.h"
 #include "foundation/coroutine_helper.h"
 #include "social/ads/iron_source_manager.h"

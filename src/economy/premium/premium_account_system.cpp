@@ -106,9 +106,10 @@ void PremiumAccountSystem::ApplyPremiumLook() const {
 }
 
 void PremiumAccountSystem::WaitUntil(DateTime end, void (PremiumAccountSystem::*completed)()) {
-  _timers.Add(Stream::Interval(kTimerPeriodSeconds)
-                  .TakeWhile([end] { return ServerTime::SharedInstance() && ServerTime::SharedInstance()->Now() < end; })
-                  .Subscribe(this, {.onComplete = [this, completed] { (this->*completed)(); }}));
+  _timers.Add(
+      Stream::Interval(kTimerPeriodSeconds)
+          .TakeWhile([end] { return ServerTime::SharedInstance() && ServerTime::SharedInstance()->Now() < end; })
+          .Subscribe(this, {.onComplete = [this, completed] { (this->*completed)(); }}));
 }
 
 void PremiumAccountSystem::ShowOffer() {

@@ -22,7 +22,8 @@ void PremiumRewardsView::Show(const DailyLoginBonusConfig::DailyBonusItem* item)
     slot.SetActive(i < count);
     if (i >= count) continue;
     const DailyLoginBonusConfig::DailyBonusReward& reward = item->rewardsList[i];
-    slot.Require<UiImage>().sprite = Contexts::sharedInstance().SpriteManager().ById("reward" + EnumName(reward.reward));
+    slot.Require<UiImage>().sprite =
+        Contexts::sharedInstance().SpriteManager().ById("reward" + EnumName(reward.reward));
     slot.At("Amount").Require<UiText>().text =
         reward.reward == RewardType::Coin ? FormatCoins(reward.amount) : fmt::format("x{}", reward.amount);
   }

@@ -44,7 +44,8 @@ void InAppManager::GetProductForFreeWithId(std::string_view productId) {
 }
 
 void InAppManager::GrantCoins(int amount) const {
-  Contexts::SetCoins(Contexts::Coins() + amount);
+  PlayerDataContext& player = _contexts.playerData;
+  player.ReplaceCoins(SafeInt(Contexts::Coins()) + amount);
   if (FirebaseManager* analytics = Analytics()) {
     analytics->EarnVirtualCurrencyRecommended(RewardType::Coin, kAnalyticsSource, amount);
   }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/config/game_product_manager.h"
 #include "engine/scene/behaviour.h"
+#include "foundation/config/game_product_manager.h"
 
 namespace ember {
 

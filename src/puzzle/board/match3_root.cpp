@@ -55,9 +55,7 @@ Routine Match3Root::WaitFixedTime(float time, std::function<void()> callback) {
   if (callback) callback();
 }
 
-void Match3Root::OpenShopPopup() {
-  Contexts::sharedInstance().FindOrCreatePopup(kShopPopup).SetOpen(true);
-}
+void Match3Root::OpenShopPopup() { Contexts::sharedInstance().FindOrCreatePopup(kShopPopup).SetOpen(true); }
 
 void Match3Root::Describe(Fields& fields) {
   Behaviour::Describe(fields);
