@@ -9,6 +9,8 @@
 #include "foundation/config/game_config_manager.h"
 #include "foundation/registries/sprite_manager_wrapper.h"
 #include "foundation/roots/resource_root.h"
+#include "foundation/time/server_time.h"
+#include "persistence/premium_data.h"
 #include "social/analytics/firebase_manager.h"
 #include "support/game/town_test.h"
 #include "ui/hud/hud_buttons.h"
@@ -20,7 +22,12 @@ namespace {
 
 class TownDisplay : public TownTest {
  public:
-  TownDisplay() { EnterTown(); }
+  TownDisplay() {
+    EnterTown();
+    // Premium's offer, which opens by itself at level 20, has had its showing in this window already.
+    contexts().playerData.premiumData().value->LastOpenTime =
+        (ServerTime::SharedInstance()->Now() - DateTime::UnixEpoch()).TotalSeconds();
+  }
 
   static TopPanel& Panel() { return *TopPanel::Of(contexts()); }
   static std::string TextOf(std::string_view path) { return Scenes().FindNode(path)->Require<UiText>().text; }

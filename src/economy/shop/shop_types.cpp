@@ -1,5 +1,6 @@
 #include "economy/shop/shop_types.h"
 
+#include "economy/shop/buy_coins_popup.h"
 #include "economy/shop/shop.h"
 #include "economy/shop/shop_button.h"
 #include "economy/shop/shop_item.h"
@@ -10,6 +11,7 @@ namespace ember {
 
 void RegisterShopTypes(TypeRegistry& types) {
   types.Add<Shop>();
+  types.Add<BuyCoinsPopup>();
   types.Add<ShopItem>();
   types.Add<ShopPackageContentView>();
   types.Add<ShopButton>();

@@ -86,6 +86,11 @@ TEST_F(LivesPopup, SellsFiveLivesForCoinsOnlyWhenNoneAreLeft) {
     Tick(2);
     EXPECT_EQ(Player().lives().value.Data(), c.livesAfter);
     EXPECT_EQ(Contexts::Coins(), c.coinsAfter);
+    if (c.livesAfter == 0) {
+      EXPECT_TRUE(contexts().IsPopupOpened("Shop")) << "for the coins that are missing";
+      TapNode("Shop/Frame/Close");
+      Wait(1);
+    }
     EXPECT_EQ(Shows("More/Buy"), c.livesAfter == 0);
     TapNode("MoreLivesPopup/Frame/Close");
     Wait(1);

@@ -125,6 +125,8 @@ TEST_F(BoosterBar, AnEmptySlotSellsOneOrAPackAndTooFewCoinsChangeNothing) {
   TapNode("BuyBooster/Frame/Body/Pack/Buy");
   EXPECT_EQ(Contexts::Coins(), 150);
   EXPECT_EQ(Stock(BoosterData::GLOVE_BOOSTER), 0);
+  TapNode("Shop/Frame/Close") /* which opens for the coins that are missing */;
+  Wait(1);
   EXPECT_TRUE(Scenes().FindNode("BuyBooster/Frame")) << "the popup stays";
 
   TapNode("BuyBooster/Frame/Body/Solo/Buy");

@@ -130,6 +130,8 @@ TEST_F(PrelevelPopup, AnEmptySlotSellsOneOrAPackAndCountsUpWhatArrived) {
   TapNode("BuyPreboosterPopup/Frame/Body/Pack/Buy");
   EXPECT_EQ(Contexts::Coins(), 839) << "too few coins buy nothing";
   EXPECT_EQ(Entry(kRiddle).Amount, 0);
+  TapNode("Shop/Frame/Close") /* which opens for the coins that are missing */;
+  Wait(1);
 
   Contexts::SetCoins(1190);
   TapNode("BuyPreboosterPopup/Frame/Body/One/Buy");

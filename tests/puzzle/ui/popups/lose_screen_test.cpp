@@ -72,6 +72,9 @@ TEST_F(LoseScreenOffer, WithTooFewCoinsNothingChangesAndTheScreenStays) {
   Settle();
   EXPECT_EQ(Contexts::Coins(), 99);
   EXPECT_EQ(screen->PurchasesMade(), 0);
+  EXPECT_TRUE(IsShown("Shop")) << "for the coins that are missing";
+  Close("Shop");
+  Settle();
   EXPECT_TRUE(IsShown("LoseScreen"));
 
   Contexts::SetCoins(100);

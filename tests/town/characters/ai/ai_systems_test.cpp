@@ -164,7 +164,7 @@ TEST_F(ActionQueue, AnIdleCharacterAsksForReactionsOnActionTicksUnlessAPopupIsOp
   EXPECT_EQ(ReactionRequests(), 1);
 
   GameUIEntity& popup = contexts().gameUI.CreateEntity();
-  popup.AddName("Shop");
+  popup.AddName("Stall");
   popup.AddInstance(nullptr);
   popup.SetOpen(true);
   ToActionTick();

@@ -73,7 +73,7 @@ TEST_F(TutorialSteps, ShowAStepOfTheArrowsAndCloseThem) {
 }
 
 TEST_F(TutorialSteps, PointAtButtonsByTheNamesTheyCarryAndLastTheirWaitingTime) {
-  const std::vector<Ref<GameUIEntity>> buttons{Button("Play"), Button("Shop"), Button("Popup.Close", "Close")};
+  const std::vector<Ref<GameUIEntity>> buttons{Button("Play"), Button("Market"), Button("Popup.Close", "Close")};
   const auto play = PlayTask({Step<TutorialArrowAction>([](TutorialArrowAction& action) {
     action.Buttons = {{.Id = "Play"}, {.Id = "Close"}};
     action.isBlockOtherButton = true;
