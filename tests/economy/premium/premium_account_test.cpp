@@ -1,6 +1,7 @@
 #include "economy/premium/premium_account_system.h"
 #include "economy/premium/premium_daily_popup.h"
 #include "economy/premium/premium_first_reward_popup.h"
+#include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/player_data_context.h"
 #include "foundation/time/server_time.h"
 #include "persistence/boosters/booster_data.h"
@@ -100,13 +101,25 @@ TEST_F(Premium, ResumesItsWindowAcrossARestartWithoutOfferingAgain) {
   EXPECT_TRUE(Shows(kOffer));
 }
 
-TEST_F(Premium, DoesNothingWithoutTheGameClock) {
-  ServerTime::SharedInstance()->GetNode().Destroy();
-  Tick(2);
-  ReachOfferLevel();
+/// The system alone, in a run that has not made the game clock.
+class PremiumWithoutClock : public GameTest {};
+
+TEST_F(PremiumWithoutClock, DoesNothing) {
+  AddResource("config/Premium.json", kConfig);
+  InjectConfiguration();
+  ASSERT_FALSE(ServerTime::SharedInstance());
+  PlayerDataContext& player = contexts().playerData;
+  player.ReplacePremiumData(std::make_shared<PremiumData>());
+  Contexts::SetMatch3Level(5);
+  PremiumAccountSystem system(contexts());
+  system.Initialize();
+  system.Execute();
   Wait(2);
-  EXPECT_FALSE(Shows(kOfferButton) || Shows(kOffer));
-  EXPECT_EQ(Data().LastOpenTime, 0);
+  system.Execute();
+  EXPECT_EQ(player.premiumData().value->LastOpenTime, 0);
+  const Ref<GameUIEntity> offer = contexts().gameUI.GetEntityWithName("PremiumPopup");
+  EXPECT_FALSE(offer && offer->isOpen());
+  system.TearDown();
 }
 
 TEST_F(Premium, FillsTheLivesOnActivationAndGivesItsFirstRewardOnce) {
