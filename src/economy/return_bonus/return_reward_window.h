@@ -4,6 +4,7 @@
 /// lives come with their icons, and also when the flight is cut short.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 

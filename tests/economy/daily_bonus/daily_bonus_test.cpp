@@ -36,6 +36,22 @@ class DailyBonus : public TownTest {
     return (Player().dailyBonusCooldown().etaTime - ServerTime::SharedInstance()->Now()).TotalHours();
   }
 
+  /// Other prompts that these levels bring, such as the request to rate the game, are closed.
+  static void CloseOtherPrompts() {
+    for (const char* other : {"RateUsPopup"}) {
+      if (contexts().HasPopup(other) && contexts().IsPopupOpened(other))
+        contexts().FindOrCreatePopup(other).SetClose(true);
+    }
+  }
+  bool AwaitOffer() {
+    return WaitFor(
+        [] {
+          CloseOtherPrompts();
+          return IsOffered();
+        },
+        5);
+  }
+
   /// The player reaches the level, and comes back to the town from it.
   void Reach(int level) {
     Player().ReplaceCurrentMatch3Level(level);
@@ -85,7 +101,7 @@ TEST_F(DailyBonus, ComesByItselfFromLevelTenAndOnlyItsOwnClaimEndsTheDay) {
   EXPECT_THAT(Journal(), testing::Not(testing::HasSubstr("notif_text_daily")));
 
   Reach(10);
-  ASSERT_TRUE(WaitFor([] { return IsOffered(); }, 3));
+  ASSERT_TRUE(AwaitOffer());
   EXPECT_THAT(Journal(), testing::HasSubstr("notif_text_daily"));
   EXPECT_EQ(Scenes().FindNode("DailyBonusPopup/Frame/Body/Days/Day1/Title")->Require<UiText>().text, "Today");
   EXPECT_EQ(Scenes().FindNode("DailyBonusPopup/Frame/Body/Days/Day2/Title")->Require<UiText>().text, "Tomorrow");
@@ -94,7 +110,7 @@ TEST_F(DailyBonus, ComesByItselfFromLevelTenAndOnlyItsOwnClaimEndsTheDay) {
   // Closed without a claim, it comes again as soon as nothing else is open.
   TapNode("DailyBonusPopup/Frame/Close");
   ASSERT_TRUE(WaitFor([] { return !IsOffered(); }, 2));
-  ASSERT_TRUE(WaitFor([] { return IsOffered(); }, 3));
+  ASSERT_TRUE(AwaitOffer());
 
   // Another reward window leaves the day as it is.
   Player().ReplacePremiumDailyCompleted(true);
@@ -120,7 +136,7 @@ TEST_F(DailyBonus, ComesByItselfFromLevelTenAndOnlyItsOwnClaimEndsTheDay) {
 TEST_F(DailyBonus, ChangesDayAtTenAndRunsAWholeWeekAcrossRestarts) {
   EnterTown();
   Reach(10);
-  ASSERT_TRUE(WaitFor([] { return IsOffered(); }, 3));
+  ASSERT_TRUE(AwaitOffer());
   ClaimToday();
   EXPECT_NEAR(HoursToTheDayChange(), 22, 0.01) << "it is noon: the day changes tomorrow at ten";
 
@@ -129,7 +145,7 @@ TEST_F(DailyBonus, ChangesDayAtTenAndRunsAWholeWeekAcrossRestarts) {
   EXPECT_TRUE(IsClaimed()) << "at 09:59";
   EXPECT_FALSE(IsOffered());
   platform.clocks.Advance(60);
-  ASSERT_TRUE(WaitFor([] { return IsOffered(); }, 3)) << "at 10:00";
+  ASSERT_TRUE(AwaitOffer()) << "at 10:00";
   EXPECT_FALSE(IsClaimed());
   EXPECT_EQ(Day(), 1);
   ClaimToday();
@@ -140,7 +156,7 @@ TEST_F(DailyBonus, ChangesDayAtTenAndRunsAWholeWeekAcrossRestarts) {
   for (int day = 2; day < 7; ++day) {
     SCOPED_TRACE(day);
     RestartAfter(day == 4 ? 50 : 24);
-    ASSERT_TRUE(WaitFor([] { return IsOffered(); }, 3));
+    ASSERT_TRUE(AwaitOffer());
     EXPECT_EQ(Day(), day) << "missed days neither skip nor restart the week";
     if (day < 6) {
       ClaimToday();
@@ -155,7 +171,7 @@ TEST_F(DailyBonus, ChangesDayAtTenAndRunsAWholeWeekAcrossRestarts) {
   }
   EXPECT_EQ(Day(), 0) << "after the seventh day the week begins again";
   RestartAfter(24);
-  ASSERT_TRUE(WaitFor([] { return IsOffered(); }, 3));
+  ASSERT_TRUE(AwaitOffer());
   EXPECT_EQ(Day(), 0);
 }
 
@@ -163,7 +179,7 @@ TEST_F(DailyBonus, DoubledByAVideoOnceAndByPremiumBeforeThat) {
   EnterTown();
   Player().ReplacePremiumData(std::make_shared<PremiumData>(PremiumData{{}, true}));
   Reach(10);
-  ASSERT_TRUE(WaitFor([] { return IsOffered(); }, 3));
+  ASSERT_TRUE(AwaitOffer());
   TapNode("DailyBonusPopup/Frame/Body/Claim");
   AwaitNode("DailyBonusClaimPopup/Frame/Body/Buttons/Claim");
   Wait(0.8);

@@ -24,6 +24,11 @@ class FreeCoins : public TownTest {
     Player().ReplaceCurrentMatch3Level(level);
     contexts().systemsDeactivateEvent.Raise();
     contexts().systemsActivateEvent.Raise();
+    Wait(1);
+    // Another prompt of these levels, the request to rate the game, is closed.
+    if (contexts().HasPopup("RateUsPopup") && contexts().IsPopupOpened("RateUsPopup")) {
+      contexts().FindOrCreatePopup("RateUsPopup").SetClose(true);
+    }
     Wait(2);
   }
   void Take() {
