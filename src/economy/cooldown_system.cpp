@@ -14,15 +14,22 @@ std::string CooldownSystem::MinutesAndSeconds(TimeSpan remaining) {
 }
 
 TimeSpan CooldownSystem::Remaining() const {
-  return std::max(TimeSpan(), EtaTime() - ServerTime::SharedInstance()->Now());
+  const Ref<ServerTime> clock = ServerTime::SharedInstance();
+  return clock ? std::max(TimeSpan(), EtaTime() - clock->Now()) : TimeSpan();
 }
 
 void CooldownSystem::StartTicking() {
   SetTime();
   if (_ticking.IsActive()) return;
+  // Without a game clock a countdown stands still: it neither shows a time nor ends.
+  const auto hasClock = [] { return static_cast<bool>(ServerTime::SharedInstance()); };
   _ticking = Stream::Interval(1)
-                 .TakeWhile([this] { return Remaining() > TimeSpan(); })
-                 .Subscribe(this, {.onNext = [this] { SetTime(); }, .onComplete = [this] { TimerCompleted(); }});
+                 .TakeWhile([this, hasClock] { return !hasClock() || Remaining() > TimeSpan(); })
+                 .Subscribe(this, {.onNext =
+                                       [this, hasClock] {
+                                         if (hasClock()) SetTime();
+                                       },
+                                   .onComplete = [this] { TimerCompleted(); }});
 }
 
 }  // namespace ember

@@ -28,8 +28,9 @@ class CooldownSystem : public ReactiveSystem<PlayerDataEntity> {
   /// At the first tick at or after the end moment.
   virtual void TimerCompleted() = 0;
 
+  /// None while there is no game clock.
   TimeSpan Remaining() const;
-  /// Shows the time at once. A countdown that ticks already keeps its beat.
+  /// Shows the time at once. A countdown that ticks already keeps its beat. While the game clock is absent it waits.
   void StartTicking();
   void StopTicking() { _ticking.Dispose(); }
 

@@ -249,6 +249,21 @@ TEST_F(WithoutAGameClock, TheDailyTimersAndPromptsWait) {
   for (System* system : std::initializer_list<System*>{&daily, &freeCoins, &returning}) system->TearDown();
 }
 
+TEST_F(DailyBonus, StandsStillWhileTheGameClockIsGone) {
+  EnterTown();
+  Reach(10);
+  ASSERT_TRUE(AwaitOffer());
+  ClaimToday();
+  const DateTime dayChange = Player().dailyBonusCooldown().etaTime;
+  ServerTime::SharedInstance()->GetNode().Destroy();
+  Tick(2);
+  platform.clocks.Advance(30 * kHour);
+  Wait(3);
+  EXPECT_TRUE(IsClaimed()) << "no countdown ends, and none fails, without the clock";
+  EXPECT_EQ(Player().dailyBonusCooldown().etaTime, dayChange);
+  EXPECT_FALSE(IsOffered());
+}
+
 /// The day's change, by the device's clock, on a game clock that runs some hours apart from it.
 TEST(DailyBonusDay, ChangesAtTheNextTenOClock) {
   const struct {
