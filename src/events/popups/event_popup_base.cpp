@@ -1,12 +1,17 @@
 #include "events/popups/event_popup_base.h"
 
+#include "app/loading/scene_names.h"
 #include "ecs/contexts.h"
+#include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/player_data_context.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene_fields.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/widgets/ui_text.h"
 #include "events/behaviours/i_event_behaviour.h"
+#include "events/calendar/mini_event_data.h"
 #include "events/events_helper.h"
+#include "ui/buttons/base_button.h"
 
 namespace ember {
 
@@ -45,6 +50,25 @@ void EventPopupBase::OnOpenAction() {
   PlayerDataEntity& event = player.GetEventById(eventName);
   // The labels are current from the first frame on.
   if (event.hasEventBehaviour() && event.eventBehaviour().value) event.eventBehaviour().value->TimerUpdate(event);
+}
+
+std::shared_ptr<MiniEventData> EventPopupBase::GetEventData() const {
+  const PlayerDataContext& player = _contexts->playerData;
+  if (eventName.empty() || !player.hasMiniEventsListData() || !player.miniEventsListData().value) return nullptr;
+  return player.miniEventsListData().value->GetEvent(eventName);
+}
+
+void EventPopupBase::PlayNextLevel() {
+  if (_contexts->GlobalButtonsBlocking) return;
+  Close();
+  if (Scenes().Find(SceneNames::Match3)) return;
+  GameUIContext& ui = _contexts->gameUI;
+  // This popup is still open until its close is served.
+  const int open = ui.Group(GameUIMatcher::AllOf(GameUIMatcher::Instance(), GameUIMatcher::Open())).Count();
+  if (open != 1 || !ui.hasPlayMatch3Button() || !ui.playMatch3Button().value) return;
+  GameUIEntity& play = *ui.playMatch3Button().value;
+  if (!play.hasButtonInstance() || !play.buttonInstance().value) return;
+  if (BaseButton* button = play.buttonInstance().value->Get<BaseButton>()) button->OnClick();
 }
 
 void EventPopupBase::OnUpdate() {

@@ -16,6 +16,7 @@
 namespace ember {
 
 class IEventBehaviour;
+struct MiniEventData;
 class UiText;
 
 class EventPopupBase : public BasePopup {
@@ -43,6 +44,12 @@ class EventPopupBase : public BasePopup {
 
  protected:
   void OnOpenAction() override;
+
+  /// The saved state of the event shown; null when there is none.
+  std::shared_ptr<MiniEventData> GetEventData() const;
+  /// Closes the popup and, when it was the only one open in the town, presses the town's play button, which leads into
+  /// the next level the usual way. Nothing while the buttons are blocked.
+  void PlayNextLevel();
 
  private:
   static constexpr float kWaitCloseSeconds = 0.5f;

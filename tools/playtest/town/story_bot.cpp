@@ -49,7 +49,9 @@ const std::vector<std::string> kOnwardButtons = {
 
     "PremiumPopup/Frame/Close",
 
-    // TODO(#9): the popups of the live events that open by themselves. [event views]
+    // The popups of the live events that open by themselves: an offer that shows itself, and a chest reached.
+    "OfferCommonPopup/Frame/Close",
+    "LevelsPassingEventRewardPopup/Frame/Body/Take",
 };
 constexpr const char* kBuildingChoice = "ChoseBuildingPopup/Frame";
 constexpr const char* kFirstLook = "ChoseBuildingPopup/Frame/Body/Options/Option1";
