@@ -13,6 +13,7 @@
 #include "events/popups/levels_passing_event_reward_popup.h"
 #include "events/popups/levels_passing_reward_element.h"
 #include "events/popups/offer_common_popup.h"
+#include "events/popups/offer_money_box_popup.h"
 #include "events/popups/win_series_event_popup.h"
 #include "events/popups/win_series_reward_element.h"
 
@@ -22,7 +23,7 @@ void RegisterEventTypes(TypeRegistry& types) {
   types.Add<EventPopupBase, OfferCommonPopup, EventInfoPopup, EventPopupButton, EventMoneyBoxButton,
             EventInfoPopupButton, EventsIndicatorPanel, LevelsPassingEventPopup, LevelsPassingEventRewardPopup,
             WinSeriesEventPopup, LevelsPassingRewardElement, WinSeriesRewardElement, LevelsPassingEventButton,
-            WinSeriesEventButton>();
+            WinSeriesEventButton, OfferMoneyBoxPopup>();
 }
 
 }  // namespace ember

@@ -18,7 +18,7 @@
 namespace ember {
 namespace {
 
-using testing::IsSupersetOf;
+using testing::UnorderedElementsAre;
 
 std::string ShippedCalendar() {
   std::ifstream file(ShareFolder() + "/content/game-p1/settings/events_calendar_v2.dat");
