@@ -80,9 +80,9 @@ TEST_F(ShippedCalendarTown, BringsUpEachKindOfEventWithinTheCampaignOnAnyDateOfT
       }
     }
   }
-  EXPECT_THAT(classes,
-              IsSupersetOf({"BaseEventBehaviour", "CooldownEventBehaviour", "BaseBuyOfferBehaviour",
-                            "CooldownBuyOfferBehaviour", "LevelsPassingEventBehaviour", "WinSeriesEventBehaviour"}));
+  EXPECT_THAT(classes, UnorderedElementsAre("BaseEventBehaviour", "CooldownEventBehaviour", "BaseBuyOfferBehaviour",
+                                            "CooldownBuyOfferBehaviour", "LevelsPassingEventBehaviour",
+                                            "WinSeriesEventBehaviour", "MoneyBoxEventBehaviour"));
 }
 
 }  // namespace
