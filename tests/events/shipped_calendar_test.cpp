@@ -53,8 +53,7 @@ TEST_F(ShippedCalendarTown, BringsUpEachKindOfEventWithinTheCampaignOnAnyDateOfT
     EXPECT_GE(state.ExpiredDate, year2090);
     EXPECT_GE(entry->conditions.min_level, 1);
     EXPECT_LE(entry->conditions.min_level, levels) << "the campaign reaches it";
-    EXPECT_TRUE(entry->max_shows == 0 || entry->sleep_in_hours > 0 || entry->destroy_forever == 1)
-        << "it comes back, or is meant to go for good";
+    EXPECT_EQ(entry->destroy_forever, 0) << "it would be withdrawn before it ever ran";
 
     const std::string popup = entry->popup_prefab_name.empty() ? entry->id : entry->popup_prefab_name;
     EXPECT_TRUE(contexts().HasPopup(popup)) << popup;

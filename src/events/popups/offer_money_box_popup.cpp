@@ -7,7 +7,6 @@
 #include "ecs/contexts.h"
 #include "ecs/contexts/player_data_context.h"
 #include "engine/animation/tweens/tweens.h"
-#include "engine/core/engine_log.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/controls/ui_button.h"
@@ -17,6 +16,7 @@
 #include "events/buttons/event_info_popup_button.h"
 #include "events/calendar/calendar_event_handler.h"
 #include "events/calendar/mini_event_data.h"
+#include "foundation/log.h"
 
 namespace ember {
 namespace {
@@ -59,7 +59,7 @@ void OfferMoneyBoxPopup::OnOpenAction() {
                         ? dynamic_cast<const MoneyBoxEventBehaviour*>(event->eventBehaviour().value.get())
                         : nullptr;
   if (!box) {
-    EngineLog::Error("OfferMoneyBoxPopup not found behavior");
+    Log::MessageError("OfferMoneyBoxPopup not found behavior");
     return;
   }
   const int index = box->GetCurrentState();
