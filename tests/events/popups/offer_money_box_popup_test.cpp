@@ -9,7 +9,6 @@
 #include "events/calendar/mini_event_data.h"
 #include "events/popups/event_info_popup.h"
 #include "events/systems/events_town.h"
-#include "foundation/text/localization_wrapper.h"
 
 namespace ember {
 namespace {
@@ -107,7 +106,8 @@ TEST_F(MoneyBoxPopup, TheInformationTellsTheStateAndLeadsBack) {
   Wait(1);
   ASSERT_TRUE(contexts().IsPopupOpened("MoneyBoxInfoPopup"));
   auto& info = contexts().GetPopup("MoneyBoxInfoPopup")->GetNode().Require<EventInfoPopup>();
-  EXPECT_EQ(info.descriptionElement->text, contexts().Localization()->GetText("GUI/money_box_info_ready"));
+  EXPECT_EQ(info.descriptionElement->text,
+            "You can open the box now and take its coins, or win more levels until it holds the amount on the right.");
   EXPECT_FALSE(contexts().IsPopupOpened("OfferMoneyBoxPopup"));
   info.OnCloseButton();
   Wait(1);
