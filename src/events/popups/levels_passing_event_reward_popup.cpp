@@ -1,5 +1,7 @@
 #include "events/popups/levels_passing_event_reward_popup.h"
 
+#include <ranges>
+
 #include <fmt/format.h>
 
 #include "economy/windows/reward_element.h"
@@ -103,7 +105,8 @@ void LevelsPassingEventRewardPopup::ShowRewards() {
   const std::shared_ptr<MiniEventData> data = GetEventData();
   if (!data || !rootRewardObject || !rewardPrefab) return;
   if (data->LastGrade >= 0 && data->LastGrade < static_cast<int>(data->products.size())) {
-    for (const RewardData& line : data->products[static_cast<std::size_t>(data->LastGrade)].rewards) {
+    const std::vector<RewardData>& lines = data->products[static_cast<std::size_t>(data->LastGrade)].rewards;
+    for (const RewardData& line : lines | std::views::take(kMostRewardsShown)) {
       RewardElement& element = rewardPrefab.Instantiate(rootRewardObject.Get());
       element.SetSprite(_contexts->SpriteManager().ById("reward" + EnumName(line.type)));
       element.SetText(fmt::format("{}", line.count));

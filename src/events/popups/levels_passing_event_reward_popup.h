@@ -44,6 +44,8 @@ class LevelsPassingEventRewardPopup final : public EventPopupBase {
 
  private:
   static constexpr const char* kSkinFormat = "chest{}";
+  /// The rewards of a step beyond these are left out of the view, and still paid.
+  static constexpr std::size_t kMostRewardsShown = 4;
 
   void OnChestOpened(const std::string& clip);
   void ShowRewards();

@@ -26,7 +26,12 @@ constexpr const char* kCalendar = R"({"events_calendar": [
                {"value": 10, "products": [{"reward": "Coin", "amount": 400}]}]},
   {"id": "flat", "type": "LevelsPassing", "date_start": "1/1/2025", "date_expired": "31/12/2099",
    "popup_prefab_name": "LevelsPassingEventPopup",
-   "rewards": [{"value": 0, "products": [{"reward": "Coin", "amount": 5}]}]}]})";
+   "rewards": [{"value": 0, "products": [{"reward": "Coin", "amount": 5}]}]},
+  {"id": "heap", "type": "LevelsPassing", "date_start": "1/1/2025", "date_expired": "31/12/2099",
+   "popup_prefab_name": "LevelsPassingEventPopup",
+   "rewards": [{"value": 2, "products": [{"reward": "Coin", "amount": 1}, {"reward": "Heart", "amount": 2},
+                                         {"reward": "Sling", "amount": 3}, {"reward": "Glove", "amount": 4},
+                                         {"reward": "Zivaver", "amount": 5}]}]}]})";
 
 /// The width of the shipped popup's track.
 constexpr float kTrack = 960;
@@ -102,6 +107,19 @@ TEST_F(LevelsPassingPopups, ATrackThatEndsAtNoLevelIsReachedAtOnce) {
   Wait(1.2);
   EXPECT_THAT(MarkersX(popup), ElementsAre(0.0f));
   EXPECT_FLOAT_EQ(popup.progressBar->value, 1);
+}
+
+TEST_F(LevelsPassingPopups, AStepWithMoreRewardsThanRoomShowsTheFirstOnes) {
+  auto& next = Open<LevelsPassingEventPopup>("LevelsPassingEventPopup", "heap");
+  Wait(1.2);
+  EXPECT_EQ(ShownRewards(*next.popupGroup).size(), 4u);
+  next.Close();
+  Wait(1);
+
+  Reach("heap", 2, 1);
+  auto& chest = Open<LevelsPassingEventRewardPopup>("LevelsPassingEventRewardPopup", "heap");
+  Wait(0.2 + chest.skeletonGraphic->LengthOf(chest.animationName));
+  EXPECT_EQ(ShownRewards(*chest.rootRewardObject).size(), 4u) << "the row holds four";
 }
 
 TEST_F(LevelsPassingPopups, TheChestOpensAndItsRewardsFlyInOneAfterTheOther) {

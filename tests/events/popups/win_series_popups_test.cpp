@@ -44,6 +44,7 @@ TEST(WinSeriesSlider, StandsAtTheStepsMarkPlusTheWinsBeyondItOverTheNextThreshol
       {{3, 5}, 2, {0, 0.5f, 1}, 2.0f / 3 * 0.5f},
       {{1, 2, 3}, 3, {0, 0.25f, 0.5f, 0.75f}, 0.75f},
       {{1, 2, 3}, 2, {0, 0.25f, 0.5f, 0.75f}, 0.5f + 0.0f / 3 * 0.25f},
+      {{0, 2}, -1, {0, 0.5f, 1}, 0},
   };
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(WinSeriesEventPopup::SliderValue(Series(c.thresholds, c.wins), c.marks), c.value)

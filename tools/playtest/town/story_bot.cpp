@@ -34,9 +34,15 @@ constexpr double kScreenPatience = 60;
 
 /// The buttons that close a window which only tells something, or move a story on.
 const std::vector<std::string> kOnwardButtons = {
-    "WinScreen/Frame/Body/Claim", "RewardWindow/Frame/Body/Claim", "BigRewardWindow/Frame/Body/Claim",
-    "RewardWindow/Frame/Close", "BigRewardWindow/Frame/Close", "comics_player/Next",
-    "TutorialHelpMessagePopup/Frame/Close", "MessagePopup/Frame/Body/Ok", "TipPopup/Frame/Close",
+    "WinScreen/Frame/Body/Claim",
+    "RewardWindow/Frame/Body/Claim",
+    "BigRewardWindow/Frame/Body/Claim",
+    "RewardWindow/Frame/Close",
+    "BigRewardWindow/Frame/Close",
+    "comics_player/Next",
+    "TutorialHelpMessagePopup/Frame/Close",
+    "MessagePopup/Frame/Body/Ok",
+    "TipPopup/Frame/Close",
     "CongratulationsWindow/Frame/Body/Ok",
 
     "DailyBonusPopup/Frame/Body/Claim", "DailyBonusClaimPopup/Frame/Body/Buttons/Claim",
@@ -45,7 +51,8 @@ const std::vector<std::string> kOnwardButtons = {
     // TODO(#9): the rate-us prompt. [videos]
 
     // The first wheel spins once, is claimed and closed; its cross shows only once the prize is claimed.
-    "WheelOfFortune/Frame/Close", "WheelOfFortune/Frame/Body/Spin",
+    "WheelOfFortune/Frame/Close",
+    "WheelOfFortune/Frame/Body/Spin",
 
     "PremiumPopup/Frame/Close",
 
