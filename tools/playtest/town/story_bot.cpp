@@ -45,7 +45,8 @@ const std::vector<std::string> kOnwardButtons = {
     "TipPopup/Frame/Close",
     "CongratulationsWindow/Frame/Body/Ok",
 
-    "DailyBonusPopup/Frame/Body/Claim", "DailyBonusClaimPopup/Frame/Body/Buttons/Claim",
+    "DailyBonusPopup/Frame/Body/Claim",
+    "DailyBonusClaimPopup/Frame/Body/Buttons/Claim",
     "ReturnRewardWindow/Frame/Body/Claim",
 
     // TODO(#9): the rate-us prompt. [videos]
