@@ -197,7 +197,8 @@ void EventsControllerSystem::SetTime(const std::string& id) {
 void EventsControllerSystem::StartWaitingRxTimer(const std::shared_ptr<MiniEventData>& state) {
   if (!AddOnce(*waitingEvents, state->Id)) return;
   StartTimer(
-      state->Id, [state] { return StartOf(*state) > EventsHelper::EventNow(*state); }, false);
+      state->Id, [state] { return StartOf(*state) > EventsHelper::EventNow(*state); }, false,
+      &EventsControllerSystem::TimerCompletedWaited);
 }
 
 void EventsControllerSystem::StartRxTimerForWaitConditions(const std::shared_ptr<MiniEventData>& state) {
@@ -208,14 +209,15 @@ void EventsControllerSystem::StartRxTimerForWaitConditions(const std::shared_ptr
         const std::shared_ptr<IEventBehaviour> behaviour = EventsHelper::GetEventBehaviour(id);
         return behaviour && !behaviour->CheckConditions();
       },
-      true);
+      true, &EventsControllerSystem::TimerCompleted);
 }
 
 void EventsControllerSystem::StartRxSleepTimer(const std::shared_ptr<MiniEventData>& state) {
   if (!AddOnce(*sleepedEvents, state->Id)) return;
   Forget(*startedEvents, state->Id);
   StartTimer(
-      state->Id, [state] { return MomentOf(state->etaTime) > EventsHelper::EventNow(*state); }, true);
+      state->Id, [state] { return MomentOf(state->etaTime) > EventsHelper::EventNow(*state); }, true,
+      &EventsControllerSystem::TimerCompleted);
 }
 
 void EventsControllerSystem::StartRxTimer(const std::shared_ptr<MiniEventData>& shared) {
@@ -244,10 +246,15 @@ void EventsControllerSystem::StartRxTimer(const std::shared_ptr<MiniEventData>& 
         return workingEnd > EventsHelper::EventNow(*shared) && !shared->FinishedCompletely &&
                !shared->SleepCooldownNow && behaviour && behaviour->CheckConditions();
       },
-      true);
+      true, &EventsControllerSystem::TimerCompleted);
 }
 
-void EventsControllerSystem::StartTimer(const std::string& id, std::function<bool()> runs, bool ticks) {
+void EventsControllerSystem::TimerCompleted() { CheckEventsState(_contexts); }
+
+void EventsControllerSystem::TimerCompletedWaited() { CheckEventsState(_contexts); }
+
+void EventsControllerSystem::StartTimer(const std::string& id, std::function<bool()> runs, bool ticks,
+                                        void (EventsControllerSystem::*completed)()) {
   std::erase_if(_timers, [](const Disposable& timer) { return !timer.IsActive(); });
   _timers.push_back(Stream::Interval(kEventTickSeconds)
                         .TakeWhile(std::move(runs))
@@ -256,7 +263,7 @@ void EventsControllerSystem::StartTimer(const std::string& id, std::function<boo
                                                 if (ticks) SetTime(id);
                                               },
                                           .onError = [](std::exception_ptr /*error*/) {},
-                                          .onComplete = [this] { CheckEventsState(_contexts); }}));
+                                          .onComplete = [this, completed] { (this->*completed)(); }}));
 }
 
 Routine EventsControllerSystem::CheckActivateEvents(Ref<EventsControllerSystem> self) {

@@ -85,8 +85,13 @@ class EventsControllerSystem final : public ReactiveSystem<PlayerDataEntity> {
   /// The working period: to the end saved before a restart, else `cooldown_in_hours` from now, and never past the
   /// expiry.
   void StartRxTimer(const std::shared_ptr<MiniEventData>& state);
-  /// Ticks each second while `runs` holds, and then checks every event again.
-  void StartTimer(const std::string& id, std::function<bool()> runs, bool ticks);
+  /// Ticks each second while `runs` holds, and then runs `completed`.
+  void StartTimer(const std::string& id, std::function<bool()> runs, bool ticks,
+                  void (EventsControllerSystem::*completed)());
+  /// The end of a working period, a sleep or a wait for the behaviour: every event is checked again.
+  void TimerCompleted();
+  /// The start day is reached: every event is checked again.
+  void TimerCompletedWaited();
   /// Checks every event again once an event that another one waits for is running.
   static Routine CheckActivateEvents(Ref<EventsControllerSystem> self);
 
