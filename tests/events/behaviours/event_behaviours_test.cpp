@@ -12,6 +12,7 @@
 #include "events/events_helper.h"
 #include "events/popups/event_popup_base.h"
 #include "events/systems/events_town.h"
+#include "ui/hud/top_panel.h"
 
 namespace ember {
 namespace {
@@ -31,6 +32,9 @@ constexpr const char* kCalendar = R"({"events_calendar": [
    "button_prefab_name": "EventButton", "sleep_in_hours": 24, "max_shows": 1},
   {"id": "hidden", "type": "LevelsPassing", "date_start": "1/1/2025", "date_expired": "31/12/2099",
    "event_class_name": "BaseEventBehaviour", "popup_prefab_name": "NoSuchPopup",
+   "button_prefab_name": "EventButton"},
+  {"id": "sale", "type": "Offer", "date_start": "1/1/2025", "date_expired": "31/12/2099",
+   "event_class_name": "BaseBuyOfferBehaviour", "popup_prefab_name": "PlainPopup",
    "button_prefab_name": "EventButton"}]})";
 
 constexpr const char* kPlainPopup = R"({"extends": "kit/popup", "active": false,
@@ -102,6 +106,13 @@ TEST_F(StartedEventBehaviours, AStartedEventShowsItsButtonAndCountdownAndIsSaved
   EXPECT_DOUBLE_EQ(State("notice").etaTime, SecondsSince1970(expiry));
   EXPECT_FALSE(notice.eventButton().value->timerLabel->text.empty());
   EXPECT_FALSE(notice.hasEventIndicator()) << "the indicator is the panel's to make";
+  const Ref<TopPanel> panel = TopPanel::Of(contexts());
+  for (const auto& [id, side] : {std::pair{"notice", panel->LeftPanel.Get()}, std::pair{"fair", panel->LeftPanel.Get()},
+                                 std::pair{"sale", panel->RightPanel.Get()}}) {
+    ASSERT_TRUE(HasButton(id)) << id;
+    EXPECT_EQ(Event(id).eventButton().value->GetNode().Parent(), side)
+        << id << ": only an offer's button is on the right";
+  }
 
   EXPECT_FALSE(HasButton("hidden")) << "an event whose popup is unknown gets no button";
   EXPECT_FALSE(Event("hidden").hasEventIsActive());
