@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -151,6 +152,38 @@ void FillBuffer(GLenum target, const std::vector<T>& items) {
   glBufferData(target, items.size() * sizeof(T), items.data(), GL_STREAM_DRAW);
 }
 
+/// What a draw of the warm-up samples.
+enum class WarmUpTexture { None, Colour, Coverage };
+
+/// A way of drawing that the driver prepares for when it first meets it: a program with its blending and the kind of
+/// texture it samples.
+struct DrawingWay {
+  Shading shading = Shading::Blended;
+  WarmUpTexture texture = WarmUpTexture::None;
+};
+
+/// The ways in which a pass draws, by where it draws.
+struct WarmUpPass {
+  PassTarget target = PassTarget::Screen;
+  std::span<const DrawingWay> ways;
+};
+
+// Plain shapes, pictures and text, in colour and in grey, a picture that hides what is under it, and the night's light;
+// on the lights' layer, the lamps. Masks are left to their first use: each way costs the driver a megabyte or so of
+// memory for as long as the renderer lasts, and few pictures have one.
+constexpr DrawingWay kOnTheScreen[] = {
+    {Shading::Blended, WarmUpTexture::None},     {Shading::Blended, WarmUpTexture::Colour},
+    {Shading::Blended, WarmUpTexture::Coverage}, {Shading::Opaque, WarmUpTexture::Colour},
+    {Shading::Grey, WarmUpTexture::Colour},      {Shading::Grey, WarmUpTexture::Coverage},
+    {Shading::Light, WarmUpTexture::None},       {Shading::EvenLight, WarmUpTexture::None},
+};
+constexpr DrawingWay kOnTheLayer[] = {{Shading::Blended, WarmUpTexture::Colour}};
+/// The layer first, since the light on the screen samples it.
+constexpr WarmUpPass kWarmUpPasses[] = {
+    {PassTarget::Layer, kOnTheLayer},
+    {PassTarget::Screen, kOnTheScreen},
+};
+
 bool HasMasks(const DrawPass& pass) {
   return std::ranges::any_of(pass.calls, [](const DrawCall& call) { return call.state.stencilBits != 0; });
 }
@@ -224,6 +257,7 @@ GlRenderer::GlRenderer() {
   glDisable(GL_DITHER);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  WarmUp();
 }
 
 GlRenderer::~GlRenderer() {
@@ -278,6 +312,38 @@ void GlRenderer::Render(const DrawList& list) {
     }
     if (isMaskedScreen) Copy(_maskedScreen.framebuffer, 0, list.size);
   }
+}
+
+void GlRenderer::WarmUp() {
+  constexpr Vec2i kSize{1, 1};
+  const std::array<std::uint8_t, 4> texel{};
+  const TextureId colour = CreateTexture({.size = kSize}, texel);
+  const TextureId coverage = CreateTexture({.size = kSize, .format = TexelFormat::Coverage}, std::span(texel).first(1));
+  const auto textureOf = [&](WarmUpTexture texture) {
+    switch (texture) {
+      case WarmUpTexture::Colour:
+        return colour;
+      case WarmUpTexture::Coverage:
+        return coverage;
+      default:
+        return TextureId::None;
+    }
+  };
+
+  // One triangle beside the screen: the driver prepares what a draw needs before it finds that no pixel is covered.
+  DrawList list{.size = kSize, .indices = {0, 1, 2}};
+  for (const Vec2& position : {Vec2(-2, -2), Vec2(-1, -2), Vec2(-2, -1)}) {
+    list.vertices.push_back({.position = position});
+  }
+  for (const WarmUpPass& warmUp : kWarmUpPasses) {
+    DrawPass& pass = list.passes.emplace_back(DrawPass{.target = warmUp.target});
+    for (const DrawingWay& way : warmUp.ways) {
+      pass.calls.push_back({.state = {.texture = textureOf(way.texture), .shading = way.shading}, .indexCount = 3});
+    }
+  }
+  Render(list);
+  DestroyTexture(colour);
+  DestroyTexture(coverage);
 }
 
 const GlRenderer::Program& GlRenderer::ProgramFor(const DrawState& state) {

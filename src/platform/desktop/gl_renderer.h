@@ -31,6 +31,9 @@ class GlRenderer final : public Renderer {
 
   /// Compiles on first use.
   const Program& ProgramFor(const DrawState& state);
+  /// Draws once, where no pixel shows, in each of the common ways that pictures draw. A driver without a GPU prepares
+  /// a program anew for each way it is used, which takes milliseconds in the frame that first needs it.
+  void WarmUp();
   /// Gives the layer a stencil only while a pass with masks draws in it.
   void BindTarget(PassTarget target, Vec2i size, bool hasMasks);
   /// With `keepsScreen`, starts from what the screen shows.
