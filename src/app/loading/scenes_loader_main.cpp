@@ -57,6 +57,9 @@ Routine ScenesLoaderMain::LoadOneByOne(Completion callbackCompleted, StepReport 
   for (int i = 0; i < GetScenesCount(); ++i) {
     if (Scenes().Find(_scenes[i])) continue;
     if (i > 0) Report(callbackStep, i);
+    // Its files are read a frame ahead, so that no frame does both.
+    Scenes().ReadAhead(_scenes[i]);
+    co_await NextFrame{};
     Scenes().Load(_scenes[i], LoadMode::Additive);
     _last = GameTime::RealNow();
     co_await NextFrame{};

@@ -117,6 +117,14 @@ std::shared_ptr<SceneChange> SceneManager::Enqueue(std::function<void()> perform
   return _requests.emplace_back(Request{std::move(perform), std::make_shared<SceneChange>()}).change;
 }
 
+void SceneManager::ReadAhead(std::string_view name) const {
+  try {
+    TreeBuilder::ReadAhead(BuiltInAssets(), ScenePath(SpeltName(name)));
+  } catch (const EngineError&) {
+    // Its load tells what is wrong.
+  }
+}
+
 bool SceneManager::EndTick() {
   const bool hasWork = !_requests.empty() || !_doomedNodes.empty() || !_doomedBehaviours.empty();
   for (const Request& request : std::exchange(_requests, {})) {

@@ -33,6 +33,9 @@ class SceneManager final {
 
   std::shared_ptr<SceneChange> Load(std::string name, LoadMode mode = LoadMode::Single);
   std::shared_ptr<SceneChange> Unload(std::string name);
+  /// Reads the files of a scene that is soon to be loaded, so that its load takes less of the frame it comes in. A
+  /// scene that cannot be read is left for its load to report.
+  void ReadAhead(std::string_view name) const;
 
   /// Null when no scene of that name is loaded.
   Scene* Find(std::string_view name) const;

@@ -1,6 +1,7 @@
 #include "engine/scene/tree_builder.h"
 
 #include <charconv>
+#include <set>
 
 #include "engine/assets/asset_pack.h"
 #include "engine/core/run_local.h"
@@ -73,6 +74,23 @@ std::unique_ptr<Behaviour> MakeBehaviour(std::string_view key) {
   return detail::Downcast<Behaviour>(std::move(record));
 }
 
+/// Reads each template that `json` extends at any depth and that is not in `read` yet, as a build would find it.
+void ReadTemplatesOf(AssetPack& pack, const Json& json, std::set<std::string, std::less<>>& read) {
+  if (json.IsArray()) {
+    for (const Json& item : json.AsArray()) ReadTemplatesOf(pack, item, read);
+  }
+  if (!json.IsObject()) return;
+  for (const Json::Member& member : json.AsObject()) {
+    if (member.key != "extends" || !member.value.IsString()) {
+      ReadTemplatesOf(pack, member.value, read);
+    } else if (read.insert(member.value.AsString()).second) {
+      const std::string path = AssetPack::TemplatePath(member.value.AsString());
+      AssetPack& provider = pack.Provider(path);
+      ReadTemplatesOf(provider, provider.ReadJson(path), read);
+    }
+  }
+}
+
 }  // namespace
 
 Node& ResolveNodePath(std::string_view path, const Reader& reader) {
@@ -103,6 +121,11 @@ void TreeBuilder::BuildScene(AssetPack& pack, const std::string& path, Node& hol
   });
   builder.ReadLayers();
   FinishBehaviours(holder);
+}
+
+void TreeBuilder::ReadAhead(AssetPack& pack, const std::string& path) {
+  std::set<std::string, std::less<>> read;
+  ReadTemplatesOf(pack, pack.ReadJson(path), read);
 }
 
 void TreeBuilder::FinishBehaviours(const Node& root) {

@@ -19,6 +19,9 @@ class TreeBuilder final {
   /// Both throw `DataError`. Nothing wakes.
   static std::unique_ptr<Node> BuildTemplate(AssetPack& pack, const std::string& name);
   static void BuildScene(AssetPack& pack, const std::string& path, Node& holder);
+  /// Reads the file, and those of the templates that it extends at any depth, ahead of a build, which then takes
+  /// less time. Throws `DataError` for a file that cannot be read.
+  static void ReadAhead(AssetPack& pack, const std::string& path);
 
  private:
   struct Layer {

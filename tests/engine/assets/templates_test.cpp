@@ -2,6 +2,7 @@
 #include "engine/core/run_local.h"
 #include "engine/scene/action_call.h"
 #include "engine/scene/scene_fields.h"
+#include "engine/scene/scene_manager.h"
 #include "support/engine_test.h"
 
 namespace ember {
@@ -96,6 +97,20 @@ TEST_F(Templates, WhatIsLoadedLateIsCheckedOnRequest) {
   DataChecks checks;
   BuiltInAssets().LoadTemplate("bad");
   EXPECT_THAT(checks.Run(), ElementsAre("templates/bad.json:1: Chest on /bad.spare: /stone has no Chest"));
+}
+
+TEST_F(Templates, ASceneReadAheadIsBuiltFromWhatWasReadThenWithTheTemplatesItExtendsAtAnyDepth) {
+  AddResource("templates/hoard.json", R"({"extends": "chest", "behaviours": {"Chest": {"coins": 50}}})");
+  AddResource("scenes/Cave.json",
+              R"({"nodes": [{"name": "Hall", "children": [{"name": "Hoard", "extends": "hoard"}]}]})");
+  Scenes().ReadAhead("cave");
+  Scenes().ReadAhead("nowhere");
+  AddResource("templates/chest.json", R"({"behaviours": {"Chest": {"coins": 7}}})");
+  AddResource("templates/hoard.json", R"({"extends": "chest"})");
+
+  const Chest& hoard = LoadScene("Cave").Find("Hall/Hoard")->Require<Chest>();
+  EXPECT_EQ(std::pair(hoard.coins, hoard.gems), std::pair(50, 2));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Templates, NoPathLeavesTheResources) {
