@@ -124,6 +124,19 @@ TEST_F(SavingProgress, ProgressThatIsNotLoadedIsNotSavedOver) {
   EXPECT_EQ(Contexts::Coins(), 777);
 }
 
+TEST_F(SavingProgress, RequestsOfOnePassWriteEachPartOnce) {
+  SaveNow(DataTypes::Resources);
+  const std::string key = Prefs().GetString("aes_key");
+  Player().Save(DataTypes::Quests);
+  Player().Save(DataTypes::Friends);
+  Player().Save(DataTypes::Quests);
+  SavePending();
+  // Each write of the resources keeps the key of the file that it replaces.
+  EXPECT_EQ(Prefs().GetString("aes_key_previous"), key);
+  EXPECT_THAT(TakeFiles(), ElementsAre("ActiveQuests", "BoosterTutorData", "data", "friends"));
+  EXPECT_FALSE(Player().HaveCurrentSaveData(DataTypes::Quests | DataTypes::Friends));
+}
+
 TEST_F(SavingProgress, RequestsMadeWhileNothingListensAreWrittenLater) {
   SaveDataSystem system(contexts());
   for (const double secondsOff : {0.0, 1.0}) {

@@ -167,13 +167,16 @@ void SaveDataSystem::SaveData(const EntityList<PlayerDataEntity>& requests) {
   TorvixProfile& profile = TorvixProfile::GetInstance();
   if (!profile.IsInitialized()) EngineLog::Message("Profile IS Not initialized");
 
+  // The requests of one pass all see the same progress, so each part that any of them asks for is written once.
+  DataTypes types = DataTypes::None;
   for (PlayerDataEntity& request : requests) {
-    const DataTypes types = request.saveData().value;
+    types = types | request.saveData().value;
     // Before writing, so that an equal request made meanwhile is not taken for this one.
     request.Destroy();
-    for (const SavedPart& part : kSavedParts) {
-      if (Includes(types, part.askedForBy)) Attempt(part.failureLabel, [&] { part.save(_contexts); });
-    }
+  }
+  for (const SavedPart& part : kSavedParts) {
+    const bool isAskedFor = !requests.IsEmpty() && Includes(types, part.askedForBy);
+    if (isAskedFor) Attempt(part.failureLabel, [&] { part.save(_contexts); });
   }
 
   WriteMarkers();
