@@ -70,6 +70,8 @@ enum class Shading : std::uint8_t {
   /// As `Light`, where the layer holds one value all over, which comes in place of reading it: its alpha in `uv.x`,
   /// and its colour, a grey, in `uv.y`.
   EvenLight,
+  /// As `Blended`, with the kept picture for the texture, a texel to a pixel.
+  Kept,
 };
 
 struct DrawState {
@@ -95,12 +97,17 @@ enum class PassTarget {
   /// The one spare picture of the screen's size. Drawing on it changes only its colour: its alpha stays that of the
   /// clear, so that a light layer's daylight is the same all over, and a solid shape over a lamp takes the lamp away.
   Layer,
+  /// A picture of the screen's size that holds what was drawn on it until it is drawn on again, so that what the
+  /// screen starts with picture after picture, such as a town that the camera rests on, is drawn only once.
+  Kept,
 };
 
 struct DrawPass {
   PassTarget target = PassTarget::Screen;
   /// Stored as it is, without multiplying by its alpha.
   std::optional<Rgba> clear;
+  /// Starts from a copy of the kept picture, in place of a clear.
+  bool startsFromKept = false;
   std::vector<DrawCall> calls;
 };
 
@@ -119,6 +126,11 @@ class Renderer : public Object {
   virtual void DestroyTexture(TextureId texture) = 0;
 
   virtual void Render(const DrawList& list) = 0;
+
+  /// Zero for a renderer without a kept picture. Otherwise a number that no other renderer of the run gives, and that
+  /// changes whenever the kept picture can no longer stand for what was drawn on it: a texture that it was drawn from
+  /// has changed or gone.
+  virtual std::uint64_t KeptPictureStamp() const { return 0; }
 };
 
 }  // namespace ember

@@ -64,6 +64,7 @@ class CountingRenderer final : public Renderer {
     for (const DrawPass& pass : list.passes) lastDrawCalls += static_cast<int>(pass.calls.size());
     _drawing.Render(list);
   }
+  std::uint64_t KeptPictureStamp() const override { return _drawing.KeptPictureStamp(); }
 
   Picture ReadPicture() const { return _drawing.ReadPicture(); }
 

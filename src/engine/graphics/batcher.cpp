@@ -1,12 +1,42 @@
 #include "engine/graphics/batcher.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace ember {
 namespace {
 
 /// Smaller rectangles are not worth cutting around what hides them.
 constexpr float kLeastCutArea = 256 * 256;
+/// Less than this, in polygons and in screens, is not worth keeping: copying the kept picture costs a little, and
+/// laying it over what is drawn before it as much as a screen drawn with blending.
+constexpr std::size_t kLeastKeptPolygons = 8;
+constexpr float kLeastCopiedScreens = 0.5f;
+constexpr float kLeastLaidScreens = 1.5f;
+constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
+
+/// Of a polygon's state and corners, a word at a time.
+std::uint64_t HashOf(const DrawState& state, std::span<const ScreenVertex> corners) {
+  static_assert(sizeof(ScreenVertex) % sizeof(std::uint32_t) == 0);
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  const auto add = [&](std::uint32_t word) { hash = (hash ^ word) * 0x100000001b3ULL; };
+  add(static_cast<std::uint32_t>(state.texture));
+  add(static_cast<std::uint32_t>(state.shading));
+  if (state.clip) {
+    for (const float bound : {state.clip->min.x, state.clip->min.y, state.clip->max.x, state.clip->max.y}) {
+      add(std::bit_cast<std::uint32_t>(bound));
+    }
+  }
+  std::array<std::uint32_t, sizeof(ScreenVertex) / sizeof(std::uint32_t)> words;
+  for (const ScreenVertex& corner : corners) {
+    std::memcpy(words.data(), &corner, sizeof(corner));
+    for (const std::uint32_t word : words) add(word);
+  }
+  return hash;
+}
+/// The kept picture is drawn again with a longer run when that adds this many screens.
+constexpr float kLeastKeptGrowth = 0.25f;
 
 /// Whether the four corners, in order round the polygon, make an upright rectangle.
 bool IsUpright(std::span<const ScreenVertex> corners) {
@@ -109,7 +139,9 @@ void Batcher::Add(const DrawState& state, std::span<const ScreenVertex> corners,
   _polygons.push_back({.state = state,
                        .firstCorner = static_cast<std::uint32_t>(_list.vertices.size()),
                        .cornerCount = static_cast<std::uint32_t>(corners.size()),
-                       .bounds = bounds});
+                       .bounds = bounds,
+                       .isLasting = state.shading != Shading::Stencil && state.stencilBits == 0,
+                       .hash = HashOf(state, corners)});
   _list.vertices.insert(_list.vertices.end(), corners.begin(), corners.end());
 }
 
@@ -147,13 +179,137 @@ void Batcher::CutByDrawn(std::vector<Rect>& drawn, std::vector<Rect>& undrawn) c
   for (const Run& run : open) close(run, kRows);
 }
 
-const DrawList& Batcher::Finish() {
+const DrawList& Batcher::Finish(std::uint64_t keptStamp) {
+  const bool drawsKept = UseKept(keptStamp);
   HideCovered();
+  // The kept picture is drawn first, whole: what hides a part of it now may be gone in the next picture.
+  const std::size_t shift = drawsKept ? 1 : 0;
+  if (drawsKept) {
+    _list.passes.insert(_list.passes.begin(),
+                        {.target = PassTarget::Kept, .clear = _kept.clear.value_or(Rgba{0, 0, 0, 0})});
+    PlacePass(0, _keptPolygons);
+  }
   for (std::size_t pass = 0; pass < _passStarts.size(); ++pass) {
     const std::size_t end = pass + 1 < _passStarts.size() ? _passStarts[pass + 1] : _polygons.size();
-    PlacePass(pass, std::span(_polygons).subspan(_passStarts[pass], end - _passStarts[pass]));
+    PlacePass(pass + shift, std::span(_polygons).subspan(_passStarts[pass], end - _passStarts[pass]));
   }
   return _list;
+}
+
+void Batcher::Run::Assign(std::span<const Polygon> polygons, std::span<const ScreenVertex> vertices) {
+  states.clear();
+  firstCorners.clear();
+  cornerCounts.clear();
+  hashes.clear();
+  corners.clear();
+  area = 0;
+  for (const Polygon& polygon : polygons) {
+    states.push_back(polygon.state);
+    firstCorners.push_back(static_cast<std::uint32_t>(corners.size()));
+    cornerCounts.push_back(polygon.cornerCount);
+    hashes.push_back(polygon.hash);
+    const auto drawn = vertices.subspan(polygon.firstCorner, polygon.cornerCount);
+    corners.insert(corners.end(), drawn.begin(), drawn.end());
+    area += AreaOf(polygon.bounds);
+  }
+}
+
+std::size_t Batcher::Run::CommonLength(std::size_t first, std::span<const Polygon> polygons,
+                                       std::span<const ScreenVertex> vertices) const {
+  std::size_t length = 0;
+  for (; length < polygons.size() && first + length < Size(); ++length) {
+    const Polygon& polygon = polygons[length];
+    const std::size_t at = first + length;
+    if (!polygon.isLasting || polygon.hash != hashes[at] || polygon.state != states[at] ||
+        polygon.cornerCount != cornerCounts[at]) {
+      break;
+    }
+    // Alike to the bit, as the driver will see them.
+    if (std::memcmp(&vertices[polygon.firstCorner], &corners[firstCorners[at]],
+                    polygon.cornerCount * sizeof(ScreenVertex)) != 0) {
+      break;
+    }
+  }
+  return length;
+}
+
+Batcher::Match Batcher::RepeatedRun(std::span<const Polygon> polygons) const {
+  Match best;
+  for (std::size_t index = 0; index < polygons.size();) {
+    const auto found = _firstInLast.find(polygons[index].hash);
+    const std::size_t count =
+        found == _firstInLast.end() ? 0 : _last.CommonLength(found->second, polygons.subspan(index), _list.vertices);
+    if (count > best.count) best = {.first = index, .count = count};
+    index += std::max<std::size_t>(count, 1);
+  }
+  for (const Polygon& polygon : polygons.subspan(best.first, best.count)) best.area += AreaOf(polygon.bounds);
+  return best;
+}
+
+std::optional<Batcher::Match> Batcher::KeptRunIn(std::span<const Polygon> polygons) const {
+  if (_kept.run.Size() == 0) return std::nullopt;
+  for (std::size_t index = 0; index + _kept.run.Size() <= polygons.size(); ++index) {
+    if (polygons[index].hash != _kept.run.hashes[0]) continue;
+    if (_kept.run.CommonLength(0, polygons.subspan(index), _list.vertices) == _kept.run.Size()) {
+      return Match{.first = index, .count = _kept.run.Size(), .area = _kept.run.area};
+    }
+  }
+  return std::nullopt;
+}
+
+bool Batcher::UseKept(std::uint64_t keptStamp) {
+  _keptPolygons.clear();
+  const bool isPossible =
+      keptStamp != 0 && !_passStarts.empty() && _list.passes[0].target == PassTarget::Screen && _list.passes[0].clear;
+  const std::size_t end = !isPossible ? 0 : _passStarts.size() > 1 ? _passStarts[1] : _polygons.size();
+  const std::span polygons = std::span(_polygons).first(end);
+  const Rgba clear = _list.passes[0].clear.value_or(Rgba{});
+
+  const Match repeated = RepeatedRun(polygons);
+  _last.Assign(polygons, _list.vertices);
+  _firstInLast.clear();
+  for (std::size_t index = polygons.size(); index-- > 0;) _firstInLast[polygons[index].hash] = index;
+  if (!isPossible) return false;
+
+  const float screen = AreaOf(Screen());
+  const bool isKeptUsable = _kept.stamp == keptStamp && _kept.size == _list.size;
+  std::optional<Match> kept = isKeptUsable ? KeptRunIn(polygons) : std::nullopt;
+  // A run drawn over the clear can only stand in for the same clear and what first comes after it.
+  if (kept && _kept.clear && (kept->first != 0 || *_kept.clear != clear)) kept.reset();
+  const bool isWorthKeeping = repeated.count >= kLeastKeptPolygons &&
+                              repeated.area >= screen * (repeated.first == 0 ? kLeastCopiedScreens : kLeastLaidScreens);
+  const bool drawsKept = isWorthKeeping && (!kept || repeated.area > kept->area + screen * kLeastKeptGrowth);
+  if (!kept && !drawsKept) return false;
+
+  if (drawsKept) {
+    const auto run = polygons.subspan(repeated.first, repeated.count);
+    _keptPolygons.assign(run.begin(), run.end());
+    _kept = {.stamp = keptStamp, .size = _list.size};
+    if (repeated.first == 0) _kept.clear = clear;
+    _kept.run.Assign(_keptPolygons, _list.vertices);
+    kept = repeated;
+  }
+  for (Polygon& polygon : polygons.subspan(kept->first, kept->count)) {
+    polygon.isHidden = true;
+    polygon.pieceCount = 0;
+  }
+  if (_kept.clear) {
+    _list.passes[0].clear.reset();
+    _list.passes[0].startsFromKept = true;
+    return drawsKept;
+  }
+  // Laid over what came before, in the place of the first polygon of the run, a texel to a pixel.
+  const Rect area = Screen();
+  const std::array corners{
+      ScreenVertex{area.min, {0, 0}, kWhite}, ScreenVertex{{area.max.x, area.min.y}, {1, 0}, kWhite},
+      ScreenVertex{area.max, {1, 1}, kWhite}, ScreenVertex{{area.min.x, area.max.y}, {0, 1}, kWhite}};
+  polygons[kept->first] = {.state = {.shading = Shading::Kept},
+                           .firstCorner = static_cast<std::uint32_t>(_list.vertices.size()),
+                           .cornerCount = static_cast<std::uint32_t>(corners.size()),
+                           .bounds = area,
+                           .isLasting = false};
+  _list.vertices.insert(_list.vertices.end(), corners.begin(), corners.end());
+  return drawsKept;
 }
 
 // An opaque rectangle replaces all that was drawn under it on the screen, also by an earlier pass: the layer passes
@@ -165,7 +321,8 @@ void Batcher::HideCovered() {
     const std::size_t end = pass + 1 < _passStarts.size() ? _passStarts[pass + 1] : _polygons.size();
     for (std::size_t index = end; index-- > _passStarts[pass];) {
       Polygon& polygon = _polygons[index];
-      if (polygon.state.shading == Shading::Stencil) continue;
+      // A polygon that is hidden by now comes from the kept picture.
+      if (polygon.state.shading == Shading::Stencil || polygon.isHidden) continue;
       const bool isCover =
           IsOpaqueRectangle(polygon.state, std::span(&_list.vertices[polygon.firstCorner], polygon.cornerCount));
       if (_cover.Hides(polygon.bounds)) {

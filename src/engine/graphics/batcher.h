@@ -5,9 +5,14 @@
 /// even from an earlier pass, and a large plain rectangle that it partly hides keeps only the parts around it. A layer
 /// without colour keeps only the dark shapes that fall on something drawn there before them, since the rest would
 /// darken nothing.
+///
+/// What the screen's first pass draws picture after picture the same, such as a town that the camera rests on, is drawn
+/// once on the renderer's kept picture, and from then on copied from it: in place of the clear when the pass starts
+/// with it, or else laid over what comes before it, such as drifting water.
 #pragma once
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/opaque_cover.h"
@@ -25,7 +30,10 @@ class Batcher final {
   /// Cuts the screen into upright rectangles, those that the current pass has drawn on so far and those it has not,
   /// along the cells of a coarse grid.
   void CutByDrawn(std::vector<Rect>& drawn, std::vector<Rect>& undrawn) const;
-  const DrawList& Finish();
+  /// `keptStamp` is the renderer's `KeptPictureStamp`.
+  const DrawList& Finish(std::uint64_t keptStamp = 0);
+  /// After a picture that was not drawn, the kept picture may not hold what this batcher drew on it.
+  void ForgetKept() { _kept.stamp = 0; }
 
   Rect Screen() const { return {{0, 0}, Vec2(_list.size)}; }
 
@@ -42,6 +50,43 @@ class Batcher final {
     bool isHidden = false;
     std::uint32_t firstPiece = 0;
     std::uint32_t pieceCount = 0;
+    /// Can be kept: it has nothing to do with masks.
+    bool isLasting = true;
+    /// Of its state and corners.
+    std::uint64_t hash = 0;
+  };
+
+  /// Polygons as one picture drew them, with their own copy of the corners.
+  struct Run {
+    std::vector<DrawState> states;
+    std::vector<std::uint32_t> firstCorners;
+    std::vector<std::uint32_t> cornerCounts;
+    std::vector<std::uint64_t> hashes;
+    std::vector<ScreenVertex> corners;
+    /// Of the polygons' bounds, in all.
+    float area = 0;
+
+    void Assign(std::span<const Polygon> polygons, std::span<const ScreenVertex> vertices);
+    std::size_t Size() const { return states.size(); }
+    /// How many of `polygons`, from the first, are the same as those of the run from its `first`.
+    std::size_t CommonLength(std::size_t first, std::span<const Polygon> polygons,
+                             std::span<const ScreenVertex> vertices) const;
+  };
+
+  /// Where a run of one picture's polygons comes again in another.
+  struct Match {
+    std::size_t first = 0;
+    std::size_t count = 0;
+    float area = 0;
+  };
+
+  /// What the kept picture holds: the run drawn on it, over the clear of the pass that starts with it or over nothing.
+  struct Kept {
+    /// Zero when it holds nothing that can be used.
+    std::uint64_t stamp = 0;
+    Vec2i size{0, 0};
+    std::optional<Rgba> clear;
+    Run run;
   };
 
   struct Batch {
@@ -49,6 +94,13 @@ class Batcher final {
     std::vector<std::uint32_t> indices;
   };
 
+  /// Has the kept picture stand in for a run of the polygons that the screen's first pass draws, if they are many and
+  /// the same as in the last picture, and returns whether the kept picture must be drawn again for that.
+  bool UseKept(std::uint64_t keptStamp);
+  /// The longest run of `polygons` that is also one of the last picture's.
+  Match RepeatedRun(std::span<const Polygon> polygons) const;
+  /// Where the kept run comes in `polygons`, if it does.
+  std::optional<Match> KeptRunIn(std::span<const Polygon> polygons) const;
   /// Looks at the polygons from the last to the first, and hides what the opaque rectangles in front of them cover.
   void HideCovered();
   /// Leaves in `_pieces` the parts of a large plain rectangle around what is in front of it, if it is one.
@@ -78,6 +130,13 @@ class Batcher final {
   std::vector<std::uint8_t> _isDrawn;
   /// The current pass draws on a picture that starts without colour, which dark shapes cannot darken.
   bool _isColourless = false;
+
+  /// What the screen's first pass drew in the last picture, and where each hash of it came first.
+  Run _last;
+  std::unordered_map<std::uint64_t, std::size_t> _firstInLast;
+  Kept _kept;
+  /// To draw on the kept picture in this picture.
+  std::vector<Polygon> _keptPolygons;
 };
 
 }  // namespace ember

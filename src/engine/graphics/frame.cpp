@@ -94,8 +94,11 @@ class FrameBuilder final {
       if (const LightPass* light = LightOf(*camera)) PaintLight(renderer, *light);
     }
     PaintView(renderer, nullptr);
-    return _batcher.Finish();
+    // Read last: painting may have changed a texture that the kept picture was drawn from.
+    return _batcher.Finish(renderer.KeptPictureStamp());
   }
+
+  void ForgetKept() { _batcher.ForgetKept(); }
 
  private:
   void PaintView(Renderer& renderer, const OrthoCamera* camera) {
@@ -129,8 +132,14 @@ class FrameBuilder final {
 }  // namespace
 
 FrameStats DrawFrame(Renderer& renderer) {
-  const DrawList& list = Service<FrameBuilder>().Build(renderer);
-  renderer.Render(list);
+  FrameBuilder& builder = Service<FrameBuilder>();
+  const DrawList& list = builder.Build(renderer);
+  try {
+    renderer.Render(list);
+  } catch (...) {
+    builder.ForgetKept();
+    throw;
+  }
 
   FrameStats stats{.triangles = static_cast<int>(list.indices.size() / 3)};
   for (const DrawPass& pass : list.passes) stats.drawCalls += static_cast<int>(pass.calls.size());

@@ -53,10 +53,12 @@ Vec2 OrthoCamera::ScreenToWorld(Vec2 screen) const {
   return (screen - ScreenSize() * 0.5f) / PixelsPerUnit() + Vec2(GetNode().Position());
 }
 
+// The world moves by whole pixels, so that a camera that drifts by less than one, as one does that comes to rest,
+// draws the same picture again.
 Mat4 OrthoCamera::ViewMatrix() const {
   Mat4 view(1);
   view[0].x = view[1].y = PixelsPerUnit();
-  view[3] = Vec4(WorldToScreen({0, 0}), 0, 1);
+  view[3] = Vec4(glm::round(WorldToScreen({0, 0})), 0, 1);
   return view;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/gl_renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <span>
 #include <stdexcept>
@@ -138,6 +139,12 @@ void UploadReducedCopies(Vec2i size, std::span<const std::uint8_t> texels) {
   }
 }
 
+/// Never the same twice in a run, nor zero.
+std::uint64_t NewKeptStamp() {
+  static std::atomic<std::uint64_t> last = 0;
+  return ++last;
+}
+
 void Switch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
 
 const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -244,7 +251,7 @@ void ApplyClip(const std::optional<Rect>& clip) {
 
 }  // namespace
 
-GlRenderer::GlRenderer() {
+GlRenderer::GlRenderer() : _keptStamp(NewKeptStamp()) {
   glGenVertexArrays(1, &_vertexArray);
   glBindVertexArray(_vertexArray);
   glGenBuffers(_buffers.size(), _buffers.data());
@@ -267,6 +274,8 @@ GlRenderer::~GlRenderer() {
   glDeleteRenderbuffers(1, &_layerStencil);
   glDeleteFramebuffers(1, &_maskedScreen.framebuffer);
   glDeleteRenderbuffers(_maskedScreen.renderbuffers.size(), _maskedScreen.renderbuffers.data());
+  glDeleteFramebuffers(1, &_keptFramebuffer);
+  glDeleteTextures(1, &_keptTexture);
   glDeleteBuffers(_buffers.size(), _buffers.data());
   glDeleteVertexArrays(1, &_vertexArray);
 }
@@ -281,6 +290,7 @@ TextureId GlRenderer::CreateTexture(const TextureLayout& layout, std::span<const
 }
 
 void GlRenderer::UpdateTexture(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) {
+  ForgetKeptFrom(texture);
   const TextureLayout& layout = _textures.at(texture);
   const int rowCount = static_cast<int>(rows.size()) / (layout.size.x * BytesPerTexel(layout.format));
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
@@ -289,6 +299,7 @@ void GlRenderer::UpdateTexture(TextureId texture, int firstRow, std::span<const 
 }
 
 void GlRenderer::DestroyTexture(TextureId texture) {
+  ForgetKeptFrom(texture);
   const auto name = static_cast<GLuint>(texture);
   glDeleteTextures(1, &name);
   _textures.erase(texture);
@@ -301,10 +312,17 @@ void GlRenderer::Render(const DrawList& list) {
   for (const DrawPass& pass : list.passes) {
     const bool isMaskedScreen = pass.target == PassTarget::Screen && HasMasks(pass);
     if (isMaskedScreen) {
-      BindMaskedScreen(list.size, !pass.clear);
+      BindMaskedScreen(list.size, !pass.clear && !pass.startsFromKept);
     } else {
       BindTarget(pass.target, list.size, HasMasks(pass));
     }
+    if (pass.target == PassTarget::Kept) {
+      _keptTextures.clear();
+      for (const DrawCall& call : pass.calls) {
+        if (call.state.texture != TextureId::None) _keptTextures.insert(call.state.texture);
+      }
+    }
+    if (pass.startsFromKept) Copy(_keptFramebuffer, isMaskedScreen ? _maskedScreen.framebuffer : 0, list.size);
     Clear(pass);
     for (const DrawCall& call : pass.calls) {
       Apply(call.state, list.size, pass.target);
@@ -347,8 +365,9 @@ void GlRenderer::WarmUp() {
 }
 
 const GlRenderer::Program& GlRenderer::ProgramFor(const DrawState& state) {
-  const Shading shading = state.shading == Shading::Opaque ? Shading::Blended : state.shading;
-  const bool isTextured = state.texture != TextureId::None || shading == Shading::Light;
+  const bool isKept = state.shading == Shading::Kept;
+  const Shading shading = state.shading == Shading::Opaque || isKept ? Shading::Blended : state.shading;
+  const bool isTextured = state.texture != TextureId::None || shading == Shading::Light || isKept;
   Program& program = _programs[{shading, isTextured}];
   if (program.name == 0) {
     program.name =
@@ -360,6 +379,10 @@ const GlRenderer::Program& GlRenderer::ProgramFor(const DrawState& state) {
 
 void GlRenderer::BindTarget(PassTarget target, Vec2i size, bool hasMasks) {
   if (target == PassTarget::Screen) return glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (target == PassTarget::Kept) {
+    if (_keptSize != size) ResizeKept(size);
+    return glBindFramebuffer(GL_FRAMEBUFFER, _keptFramebuffer);
+  }
   if (_layerTexture == TextureId::None || _textures.at(_layerTexture).size != size) ResizeLayer(size);
   glBindFramebuffer(GL_FRAMEBUFFER, _layerFramebuffer);
   if (hasMasks != _isLayerStencilled) {
@@ -405,11 +428,30 @@ void GlRenderer::ResizeLayer(Vec2i size) {
                             _isLayerStencilled ? _layerStencil : 0);
 }
 
+void GlRenderer::ResizeKept(Vec2i size) {
+  if (_keptFramebuffer == 0) glGenFramebuffers(1, &_keptFramebuffer);
+  glDeleteTextures(1, &_keptTexture);
+  _keptTexture = NewTexture(size, TexelFormat::Rgba);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, _keptFramebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _keptTexture, 0);
+  _keptSize = size;
+  _keptStamp = NewKeptStamp();
+}
+
+void GlRenderer::ForgetKeptFrom(TextureId texture) {
+  if (_keptTextures.erase(texture) != 0) _keptStamp = NewKeptStamp();
+}
+
 void GlRenderer::Apply(const DrawState& state, Vec2i size, PassTarget target) {
   const Program& program = ProgramFor(state);
   glUseProgram(program.name);
   glUniform2f(program.screenSizeLocation, size.x, size.y);
-  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(state.shading == Shading::Light ? _layerTexture : state.texture));
+  GLuint texture = static_cast<GLuint>(state.texture);
+  if (state.shading == Shading::Light) texture = static_cast<GLuint>(_layerTexture);
+  if (state.shading == Shading::Kept) texture = _keptTexture;
+  glBindTexture(GL_TEXTURE_2D, texture);
   ApplyBlending(state.shading, target);
   ApplyStencil(state);
   ApplyClip(state.clip);

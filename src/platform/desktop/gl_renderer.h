@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 
 #include "platform/renderer.h"
 
@@ -20,6 +21,7 @@ class GlRenderer final : public Renderer {
   void UpdateTexture(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) override;
   void DestroyTexture(TextureId texture) override;
   void Render(const DrawList& list) override;
+  std::uint64_t KeptPictureStamp() const override { return _keptStamp; }
 
  private:
   using Name = std::uint32_t;
@@ -39,6 +41,9 @@ class GlRenderer final : public Renderer {
   /// With `keepsScreen`, starts from what the screen shows.
   void BindMaskedScreen(Vec2i size, bool keepsScreen);
   void ResizeLayer(Vec2i size);
+  void ResizeKept(Vec2i size);
+  /// After a texture has changed or gone.
+  void ForgetKeptFrom(TextureId texture);
   void Apply(const DrawState& state, Vec2i size, PassTarget target);
 
   Name _vertexArray = 0;
@@ -60,6 +65,13 @@ class GlRenderer final : public Renderer {
     Vec2i size{0, 0};
   };
   MaskedScreen _maskedScreen;
+
+  Name _keptFramebuffer = 0;
+  Name _keptTexture = 0;
+  Vec2i _keptSize{0, 0};
+  /// What the kept picture was drawn from.
+  std::set<TextureId> _keptTextures;
+  std::uint64_t _keptStamp;
 };
 
 }  // namespace ember

@@ -119,6 +119,8 @@ void OffscreenRenderer::Render(const DrawList& list) {
   if (const GLenum error = glGetError()) throw std::runtime_error(fmt::format("drawing failed (GL {:#x})", error));
 }
 
+std::uint64_t OffscreenRenderer::KeptPictureStamp() const { return _parts->renderer.KeptPictureStamp(); }
+
 Picture OffscreenRenderer::ReadPicture() const {
   const Vec2i size = _parts->screen.Size();
   const std::size_t rowBytes = size.x * BytesPerTexel(TexelFormat::Rgba);

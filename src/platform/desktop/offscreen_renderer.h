@@ -24,6 +24,7 @@ class OffscreenRenderer final : public Renderer {
   void DestroyTexture(TextureId texture) override;
   /// Returns when the picture is finished.
   void Render(const DrawList& list) override;
+  std::uint64_t KeptPictureStamp() const override;
 
   /// What was rendered last.
   Picture ReadPicture() const;

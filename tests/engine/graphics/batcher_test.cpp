@@ -171,5 +171,119 @@ TEST_F(BatcherTest, CutsTheScreenIntoWhatThePassDrewOnAndTheRestAlongItsGrid) {
   EXPECT_NEAR(area, 1000 * 800, 1);
 }
 
+/// Pictures of a town, tagged 1 to 10, under a moving figure, tagged 20, and a panel, tagged 30, that may come.
+class KeptPictureTest : public BatcherTest {
+ protected:
+  static constexpr std::uint64_t kStamp = 5;
+
+  void Town(int shiftedTag = 0) {
+    batcher.Begin(kScreen);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    for (int tag = 1; tag <= 10; ++tag) {
+      const float left = 100.0f * static_cast<float>(tag - 1) + (tag == shiftedTag ? 1.0f : 0.0f);
+      AddRect(tag % 2 ? kOpaque : kBlended, {{left, 0}, {left + 100, 600}}, tag);
+    }
+  }
+
+  void Picture(float figureAt, std::optional<float> panelTop = {}, std::uint64_t stamp = kStamp) {
+    Town();
+    AddRect({.texture = TextureId{9}}, {{figureAt, 100}, {figureAt + 50, 200}}, 20);
+    if (panelTop) AddRect(kOpaque, {{0, 0}, {1000, *panelTop}}, 30);
+    list = &batcher.Finish(stamp);
+  }
+
+  const std::vector<int> kTown{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+};
+
+TEST_F(KeptPictureTest, DrawsWhatThePictureStartsWithOnceItRepeatsAndThenCopiesIt) {
+  Picture(100);
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20)));
+  EXPECT_FALSE(list->passes[0].startsFromKept);
+
+  // The town is the same, the figure has moved: the town goes on the kept picture, with the screen's clear.
+  Picture(150);
+  ASSERT_EQ(list->passes.size(), 2U);
+  EXPECT_EQ(list->passes[0].target, PassTarget::Kept);
+  EXPECT_EQ(list->passes[0].clear, (Rgba{0, 0, 1, 1}));
+  EXPECT_TRUE(list->passes[1].startsFromKept);
+  EXPECT_FALSE(list->passes[1].clear);
+  EXPECT_THAT(TagsByPass(), ElementsAre(kTown, ElementsAre(20)));
+
+  Picture(200);
+  EXPECT_TRUE(list->passes[0].startsFromKept);
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(20)));
+}
+
+TEST_F(KeptPictureTest, KeepsTheWholeTownUnderAPanelThatMayGo) {
+  Picture(100, 700);
+  Picture(150, 750);
+  // On the screen the panel hides the town and the figure.
+  EXPECT_THAT(TagsByPass(), ElementsAre(kTown, ElementsAre(30)));
+  Picture(200);
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(20)));
+}
+
+TEST_F(KeptPictureTest, DrawsTheKeptPictureAgainWhenWhatItHoldsChanges) {
+  Picture(100);
+  Picture(150);
+  // The figure stands still now, which adds too little to draw the kept picture again.
+  Picture(150);
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(20)));
+
+  // A new stamp from the renderer.
+  Picture(150, {}, kStamp + 1);
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20), IsEmpty()));
+
+  // A part of the town moves by a pixel: only what comes before it can be kept.
+  Town(10);
+  list = &batcher.Finish(kStamp + 1);
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9), ElementsAre(10)));
+}
+
+TEST_F(KeptPictureTest, LaysTheKeptPictureOverWhatChangesBeforeIt) {
+  // Water that drifts under a town that covers twice the screen.
+  const auto picture = [&](float drift, float figureAt) {
+    batcher.Begin(kScreen);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    AddRect(kOpaque, {{0, 0}, {1000, 800}}, 40, {{drift, 0}, {drift + 1, 1}});
+    for (int tag = 1; tag <= 10; ++tag) {
+      const float left = 100.0f * static_cast<float>(tag - 1);
+      AddRect(kBlended, {{left, 0}, {left + 100, 800}}, tag);
+      AddRect(kBlended, {{left, 0}, {left + 100, 800}}, tag);
+    }
+    AddRect({.texture = TextureId{9}}, {{figureAt, 100}, {figureAt + 50, 200}}, 20);
+    list = &batcher.Finish(kStamp);
+  };
+  picture(0, 100);
+  picture(0.1f, 150);
+  // The town is drawn over nothing, and laid over the water as one screen of its picture, white and a texel to a
+  // pixel.
+  EXPECT_EQ(list->passes[0].target, PassTarget::Kept);
+  EXPECT_EQ(list->passes[0].clear, (Rgba{0, 0, 0, 0}));
+  EXPECT_EQ(list->passes[0].calls.size(), 1U);
+  EXPECT_THAT(TagsByPass(), ElementsAre(kTown, ElementsAre(40, 255, 20)));
+  EXPECT_EQ(list->passes[1].clear, (Rgba{0, 0, 1, 1}));
+  EXPECT_FALSE(list->passes[1].startsFromKept);
+  EXPECT_EQ(list->passes[1].calls[1].state.shading, Shading::Kept);
+  EXPECT_THAT(RectsOf(255), ElementsAre(Rect{{0, 0}, {1000, 800}}));
+
+  picture(0.2f, 200);
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(40, 255, 20)));
+}
+
+TEST_F(KeptPictureTest, KeepsNothingWithoutAStampOrForTooLittle) {
+  Picture(100, {}, 0);
+  Picture(100, {}, 0);
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20)));
+
+  for (int picture = 0; picture < 2; ++picture) {
+    batcher.Begin(kScreen);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    for (int tag = 1; tag <= 10; ++tag) AddRect(kBlended, {{0, 0}, {10, 10}}, tag);
+    list = &batcher.Finish(kStamp);
+  }
+  EXPECT_THAT(TagsByPass(), ElementsAre(kTown));
+}
+
 }  // namespace
 }  // namespace ember

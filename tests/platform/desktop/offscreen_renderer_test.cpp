@@ -15,6 +15,7 @@ namespace ember {
 namespace {
 
 constexpr Rgba kRed{1, 0, 0, 1};
+constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
 constexpr Rect kScreen{{0, 0}, {40, 40}};
 
 constexpr std::string_view kIndex = R"({
@@ -141,6 +142,70 @@ TEST_F(PixelTest, WhatIsCutAroundAnOpaqueRectangleLooksAsIfDrawnWhole) {
       const auto expected = isCovered ? std::array<std::uint8_t, 4>{0, 255, 0, 255} : alone.At({x, y});
       ASSERT_EQ(cut.At({x, y}), expected) << x << ", " << y;
     }
+  }
+}
+
+TEST_F(PixelTest, WhatIsCopiedFromTheKeptPictureLooksAsIfDrawnAgain) {
+  // A town of translucent and opaque strips, a figure that moves over it, then a mask, then a change of the town's
+  // texture, then water under the town that drifts: each picture looks as one drawn without a kept picture, give or
+  // take the rounding of what is blended in another order.
+  constexpr Vec2i kSize{600, 500};
+  // Opaque where it is drawn without blending, as the baker sees to.
+  std::vector<std::uint8_t> texels(std::size_t{4} * 64 * 64);
+  for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 255 : at * 37 % 255;
+  const TextureId town = renderer.CreateTexture({.size = {64, 64}}, texels);
+  const auto rect = [](const Rect& area, std::array<std::uint8_t, 4> color) {
+    return std::array{
+        ScreenVertex{area.min, {0.1f, 0.2f}, color}, ScreenVertex{{area.max.x, area.min.y}, {0.9f, 0.2f}, color},
+        ScreenVertex{area.max, {0.9f, 0.7f}, color}, ScreenVertex{{area.min.x, area.max.y}, {0.1f, 0.7f}, color}};
+  };
+  Batcher keeping;
+  std::optional<float> drift;
+  const auto draw = [&](Batcher& batcher, std::uint64_t stamp, float figureAt, bool isMasked) {
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    if (drift) {
+      const Rect whole{{0, 0}, Vec2(kSize)};
+      auto water = rect(whole, {0, 90, 120, 255});
+      for (ScreenVertex& corner : water) corner.uv.x += *drift;
+      batcher.Add({.texture = town, .shading = Shading::Opaque}, water, whole);
+    }
+    for (int strip = 0; strip < 14; ++strip) {
+      const Rect area{{40.0f * static_cast<float>(strip), 0}, {40.0f * static_cast<float>(strip) + 75, 500}};
+      const bool isOpaque = strip % 2 == 0;
+      batcher.Add({.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
+                  rect(area, {100, 60, 20, isOpaque ? std::uint8_t{255} : std::uint8_t{160}}), area);
+    }
+    const Rect figure{{figureAt, 100}, {figureAt + 50, 300}};
+    if (isMasked) {
+      const Rect mask{{0, 0}, {300, 500}};
+      batcher.Add({.shading = Shading::Stencil, .stencilBits = 1, .stencilValue = 1}, rect(mask, kWhite), mask);
+    }
+    batcher.Add({.stencilBits = isMasked ? std::uint8_t{1} : std::uint8_t{0}, .stencilValue = 1},
+                rect(figure, {0, 200, 0, 200}), figure);
+    renderer.Render(batcher.Finish(stamp));
+    return renderer.ReadPicture();
+  };
+  const auto expectAlike = [&](float figureAt, bool isMasked) {
+    const Picture kept = draw(keeping, renderer.KeptPictureStamp(), figureAt, isMasked);
+    Batcher plain;
+    const Picture expected = draw(plain, 0, figureAt, isMasked);
+    ASSERT_EQ(kept.size, expected.size);
+    int most = 0;
+    for (std::size_t at = 0; at < kept.rgba.size(); ++at)
+      most = std::max(most, std::abs(kept.rgba[at] - expected.rgba[at]));
+    EXPECT_LE(most, 2) << figureAt;
+  };
+  for (const float figureAt : {100, 140, 180, 220}) expectAlike(figureAt, false);
+  expectAlike(260, true);
+  expectAlike(290, true);
+  for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 255 : 255 - texels[at];
+  renderer.UpdateTexture(town, 0, texels);
+  expectAlike(300, false);
+  expectAlike(310, false);
+  for (const float at : {0.01f, 0.02f, 0.03f}) {
+    drift = at;
+    expectAlike(320, false);
   }
 }
 
