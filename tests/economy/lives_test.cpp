@@ -1,3 +1,4 @@
+#include "economy/lives/infinite_boosts.h"
 #include "ecs/contexts/player_data_context.h"
 #include "engine/widgets/ui_text.h"
 #include "foundation/time/server_time.h"
@@ -71,6 +72,27 @@ TEST_F(Lives, TheReminderIsForWhenAllAreBack) {
   const std::string journal = *platform.files.Read(Service<ServiceJournal>().Path());
   EXPECT_THAT(journal, testing::HasSubstr((firstIsDue + TimeSpan::FromMinutes(60)).Format("yyyy-MM-dd HH:mm")));
   EXPECT_THAT(journal, testing::Not(testing::HasSubstr("Local/notif"))) << "a text is missing";
+}
+
+TEST_F(Lives, StandStillWhileTheGameClockIsGoneAndGoOnWithTheNextOne) {
+  PlayerDataContext& player = contexts().playerData;
+  DropTo(3);
+  InfiniteBoosts::Grant(player, RewardType::HeartInf, TimeSpan::FromMinutes(30));
+  Tick(2);
+  const DateTime lifeIsDue = player.livesCooldown().etaTime;
+  const DateTime endlessEnds = player.infiniteLivesCooldown().etaTime;
+
+  ServerTime::SharedInstance()->GetNode().Destroy();
+  Skip(45 * kMinute);
+  Wait(3);
+  EXPECT_EQ(Count(), 3) << "no life comes back without the clock";
+  EXPECT_EQ(player.livesCooldown().etaTime, lifeIsDue);
+  EXPECT_EQ(player.infiniteLivesCooldown().etaTime, endlessEnds);
+
+  StartClock();
+  Wait(1.1);
+  EXPECT_EQ(Count(), 5) << "two lives fell due while the clock was gone";
+  EXPECT_EQ(player.infiniteLivesCooldown().etaTime, InfiniteCooldown::DataConst);
 }
 
 }  // namespace
