@@ -106,9 +106,10 @@ void PremiumAccountSystem::ApplyPremiumLook() const {
 }
 
 void PremiumAccountSystem::WaitUntil(DateTime end, void (PremiumAccountSystem::*completed)()) {
+  // Without the game clock the window neither ends nor gives way to the next one.
   _timers.Add(
       Stream::Interval(kTimerPeriodSeconds)
-          .TakeWhile([end] { return ServerTime::SharedInstance() && ServerTime::SharedInstance()->Now() < end; })
+          .TakeWhile([end] { return !ServerTime::SharedInstance() || ServerTime::SharedInstance()->Now() < end; })
           .Subscribe(this, {.onComplete = [this, completed] { (this->*completed)(); }}));
 }
 

@@ -101,6 +101,27 @@ TEST_F(Premium, ResumesItsWindowAcrossARestartWithoutOfferingAgain) {
   EXPECT_TRUE(Shows(kOffer));
 }
 
+TEST_F(Premium, ItsWindowsStandStillWhileTheGameClockIsGone) {
+  ReachOfferLevel();
+  Dismiss("PremiumPopup");
+  const double opened = Data().LastOpenTime;
+
+  ServerTime::SharedInstance()->GetNode().Destroy();
+  PassHours(30);
+  EXPECT_TRUE(Shows(kOfferButton)) << "the window cannot end without the clock";
+  StartClock();
+  Wait(2);
+  EXPECT_FALSE(Shows(kOfferButton)) << "the window ended meanwhile";
+
+  ServerTime::SharedInstance()->GetNode().Destroy();
+  PassHours(50);
+  EXPECT_EQ(Data().LastOpenTime, opened) << "the wait for the next window goes on";
+  StartClock();
+  Wait(2);
+  EXPECT_TRUE(Shows(kOffer)) << "72 hours after the last window began";
+  EXPECT_GT(Data().LastOpenTime, opened);
+}
+
 /// The system alone, in a run that has not made the game clock.
 class PremiumWithoutClock : public GameTest {};
 
