@@ -9,6 +9,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/widgets/ui_text.h"
 #include "events/behaviours/i_event_behaviour.h"
+#include "events/buttons/event_popup_button.h"
 #include "events/calendar/mini_event_data.h"
 #include "events/events_helper.h"
 #include "ui/buttons/base_button.h"
@@ -71,7 +72,20 @@ void EventPopupBase::PlayNextLevel() {
   if (BaseButton* button = play.buttonInstance().value->Get<BaseButton>()) button->OnClick();
 }
 
+void EventPopupBase::TakeCountdownFromNewButton() {
+  if (eventName.empty() || *EventsHelper::CurrentEventPopup != eventName || !Entity || !Entity->isOpen()) return;
+  PlayerDataContext& player = _contexts->playerData;
+  if (!player.HasEventWithId(eventName)) return;
+  PlayerDataEntity& event = player.GetEventById(eventName);
+  if (!event.hasEventButton() || !event.eventButton().value) return;
+  EventPopupButton& button = *event.eventButton().value;
+  if (button.popupReference) return;
+  button.popupReference = this;
+  if (event.hasEventBehaviour() && event.eventBehaviour().value) event.eventBehaviour().value->TimerUpdate(event);
+}
+
 void EventPopupBase::OnUpdate() {
+  TakeCountdownFromNewButton();
   if (!_waitClose) return;
   _waitTime -= GameTime::Delta();
   if (_waitTime >= 0) return;

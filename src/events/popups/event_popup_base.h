@@ -55,6 +55,8 @@ class EventPopupBase : public BasePopup {
   static constexpr float kWaitCloseSeconds = 0.5f;
 
   void OnUpdate() override;
+  /// A popup that opened by itself before its event had a button takes the countdown from the button once it comes.
+  void TakeCountdownFromNewButton();
 
   bool _waitClose = false;
   float _waitTime = 0;

@@ -8,6 +8,7 @@
 #include "ecs/contexts/player_data_context.h"
 #include "engine/animation/tweens/tweens.h"
 #include "engine/core/strings.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/controls/ui_button.h"
 #include "engine/widgets/ui_image.h"
@@ -24,6 +25,15 @@ namespace {
 /// A number that the entry does not give, or gives as no number, is 0.
 int NumberOf(const CalendarBaseEventHandler& entry, std::string_view key) {
   return ParseNumber<int>(entry.GetValue(key)).value_or(0);
+}
+
+/// The least that can be bought is marked where the bar's fill reaches it, not at the bar's empty end.
+void PlaceAlongTheBar(Node& mark, int least, int most) {
+  const float share = most > 0 ? std::clamp(static_cast<float>(least) / static_cast<float>(most), 0.0f, 1.0f) : 0.0f;
+  Rect anchors = mark.Anchors();
+  anchors.min.x = share;
+  anchors.max.x = share;
+  mark.SetAnchors(anchors);
 }
 
 }  // namespace
@@ -98,7 +108,10 @@ void OfferMoneyBoxPopup::ShowCoins(int index) {
   const int shown = isFull ? most : coins;
   const float fill = isFull ? 1.0f : static_cast<float>(coins) / static_cast<float>(most);
 
-  if (coinsMinValueText) coinsMinValueText->text = fmt::format("{}", least);
+  if (coinsMinValueText) {
+    coinsMinValueText->text = fmt::format("{}", least);
+    PlaceAlongTheBar(coinsMinValueText->GetNode(), least, most);
+  }
   if (coinsMaxValueText) coinsMaxValueText->text = fmt::format("{}", most);
   if (index >= 0 && index < static_cast<int>(states.size())) {
     if (const Ref<UiText>& text = states[static_cast<std::size_t>(index)].currentCoinsText) {

@@ -117,6 +117,34 @@ TEST_F(EventButtons, ATapOpensTheEventsPopupForThatEventAndRecordsIt) {
   EXPECT_FALSE(contexts().IsPopupOpened("FairPopup"));
 }
 
+TEST_F(EventButtons, APopupThatOpenedByItselfBeforeItsButtonGetsTheButtonsCountdown) {
+  struct Case {
+    const char* shows;
+    bool open;
+    bool linked;
+  };
+  for (const Case& c : {Case{"fair", true, true}, Case{"fair", false, false}, Case{"notice", true, false}}) {
+    SCOPED_TRACE(testing::Message() << c.shows << (c.open ? " open" : " closed"));
+    GameUIEntity& entity = contexts().FindOrCreatePopup("FairPopup");
+    FairPopup().eventName = c.shows;
+    entity.SetOpen(true);
+    Wait(1);
+    if (!c.open) {
+      FairPopup().Close();
+      Wait(1);
+    }
+    EventsHelper::CreateEventButton(contexts(), "fair", true);
+    Tick(2);
+    EXPECT_EQ(Button("fair").popupReference.Get() == &FairPopup(), c.linked);
+    EXPECT_FALSE(contexts().playerData.HasKey("fair_was_showed")) << "the player has not opened it";
+
+    Button("fair").GetNode().Destroy();
+    Event("fair").RemoveEventButton();
+    FairPopup().Close();
+    Wait(1);
+  }
+}
+
 TEST_F(EventButtons, OpenNothingWhileTheShopsTutorialRuns) {
   EventsHelper::CreateEventButton(contexts(), "fair", true);
   TopPanel::Of(contexts())->shopTutorActive = true;

@@ -66,6 +66,7 @@ TEST_F(MoneyBoxPopup, ShowsTheBoxBetweenItsBoundsAndSellsAtMostItsMost) {
     Wait(1);
     EXPECT_EQ(popup.coinsMinValueText->text, "100");
     EXPECT_EQ(popup.coinsMaxValueText->text, "500");
+    EXPECT_FLOAT_EQ(popup.coinsMinValueText->GetNode().Anchors().Center().x, 0.2f) << "the least stands at 100 of 500";
     EXPECT_EQ(Shown(popup, c.state), c.shown);
     EXPECT_EQ(popup.states[static_cast<std::size_t>(c.state)].mainImage->sprite,
               popup.imageStates[static_cast<std::size_t>(c.state)]);
@@ -96,6 +97,7 @@ TEST_F(MoneyBoxPopup, ABoxThatHoldsNothingAtMostIsFullAndSellsNothing) {
   Wait(1);
   EXPECT_EQ(Shown(popup, 2), "0");
   EXPECT_FLOAT_EQ(popup.progressBarImage->fillAmount, 1);
+  EXPECT_FLOAT_EQ(popup.coinsMinValueText->GetNode().Anchors().Center().x, 0);
   EXPECT_EQ(PaidForTheBox("bottomless"), 0);
 }
 

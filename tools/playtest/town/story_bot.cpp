@@ -53,7 +53,7 @@ const std::vector<std::string> kOnwardButtons = {
 
     // The first wheel spins once, is claimed and closed; its cross shows only once the prize is claimed.
     "WheelOfFortune/Frame/Close",
-    "WheelOfFortune/Frame/Body/Spin",
+    "WheelOfFortune/Frame/Body/Video/Spin",
 
     "PremiumPopup/Frame/Close",
 
