@@ -178,7 +178,7 @@ void WheelOfFortune::DoEnable() {
     _spinning = false;
     currentButtonState = SpinButtonStates::None;
   }
-  // A popup that covered it for a while, such as a video, finds it as it was.
+  // Each showing begins with the wheel turned anew, unless a spin or its prize is still on it.
   if (_isInited && !_spinning && currentButtonState != SpinButtonStates::ClaimReward) {
     RandomizeAngle();
     _spinsForAds = _contexts->playerData.GetIntValue(Config().GetAvailableSpinsForADsPrefsKey(), 0);
