@@ -90,7 +90,10 @@ void WheelGamesCountCooldownSystem::React(const EntityList<PlayerDataEntity>& en
 
 Routine WheelGamesCountCooldownSystem::ScheduleReminder(WheelGamesCountCooldownSystem* system) {
   system->waitCoroutine = true;
-  co_await NextFrame{};
+  // Without a game clock there is no telling when the wheel is back: wait for the next clock.
+  do {
+    co_await NextFrame{};
+  } while (!ServerTime::SharedInstance());
   GameNotificationsManager& reminders = GameNotificationsManager::Instance();
   reminders.RemovePending(kReminderId);
   const TimeSpan untilBack = system->EtaTime() - ServerTime::SharedInstance()->Now();

@@ -140,6 +140,22 @@ TEST_F(WheelAvailability, WithoutVideoSpinsTheWheelIsNotOffered) {
   EXPECT_FALSE(Reminder());
 }
 
+TEST_F(WheelAvailability, TheReminderWaitsWhileTheGameClockIsGone) {
+  Player().ReplaceWheelTutorSpin(true);
+  ClaimTheDailyBonus();
+  // The countdown starts in the frame at whose end the clock goes away.
+  ServerTime::SharedInstance()->GetNode().Destroy();
+  Wait(3);
+  EXPECT_FALSE(Reminder()) << "no reminder without the clock";
+
+  StartClock();
+  Wait(1);
+  const LocalNotification* reminder = Reminder();
+  ASSERT_TRUE(reminder) << "the reminder comes with the next clock";
+  EXPECT_NEAR((reminder->fireTime - DateTime::LocalNow()).TotalSeconds(),
+              (Pause() + TimeSpan::FromSeconds(1)).TotalSeconds(), 1.5);
+}
+
 class WheelAvailabilityBeforeTheClock : public GameTest {};
 
 TEST_F(WheelAvailabilityBeforeTheClock, WaitsForTheGameClock) {
