@@ -150,11 +150,9 @@ void WheelOfFortune::WheelInit() {
     WheelOfFortuneItem& item = wheelItem.Instantiate(wheelBase.Get());
     item.GetNode().name = fmt::format("Item#{}", i);
     item.Fill(sector);
-    if (sector.type == TypeOfWheelReward::Jackpot) {
-      item.ShowAsJackpot(_contexts->Localization()->GetText(JackpotLocalizeKey, kTextPrefix));
-    }
     items[i] = item;
   }
+  CaptionJackpots();
 
   PlayerDataContext& player = _contexts->playerData;
   const std::string& key = Config().GetAvailableSpinsForADsPrefsKey();
@@ -170,6 +168,13 @@ void WheelOfFortune::WheelInit() {
   _isInited = true;
 }
 
+void WheelOfFortune::CaptionJackpots() {
+  const std::string caption = _contexts->Localization()->GetText(JackpotLocalizeKey, kTextPrefix);
+  for (const auto& [index, item] : items) {
+    if (item && item->reward.type == TypeOfWheelReward::Jackpot) item->ShowAsJackpot(caption);
+  }
+}
+
 void WheelOfFortune::RandomizeAngle() { wheelBase->SetLocalAngle(Random().Range(0.0f, kFullCircle)); }
 
 void WheelOfFortune::DoEnable() {
@@ -178,6 +183,8 @@ void WheelOfFortune::DoEnable() {
     _spinning = false;
     currentButtonState = SpinButtonStates::None;
   }
+  // The language may have changed since the wheel was last shown.
+  if (_isInited) CaptionJackpots();
   // Each showing begins with the wheel turned anew, unless a spin or its prize is still on it.
   if (_isInited && !_spinning && currentButtonState != SpinButtonStates::ClaimReward) {
     RandomizeAngle();

@@ -95,6 +95,8 @@ class WheelOfFortune final : public BasePopup {
 
   WheelOfFortuneConfig& Config() const;
   void WheelInit();
+  /// The jackpot's sectors say so in the player's language.
+  void CaptionJackpots();
   void RandomizeAngle();
   void CheckSpinButtonState(bool justFinishedSpin);
   void SetButtonText(const std::string& key);

@@ -8,6 +8,7 @@
 #include "ecs/contexts/assets_context.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/player_data_context.h"
+#include "engine/assets/localization.h"
 #include "engine/core/type_name.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
@@ -243,6 +244,22 @@ TEST_F(Wheel, AJackpotShowsItsCoinsAndTheBoosterThatCameWithThem) {
     EXPECT_GT(MinutesLeft(type), 25) << "the booster shown is the one granted";
   }
   EXPECT_EQ(shown, 1);
+}
+
+TEST_F(Wheel, TheJackpotsCaptionFollowsTheLanguage) {
+  PassTutorial(1);
+  const auto caption = [](WheelOfFortune& wheel) {
+    for (const auto& [index, item] : wheel.items) {
+      if (item->reward.type == TypeOfWheelReward::Jackpot) return item->counter->text;
+    }
+    return std::string();
+  };
+  Service<Localization>().SetLanguage(1);
+  EXPECT_EQ(caption(Open()), "Джекпот");
+  TapNode("WheelOfFortune/Frame/Close");
+  Wait(1);
+  Service<Localization>().SetLanguage(0);
+  EXPECT_EQ(caption(Open()), "Jackpot");
 }
 
 TEST_F(Wheel, FirstSpinLandsOnTheTutorialsSectorAndPaysIt) {
