@@ -12,6 +12,8 @@
 #include "economy/lives/live_cooldown_system.h"
 #include "economy/premium/premium_account_system.h"
 #include "economy/return_bonus/return_reward_system.h"
+#include "economy/videos/facebook_login_reward_system.h"
+#include "economy/videos/video_watched_system.h"
 #include "economy/wheel/wheel_games_count_cooldown_system.h"
 #include "economy/windows/reward_click_system.h"
 #include "ecs/contexts.h"
@@ -25,6 +27,7 @@
 #include "foundation/config/game_config_manager.h"
 #include "persistence/saving/save_data_system.h"
 #include "social/initialize_plugins_system.h"
+#include "social/rate_us/rate_us_popup_control_system.h"
 #include "town/characters/ai/ai_helper.h"
 #include "town/characters/bubbles/sync_speech_bubble_system.h"
 #include "town/characters/paths/grid_data_collection.h"
@@ -73,7 +76,7 @@ void AddPlayerData(SystemList& systems, Contexts& contexts) {
 
   // TODO(#10): RequestFacebookFriendsSystem, GetAppRequestFacebookSystem
 
-  // TODO(#9): FacebookLoginRewardSystem [videos]
+  systems.Add<FacebookLoginRewardSystem>(contexts);
 
   // TODO(#10): SyncPlayerDataSystem
 
@@ -142,7 +145,7 @@ void AddPrompts(SystemList& systems, Contexts& contexts) {
   systems.Add<DailyBonusCooldownSystem>(contexts);
   systems.Add<FreeDailyCoinsCooldownSystem>(contexts);
 
-  // TODO(#9): RateUsPopupControlSystem [videos]
+  systems.Add<RateUsPopupControlSystem>(contexts);
 
   systems.Add<ShopTutorSystem>(contexts);
   systems.Add<ReactionValidationSystems>(contexts);
@@ -162,7 +165,7 @@ void AddOutcomes(SystemList& systems, Contexts& contexts) {
   systems.Add<EventsDifferentReactionsSystem>(contexts);
   systems.Add<EventsConditionControlSystem>(contexts);
 
-  // TODO(#9): VideoWatchedSystem [videos]
+  systems.Add<VideoWatchedSystem>(contexts);
 
   systems.Add<QuestsPopupAutoOpenSystem>(contexts);
 }

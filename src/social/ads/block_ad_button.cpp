@@ -44,7 +44,9 @@ bool BlockAdButton::IsVideoReady() {
   return plugins.hasIronSourceAds() && plugins.ironSourceAds().value->IsVideoAvailable();
 }
 
-void BlockAdButton::OnUpdate() {
+void BlockAdButton::OnUpdate() { UpdateCommon(); }
+
+void BlockAdButton::UpdateCommon() {
   if (!IsAllowScene()) return;
   if (!IsActiveFuncional) {
     if (activeButton) activeButton->SetActive(ActiveButtonEnabled);

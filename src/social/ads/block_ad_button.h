@@ -2,7 +2,8 @@
 /// and the player may be shown videos, and a stand-in otherwise. A screen that has no use for the offer switches the
 /// guard off, and then says itself whether the real button shows.
 ///
-/// It sits on a node of its own, above both the real button and the stand-in, and applies its rule in every tick.
+/// It sits on a node of its own, above both the real button and the stand-in, and applies its rule in every tick; a
+/// screen that must see the rule applied at once, as it opens, calls `UpdateCommon`.
 #pragma once
 
 #include <string>
@@ -33,6 +34,8 @@ class BlockAdButton final : public Behaviour {
   bool IsAllowScene() const;
   /// That of the real button, or null.
   UiButton* GetActiveButton() const;
+  /// Shows the real button, the stand-in or neither, as the rule says now.
+  void UpdateCommon();
 
   void Describe(Fields& fields) override;
 

@@ -6,6 +6,7 @@
 #include "foundation/coroutine_helper.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "social/services/local_videos.h"
 #include "social/services/outside_services.h"
 #include "social/services/service_journal.h"
 
@@ -104,6 +105,7 @@ OutsideServices::OutsideServices()
       attribution(std::make_unique<LocalAttribution>()),
       progression(std::make_unique<LocalProgression>()),
       crashes(std::make_unique<LocalCrashes>()),
-      notifications(std::make_unique<LocalNotifications>()) {}
+      notifications(std::make_unique<LocalNotifications>()),
+      videos(std::make_unique<LocalVideos>()) {}
 
 }  // namespace ember

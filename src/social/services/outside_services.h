@@ -118,7 +118,6 @@ struct OutsideServices {
   std::unique_ptr<ProgressionService> progression;
   std::unique_ptr<CrashService> crashes;
   std::unique_ptr<NotificationService> notifications;
-  // TODO(#9): the stand-in. [videos]
   std::unique_ptr<RewardedVideoService> videos;
 };
 

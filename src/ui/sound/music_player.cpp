@@ -9,6 +9,7 @@
 #include "engine/core/engine_log.h"
 #include "engine/scene/scene_fields.h"
 #include "foundation/log.h"
+#include "social/services/outside_services.h"
 
 namespace ember {
 namespace {
@@ -34,6 +35,10 @@ void MusicPlayer::Describe(Fields& fields) {
   fields("soundsAudio", soundsAudio);
   fields("Sounds", Sounds);
   fields("TokenMatchSound", TokenMatchSound);
+}
+
+void MusicPlayer::OnPause(bool isPaused) {
+  if (RewardedVideoService* videos = Service<OutsideServices>().videos.get()) videos->OnPause(isPaused);
 }
 
 void MusicPlayer::OnCreate() {

@@ -73,7 +73,8 @@ class MusicPlayer final : public Behaviour {
 
  private:
   void OnCreate() override;
-  // TODO(#9): pass `OnPause` on to the video service. [videos]
+  /// The video service hears of the app going into the background and coming back.
+  void OnPause(bool isPaused) override;
 
   void AddSoundTables();
 };

@@ -49,7 +49,7 @@ const std::vector<std::string> kOnwardButtons = {
     "DailyBonusClaimPopup/Frame/Body/Buttons/Claim",
     "ReturnRewardWindow/Frame/Body/Claim",
 
-    // TODO(#9): the rate-us prompt. [videos]
+    "RateUsPopup/Frame/Close",
 
     // The first wheel spins once, is claimed and closed; its cross shows only once the prize is claimed.
     "WheelOfFortune/Frame/Close",

@@ -3,6 +3,7 @@
 #include "app/loading/loading_screen.h"
 #include "app/loading/loading_systems.h"
 #include "economy/lives/live_cooldown_system.h"
+#include "economy/videos/match3_video_watched_system.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/assets_context.h"
 #include "ecs/feature.h"
@@ -31,13 +32,14 @@ void Match3Loop::Describe(Fields& fields) {
 }
 
 std::unique_ptr<SystemList> Match3Loop::CreateSystems(Contexts& contexts,
-                                                      const TemplateRef<ember::LoadingScreen>& screen) {
+                                                      const TemplateRef<ember::LoadingScreen>& screen,
+                                                      Ref<RunTimeData> hub) {
   auto systems = std::make_unique<Feature>("Match3Loop");
   systems->Add<InitializeLoadingSystem>(contexts, screen);
   systems->Add<InitializePlayerDataSystem>(contexts);
   systems->Add<SaveDataSystem>(contexts);
   systems->Add<LiveCooldownSystem>(contexts);
-  // TODO(#9): VideoWatchedSystem, with the hub. [videos]
+  systems->Add<match3::VideoWatchedSystem>(contexts, hub);
   systems->Add<InitializePluginsSystem>(contexts, true, AssetRef<GameConfigManager>());
   systems->Add<DropClicksSystem>(contexts);
   systems->Add<ClickOnPopupButtonSystem>(contexts);
@@ -72,7 +74,7 @@ void Match3Loop::OnCreate() {
   if (GameConfig) _contexts->assets.ReplaceGameConfig(GameConfig.Get());
   if (InjectableCollection) InjectableCollection->Inject(*_contexts);
 
-  *_systems = CreateSystems(*_contexts, LoadingScreen);
+  *_systems = CreateSystems(*_contexts, LoadingScreen, RuntimeData);
   (*_systems)->Initialize();
 }
 

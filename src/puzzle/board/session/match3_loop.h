@@ -25,7 +25,9 @@ class SystemList;
 
 class Match3Loop final : public Behaviour {
  public:
-  static std::unique_ptr<SystemList> CreateSystems(Contexts& contexts, const TemplateRef<ember::LoadingScreen>& screen);
+  /// `hub` is the scene's, for the rewards that only a level can pay.
+  static std::unique_ptr<SystemList> CreateSystems(Contexts& contexts, const TemplateRef<ember::LoadingScreen>& screen,
+                                                   Ref<RunTimeData> hub);
   /// Tears the list down and forgets what its reactive systems collected.
   static void StopAndClear();
 
