@@ -12,6 +12,7 @@
 #include "foundation/time/server_time.h"
 #include "persistence/premium_data.h"
 #include "social/analytics/firebase_manager.h"
+#include "social/rate_us/rate_us_popup.h"
 #include "support/game/town_test.h"
 #include "ui/hud/hud_buttons.h"
 #include "ui/popups/letter_migration_popup.h"
@@ -27,6 +28,8 @@ class TownDisplay : public TownTest {
     // Premium's offer, which opens by itself at level 20, has had its showing in this window already.
     contexts().playerData.premiumData().value->LastOpenTime =
         (ServerTime::SharedInstance()->Now() - DateTime::UnixEpoch()).TotalSeconds();
+    // Rated already, so that the request to rate the game does not open over the levels that the tests set.
+    contexts().playerData.SetIntValue(RateUsPopup::kRatedKey, 1);
   }
 
   static TopPanel& Panel() { return *TopPanel::Of(contexts()); }

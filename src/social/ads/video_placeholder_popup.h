@@ -23,6 +23,9 @@ class VideoPlaceholderPopup final : public BasePopup {
   /// Opens it for that placement. The service outlives every showing.
   void Play(RewardedVideoService& service, std::string placement);
 
+  /// The screen that offered the video stays as it is below it.
+  bool IsHidingPopupsUnder() const override { return false; }
+
   void Describe(Fields& fields) override;
 
  protected:

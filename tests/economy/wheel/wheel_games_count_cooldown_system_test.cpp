@@ -9,6 +9,7 @@
 #include "engine/core/run_local.h"
 #include "foundation/roots/configurable_root.h"
 #include "foundation/time/server_time.h"
+#include "social/rate_us/rate_us_popup.h"
 #include "social/services/outside_services.h"
 #include "support/game/town_test.h"
 
@@ -32,6 +33,8 @@ class WheelAvailability : public TownTest {
  public:
   WheelAvailability() {
     EnterTown();
+    // Rated already, so that the request to rate the game does not open over the levels that the tests set.
+    contexts().playerData.SetIntValue(RateUsPopup::kRatedKey, 1);
     auto notifications = std::make_unique<PendingNotifications>();
     _notifications = notifications.get();
     Service<OutsideServices>().notifications = std::move(notifications);

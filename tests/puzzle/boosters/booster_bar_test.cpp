@@ -21,6 +21,7 @@
 #include "puzzle/ui/boosters/booster_button.h"
 #include "puzzle/ui/boosters/booster_buy_button.h"
 #include "puzzle/ui/boosters/buy_booster_popup.h"
+#include "social/rate_us/rate_us_popup.h"
 #include "support/game/refilled_level.h"
 #include "support/game/town_test.h"
 
@@ -45,6 +46,8 @@ class BoosterBar : public TownTest {
     AddResource("config/LevelsAssetDecompose.json", kCatalogue);
     AddResource("Level_Assets/boosters.json", kLevel);
     EnterTown();
+    // Rated already, so that the request to rate the game does not open over the levels that the tests set.
+    contexts().playerData.SetIntValue(RateUsPopup::kRatedKey, 1);
     Contexts::SetMatch3Level(2);
     // The bar's three boosters have been taught, as they are by level 8.
     for (const char* id : {BoosterData::SLINGSHOT_BOOSTER, BoosterData::GLOVE_BOOSTER, BoosterData::ZIVAVER_BOOSTER}) {

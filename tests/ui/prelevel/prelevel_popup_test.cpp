@@ -244,13 +244,18 @@ TEST_F(PrelevelPopup, VideoOffersStayHiddenAndEarnedOnesAreMarked) {
   Match3SyncHelper::SetLevelX2AdWatched(true);
   Show(30);
   Wait(0.2);
-  for (const char* offer : {"FreeBooster", "Double", "OneMore"}) {
+  for (const char* offer : {"FreeBooster", "Double"}) {
     EXPECT_FALSE(Scenes().FindNode(fmt::format("Videos/{}/Button", offer))) << offer;
   }
   EXPECT_FALSE(Scenes().FindNode("Videos/FreeBooster/Waiting"));
   EXPECT_TRUE(Scenes().FindNode("Videos/DoubleEarned"));
   EXPECT_FALSE(Scenes().FindNode("Videos/Double/Waiting")) << "an earned offer is not offered again";
   EXPECT_FALSE(Scenes().FindNode("Videos/OneMoreEarned"));
+  EXPECT_TRUE(Scenes().FindNode("Videos/OneMore/Button")) << "a video is ready";
+
+  platform.device.isNetworkReachable = false;
+  Tick(2);
+  EXPECT_FALSE(Scenes().FindNode("Videos/OneMore/Button"));
   const Node* waiting = Scenes().FindNode("Videos/OneMore/Waiting");
   ASSERT_TRUE(waiting) << "an offer that no video can pay yet waits greyed";
   EXPECT_EQ(waiting->At("Label").Require<UiText>().text, "+1 move");
