@@ -17,6 +17,7 @@
 #include "foundation/time/server_time.h"
 #include "persistence/boosters/booster_data.h"
 #include "persistence/premium_data.h"
+#include "social/services/outside_services.h"
 #include "support/game/town_test.h"
 
 namespace ember {
@@ -24,6 +25,15 @@ namespace {
 
 constexpr const char* kSpin = "WheelOfFortune/Frame/Body/Video/Spin";
 constexpr double kLongestSpinSeconds = 30;
+
+/// Videos that are ready and never end by themselves: the test says when one has paid.
+class SilentVideos final : public RewardedVideoService {
+ public:
+  void Start(const std::string& /*applicationKey*/) override {}
+  bool IsAvailable() const override { return true; }
+  void Show(const std::string& /*placement*/) override {}
+  void OnPause(bool /*isPaused*/) override {}
+};
 
 class Wheel : public TownTest {
  public:
@@ -342,6 +352,7 @@ TEST_F(Wheel, PremiumSpinsTheVideoSpinsWithoutVideosAndThenEndsTheCycle) {
 }
 
 TEST_F(Wheel, VideoSpinPaysOnlyWhenTheVideoWasWatched) {
+  Service<OutsideServices>().videos = std::make_unique<SilentVideos>();
   Contexts::SetMatch3Level(7);
   PassTutorial(0);
   Player().SetIntValue(Config().GetAvailableSpinsForADsPrefsKey(), 2);
