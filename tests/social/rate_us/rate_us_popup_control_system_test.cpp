@@ -18,11 +18,15 @@ class RateUs : public TownTest {
     Wait(1);
   }
 
-  /// As a won level does; the quest window that a new level may bring is closed.
+  /// As a won level does; the windows that a new level or a new run may bring are closed.
   void SetLevel(int level) {
     contexts().playerData.ReplaceCurrentMatch3Level(level);
     Tick(2);
-    if (contexts().IsPopupOpened("QuestWindow")) contexts().FindOrCreatePopup("QuestWindow").SetClose(true);
+    for (const char* popup : {"QuestWindow", "DailyBonusPopup"}) {
+      if (contexts().HasPopup(popup) && contexts().IsPopupOpened(popup)) {
+        contexts().FindOrCreatePopup(popup).SetClose(true);
+      }
+    }
     Wait(1.5);
   }
   static bool IsOpen() { return contexts().IsPopupOpened("RateUsPopup"); }
@@ -69,7 +73,8 @@ TEST_F(RateUs, AHighMarkOpensTheStoreAndALowOneThanksInThePopup) {
     bool staysOpen;
     std::size_t addresses;
   } marks[] = {{3, true, 0}, {4, false, 1}};
-  int level = 10;
+  // Below the daily bonus's level, which would open at the start of each run.
+  int level = 7;
   for (const auto& c : marks) {
     SCOPED_TRACE(c.mark);
     Restart();
