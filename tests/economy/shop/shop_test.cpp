@@ -6,6 +6,7 @@
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
 #include "foundation/config/game_product_manager.h"
+#include "social/rate_us/rate_us_popup.h"
 #include "support/game/town_test.h"
 
 namespace ember {
@@ -16,7 +17,11 @@ const std::vector<std::string> kItems = {"Free", "Handful", "Satchel", "Purse", 
 
 class ShopPopup : public TownTest {
  public:
-  ShopPopup() { EnterTown(); }
+  ShopPopup() {
+    EnterTown();
+    // Rated already, so that the request to rate the game does not open over the levels that the tests set.
+    contexts().playerData.SetIntValue(RateUsPopup::kRatedKey, 1);
+  }
 
   static PlayerDataContext& Player() { return contexts().playerData; }
   /// Also when it is hidden.
