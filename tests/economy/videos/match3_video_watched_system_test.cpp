@@ -1,0 +1,51 @@
+#include "economy/videos/match3_video_watched_system.h"
+
+#include "ecs/contexts/plugins_context.h"
+#include "puzzle/board/run_time_data.h"
+#include "puzzle/board/session/coins_assistant.h"
+#include "puzzle/board/session/session_info.h"
+#include "support/game/town_test.h"
+
+namespace ember {
+namespace {
+
+class LevelVideoRewards : public TownTest {
+ public:
+  LevelVideoRewards() {
+    EnterTown();
+    contexts().StartMatch3();
+    AwaitNode("Gameplay/Moves");
+    Wait(2);
+  }
+
+  static PluginsEntity& Ads() { return *contexts().plugins.ironSourceAdsEntity(); }
+  static RunTimeData& Hub() { return *RunTimeData::SharedInstance(); }
+
+  void Watched(VideoType type) {
+    Ads().ReplaceVideoType(type);
+    Ads().SetVideoWatched(true);
+    Tick(2);
+  }
+};
+
+TEST_F(LevelVideoRewards, PayMovesAndTheDoubledCoinsOnlyInsideALevel) {
+  SessionInfo& session = *Hub().Current();
+  const int moves = session.GetMovesCount();
+  Watched(VideoType::Moves);
+  EXPECT_EQ(session.GetMovesCount(), moves + match3::VideoWatchedSystem::AdditionalMovesAmount);
+  EXPECT_FALSE(Ads().hasVideoType());
+  EXPECT_FALSE(Ads().isVideoWatched());
+
+  Hub().CoinsAssistant->CoinsRewardPool = 40;
+  const int coins = Contexts::Coins();
+  Watched(VideoType::LevelRewardDouble);
+  EXPECT_EQ(Contexts::Coins(), coins + 40);
+
+  Watched(VideoType::OfferReward);
+  EXPECT_EQ(Contexts::Coins(), coins + 40);
+  EXPECT_EQ(session.GetMovesCount(), moves + match3::VideoWatchedSystem::AdditionalMovesAmount);
+  EXPECT_FALSE(Ads().hasVideoType());
+}
+
+}  // namespace
+}  // namespace ember
