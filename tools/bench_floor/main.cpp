@@ -45,7 +45,8 @@ DrawList OneBlendedPicture(Renderer& renderer) {
 }
 
 Json Measure() {
-  DesktopWindow window({.title = "Floor", .size = kSize, .isSynchronised = false});
+  // The floor draws one picture, and prepares for nothing else.
+  DesktopWindow window({.title = "Floor", .size = kSize, .isSynchronised = false, .warmsUp = false});
   const DrawList picture = OneBlendedPicture(window.GetRenderer());
   const auto showPicture = [&] {
     window.Poll();

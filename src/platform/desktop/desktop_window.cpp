@@ -63,7 +63,9 @@ Owned<void> CreateContext(SDL_Window* window, bool isSynchronised) {
 
 struct DesktopWindow::Parts {
   explicit Parts(const WindowSettings& settings)
-      : window(OpenWindow(settings)), context(CreateContext(window.get(), settings.isSynchronised)) {
+      : window(OpenWindow(settings)),
+        context(CreateContext(window.get(), settings.isSynchronised)),
+        renderer(settings.warmsUp) {
     Measure();
   }
 

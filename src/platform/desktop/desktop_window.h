@@ -19,6 +19,8 @@ struct WindowSettings {
   bool isFullscreen = false;
   /// Whether `Present` waits for the monitor.
   bool isSynchronised = true;
+  /// Whether the renderer prepares the common ways of drawing as it starts.
+  bool warmsUp = true;
 };
 
 struct WindowState {

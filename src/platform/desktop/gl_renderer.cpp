@@ -251,7 +251,7 @@ void ApplyClip(const std::optional<Rect>& clip) {
 
 }  // namespace
 
-GlRenderer::GlRenderer() : _keptStamp(NewKeptStamp()) {
+GlRenderer::GlRenderer(bool warmsUp) : _keptStamp(NewKeptStamp()) {
   glGenVertexArrays(1, &_vertexArray);
   glBindVertexArray(_vertexArray);
   glGenBuffers(_buffers.size(), _buffers.data());
@@ -264,7 +264,7 @@ GlRenderer::GlRenderer() : _keptStamp(NewKeptStamp()) {
   glDisable(GL_DITHER);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-  WarmUp();
+  if (warmsUp) WarmUp();
 }
 
 GlRenderer::~GlRenderer() {

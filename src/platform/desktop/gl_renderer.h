@@ -14,7 +14,8 @@ namespace ember {
 
 class GlRenderer final : public Renderer {
  public:
-  GlRenderer();
+  /// With `warmsUp`, prepares the common ways of drawing at once.
+  explicit GlRenderer(bool warmsUp = true);
   ~GlRenderer() override;
 
   TextureId CreateTexture(const TextureLayout& layout, std::span<const std::uint8_t> texels) override;
