@@ -48,6 +48,8 @@ class NetworkHelper final {
 
   /// Writes the server's values, if there are any, the player's and the last flushed ones to the server log.
   static void LogResponseProfile(const ResourceData* serverData);
+  /// After a profile reply: the settings window's social buttons may be pressed again.
+  static void DoSyncAfterGetProfileResponse();
 
   using TextHandler = std::function<void(const std::string&)>;
   /// Hands on what was read.

@@ -73,13 +73,13 @@ void NetworkTcpManager::OnCreate() {
   ServerLog::SetMessage("Session manager created");
   GetNode().MakePersistent();
   *ContentPaths::IsDevContent = Contexts::IsDevContent();
-  // TODO(#10): fetch the server's address and `Connect` once the terms are accepted.
+  // TODO(#10): fetch the server's address and `Connect` once the terms are accepted. [session]
 }
 
 void NetworkTcpManager::OnUpdate() {
   Service<MainThreadQueue>().Drain();
   if (ClientIsValid()) _grpcClient->Update();
-  // TODO(#10): the login and the ping, which set `_isAuthorized`, `_blockFlush` and `_checkDevices`.
+  // TODO(#10): the login and the ping, which set `_isAuthorized`, `_blockFlush` and `_checkDevices`. [session]
 }
 
 void NetworkTcpManager::OnDisable() { Disconnect(); }

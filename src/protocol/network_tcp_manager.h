@@ -4,18 +4,31 @@
 /// The static members also work while there is no manager.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/ref.h"
 #include "engine/core/run_local.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/behaviour.h"
+#include "protocol/wire_types.h"
+
+namespace protowire {
+class RPCMessage;
+class UserMetrics;
+}  // namespace protowire
 
 namespace ember {
 
 class GrpcClientNetwork;
 class SendMetaData;
+struct ResourceData;
+
+/// What a login decides when the device's progress and the server's differ.
+enum class EServerAction { unknown = 0, choiceDlg = 1, toServer = 2, fromServer = 3 };
 
 class NetworkTcpManager final : public Behaviour {
  public:
@@ -61,17 +74,67 @@ class NetworkTcpManager final : public Behaviour {
   void EnterCoroutine() { _startCoroutine = true; }
   void LeaveCoroutine() { _startCoroutine = false; }
 
+  // The login cycle.
+  /// One login, or a device check while another device holds the account.
+  void AuthRequest();
+  /// Only while logged in.
+  void GetProfile();
+  void Ping();
+  /// Opens the server's push stream on a worker.
+  void StartStream();
+
+  // Whose progress wins after a login.
+  /// False when both sides agree; otherwise true, with what to do.
+  bool CheckOutOfSync(const ResourceData* serverResources, EServerAction& action) const;
+  /// Carries out `fromServer` with a notice, and `choiceDlg` with the sync-choice popup, once the town is up.
+  Routine LoadNewStateCoroutine(std::optional<ResourceData> serverResources, std::string lastDate,
+                                EServerAction action);
+  static bool IsHaveLocalPurchases();
+  static bool IsHaveServerPurchases(const ResourceData& serverResources);
+
+  // What the server pushes, and who the device is logged in as.
+  void RpcCheckResponse(const protowire::WireMessage& response);
+  void RpcRunCommand(const protowire::RPCMessage& msg);
+  /// After another device took the account.
+  void LogOutWhithoutWaiting();
+  /// Tells the player once, in the town, that another device took the account.
+  Routine WarningPushOut();
+  void CheckDevices();
+  /// -1 forgets the stored id, so that the next login asks for a new one.
+  void ReAuthWithOtherUID(std::int64_t uid);
+  /// The server linked the social account to the profile `uid`.
+  void FBWasLinked(const std::string& fbID, std::int64_t uid, bool isNewProfile);
+  void FBUnlink();
+  /// For the developer tools.
+  void SocketCloseForce();
+  void StreamResponse(const protowire::WireMessage& response);
+  void ActionStreamResponse(const protowire::WireMessage& response);
+  Routine test_stream();
+
+  /// The next profile reply saves every part, even when both sides agree.
+  bool FBWasChanged = false;
+  /// Hears every pushed command; nothing in the game sets it.
+  std::function<void(const protowire::RPCMessage&)> ReceiveServerRPC;
+
  private:
+  static constexpr float REAUTH_DELTA = 0.5F;
+  static constexpr float PING_DT = 40;
+
   void OnCreate() override;
   void OnUpdate() override;
   void OnDisable() override;
 
   std::unique_ptr<GrpcClientNetwork> _grpcClient;
+  // TODO(#10): `client`, the raw socket client that nothing in the game makes; closed on disable and quit. [session]
+  std::shared_ptr<const protowire::UserMetrics> _lastMetrics;
+  float _timeAuth = 0;
+  float _pingTime = PING_DT;
   bool _needToAuth = true;
   bool _isAuthorized = false;
   bool _checkDevices = false;
   bool _startCoroutine = false;
   bool _blockFlush = false;
+  bool _warningCoroutineStarted = false;
 };
 
 }  // namespace ember

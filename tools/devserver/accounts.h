@@ -27,7 +27,7 @@ class Accounts final {
   void AnswerUser(std::int64_t uid, const protowire::WireMessage& request, protowire::WireMessage& reply);
   void Store(std::int64_t uid, const protowire::FlushProgressRequest& flush);
 
-  // TODO(#10): keep the accounts in a folder; social links, device checks and stored error reports.
+  // TODO(#10): keep the accounts in a folder; social links, device checks and stored error reports. [online tools]
   std::map<std::int64_t, protowire::GetProfileResponse> _accounts;
   std::map<std::string, std::int64_t> _sessions;
   int _logins = 0;

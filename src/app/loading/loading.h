@@ -52,7 +52,15 @@ class Loading final {
   static Stream LoadAsync(const std::string& sceneName);
   static Stream fake() { return {}; }
 
-  // TODO(#10): the re-login reset.
+  // The re-login reset, when the server's progress replaces the device's.
+  // TODO(#10): their bodies. [reconcile]
+  /// Logs out of the game server, on a routine that outlives the scenes; `clearAll` is not used.
+  void LoadNewState(bool clearAll);
+  Routine WaitReload();
+  /// Rebuilds the player's data from the server's profile and starts again from the start scene.
+  void LogOutFinish();
+  /// Asks the player-data sync to take the server's profile as the main copy, unless `clearAll`.
+  Stream ConvertProfile(bool clearAll);
 
  private:
   /// Marks the change as under way and raises the screen. The stream completes when that covers all.

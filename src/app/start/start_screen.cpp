@@ -35,7 +35,7 @@ void RestoreLanguage() {
 void PlayButton::OnButtonClick() {
   Contexts& contexts = Contexts::sharedInstance();
   if (!contexts.input.isRequestingData()) {
-    // TODO(#10): the social user's id in its place, while one is logged in.
+    // TODO(#10): the social user's id in its place, while one is logged in. [social]
     contexts.input.CreateEntity().AddRequestDataFromServer(CurrentPlatform().GetDevice().Facts().uniqueId);
   }
   contexts.shared.loading().value->Unload(SceneNames::Menu);

@@ -16,7 +16,7 @@ namespace ember {
 
 std::unique_ptr<SystemList> StartScreenLoop::CreateSystems(Contexts& contexts) const {
   auto systems = std::make_unique<SystemList>();
-  // TODO(#10): SyncPlayerDataSystem
+  // TODO(#10): SyncPlayerDataSystem [reconcile]
   systems->Add<InitializePlayerDataSystem>(contexts);
   systems->Add<InitializePluginsSystem>(contexts, true, gameConfig);
   systems->Add<InitializeLoadingSystem>(contexts, LoadingScreen);

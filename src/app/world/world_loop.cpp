@@ -152,7 +152,7 @@ Routine WorldLoop::Build() {
   Loading::MarkArrived(*_contexts);
   _isInit = true;
   ReportTutorialStart(_contexts->playerData);
-  // TODO(#10): while FacebookManager::NeedToSave is set, clear it with LockNeedSave(false) and save every part.
+  // TODO(#10): while FacebookManager::NeedToSave is set, LockNeedSave(false) and save every part. [social]
 }
 
 void WorldLoop::Run(SystemList* systems) const {

@@ -61,7 +61,7 @@ void AddServices(SystemList& systems, Contexts& contexts, const TemplateRef<Load
 
   systems.Add<SpawnDefaultCharacters>(contexts);
 
-  // TODO(#10): SendAppRequestSystem, UpdateAskLivesPopupSystem
+  // TODO(#10): SendAppRequestSystem, UpdateAskLivesPopupSystem [social]
 }
 
 void AddPlayerData(SystemList& systems, Contexts& contexts) {
@@ -74,11 +74,11 @@ void AddPlayerData(SystemList& systems, Contexts& contexts) {
 
   systems.Add<WheelGamesCountCooldownSystem>(contexts);
 
-  // TODO(#10): RequestFacebookFriendsSystem, GetAppRequestFacebookSystem
+  // TODO(#10): RequestFacebookFriendsSystem, GetAppRequestFacebookSystem [social]
 
   systems.Add<FacebookLoginRewardSystem>(contexts);
 
-  // TODO(#10): SyncPlayerDataSystem
+  // TODO(#10): SyncPlayerDataSystem [reconcile]
 
   systems.Add<PremiumAccountSystem>(contexts);
 

@@ -190,7 +190,7 @@ void MoreLivesPopup::OnBuyButtonClick() {
 }
 
 void MoreLivesPopup::OnAskFriendClick() {
-  // TODO(#10): the social lives popup, AskFacebookLives, in its mode AskLives.
+  // TODO(#10): the social lives popup, AskFacebookLives, in its mode AskLives. [social]
 }
 
 void MoreLivesPopup::OnAcceptLivesClick() {
@@ -200,7 +200,7 @@ void MoreLivesPopup::OnAcceptLivesClick() {
     }
     return;
   }
-  // TODO(#10): the social lives popup, AskFacebookLives, in its mode AcceptLives.
+  // TODO(#10): the social lives popup, AskFacebookLives, in its mode AcceptLives. [social]
 }
 
 void MoreLivesPopup::OnSendLivesClick() {
@@ -208,7 +208,7 @@ void MoreLivesPopup::OnSendLivesClick() {
   if (!plugins.hasFacebook() || !plugins.facebook().value) return;
   FacebookManager& network = *plugins.facebook().value;
   if (!network.IsLoggedIn()) return network.LogIn("MoreLivesPopup");
-  // TODO(#10): the social lives popup, AskFacebookLives, in its mode SendLives.
+  // TODO(#10): the social lives popup, AskFacebookLives, in its mode SendLives. [social]
 }
 
 }  // namespace ember

@@ -36,7 +36,7 @@ class GrpcClientNetwork final {
   /// Fails the requests whose wait is over. Their calls go on, and a late reply is dropped.
   void Update();
 
-  // TODO(#10): CallStream, DoubleSideStreaming and PushRequestStream.
+  // TODO(#10): CallStream, DoubleSideStreaming and PushRequestStream. [session]
 
  private:
   static constexpr std::int64_t kIdBeforeFirst = 200;

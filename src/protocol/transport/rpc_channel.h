@@ -26,7 +26,7 @@ class RpcChannel final {
   /// Returns at once. The call has no deadline.
   void GetAnswer(std::shared_ptr<const protowire::WireMessage> request, CallHandlers handlers);
 
-  // TODO(#10): the push stream and the two-way stream, each as another kind of `Operation`.
+  // TODO(#10): the push stream and the two-way stream, each as another kind of `Operation`. [session]
 
  private:
   class Worker;

@@ -12,6 +12,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
 #include "social/analytics/analytics_parameter.h"
+#include "social/services/social_network_service.h"
 
 namespace ember {
 
@@ -119,6 +120,8 @@ struct OutsideServices {
   std::unique_ptr<CrashService> crashes;
   std::unique_ptr<NotificationService> notifications;
   std::unique_ptr<RewardedVideoService> videos;
+  // TODO(#10): the stand-in, with its friends file. [social]
+  std::unique_ptr<SocialNetworkService> social;
 };
 
 }  // namespace ember

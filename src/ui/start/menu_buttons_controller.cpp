@@ -153,7 +153,7 @@ void MenuButtonsController::StartLoadingProcess() {
 void MenuButtonsController::OnCompleteLoading() {
   ReportStep(LoadingParametrs::ProgressBarEnd);
   ShowProgress(1);
-  // TODO(#10): FacebookManager::LockNeedSaveCheck();
+  // TODO(#10): FacebookManager::LockNeedSaveCheck(); [social]
   Tweens::Scale(*_progressBar, 0, kScaleSeconds).Delayed(kFullBarSeconds).WhenDone(this, [this] {
     LeaveProgressBar();
   });

@@ -49,7 +49,7 @@ std::unique_ptr<SystemList> Match3Loop::CreateSystems(Contexts& contexts,
   systems->Add<PopupBackgroundSystem>(contexts);
   systems->Add<OpenClosePopupSystem>(contexts);
   systems->Add<EventsDifferentReactionsSystem>(contexts);
-  // TODO(#10): SendAppRequestSystem, UpdateAskLivesPopupSystem, GetAppRequestFacebookSystem,
+  // TODO(#10): SendAppRequestSystem, UpdateAskLivesPopupSystem, GetAppRequestFacebookSystem, [social]
   // RequestFacebookFriendsSystem.
   return systems;
 }
