@@ -16,6 +16,7 @@
 #include "playtest/playthrough.h"
 #include "playtest/puzzle/puzzle_view.h"
 #include "playtest/screen.h"
+#include "playtest/town/town_popups.h"
 #include "puzzle/board/level/level_assistant.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/run_time_data.h"
@@ -113,10 +114,19 @@ void WaitForNode(Playthrough& game, std::string_view name) {
   }
 }
 
+/// Taps the node once it shows. A window that the town opened by itself over it is moved on first, as a player would.
 void TapNode(Playthrough& game, std::string_view name) {
   WaitForNode(game, name);
   game.Wait(kPopupSettleSeconds);
-  game.Tap(TouchPoint(ActiveNode(name)));
+  Vec2 point;
+  try {
+    point = TouchPoint(ActiveNode(name));
+  } catch (const std::runtime_error&) {
+    if (MoveOnTownPopups(game) == 0) throw;
+    WaitForNode(game, name);
+    point = TouchPoint(ActiveNode(name));
+  }
+  game.Tap(point);
 }
 
 /// Time passes with the game away, as `skip-hours` does, so that the lives are back.
@@ -175,7 +185,8 @@ void LevelBot::StartLevel(int level, int clockMilliseconds) {
 void LevelBot::OpenLevel(std::optional<int> clockMilliseconds) {
   // The quest window opens by itself after some levels; a player closes it to play on.
   constexpr const char* kQuestWindowClose = "QuestWindow/Frame/Close";
-  _game.Wait(kPopupSettleSeconds);
+  // So do the daily bonus, the wheel, an offer or a live event's chest: each is moved on with its onward button.
+  MoveOnTownPopups(_game);
   if (Scenes().FindNode(kQuestWindowClose)) {
     TapNode(_game, kQuestWindowClose);
     if (!_game.WaitFor([] { return !Scenes().FindNode(kQuestWindowClose); }, kScreenPatience)) {

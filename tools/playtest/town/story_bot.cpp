@@ -19,6 +19,7 @@
 #include "playtest/puzzle/level_bot.h"
 #include "playtest/puzzle/puzzle_view.h"
 #include "playtest/screen.h"
+#include "playtest/town/town_popups.h"
 #include "town/quests/quest_description.h"
 
 namespace ember::playtest {
@@ -32,35 +33,6 @@ constexpr double kHintPatienceSeconds = 3;
 constexpr double kSettleSeconds = 0.6;
 constexpr double kScreenPatience = 60;
 
-/// The buttons that close a window which only tells something, or move a story on.
-const std::vector<std::string> kOnwardButtons = {
-    "WinScreen/Frame/Body/Claim",
-    "RewardWindow/Frame/Body/Claim",
-    "BigRewardWindow/Frame/Body/Claim",
-    "RewardWindow/Frame/Close",
-    "BigRewardWindow/Frame/Close",
-    "comics_player/Next",
-    "TutorialHelpMessagePopup/Frame/Close",
-    "MessagePopup/Frame/Body/Ok",
-    "TipPopup/Frame/Close",
-    "CongratulationsWindow/Frame/Body/Ok",
-
-    "DailyBonusPopup/Frame/Body/Claim",
-    "DailyBonusClaimPopup/Frame/Body/Buttons/Claim",
-    "ReturnRewardWindow/Frame/Body/Claim",
-
-    "RateUsPopup/Frame/Close",
-
-    // The first wheel spins once, is claimed and closed; its cross shows only once the prize is claimed.
-    "WheelOfFortune/Frame/Close",
-    "WheelOfFortune/Frame/Body/Video/Spin",
-
-    "PremiumPopup/Frame/Close",
-
-    // The popups of the live events that open by themselves: an offer that shows itself, and a chest reached.
-    "OfferCommonPopup/Frame/Close",
-    "LevelsPassingEventRewardPopup/Frame/Body/Take",
-};
 constexpr const char* kBuildingChoice = "ChoseBuildingPopup/Frame";
 constexpr const char* kFirstLook = "ChoseBuildingPopup/Frame/Body/Options/Option1";
 constexpr const char* kApproveLook = "ChoseBuildingPopup/Frame/Body/Approve";
