@@ -11,19 +11,27 @@ using protowire::WireMessage;
 
 constexpr std::int64_t kFirstUid = 770'000'001;
 
+std::optional<std::string> Below(const std::optional<std::string>& folder, std::string_view name) {
+  return folder ? std::optional(fmt::format("{}/{}", *folder, name)) : std::nullopt;
+}
+
 }  // namespace
+
+Accounts::Accounts(const std::optional<std::string>& dataFolder)
+    : _store(Below(dataFolder, "accounts")), _reports(Below(dataFolder, "reports")) {}
 
 WireMessage Accounts::Answer(const WireMessage& request) {
   WireMessage reply;
   reply.set_collerationid(request.collerationid());
   if (request.has_auth_new_request()) {
-    const std::int64_t uid = UnusedUid();
+    const std::int64_t uid = _store.UnusedUid(kFirstUid);
     reply.mutable_auth_new_response()->set_uid(uid);
     reply.set_session_id(LogIn(uid));
   } else if (request.has_auth_request()) {
     reply.mutable_auth_response();
     reply.set_session_id(LogIn(request.auth_request().uid()));
   } else if (request.has_send_log_request()) {
+    _reports.Add(request.send_log_request());
     reply.mutable_send_log_response();
   } else if (const std::optional<std::int64_t> uid = UserOf(request.session_id())) {
     AnswerUser(*uid, request, reply);
@@ -38,19 +46,8 @@ std::optional<std::int64_t> Accounts::UserOf(const std::string& session) const {
   return found == _sessions.end() ? std::nullopt : std::optional(found->second);
 }
 
-protowire::GetProfileResponse& Accounts::Stored(std::int64_t uid) {
-  const auto [account, isNew] = _accounts.try_emplace(uid);
-  if (isNew) {
-    account->second.mutable_profile()->set_uid(uid);
-    account->second.mutable_profile()->set_human_id(std::ssize(_accounts));
-  }
-  return account->second;
-}
-
-std::int64_t Accounts::UnusedUid() const {
-  std::int64_t uid = kFirstUid;
-  while (_accounts.contains(uid)) ++uid;
-  return uid;
+void Accounts::SetProfile(const protowire::ProfileMessage& profile) {
+  _store.Change(profile.uid(), [&](protowire::GetProfileResponse& account) { *account.mutable_profile() = profile; });
 }
 
 std::string Accounts::LogIn(std::int64_t uid) {
@@ -75,10 +72,11 @@ void Accounts::AnswerUser(std::int64_t uid, const WireMessage& request, WireMess
 }
 
 void Accounts::Store(std::int64_t uid, const protowire::FlushProgressRequest& flush) {
-  protowire::GetProfileResponse& account = Stored(uid);
-  *account.mutable_profile()->mutable_save_data() = flush.profile().save_data();
   const DateTime savedAt = DateTime::UnixEpoch() + TimeSpan::FromSeconds(flush.save_unix_time_seconds());
-  account.set_last_save_date(savedAt.Format("yyyy-MM-dd HH:mm"));
+  _store.Change(uid, [&](protowire::GetProfileResponse& account) {
+    *account.mutable_profile()->mutable_save_data() = flush.profile().save_data();
+    account.set_last_save_date(savedAt.Format("yyyy-MM-dd HH:mm"));
+  });
 }
 
 }  // namespace ember::devserver

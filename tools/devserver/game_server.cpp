@@ -72,6 +72,8 @@ std::string NameOf(const WireMessage& request) {
 
 class GameServer::Responder final : public protowire::CommonStream::Service {
  public:
+  explicit Responder(const std::optional<std::string>& dataFolder) : accounts(dataFolder) {}
+
   grpc::Status GetAnswer(grpc::ServerContext* context, const WireMessage* request, WireMessage* reply) override {
     Lock lock(mutex);
     if (const std::optional<Fault> fault = Admit(*context, *request, lock)) {
@@ -150,7 +152,8 @@ class GameServer::Responder final : public protowire::CommonStream::Service {
   }
 };
 
-GameServer::GameServer(int port) : _responder(std::make_unique<Responder>()) {
+GameServer::GameServer(int port, const std::optional<std::string>& dataFolder)
+    : _responder(std::make_unique<Responder>(dataFolder)) {
   const std::string address = fmt::format("{}:{}", kLoopback, port);
   grpc::ServerBuilder builder;
   // The library's default would let a second server share a port that is taken.
@@ -195,7 +198,7 @@ protowire::ProfileMessage GameServer::Profile(std::int64_t uid) {
 
 void GameServer::SetProfile(const protowire::ProfileMessage& profile) {
   const Lock lock(_responder->mutex);
-  *_responder->accounts.Stored(profile.uid()).mutable_profile() = profile;
+  _responder->accounts.SetProfile(profile);
 }
 
 int GameServer::OpenStreams() const {

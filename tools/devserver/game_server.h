@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,9 @@ std::string NameOf(const protowire::WireMessage& request);
 
 class GameServer final {
  public:
-  /// Port 0 takes a free one. Throws when it cannot listen.
-  explicit GameServer(int port = 0);
+  /// Port 0 takes a free one. With a data folder, the accounts and the error reports are kept there, so that they
+  /// outlive the server (see `Accounts`). Throws when it cannot listen or cannot read the folder.
+  explicit GameServer(int port = 0, const std::optional<std::string>& dataFolder = std::nullopt);
   ~GameServer();
 
   int Port() const { return _port; }

@@ -15,6 +15,8 @@ struct Options {
   std::string contentFolder = "content";
   int httpPort = 0;
   int gamePort = 0;
+  /// None when empty.
+  std::string dataFolder;
   std::vector<std::string> httpFaults;
   std::vector<std::string> gameFaults;
 };
@@ -37,7 +39,8 @@ void Serve(const Options& options) {
   pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
   ContentServer content(options.contentFolder, options.httpPort);
-  GameServer game(options.gamePort);
+  GameServer game(options.gamePort,
+                  options.dataFolder.empty() ? std::nullopt : std::optional<std::string>(options.dataFolder));
   content.Put(kGameServerSettings, game.SettingsFile());
   SetFaults(content, options.httpFaults);
   SetFaults(game, options.gameFaults);
@@ -58,6 +61,8 @@ int main(int argc, char** argv) {
   app.add_option("--content", options.contentFolder, "The folder to serve")->check(CLI::ExistingDirectory);
   app.add_option("--http-port", options.httpPort, "By default a free one")->check(CLI::Range(0, 65535));
   app.add_option("--game-port", options.gamePort, "By default a free one")->check(CLI::Range(0, 65535));
+  app.add_option("--data", options.dataFolder,
+                 "Keeps the accounts and the error reports in this folder, so that they outlive the server");
   app.add_option("--http-fault", options.httpFaults, "PATTERN=KIND[:CODE], such as \"GET *.json=status:404\"");
   app.add_option("--game-fault", options.gameFaults, "PATTERN=KIND[:CODE], such as \"flush_*=silence\"");
   app.footer(

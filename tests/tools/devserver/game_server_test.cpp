@@ -5,7 +5,10 @@
 
 #include "engine/data/json.h"
 #include "platform/host/curl_http_client.h"
+#include "platform/host/disk.h"
+#include "platform/host/disk_files.h"
 #include "platform/host/locations.h"
+#include "platform/host/temporary_folder.h"
 #include "protocol/pellandor.grpc.pb.h"
 #include "support/child_process.h"
 #include "support/eventually.h"
@@ -15,6 +18,9 @@ namespace {
 
 using protowire::ErrorMessage;
 using protowire::WireMessage;
+using testing::ElementsAre;
+using testing::Optional;
+using testing::StartsWith;
 
 class Client final {
  public:
@@ -23,8 +29,12 @@ class Client final {
   /// `body` is the accessor that adds the request's body.
   WireMessage Ask(auto body) {
     WireMessage request;
-    request.set_session_id(_session);
     (request.*body)();
+    return Send(std::move(request));
+  }
+
+  WireMessage Send(WireMessage request) {
+    request.set_session_id(_session);
     grpc::ClientContext context;
     WireMessage reply;
     EXPECT_TRUE(_stub.GetAnswer(&context, request, &reply).ok());
@@ -100,11 +110,48 @@ TEST(GameServing, PushesToOneAccountUntilTheStreamIsClosedOrDropped) {
   EXPECT_EQ(ann.ReadStream(), "8");
 }
 
+TEST(GameServing, KeepsAccountsAndErrorReportsInItsDataFolderAcrossRestarts) {
+  TemporaryFolder data;
+  WireMessage flush;
+  (*flush.mutable_flush_progress_request()->mutable_profile()->mutable_save_data())["data"] = "coins 500";
+  WireMessage report;
+  report.mutable_send_log_request()->set_error("first error");
+  report.mutable_send_log_request()->set_replay(R"({"Seed":4})");
+  std::int64_t uid = 0;
+  {
+    GameServer server(0, data.Path());
+    Client client(server.Port());
+    uid = client.Register();
+    client.Send(flush);
+    client.Send(report);
+  }
+
+  GameServer server(0, data.Path());
+  Client client(server.Port());
+  EXPECT_EQ(client.Ask(&WireMessage::mutable_get_profile_request).error().type(), ErrorMessage::not_authorized);
+  WireMessage login;
+  login.mutable_auth_request()->set_uid(uid);
+  client.Send(login);
+  EXPECT_EQ(
+      client.Ask(&WireMessage::mutable_get_profile_request).get_profile_response().profile().save_data().at("data"),
+      "coins 500");
+  EXPECT_NE(client.Register(), uid);
+
+  report.mutable_send_log_request()->set_error("second error");
+  client.Send(report);
+  Disk disk;
+  const DiskFiles files(disk);
+  EXPECT_THAT(files.List(data.Path() + "/reports"), ElementsAre("0001.replay", "0001.txt", "0002.replay", "0002.txt"));
+  EXPECT_EQ(files.Read(data.Path() + "/reports/0001.replay"), R"({"Seed":4})");
+  EXPECT_THAT(files.Read(data.Path() + "/reports/0002.txt"), Optional(StartsWith("second error")));
+}
+
 TEST(GameServing, TheProgramNamesItsGameServerInTheContentAndTakesFaultSwitches) {
   const std::string program = ProgramFolder() + "/devserver";
   EXPECT_EQ(ChildProcess({program, "--game-fault", "ping=sulking"}).Wait(), 1);
 
-  ChildProcess server({program, "--game-fault", "ping=refusal:2"});
+  TemporaryFolder data;
+  ChildProcess server({program, "--game-fault", "ping=refusal:2", "--data", data.Path()});
   ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); }));
   CurlHttpClient http;
   const auto settings = http.Send({Json::Parse(server.Output()).At("content_url").AsString() + "a/settings_grpc.dat"});
@@ -112,7 +159,10 @@ TEST(GameServing, TheProgramNamesItsGameServerInTheContentAndTakesFaultSwitches)
 
   Client client(Json::Parse(settings->Response().body).At("port_tcp").AsInteger());
   EXPECT_EQ(client.Ask(&WireMessage::mutable_ping).error().type(), ErrorMessage::session_expired);
+  const std::int64_t uid = client.Register();
   EXPECT_EQ(server.Terminate(), 0);
+  Disk disk;
+  EXPECT_TRUE(DiskFiles(disk).Exists(fmt::format("{}/accounts/{}.json", data.Path(), uid)));
 }
 
 }  // namespace
