@@ -1,0 +1,13 @@
+#include "protocol/ab_test_message.h"
+
+#include "protocol/pellandor.pb.h"
+
+namespace ember {
+
+std::string TestIdOf(const protowire::ABTest& test) { return test.test_id(); }
+
+std::shared_ptr<const protowire::ABTest> CopyOf(const protowire::ABTest& test) {
+  return std::make_shared<const protowire::ABTest>(test);
+}
+
+}  // namespace ember

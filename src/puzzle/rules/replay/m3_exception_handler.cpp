@@ -1,0 +1,112 @@
+#include "puzzle/rules/replay/m3_exception_handler.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <execinfo.h>
+#include <fmt/core.h>
+
+#include "debug/dev_ver_info.h"
+#include "ecs/contexts.h"
+#include "engine/core/engine_log.h"
+#include "engine/data/record.h"
+#include "engine/engine.h"
+#include "platform/device.h"
+#include "platform/platform.h"
+#include "protocol/server_requests.h"
+#include "puzzle/board/run_time_data.h"
+#include "puzzle/rules/replay/replay_manager.h"
+
+namespace ember {
+namespace {
+
+constexpr std::string_view kFrameStart = "at ";
+constexpr int kDeepestFrames = 64;
+
+struct KnownIssue {
+  std::string messageStart;
+  /// Parts of a stack trace; with none, the message alone makes the issue known.
+  std::vector<std::string> fragments;
+};
+
+/// A text that is torn down with its scene may follow a handle to a mesh that has gone first, which does no harm.
+const std::vector<KnownIssue>& KnownIssues() {
+  static const std::vector<KnownIssue> issues{{"MissingError: The ", {"Text::OnDestroy"}}};
+  return issues;
+}
+
+/// The call stack of this moment, one frame a line, each beginning with "at ".
+std::string CurrentCallStack() {
+  std::array<void*, kDeepestFrames> frames{};
+  const int count = backtrace(frames.data(), kDeepestFrames);
+  const std::unique_ptr<char*, void (*)(void*)> names(backtrace_symbols(frames.data(), count), std::free);
+  std::string stack;
+  for (int frame = 0; names && frame < count; ++frame) stack += fmt::format("{}{}\n", kFrameStart, names.get()[frame]);
+  return stack;
+}
+
+std::string DescribeDevice() {
+  const DeviceFacts& device = CurrentPlatform().GetDevice().Facts();
+  std::string common = fmt::format("Model: {}\n\nOS: {}\n\nVersion: {}\n\n", device.model, device.operatingSystem,
+                                   Engine::Current().Settings().appVersion);
+  if (const std::optional<DevVerInfo> build = DevVerInfo::Load()) common += fmt::format("Dev Ver: {}\n\n", build->ver);
+  return common + Contexts::sharedInstance().GameLogs;
+}
+
+}  // namespace
+
+std::string M3ExceptionHandler::CompactStackTrace(const std::string& stackTrace) {
+  std::string compact;
+  std::size_t start = 0;
+  while (start < stackTrace.size()) {
+    const std::size_t next = stackTrace.find(kFrameStart, start);
+    const std::size_t end = next == std::string::npos ? stackTrace.size() : next;
+    const std::string_view piece = std::string_view(stackTrace).substr(start, end - start);
+    const std::size_t lastSlash = piece.find_last_of("/\\");
+    compact += lastSlash == std::string_view::npos ? piece : piece.substr(lastSlash + 1);
+    start = end == stackTrace.size() ? end : end + kFrameStart.size();
+  }
+  return compact;
+}
+
+bool M3ExceptionHandler::IsKnownIssue(const std::string& condition, const std::string& stackTrace) {
+  for (const KnownIssue& issue : KnownIssues()) {
+    if (!condition.starts_with(issue.messageStart)) continue;
+    if (issue.fragments.empty()) return true;
+    for (const std::string& fragment : issue.fragments) {
+      if (stackTrace.find(fragment) != std::string::npos) return true;
+    }
+    return false;
+  }
+  return false;
+}
+
+void M3ExceptionHandler::SendOnServer(const std::string& error, const std::string& stackTrace,
+                                      const std::string& currentRecord) {
+  EngineLog::Written().Remove(this, &M3ExceptionHandler::HandleLog);
+  ServerRequests::SendLog(
+      {.error = error, .stackTrace = stackTrace, .replay = currentRecord, .common = DescribeDevice()},
+      [] { EngineLog::Message("Replay was delivered on server"); }, {});
+}
+
+void M3ExceptionHandler::Describe(Fields& /*fields*/) {}
+
+void M3ExceptionHandler::OnCreate() {
+  Match3Root::OnCreate();
+  EngineLog::Written().Add(this, &M3ExceptionHandler::HandleLog);
+}
+
+void M3ExceptionHandler::HandleLog(const LogLine& line) {
+  if (!line.IsError()) return;
+  const ember::ReplayManager* replays = RunTimeData ? RunTimeData->ReplayManager.Get() : nullptr;
+  const std::string record = replays ? replays->GetCurrentRecord() : std::string();
+  if (record.empty()) return;
+
+  const std::string stackTrace = line.place.empty() ? CurrentCallStack() : line.place;
+  const std::string compact = CompactStackTrace(stackTrace);
+  if (!IsKnownIssue(line.text, stackTrace)) SendOnServer(line.text, compact, record);
+}
+
+}  // namespace ember
