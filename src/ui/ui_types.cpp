@@ -17,6 +17,7 @@
 #include "ui/popups/message_box_popup.h"
 #include "ui/popups/small_popups.h"
 #include "ui/popups/standard_popup.h"
+#include "ui/popups/sync_data_popup.h"
 #include "ui/prelevel/prelevel_types.h"
 #include "ui/root/game_ui_view.h"
 #include "ui/root/popup_factory.h"
@@ -42,7 +43,7 @@ void RegisterUiTypes(TypeRegistry& types) {
   types.Add<BaseButton, ClosePopupButton, CommonPopupButton>();
   types.Add<AutoLoadingPopupImages, BasePlayable, MessageBoxPopup, StandardPopup>();
   types.Add<CongratulationsWindow, MessagePopup, TipPopup, WaitPopup, WarningPopup>();
-  types.Add<LetterMigrationPopup, LetterRewardItem>();
+  types.Add<LetterMigrationPopup, LetterRewardItem, SyncDataPopup>();
   types.Add<InputNamePopup, LanguageSwichPopup, ProblemsPopup, ProfanityFilter, SettingWindow>();
   types.Add<CanvasSetLayer, SetCanvasBounds, SortingLayoutComponent, SortingLayoutController>();
   types.Add<CurvedTextLabel, FlowLayoutGroup, RectSizeLimiter, ShadowComponent>();

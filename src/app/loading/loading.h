@@ -53,11 +53,11 @@ class Loading final {
   static Stream fake() { return {}; }
 
   // The re-login reset, when the server's progress replaces the device's.
-  // TODO(#10): their bodies. [reconcile]
   /// Logs out of the game server, on a routine that outlives the scenes; `clearAll` is not used.
   void LoadNewState(bool clearAll);
   Routine WaitReload();
-  /// Rebuilds the player's data from the server's profile and starts again from the start scene.
+  /// Rebuilds the player's data from the server's profile and starts again from the start scene, where a new session
+  /// begins. Without a readable profile it wipes nothing and only logs in again, which decides once more.
   void LogOutFinish();
   /// Asks the player-data sync to take the server's profile as the main copy, unless `clearAll`.
   Stream ConvertProfile(bool clearAll);

@@ -10,13 +10,14 @@
 #include "foundation/content/content_updater.h"
 #include "foundation/injectable_behavour.h"
 #include "persistence/saving/initialize_player_data_system.h"
+#include "persistence/saving/sync_player_data_system.h"
 #include "social/initialize_plugins_system.h"
 
 namespace ember {
 
 std::unique_ptr<SystemList> StartScreenLoop::CreateSystems(Contexts& contexts) const {
   auto systems = std::make_unique<SystemList>();
-  // TODO(#10): SyncPlayerDataSystem [reconcile]
+  systems->Add<SyncPlayerDataSystem>(contexts);
   systems->Add<InitializePlayerDataSystem>(contexts);
   systems->Add<InitializePluginsSystem>(contexts, true, gameConfig);
   systems->Add<InitializeLoadingSystem>(contexts, LoadingScreen);

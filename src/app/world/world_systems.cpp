@@ -26,6 +26,7 @@
 #include "events/systems/mini_event_reaction_system.h"
 #include "foundation/config/game_config_manager.h"
 #include "persistence/saving/save_data_system.h"
+#include "persistence/saving/sync_player_data_system.h"
 #include "social/initialize_plugins_system.h"
 #include "social/rate_us/rate_us_popup_control_system.h"
 #include "town/characters/ai/ai_helper.h"
@@ -78,7 +79,7 @@ void AddPlayerData(SystemList& systems, Contexts& contexts) {
 
   systems.Add<FacebookLoginRewardSystem>(contexts);
 
-  // TODO(#10): SyncPlayerDataSystem [reconcile]
+  systems.Add<SyncPlayerDataSystem>(contexts);
 
   systems.Add<PremiumAccountSystem>(contexts);
 
