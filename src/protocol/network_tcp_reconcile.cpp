@@ -70,7 +70,7 @@ bool NetworkTcpManager::CheckOutOfSync(const ResourceData* serverResources, ESer
   } else if (player.hasGlobalVersionData() && player.globalVersionData().value != serverResources->GlobalVersion) {
     // The newer save format wins whatever it holds.
     action = serverResources->GlobalVersion > player.globalVersionData().value ? EServerAction::fromServer
-                                                                                : EServerAction::toServer;
+                                                                               : EServerAction::toServer;
   } else if (!NetworkHelper::HasLocalSyncComponents() || !Prefs().HasKey(NetworkHelper::kSaveWasHereKey)) {
     action = EServerAction::fromServer;
   } else if (!NetworkHelper::IsUnSyncComponents(*serverResources)) {
@@ -104,10 +104,9 @@ Routine NetworkTcpManager::LoadNewStateCoroutine(std::optional<ResourceData> ser
   const bool isServerPaid = serverResources && IsHaveServerPurchases(*serverResources);
   while (true) {
     auto choice = std::make_shared<Choice>(Choice::Open);
-    const bool isShown = SyncDataPopup::TryToShow(serverResources ? &*serverResources : nullptr, lastDate,
-                                                  [choice, isServerPaid](bool isLocalProfile) {
-                                                    OnChoice(choice, isServerPaid, isLocalProfile);
-                                                  });
+    const bool isShown = SyncDataPopup::TryToShow(
+        serverResources ? &*serverResources : nullptr, lastDate,
+        [choice, isServerPaid](bool isLocalProfile) { OnChoice(choice, isServerPaid, isLocalProfile); });
     if (!isShown) {
       ServerLog::SetMessage("SyncDataPopup.TryToShow not found!");
       co_return;

@@ -41,8 +41,8 @@ std::optional<ServerSaves> ReadProfile() {
   try {
     return ServerSaves::Read(TorvixProfile::GetInstance().GetProfileData());
   } catch (const std::exception& error) {
-    EngineLog::Warning(fmt::format("The server's profile cannot be read, and the device's progress stays: {}",
-                                   error.what()));
+    EngineLog::Warning(
+        fmt::format("The server's profile cannot be read, and the device's progress stays: {}", error.what()));
     return std::nullopt;
   }
 }
@@ -55,8 +55,8 @@ void ApplyCharacters(Contexts& contexts, const ServerSaves& saves) {
 
 void ApplyTown(Contexts& contexts, SceneStateData& town) {
   if (town.ActiveScene.empty() && contexts.assets.hasConfigurableRoot() && contexts.assets.configurableRoot().value) {
-    town.ActiveScene = contexts.assets.configurableRoot().value->GeneralConfiguration->GeneralConfigurationDescription
-                           .StartScene;
+    town.ActiveScene =
+        contexts.assets.configurableRoot().value->GeneralConfiguration->GeneralConfigurationDescription.StartScene;
   }
   town.MigrateBuildings();
 }

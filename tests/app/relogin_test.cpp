@@ -1,0 +1,130 @@
+#include "app/loading/loading.h"
+#include "ecs/contexts/player_data_context.h"
+#include "engine/assets/preferences.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/widgets/ui_text.h"
+#include "foundation/coroutine_helper.h"
+#include "persistence/network_helper.h"
+#include "persistence/records/resource_data.h"
+#include "persistence/records/scene_state_data.h"
+#include "protocol/network_tcp_manager.h"
+#include "protocol/pellandor.pb.h"
+#include "protocol/torvix_profile.h"
+#include "support/game/town_test.h"
+#include "ui/popups/message_box_popup.h"
+#include "ui/popups/sync_data_popup.h"
+
+namespace ember {
+namespace {
+
+constexpr int kServerCoins = 1500;
+constexpr char kChoice[] = "SyncData/Frame/Body";
+
+/// In the town, with a server profile that the player may take over the device's progress.
+class ChoosingProgress : public TownTest {
+ public:
+  ChoosingProgress() {
+    EnterTown();
+    server = ResourceData::Default();
+    server.Coins = kServerCoins;
+    server.Stars = 9;
+    server.CurrentMatchThreeLevel = 12;
+  }
+
+  void HoldProfile() {
+    protowire::ProfileMessage profile;
+    SceneStateData town;
+    (*profile.mutable_save_data())["resources"] = ToJson(server);
+    (*profile.mutable_save_data())["objects"] = ToJson(town);
+    TorvixProfile::GetInstance().Init(&profile);
+  }
+
+  static NetworkTcpManager& Manager() { return **NetworkTcpManager::sharedInstance; }
+
+  void Decide(EServerAction action) {
+    CoroutineHelper::Instance().StartRoutine(Manager().LoadNewStateCoroutine(server, "28/12/2026 10:15", action));
+    EXPECT_FALSE(Manager().IsCanToFlush());
+  }
+
+  std::string TextOf(std::string_view path) { return AwaitNode(path).Get<UiText>()->text; }
+  static int Coins() { return contexts().playerData.coins().value.Data(); }
+
+  ResourceData server;
+};
+
+TEST_F(ChoosingProgress, TheDevicesSideIsSavedAndFlushesGoOn) {
+  Decide(EServerAction::choiceDlg);
+  AwaitNode(kChoice);
+  const std::string body = kChoice;
+  EXPECT_EQ(TextOf(body + "/Server/Rows/Coins/Value"), "1500");
+  EXPECT_EQ(TextOf(body + "/Server/Rows/Level/Value"), "12");
+  EXPECT_EQ(TextOf(body + "/Server/Date/Value"), "28/12/2026 10:15");
+  EXPECT_EQ(TextOf(body + "/Local/Rows/Coins/Value"), std::to_string(Coins()));
+
+  contexts().playerData.ReplaceCoins(777);
+  TapNode(body + "/Local/Keep");
+  Wait(1);
+  EXPECT_FALSE(Scenes().FindNode(kChoice));
+  EXPECT_TRUE(Manager().IsCanToFlush());
+  EXPECT_EQ(Coins(), 777);
+  EXPECT_EQ(Prefs().GetInt("local_coins_last"), 777) << "saved";
+}
+
+TEST_F(ChoosingProgress, LeavingPurchasesBehindIsAskedOnceMore) {
+  server.IsHavePurchases = true;
+  Decide(EServerAction::choiceDlg);
+  TapNode(std::string(kChoice) + "/Local/Keep");
+  EXPECT_EQ(TextOf("MessageBox/Frame/Ribbon/Title"), "Are you sure?");
+  TapNode("MessageBox/Frame/Body/Buttons/Cancel");
+  TapNode(std::string(kChoice) + "/Local/Keep");
+  TapNode("MessageBox/Frame/Body/Buttons/Confirm");
+  Wait(1);
+  EXPECT_TRUE(Manager().IsCanToFlush());
+  EXPECT_FALSE(Scenes().FindNode(kChoice));
+}
+
+TEST_F(ChoosingProgress, TheServersSideWithoutAProfileWipesNothing) {
+  const std::optional<std::string> saved = platform.files.Read(settings.dataFolder + "/data");
+  Decide(EServerAction::choiceDlg);
+  TapNode(std::string(kChoice) + "/Server/Keep");
+  Wait(2);
+  EXPECT_EQ(platform.files.Read(settings.dataFolder + "/data"), saved);
+  EXPECT_TRUE(Scenes().Find("main"));
+  EXPECT_TRUE(Manager().IsCanToFlush());
+  EXPECT_NE(Coins(), kServerCoins);
+}
+
+TEST_F(ChoosingProgress, TheServersNewerProgressIsAnnouncedAndTakenByANewStart) {
+  HoldProfile();
+  MessageBoxPopup::ShowMessage("Earlier", "A message that was there first", "OK", nullptr, true);
+  Decide(EServerAction::fromServer);
+  Wait(3);
+  EXPECT_EQ(TextOf("MessageBox/Frame/Ribbon/Title"), "Earlier");
+  TapNode("MessageBox/Frame/Body/Buttons/Confirm");
+  Wait(1);
+  EXPECT_EQ(TextOf("MessageBox/Frame/Ribbon/Title"), "Progress found");
+  TapNode("MessageBox/Frame/Body/Buttons/Confirm");
+
+  TapNode("StartScreen/Play");
+  AwaitArrival();
+  EXPECT_EQ(Coins(), kServerCoins);
+  EXPECT_EQ(contexts().playerData.currentMatch3Level().value, 12);
+  EXPECT_EQ(Prefs().GetInt(PlayerDataContext::TermsKey), 1);
+  EXPECT_TRUE(Manager().IsCanToFlush());
+}
+
+TEST_F(ChoosingProgress, AChoiceIsReportedOnceForEachShowing) {
+  std::vector<bool> heard;
+  SyncDataPopup::TryToShow(nullptr, "", [&](bool isLocal) { heard.push_back(isLocal); });
+  SyncDataPopup& popup = *Scenes().Active().FindFirst<SyncDataPopup>(Among::All);
+  EXPECT_EQ(TextOf(std::string(kChoice) + "/Server/Rows/Coins/Value"), std::to_string(Coins()));
+  EXPECT_EQ(TextOf(std::string(kChoice) + "/Server/Date/Value"), "");
+  popup.OnChoice(false);
+  popup.OnChoice(true);
+  SyncDataPopup::TryToShow(&server, "", [&](bool isLocal) { heard.push_back(isLocal); });
+  popup.OnChoice(true);
+  EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
+}  // namespace
+}  // namespace ember
