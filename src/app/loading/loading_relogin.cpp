@@ -2,6 +2,7 @@
 
 #include "app/loading/loading.h"
 #include "ecs/contexts.h"
+#include "ecs/contexts/characters_context.h"
 #include "ecs/contexts/player_data_context.h"
 #include "engine/animation/tweens/tweens.h"
 #include "engine/core/engine_log.h"
@@ -54,6 +55,9 @@ void Loading::LogOutFinish() {
   const std::optional<ServerSaves> saves = SavesHelper::ReadServerSaves();
   if (!saves || !saves->resources) return KeepDeviceProgress();
 
+  // The town sleeps from here on, as behind any change of scene, so that its systems never see the data reloaded.
+  _contexts.characters.ClearActions();
+  _contexts.systemsDeactivateEvent.Raise();
   InitializePlayerDataSystem::ClearAll();
   SavesHelper::ExpressSaveFromServer(*saves);
   ReloadPlayerData(_contexts);
