@@ -1,6 +1,10 @@
 /// The session with the game server. It lives across scenes, on a node of its own; a new manager takes the place of the
 /// old one. Until a server is named it has no channel and no thread, and every request fails at once.
 ///
+/// It reads the server's address from the content server, opens the channel once the player has accepted the terms,
+/// and from then on keeps logged in: a login every half second until one succeeds, then the profile, the push stream,
+/// and a ping every 40 seconds. Anything that drops the login makes the next one due.
+///
 /// The static members also work while there is no manager.
 #pragma once
 
@@ -13,6 +17,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/run_local.h"
 #include "engine/routines/routine.h"
+#include "engine/routines/waits.h"
 #include "engine/scene/behaviour.h"
 #include "protocol/wire_types.h"
 
@@ -23,6 +28,7 @@ class UserMetrics;
 
 namespace ember {
 
+class ClientNetwork;
 class GrpcClientNetwork;
 class SendMetaData;
 struct ResourceData;
@@ -55,8 +61,12 @@ class NetworkTcpManager final : public Behaviour {
   static void Call(std::unique_ptr<SendMetaData> data);
 
   /// Opens the channel, in place of any earlier one. A blank host or an impossible port names no server and opens none.
+  /// This alone does not log in.
   void Connect(const std::string& host, int port);
-  /// Closes the channel and joins its thread. The pending requests fail in the next frame.
+  /// Opens the channel and keeps the session logged in over it.
+  void StartSession(const std::string& host, int port);
+  /// Closes the channel and joins its thread, and gives up waiting to open one. The pending requests fail in the next
+  /// frame.
   void Disconnect();
 
   bool ClientIsValid() const;
@@ -123,9 +133,26 @@ class NetworkTcpManager final : public Behaviour {
   void OnCreate() override;
   void OnUpdate() override;
   void OnDisable() override;
+  void OnFocus(bool hasFocus) override;
+  void OnQuit() override;
 
+  void GetSettings();
+  /// Waits for the terms, then starts the session.
+  Routine SetHostData(std::string host, int port);
+  void UpdateLogin(float delta);
+  void OnLoggedIn(const protowire::WireMessage& reply);
+  void OnProfile(const protowire::WireMessage& reply);
+  /// After an error that may have come before the request left: the retry waits, so that it cannot recurse.
+  void RetryLater(std::function<void()> retry);
+  /// Nothing for a missing, empty or unreadable id.
+  static std::optional<std::int64_t> ParsedUid(const std::string& text);
+  void CloseSocketClient();
+  void CloseChannel();
+
+  RoutineHandle _hostData;
   std::unique_ptr<GrpcClientNetwork> _grpcClient;
-  // TODO(#10): `client`, the raw socket client that nothing in the game makes; closed on disable and quit. [session]
+  /// The raw socket client. Nothing in the game makes one; it is closed on disable and on quit.
+  std::unique_ptr<ClientNetwork> client;
   std::shared_ptr<const protowire::UserMetrics> _lastMetrics;
   float _timeAuth = 0;
   float _pingTime = PING_DT;
@@ -135,6 +162,10 @@ class NetworkTcpManager final : public Behaviour {
   bool _startCoroutine = false;
   bool _blockFlush = false;
   bool _warningCoroutineStarted = false;
+  /// Whether the manager keeps the session logged in over its channel, or leaves the channel to whoever opened it.
+  bool _keepsSession = false;
+  /// Counts the successful logins, so that a retry knows whether its login still stands.
+  int _logins = 0;
 };
 
 }  // namespace ember

@@ -1,5 +1,7 @@
 #include "devserver/accounts.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/core/date_time.h"
@@ -26,10 +28,14 @@ WireMessage Accounts::Answer(const WireMessage& request) {
   if (request.has_auth_new_request()) {
     const std::int64_t uid = _store.UnusedUid(kFirstUid);
     reply.mutable_auth_new_response()->set_uid(uid);
-    reply.set_session_id(LogIn(uid));
+    reply.set_session_id(LogIn(uid, request.session_id()));
   } else if (request.has_auth_request()) {
     reply.mutable_auth_response();
-    reply.set_session_id(LogIn(request.auth_request().uid()));
+    reply.set_session_id(LogIn(request.auth_request().uid(), request.session_id()));
+  } else if (request.has_check_active_device_request()) {
+    // Asked by a device that has been pushed out, and is therefore logged out.
+    const int devices = ActiveDevices(request.check_active_device_request().uid(), request.session_id());
+    reply.mutable_check_active_device_response()->set_devices(devices);
   } else if (request.has_send_log_request()) {
     _reports.Add(request.send_log_request());
     reply.mutable_send_log_response();
@@ -50,11 +56,33 @@ void Accounts::SetProfile(const protowire::ProfileMessage& profile) {
   _store.Change(profile.uid(), [&](protowire::GetProfileResponse& account) { *account.mutable_profile() = profile; });
 }
 
-std::string Accounts::LogIn(std::int64_t uid) {
+std::string Accounts::LogIn(std::int64_t uid, const std::string& previous) {
   Stored(uid);
+  _sessions.erase(previous);
+  for (const auto& [other, otherUid] : _sessions) {
+    if (otherUid == uid && IsActive(other)) _pushedOut.push_back(other);
+  }
   const std::string session = fmt::format("session-{}", ++_logins);
   _sessions[session] = uid;
   return session;
+}
+
+void Accounts::StreamOpened(const std::string& session) { ++_openStreams[session]; }
+
+void Accounts::StreamClosed(const std::string& session) {
+  if (--_openStreams[session] <= 0) _openStreams.erase(session);
+}
+
+std::vector<std::string> Accounts::TakePushedOut() { return std::exchange(_pushedOut, {}); }
+
+bool Accounts::IsActive(const std::string& session) const { return _openStreams.contains(session); }
+
+int Accounts::ActiveDevices(std::int64_t uid, const std::string& asking) const {
+  int devices = 0;
+  for (const auto& [session, sessionUid] : _sessions) {
+    if (sessionUid == uid && session != asking && IsActive(session)) ++devices;
+  }
+  return devices;
 }
 
 void Accounts::AnswerUser(std::int64_t uid, const WireMessage& request, WireMessage& reply) {

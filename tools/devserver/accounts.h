@@ -1,11 +1,16 @@
 /// The rules of the development game server: who is logged in, what each account has stored and which error reports
 /// came in. It knows nothing of the network and has no lock of its own.
+///
+/// A session stands for a device. A login that brings the session of an earlier one takes its place, as the same
+/// device logging in again; a login from another device pushes the devices that hold the account out. A device counts
+/// as active while its session has a push stream open.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "devserver/account_store.h"
 #include "devserver/error_reports.h"
@@ -28,14 +33,25 @@ class Accounts final {
   /// Replaces the profile of the account that `profile` names.
   void SetProfile(const protowire::ProfileMessage& profile);
 
+  /// The push streams that sessions have open.
+  void StreamOpened(const std::string& session);
+  void StreamClosed(const std::string& session);
+  /// The sessions that a login from another device has pushed out since the last call, to be told so.
+  std::vector<std::string> TakePushedOut();
+
  private:
-  std::string LogIn(std::int64_t uid);
+  /// `previous` is the session that the device brings, if any.
+  std::string LogIn(std::int64_t uid, const std::string& previous);
+  bool IsActive(const std::string& session) const;
+  int ActiveDevices(std::int64_t uid, const std::string& asking) const;
   void AnswerUser(std::int64_t uid, const protowire::WireMessage& request, protowire::WireMessage& reply);
   void Store(std::int64_t uid, const protowire::FlushProgressRequest& flush);
 
   AccountStore _store;
   ErrorReports _reports;
   std::map<std::string, std::int64_t> _sessions;
+  std::map<std::string, int> _openStreams;
+  std::vector<std::string> _pushedOut;
   int _logins = 0;
 };
 

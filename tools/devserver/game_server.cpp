@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <stdexcept>
@@ -18,6 +19,9 @@ namespace {
 
 using protowire::WireMessage;
 using Lock = std::unique_lock<std::mutex>;
+
+/// What a device hears when another one logs in to its account.
+constexpr char kAuthOtherDevices[] = "AuthOtherDevices";
 
 /// A handler hears of a cancelled call only by asking.
 constexpr std::chrono::milliseconds kCancelPoll{10};
@@ -58,6 +62,7 @@ grpc::Status Spoil(const Fault& fault, WireMessage& reply) {
 
 struct PushStream {
   std::int64_t uid = 0;
+  std::string session;
   std::deque<WireMessage> outbox;
   std::optional<grpc::Status> ending;
 };
@@ -81,6 +86,7 @@ class GameServer::Responder final : public protowire::CommonStream::Service {
       return Spoil(*fault, *reply);
     }
     *reply = accounts.Answer(*request);
+    for (const std::string& session : accounts.TakePushedOut()) PushTo(session, kAuthOtherDevices);
     return grpc::Status::OK;
   }
 
@@ -97,10 +103,28 @@ class GameServer::Responder final : public protowire::CommonStream::Service {
     const std::optional<std::int64_t> uid = accounts.UserOf(request->session_id());
     if (!uid) return {grpc::StatusCode::UNAUTHENTICATED, "Log in first"};
 
-    const auto stream = streams.insert(streams.end(), {*uid});
+    const auto stream = streams.insert(streams.end(), {*uid, request->session_id()});
+    accounts.StreamOpened(stream->session);
     const grpc::Status status = Feed(*context, *stream, *writer, lock);
+    accounts.StreamClosed(stream->session);
     streams.erase(stream);
     return status;
+  }
+
+  /// Returns the id that acknowledges the command. The caller holds the lock.
+  std::int64_t PushWhere(const std::function<bool(const PushStream&)>& isAddressed, const std::string& command) {
+    WireMessage message;
+    message.mutable_rpc_message()->set_id(++lastCommandId);
+    message.mutable_rpc_message()->set_command(command);
+    for (PushStream& stream : streams) {
+      if (isAddressed(stream)) stream.outbox.push_back(message);
+    }
+    changed.notify_all();
+    return message.rpc_message().id();
+  }
+
+  void PushTo(const std::string& session, const std::string& command) {
+    PushWhere([&session](const PushStream& stream) { return stream.session == session; }, command);
   }
 
   void EndStreams(const grpc::Status& status) {
@@ -208,14 +232,7 @@ int GameServer::OpenStreams() const {
 
 std::int64_t GameServer::Push(std::int64_t uid, const std::string& command) {
   const Lock lock(_responder->mutex);
-  WireMessage message;
-  message.mutable_rpc_message()->set_id(++_responder->lastCommandId);
-  message.mutable_rpc_message()->set_command(command);
-  for (PushStream& stream : _responder->streams) {
-    if (stream.uid == uid) stream.outbox.push_back(message);
-  }
-  _responder->changed.notify_all();
-  return message.rpc_message().id();
+  return _responder->PushWhere([uid](const PushStream& stream) { return stream.uid == uid; }, command);
 }
 
 void GameServer::CloseStreams() { _responder->EndStreams(grpc::Status::OK); }
