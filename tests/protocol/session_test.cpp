@@ -178,6 +178,44 @@ TEST_F(Session, ASecondDeviceTakesTheAccountUntilItLetsGo) {
   EXPECT_THAT(Last("auth_request").auth_request().uid(), StoredUid());
 }
 
+TEST_F(Session, LinkingAnotherAccountAndUnlinkingLogInAgainAsTheOtherOne) {
+  NetworkTcpManager& manager = LogIn();
+  const std::int64_t own = StoredUid();
+  Prefs().SetString("active_ab_test_key", "spring");
+  manager.FBWasLinked("friend", own, false);
+  EXPECT_FALSE(TorvixProfile::GetInstance().IsInitialized());
+  EXPECT_THAT(Heard(4), UnorderedElementsAre("logout_request", "auth_request", "get_profile_request", "stream"));
+  EXPECT_EQ(Last("auth_request").auth_request().uid(), own);
+  EXPECT_EQ(Prefs().GetString("active_ab_test_key"), "spring");
+
+  manager.FBWasLinked("friend", own + 100, true);
+  EXPECT_THAT(Heard(4), UnorderedElementsAre("logout_request", "auth_request", "get_profile_request", "stream"));
+  EXPECT_EQ(Last("auth_request").auth_request().uid(), own + 100);
+  EXPECT_FALSE(Prefs().HasKey("active_ab_test_key"));
+  ASSERT_TRUE(TickUntil([&] { return TorvixProfile::GetInstance().IsInitialized(); }));
+  EXPECT_EQ(TorvixProfile::GetInstance().UID, own + 100);
+
+  manager.FBUnlink();
+  EXPECT_FALSE(Prefs().HasKey(kUidKey));
+  EXPECT_EQ(Prefs().GetString("tydxcrvue_bhe_xubqpx_last"), "-1");
+  EXPECT_THAT(Heard(4), UnorderedElementsAre("logout_request", "auth_new_request", "get_profile_request", "stream"));
+  EXPECT_EQ(Last("auth_new_request").auth_new_request().last_uid(), -1);
+}
+
+TEST_F(Session, AfterALogOutTheNextManagerLogsInAgainAndFlushes) {
+  NetworkTcpManager& first = LogIn();
+  first.Disconnect();
+  Wait(1);
+  EXPECT_THAT(server->TakeRequests(), IsEmpty());
+
+  LoadSceneText(R"({"nodes": [{"name": "Network", "behaviours": {"NetworkTcpManager": {}}}]})");
+  EXPECT_THAT(Heard(3), UnorderedElementsAre("auth_request", "get_profile_request", "stream"));
+  const Ref<NetworkTcpManager> next = *NetworkTcpManager::sharedInstance;
+  ASSERT_TRUE(TickUntil([&] { return next->IsCanToFlush() && TorvixProfile::GetInstance().IsInitialized(); }));
+  TorvixProfile::GetInstance().FlushProfile();
+  EXPECT_THAT(Heard(1), ElementsAre("flush_progress_request"));
+}
+
 TEST_F(Session, RetriesAfterAnImmediateErrorWaitInsteadOfRecursing) {
   // Offline, every request fails before it leaves, inside the handler that would repeat it.
   NetworkTcpManager& manager = LogIn();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -55,6 +56,13 @@ const addrinfo& ChooseAddress(const AddressList& addresses, const std::string& h
 }
 
 }  // namespace
+
+struct AsynchronousClient::PendingQueue {
+  std::mutex _lock;
+  std::vector<std::unique_ptr<SendMetaData>> _ResponseQueue;
+};
+
+AsynchronousClient::AsynchronousClient() : _pending(std::make_shared<PendingQueue>()) {}
 
 AsynchronousClient::~AsynchronousClient() { Exit(); }
 

@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +37,7 @@ class AsynchronousClient final {
   /// BC B6 AD DE 58 4D F4 00, least significant first.
   static constexpr std::int64_t CHECK_END = 68764938405787324;
 
+  AsynchronousClient();
   ~AsynchronousClient();
 
   /// Resolves the name and begins to connect. "127.0.0.1" takes the second address that the name service gives.
@@ -82,12 +82,9 @@ class AsynchronousClient final {
 
   /// The pending requests for the time-out sweep, which nothing adds to. Shared with the sweep, which may run after the
   /// client is gone.
-  struct PendingQueue {
-    std::mutex _lock;
-    std::vector<std::unique_ptr<SendMetaData>> _ResponseQueue;
-  };
+  struct PendingQueue;
 
-  std::shared_ptr<PendingQueue> _pending = std::make_shared<PendingQueue>();
+  std::shared_ptr<PendingQueue> _pending;
   std::thread _receiver;
 };
 
