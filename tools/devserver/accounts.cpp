@@ -58,9 +58,8 @@ void Accounts::SetProfile(const protowire::ProfileMessage& profile) {
 
 std::string Accounts::LogIn(std::int64_t uid, const std::string& previous) {
   Stored(uid);
-  _sessions.erase(previous);
   for (const auto& [other, otherUid] : _sessions) {
-    if (otherUid == uid && IsActive(other)) _pushedOut.push_back(other);
+    if (otherUid == uid && other != previous && IsActive(other)) _pushedOut.push_back(other);
   }
   const std::string session = fmt::format("session-{}", ++_logins);
   _sessions[session] = uid;
@@ -75,7 +74,20 @@ void Accounts::StreamClosed(const std::string& session) {
 
 std::vector<std::string> Accounts::TakePushedOut() { return std::exchange(_pushedOut, {}); }
 
-bool Accounts::IsActive(const std::string& session) const { return _openStreams.contains(session); }
+std::string Accounts::LogInElsewhere(std::int64_t uid) {
+  std::string session = LogIn(uid, {});
+  _elsewhere.insert(session);
+  return session;
+}
+
+void Accounts::LetGo(const std::string& session) {
+  _sessions.erase(session);
+  _elsewhere.erase(session);
+}
+
+bool Accounts::IsActive(const std::string& session) const {
+  return _openStreams.contains(session) || _elsewhere.contains(session);
+}
 
 int Accounts::ActiveDevices(std::int64_t uid, const std::string& asking) const {
   int devices = 0;

@@ -1,14 +1,15 @@
 /// The rules of the development game server: who is logged in, what each account has stored and which error reports
 /// came in. It knows nothing of the network and has no lock of its own.
 ///
-/// A session stands for a device. A login that brings the session of an earlier one takes its place, as the same
-/// device logging in again; a login from another device pushes the devices that hold the account out. A device counts
-/// as active while its session has a push stream open.
+/// A session stands for a device. A login that brings the session of an earlier one is the same device logging in
+/// again; a login from another device pushes the devices that hold the account out. A device counts as active while its
+/// session has a push stream open.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ class Accounts final {
   /// The sessions that a login from another device has pushed out since the last call, to be told so.
   std::vector<std::string> TakePushedOut();
 
+  /// A device that is not on the network logs in to the account and holds it until it lets go.
+  std::string LogInElsewhere(std::int64_t uid);
+  void LetGo(const std::string& session);
+
  private:
   /// `previous` is the session that the device brings, if any.
   std::string LogIn(std::int64_t uid, const std::string& previous);
@@ -51,6 +56,7 @@ class Accounts final {
   ErrorReports _reports;
   std::map<std::string, std::int64_t> _sessions;
   std::map<std::string, int> _openStreams;
+  std::set<std::string> _elsewhere;
   std::vector<std::string> _pushedOut;
   int _logins = 0;
 };

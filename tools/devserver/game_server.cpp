@@ -5,6 +5,7 @@
 #include <functional>
 #include <list>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -60,6 +61,18 @@ grpc::Status Spoil(const Fault& fault, WireMessage& reply) {
   }
 }
 
+using Clock = std::chrono::steady_clock;
+
+/// A device that logs in to the accounts in use, for a while, as `GameServer::AddOtherDevice` asks.
+struct OtherDevice {
+  Clock::duration after;
+  Clock::duration holdFor;
+  std::optional<Clock::time_point> start;
+  std::vector<std::string> sessions;
+  bool hasLoggedIn = false;
+  bool hasLetGo = false;
+};
+
 struct PushStream {
   std::int64_t uid = 0;
   std::string session;
@@ -85,8 +98,9 @@ class GameServer::Responder final : public protowire::CommonStream::Service {
       reply->set_collerationid(request->collerationid());
       return Spoil(*fault, *reply);
     }
+    MoveOtherDevices();
     *reply = accounts.Answer(*request);
-    for (const std::string& session : accounts.TakePushedOut()) PushTo(session, kAuthOtherDevices);
+    TellPushedOut();
     return grpc::Status::OK;
   }
 
@@ -103,6 +117,9 @@ class GameServer::Responder final : public protowire::CommonStream::Service {
     const std::optional<std::int64_t> uid = accounts.UserOf(request->session_id());
     if (!uid) return {grpc::StatusCode::UNAUTHENTICATED, "Log in first"};
 
+    for (OtherDevice& device : otherDevices) {
+      if (!device.start) device.start = Clock::now() + device.after;
+    }
     const auto stream = streams.insert(streams.end(), {*uid, request->session_id()});
     accounts.StreamOpened(stream->session);
     const grpc::Status status = Feed(*context, *stream, *writer, lock);
@@ -123,8 +140,30 @@ class GameServer::Responder final : public protowire::CommonStream::Service {
     return message.rpc_message().id();
   }
 
-  void PushTo(const std::string& session, const std::string& command) {
-    PushWhere([&session](const PushStream& stream) { return stream.session == session; }, command);
+  /// The caller holds the lock.
+  void TellPushedOut() {
+    for (const std::string& session : accounts.TakePushedOut()) {
+      PushWhere([&session](const PushStream& stream) { return stream.session == session; }, kAuthOtherDevices);
+    }
+  }
+
+  /// Lets the other devices log in and go when it is their time. The caller holds the lock.
+  void MoveOtherDevices() {
+    const Clock::time_point now = Clock::now();
+    for (OtherDevice& device : otherDevices) {
+      if (!device.start || now < *device.start) continue;
+      if (!device.hasLoggedIn) {
+        device.hasLoggedIn = true;
+        std::set<std::int64_t> users;
+        for (const PushStream& stream : streams) users.insert(stream.uid);
+        for (const std::int64_t uid : users) device.sessions.push_back(accounts.LogInElsewhere(uid));
+        TellPushedOut();
+      }
+      if (!device.hasLetGo && now >= *device.start + device.holdFor) {
+        device.hasLetGo = true;
+        for (const std::string& session : device.sessions) accounts.LetGo(session);
+      }
+    }
   }
 
   void EndStreams(const grpc::Status& status) {
@@ -142,6 +181,7 @@ class GameServer::Responder final : public protowire::CommonStream::Service {
   FaultTable faults;
   std::deque<WireMessage> requests;
   std::list<PushStream> streams;
+  std::vector<OtherDevice> otherDevices;
   std::int64_t lastCommandId = 0;
 
  private:
@@ -157,7 +197,10 @@ class GameServer::Responder final : public protowire::CommonStream::Service {
 
   grpc::Status Feed(grpc::ServerContext& context, PushStream& stream, grpc::ServerWriter<WireMessage>& writer,
                     Lock& lock) {
-    while (Await(context, lock, [&] { return !stream.outbox.empty() || stream.ending; })) {
+    while (Await(context, lock, [&] {
+      MoveOtherDevices();
+      return !stream.outbox.empty() || stream.ending;
+    })) {
       if (stream.outbox.empty()) return *stream.ending;
       const std::vector<WireMessage> messages = TakeAll(stream.outbox);
       lock.unlock();
@@ -233,6 +276,14 @@ int GameServer::OpenStreams() const {
 std::int64_t GameServer::Push(std::int64_t uid, const std::string& command) {
   const Lock lock(_responder->mutex);
   return _responder->PushWhere([uid](const PushStream& stream) { return stream.uid == uid; }, command);
+}
+
+void GameServer::AddOtherDevice(double after, double holdFor) {
+  const auto seconds = [](double amount) {
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(amount));
+  };
+  const Lock lock(_responder->mutex);
+  _responder->otherDevices.push_back({seconds(after), seconds(holdFor)});
 }
 
 void GameServer::CloseStreams() { _responder->EndStreams(grpc::Status::OK); }

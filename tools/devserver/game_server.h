@@ -47,6 +47,9 @@ class GameServer final {
   int OpenStreams() const;
   /// Sends a command down every open stream of an account, and returns the id that acknowledges it.
   std::int64_t Push(std::int64_t uid, const std::string& command);
+  /// `after` seconds after the first push stream opens, another device logs in to every account that has a stream
+  /// open, which pushes those devices out, and it holds the accounts for `holdFor` seconds.
+  void AddOtherDevice(double after, double holdFor);
   /// End every open stream: in good order, or with an error.
   void CloseStreams();
   void DropStreams();

@@ -1,3 +1,4 @@
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <stdexcept>
@@ -19,6 +20,7 @@ struct Options {
   std::string dataFolder;
   std::vector<std::string> httpFaults;
   std::vector<std::string> gameFaults;
+  std::vector<std::string> otherDevices;
 };
 
 void SetFaults(auto& server, const std::vector<std::string>& switches) {
@@ -28,6 +30,11 @@ void SetFaults(auto& server, const std::vector<std::string>& switches) {
     if (!fault) throw std::runtime_error(fmt::format("\"{}\" is not PATTERN=KIND[:CODE]", text));
     server.SetFault(text.substr(0, equals), *fault);
   }
+}
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  return error == std::errc{} && end == text.data() + text.size() && seconds >= 0;
 }
 
 void Serve(const Options& options) {
@@ -44,6 +51,16 @@ void Serve(const Options& options) {
   content.Put(kGameServerSettings, game.SettingsFile());
   SetFaults(content, options.httpFaults);
   SetFaults(game, options.gameFaults);
+  for (const std::string& text : options.otherDevices) {
+    const std::size_t colon = text.find(':');
+    double after = 0;
+    double holdFor = 0;
+    if (colon == std::string::npos || !ParseSeconds(text.substr(0, colon), after) ||
+        !ParseSeconds(text.substr(colon + 1), holdFor)) {
+      throw std::runtime_error(fmt::format("\"{}\" is not AFTER:HOLD", text));
+    }
+    game.AddOtherDevice(after, holdFor);
+  }
   fmt::print("{{\"content_url\":\"{}\",\"game_port\":{}}}\n", content.Url(), game.Port());
   std::fflush(stdout);
 
@@ -65,6 +82,9 @@ int main(int argc, char** argv) {
                  "Keeps the accounts and the error reports in this folder, so that they outlive the server");
   app.add_option("--http-fault", options.httpFaults, "PATTERN=KIND[:CODE], such as \"GET *.json=status:404\"");
   app.add_option("--game-fault", options.gameFaults, "PATTERN=KIND[:CODE], such as \"flush_*=silence\"");
+  app.add_option("--other-device", options.otherDevices,
+                 "AFTER:HOLD in seconds: that long after the first push stream opens, another device logs in to the "
+                 "accounts in use and holds them for a while, such as \"20:30\"");
   app.footer(
       "Kinds of fault: silence, garbage, status, truncated, dropped, and for the game protocol refusal, hollow.");
   CLI11_PARSE(app, argc, argv);

@@ -44,6 +44,17 @@ class Client final {
 
   std::int64_t Register() { return Ask(&WireMessage::mutable_auth_new_request).auth_new_response().uid(); }
 
+  /// How many devices besides this one hold the account, as the server says.
+  int OtherDevices(std::int64_t uid) {
+    WireMessage request;
+    request.set_session_id(_session);
+    request.mutable_check_active_device_request()->set_uid(uid);
+    grpc::ClientContext context;
+    WireMessage reply;
+    EXPECT_TRUE(_stub.GetAnswer(&context, request, &reply).ok());
+    return reply.check_active_device_response().devices();
+  }
+
   void OpenStream() {
     WireMessage opening;
     opening.set_session_id(_session);
@@ -146,9 +157,27 @@ TEST(GameServing, KeepsAccountsAndErrorReportsInItsDataFolderAcrossRestarts) {
   EXPECT_THAT(files.Read(data.Path() + "/reports/0002.txt"), Optional(StartsWith("second error")));
 }
 
+TEST(GameServing, ALoginElsewherePushesOutTheDevicesThatStreamAndHoldsTheAccountForAWhile) {
+  GameServer server;
+  server.AddOtherDevice(0.2, 0.5);
+  Client ann(server.Port());
+  const std::int64_t uid = ann.Register();
+  Client idle(server.Port());
+  const std::int64_t idleUid = idle.Register();
+  EXPECT_EQ(ann.OtherDevices(uid), 0);
+
+  ann.OpenStream();
+  ASSERT_TRUE(Eventually([&] { return ann.OtherDevices(uid) == 1; }));
+  EXPECT_EQ(idle.OtherDevices(idleUid), 0);
+  ASSERT_TRUE(Eventually([&] { return ann.OtherDevices(uid) == 0; }));
+  server.CloseStreams();
+  EXPECT_EQ(ann.ReadStream(), "AuthOtherDevices 0");
+}
+
 TEST(GameServing, TheProgramNamesItsGameServerInTheContentAndTakesFaultSwitches) {
   const std::string program = ProgramFolder() + "/devserver";
   EXPECT_EQ(ChildProcess({program, "--game-fault", "ping=sulking"}).Wait(), 1);
+  EXPECT_EQ(ChildProcess({program, "--other-device", "soon"}).Wait(), 1);
 
   TemporaryFolder data;
   ChildProcess server({program, "--game-fault", "ping=refusal:2", "--data", data.Path()});
