@@ -17,7 +17,6 @@
 #include "engine/routines/waits.h"
 #include "foundation/content/content_paths.h"
 #include "foundation/content/settings_cdn.h"
-#include "foundation/coroutine_helper.h"
 #include "persistence/network_helper.h"
 #include "persistence/records/resource_data.h"
 #include "platform/device.h"
@@ -205,8 +204,8 @@ void NetworkTcpManager::OnProfile(const WireMessage& reply) {
     } else if (hasStartScreen && action == EServerAction::fromServer) {
       contexts.playerData.ReplaceConvertProfile(SyncDirection::FromServerStart);
     } else if (!_startCoroutine) {
-      CoroutineHelper::Instance().StartRoutine(
-          LoadNewStateCoroutine(std::move(serverResources), response.last_save_date(), action));
+      // On the manager, which the routine belongs to: a manager that is replaced takes it along.
+      StartRoutine(LoadNewStateCoroutine(std::move(serverResources), response.last_save_date(), action));
     }
   } else {
     ServerLog::SetMessage("Resources are synchronized.");
