@@ -1,6 +1,7 @@
 #include <grpcpp/create_channel.h>
 
 #include "devserver/loopback.h"
+#include "ecs/contexts/player_data_context.h"
 #include "engine/assets/preferences.h"
 #include "engine/engine.h"
 #include "protocol/network_tcp_manager.h"
@@ -231,6 +232,23 @@ TEST_F(Session, RetriesAfterAnImmediateErrorWaitInsteadOfRecursing) {
   EXPECT_TRUE(TickUntil([&] { return manager.IsAvailableAndAuthorized() && manager.IsCanToFlush(); }));
 }
 
+TEST_F(Session, AProfileWhoseProgressCannotBeReadIsLeftUnused) {
+  constexpr std::int64_t kUid = 770'000'500;
+  Prefs().SetString(kUidKey, std::to_string(kUid));
+  protowire::ProfileMessage garbled;
+  garbled.set_uid(kUid);
+  (*garbled.mutable_save_data())["resources"] = "{\"Coins\": \"many\"";
+  server->SetProfile(garbled);
+
+  AcceptTerms();
+  NetworkTcpManager& manager = StartManager();
+  EXPECT_THAT(Heard(3), UnorderedElementsAre("auth_request", "get_profile_request", "stream"));
+  ASSERT_TRUE(TickUntil([&] { return manager.IsCanToFlush(); }));
+  EXPECT_FALSE(TorvixProfile::GetInstance().IsInitialized());
+  EXPECT_FALSE(contexts().playerData.hasConvertProfile());
+  EXPECT_THAT(ServerLog::getLog(), testing::HasSubstr("The profile cannot be read"));
+}
+
 TEST_F(Session, ExitsPromptlyWithCallsAndTheStreamUnderWay) {
   LogIn();
   server->SetFault("*", {FaultKind::Silence});
@@ -238,6 +256,16 @@ TEST_F(Session, ExitsPromptlyWithCallsAndTheStreamUnderWay) {
   EXPECT_THAT(Heard(1), ElementsAre("ping"));
   Restart();
   EXPECT_TRUE(Eventually([&] { return server->OpenStreams() == 0; }));
+}
+
+class SessionWithoutServer : public GameTest {};
+
+TEST_F(SessionWithoutServer, OpensNoChannelWhenTheContentNamesNoServer) {
+  Session::AcceptTerms();
+  auto& manager = Node::Create("Network").Add<NetworkTcpManager>();
+  Wait(3);
+  EXPECT_FALSE(manager.ClientIsValid());
+  EXPECT_THAT(ServerLog::getLog(), testing::HasSubstr("No game server is named"));
 }
 
 }  // namespace
