@@ -9,7 +9,8 @@ namespace {
 
 /// Each up to the quote that opens its value; 64-bit numbers are quoted too. No text can imitate one, because its own
 /// quotes are escaped.
-constexpr std::string_view kSecretFields[] = {R"("sessionId":")", R"("uid":")", R"("lastUid":")"};
+/// A social id is the access token of the social network, which is as good as a password.
+constexpr std::string_view kSecretFields[] = {R"("sessionId":")", R"("uid":")", R"("lastUid":")", R"("fbId":")"};
 constexpr std::string_view kMask = "***";
 
 std::size_t ClosingQuote(const std::string& json, std::size_t position) {

@@ -44,7 +44,7 @@ TEST_F(NetworkLog, DropsItsOldestTextAndNeverHalfACharacter) {
   }
 }
 
-TEST_F(NetworkLog, MasksSessionAndUserIdsAtAnyDepth) {
+TEST_F(NetworkLog, MasksSessionUserAndSocialIdsAtAnyDepth) {
   protowire::WireMessage message;
   message.set_session_id(R"(se"cret\)");
   message.mutable_auth_new_request()->set_last_uid(-41);
@@ -52,9 +52,12 @@ TEST_F(NetworkLog, MasksSessionAndUserIdsAtAnyDepth) {
   protowire::ProfileMessage& profile = *message.mutable_flush_progress_request()->mutable_profile();
   profile.set_uid(43);
   profile.set_human_id(7);
+  profile.set_fb_id("token-of-the-profile");
+  message.mutable_fb_link_request()->set_fb_id("token-to-link");
 
   EXPECT_EQ(MaskedText(message), R"({"sessionId":"***","authNewRequest":{"lastUid":"***"},"authRequest":{"uid":"***"},)"
-                                 R"("flushProgressRequest":{"profile":{"uid":"***","humanId":"7"}}})");
+                                 R"("flushProgressRequest":{"profile":{"fbId":"***","uid":"***","humanId":"7"}},)"
+                                 R"("fbLinkRequest":{"fbId":"***"}})");
 }
 
 class MainThreadHandOver : public GameTest {};

@@ -108,6 +108,8 @@ void Accounts::AnswerUser(std::int64_t uid, const WireMessage& request, WireMess
   } else if (request.has_logout_request()) {
     _sessions.erase(request.session_id());
     reply.mutable_logout_response();
+  } else if (request.has_fb_link_request() || request.has_fb_unlink_request()) {
+    AnswerLink(uid, request, reply);
   }
 }
 

@@ -51,6 +51,9 @@ class Accounts final {
   int ActiveDevices(std::int64_t uid, const std::string& asking) const;
   void AnswerUser(std::int64_t uid, const protowire::WireMessage& request, protowire::WireMessage& reply);
   void Store(std::int64_t uid, const protowire::FlushProgressRequest& flush);
+  /// Links a social account to the account that is logged in, or names the account that it is linked to already; or
+  /// unlinks. In account_links.cpp.
+  void AnswerLink(std::int64_t uid, const protowire::WireMessage& request, protowire::WireMessage& reply);
 
   AccountStore _store;
   ErrorReports _reports;

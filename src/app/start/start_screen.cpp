@@ -7,10 +7,12 @@
 #include "engine/animation/tweens/tweens.h"
 #include "engine/assets/localization.h"
 #include "engine/assets/preferences.h"
+#include "engine/core/run_local.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_fields.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "social/services/outside_services.h"
 #include "ui/buttons/base_button.h"
 #include "ui/sound/music_player.h"
 
@@ -35,8 +37,12 @@ void RestoreLanguage() {
 void PlayButton::OnButtonClick() {
   Contexts& contexts = Contexts::sharedInstance();
   if (!contexts.input.isRequestingData()) {
-    // TODO(#10): the social user's id in its place, while one is logged in. [social]
-    contexts.input.CreateEntity().AddRequestDataFromServer(CurrentPlatform().GetDevice().Facts().uniqueId);
+    std::string id = CurrentPlatform().GetDevice().Facts().uniqueId;
+    const SocialNetworkService* network = Service<OutsideServices>().social.get();
+    if (network && network->IsLoggedIn()) {
+      if (const std::optional<SocialAccessToken> token = network->CurrentAccessToken()) id = token->userId;
+    }
+    contexts.input.CreateEntity().AddRequestDataFromServer(std::move(id));
   }
   contexts.shared.loading().value->Unload(SceneNames::Menu);
 }

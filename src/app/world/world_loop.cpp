@@ -22,6 +22,7 @@
 #include "foundation/paths.h"
 #include "persistence/records/analytics_tutor_state_data.h"
 #include "social/analytics/firebase_manager.h"
+#include "social/network/facebook_manager.h"
 #include "town/story/scene_blackout_collection.h"
 #include "ui/root/injectable_collection.h"
 #include "ui/sound/music_player.h"
@@ -152,7 +153,10 @@ Routine WorldLoop::Build() {
   Loading::MarkArrived(*_contexts);
   _isInit = true;
   ReportTutorialStart(_contexts->playerData);
-  // TODO(#10): while FacebookManager::NeedToSave is set, LockNeedSave(false) and save every part. [social]
+  if (FacebookManager::NeedToSave) {
+    FacebookManager::LockNeedSave(false);
+    _contexts->playerData.Save();
+  }
 }
 
 void WorldLoop::Run(SystemList* systems) const {

@@ -27,6 +27,10 @@
 #include "foundation/config/game_config_manager.h"
 #include "persistence/saving/save_data_system.h"
 #include "persistence/saving/sync_player_data_system.h"
+#include "social/friends/get_app_request_facebook_system.h"
+#include "social/friends/request_facebook_friends_system.h"
+#include "social/friends/send_app_request_system.h"
+#include "social/friends/update_ask_lives_popup_system.h"
 #include "social/initialize_plugins_system.h"
 #include "social/rate_us/rate_us_popup_control_system.h"
 #include "town/characters/ai/ai_helper.h"
@@ -62,7 +66,8 @@ void AddServices(SystemList& systems, Contexts& contexts, const TemplateRef<Load
 
   systems.Add<SpawnDefaultCharacters>(contexts);
 
-  // TODO(#10): SendAppRequestSystem, UpdateAskLivesPopupSystem [social]
+  systems.Add<SendAppRequestSystem>(contexts);
+  systems.Add<UpdateAskLivesPopupSystem>(contexts);
 }
 
 void AddPlayerData(SystemList& systems, Contexts& contexts) {
@@ -75,7 +80,8 @@ void AddPlayerData(SystemList& systems, Contexts& contexts) {
 
   systems.Add<WheelGamesCountCooldownSystem>(contexts);
 
-  // TODO(#10): RequestFacebookFriendsSystem, GetAppRequestFacebookSystem [social]
+  systems.Add<RequestFacebookFriendsSystem>(contexts);
+  systems.Add<GetAppRequestFacebookSystem>(contexts);
 
   systems.Add<FacebookLoginRewardSystem>(contexts);
 

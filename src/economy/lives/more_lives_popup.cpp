@@ -20,6 +20,7 @@
 #include "foundation/text/localization_wrapper.h"
 #include "social/ads/block_ad_button.h"
 #include "social/analytics/firebase_manager.h"
+#include "social/friends/ask_facebook_lives.h"
 #include "social/network/facebook_manager.h"
 #include "ui/buttons/base_button.h"
 #include "ui/popups/small_popups.h"
@@ -118,6 +119,7 @@ void MoreLivesPopup::UnbindClicks() {
 void MoreLivesPopup::RequestFriends() {
   InputContext& input = _contexts->input;
   if (const Ref<InputEntity> earlier = input.requestFriendsEntity()) earlier->Destroy();
+  if (const Ref<InputEntity> earlier = input.requestWhoAskHeartEntity()) earlier->Destroy();
   input.SetRequestFriends(true);
   input.SetRequestWhoAskHeart(true);
 }
@@ -189,9 +191,7 @@ void MoreLivesPopup::OnBuyButtonClick() {
   if (isMatch3()) _contexts->shared.loading().value->Load(SceneNames::Match3, true);
 }
 
-void MoreLivesPopup::OnAskFriendClick() {
-  // TODO(#10): the social lives popup, AskFacebookLives, in its mode AskLives. [social]
-}
+void MoreLivesPopup::OnAskFriendClick() { OpenFriends(FacebookMessageType::AskLives); }
 
 void MoreLivesPopup::OnAcceptLivesClick() {
   if (Lives() >= kFullLives) {
@@ -200,7 +200,7 @@ void MoreLivesPopup::OnAcceptLivesClick() {
     }
     return;
   }
-  // TODO(#10): the social lives popup, AskFacebookLives, in its mode AcceptLives. [social]
+  OpenFriends(FacebookMessageType::AcceptLives);
 }
 
 void MoreLivesPopup::OnSendLivesClick() {
@@ -208,7 +208,11 @@ void MoreLivesPopup::OnSendLivesClick() {
   if (!plugins.hasFacebook() || !plugins.facebook().value) return;
   FacebookManager& network = *plugins.facebook().value;
   if (!network.IsLoggedIn()) return network.LogIn("MoreLivesPopup");
-  // TODO(#10): the social lives popup, AskFacebookLives, in its mode SendLives. [social]
+  OpenFriends(FacebookMessageType::SendLives);
+}
+
+void MoreLivesPopup::OpenFriends(FacebookMessageType type) {
+  if (const Ref<AskFacebookLives> friends = _contexts->GetPopup<AskFacebookLives>()) friends->SetType(type);
 }
 
 }  // namespace ember

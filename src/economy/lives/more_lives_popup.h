@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "social/facebook_message_type.h"
 #include "ui/popups/base_popup.h"
 
 namespace ember {
@@ -74,6 +75,7 @@ class MoreLivesPopup final : public BasePopup {
   void BindClicks();
   void UnbindClicks();
   void RequestFriends();
+  void OpenFriends(FacebookMessageType type);
 
   EntityGroup<SocialEntity>* _friendsToAsk = nullptr;
   EntityGroup<SocialEntity>* _friendsWhoSent = nullptr;

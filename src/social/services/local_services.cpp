@@ -6,6 +6,7 @@
 #include "foundation/coroutine_helper.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "social/services/local_social_network.h"
 #include "social/services/local_videos.h"
 #include "social/services/outside_services.h"
 #include "social/services/service_journal.h"
@@ -106,6 +107,7 @@ OutsideServices::OutsideServices()
       progression(std::make_unique<LocalProgression>()),
       crashes(std::make_unique<LocalCrashes>()),
       notifications(std::make_unique<LocalNotifications>()),
-      videos(std::make_unique<LocalVideos>()) {}
+      videos(std::make_unique<LocalVideos>()),
+      social(std::make_unique<LocalSocialNetwork>()) {}
 
 }  // namespace ember

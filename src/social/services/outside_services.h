@@ -120,7 +120,6 @@ struct OutsideServices {
   std::unique_ptr<CrashService> crashes;
   std::unique_ptr<NotificationService> notifications;
   std::unique_ptr<RewardedVideoService> videos;
-  // TODO(#10): the stand-in, with its friends file. [social]
   std::unique_ptr<SocialNetworkService> social;
 };
 

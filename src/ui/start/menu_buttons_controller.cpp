@@ -21,6 +21,7 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "social/analytics/firebase_manager.h"
+#include "social/network/facebook_manager.h"
 #include "ui/settings/language_swich_popup.h"
 #include "ui/sound/music_player.h"
 
@@ -153,7 +154,7 @@ void MenuButtonsController::StartLoadingProcess() {
 void MenuButtonsController::OnCompleteLoading() {
   ReportStep(LoadingParametrs::ProgressBarEnd);
   ShowProgress(1);
-  // TODO(#10): FacebookManager::LockNeedSaveCheck(); [social]
+  FacebookManager::LockNeedSaveCheck();
   Tweens::Scale(*_progressBar, 0, kScaleSeconds).Delayed(kFullBarSeconds).WhenDone(this, [this] {
     LeaveProgressBar();
   });

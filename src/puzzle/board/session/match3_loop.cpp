@@ -16,6 +16,10 @@
 #include "puzzle/board/project.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/m3_controller.h"
+#include "social/friends/get_app_request_facebook_system.h"
+#include "social/friends/request_facebook_friends_system.h"
+#include "social/friends/send_app_request_system.h"
+#include "social/friends/update_ask_lives_popup_system.h"
 #include "social/initialize_plugins_system.h"
 #include "ui/popups/popup_systems.h"
 #include "ui/root/injectable_collection.h"
@@ -49,8 +53,10 @@ std::unique_ptr<SystemList> Match3Loop::CreateSystems(Contexts& contexts,
   systems->Add<PopupBackgroundSystem>(contexts);
   systems->Add<OpenClosePopupSystem>(contexts);
   systems->Add<EventsDifferentReactionsSystem>(contexts);
-  // TODO(#10): SendAppRequestSystem, UpdateAskLivesPopupSystem, GetAppRequestFacebookSystem, [social]
-  // RequestFacebookFriendsSystem.
+  systems->Add<SendAppRequestSystem>(contexts);
+  systems->Add<UpdateAskLivesPopupSystem>(contexts);
+  systems->Add<GetAppRequestFacebookSystem>(contexts);
+  systems->Add<RequestFacebookFriendsSystem>(contexts);
   return systems;
 }
 
