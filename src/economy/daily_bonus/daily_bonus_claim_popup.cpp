@@ -118,8 +118,9 @@ void DailyBonusClaimPopup::ShowRewardAnimation(RewardType rewardType, int count)
   CreditCoinsOrLives(rewardType, count);
   const Ref<TopPanel> panel =
       _contexts && _contexts->gameUI.hasTopPanel() ? _contexts->gameUI.topPanel().value : nullptr;
+  // A plain booster that a locked endless one turned into has no cell of its own: its endless icon flew already.
   const auto index = static_cast<std::size_t>(_walkIndex);
-  if (!panel || index >= _rewardsList.size() || !_rewardsList[index]) return;
+  if (!panel || index >= rewards.size() || index >= _rewardsList.size() || !_rewardsList[index]) return;
   const DailyBonusClaimItem& cell = *_rewardsList[index];
   const Vec3 from = cell._rewardImage ? cell._rewardImage->GetNode().Position() : cell.GetNode().Position();
   static_cast<void>(panel->LaunchReward(rewardType, count, from).Subscribe(panel.Get()));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/loading/scene_names.h"
+#include "debug/cheat_menu.h"
 #include "economy/daily_bonus/daily_bonus_popup.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/game_ui_context.h"
@@ -76,7 +77,9 @@ DateTime DailyBonusCooldownSystem::CalculateResetTime(int dayMinus) const {
   return ResetTime(DateTime::LocalNow(), ServerTime::SharedInstance()->Now(), dayMinus);
 }
 
-bool DailyBonusCooldownSystem::CanShow() const { return Contexts::Match3Level() > _levelsNeedToShow; }
+bool DailyBonusCooldownSystem::CanShow() const {
+  return Contexts::Match3Level() > _levelsNeedToShow || CheatMenu::DailyBonusCheat;
+}
 
 bool DailyBonusCooldownSystem::IsClaimed() const {
   const PlayerDataContext& player = _contexts.playerData;

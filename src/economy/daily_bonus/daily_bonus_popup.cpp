@@ -53,37 +53,46 @@ int DailyBonusPopup::Today() const {
   return player.hasDailyBonusIndex() ? player.dailyBonusIndex().rewardIndex : 0;
 }
 
-void DailyBonusPopup::ShowDays(bool markToday) {
+void DailyBonusPopup::ShowDays() {
   const int today = Today();
   const int last = static_cast<int>(dailyBonusItems.size()) - 1;
   for (int day = 0; day <= last; ++day) {
     DailyBonusPopupItem* item = dailyBonusItems[static_cast<std::size_t>(day)].Get();
     if (!item) continue;
     // The last day keeps a frame of its own.
-    if (item->backgroundImage && day != last) {
-      item->backgroundImage->sprite = markToday && day == today ? todayFrame : simpleFrame;
-    }
+    if (item->backgroundImage && day != last) item->backgroundImage->sprite = day == today ? todayFrame : simpleFrame;
     if (item->dayTitle) {
-      if (markToday && day == today) {
+      if (day == today) {
         item->dayTitle->text = TextKey{kToday}.Text();
-      } else if (markToday && day == today + 1) {
+      } else if (day == today + 1) {
         item->dayTitle->text = TextKey{kTomorrow}.Text();
       } else {
         item->dayTitle->text = DayTitle(day);
       }
     }
-    if (item->completeMark) item->completeMark->SetActive(day < today);
+    ShowTaken(*item, day, today);
   }
 }
 
+void DailyBonusPopup::ShowTaken(DailyBonusPopupItem& item, int day, int today) {
+  if (item.completeMark) item.completeMark->SetActive(day < today);
+}
+
 void DailyBonusPopup::DoEnable() {
-  if (_contexts) ShowDays(true);
+  if (_contexts) ShowDays();
 }
 
 void DailyBonusPopup::OnOpenAction() {
   BasePopup::OnOpenAction();
-  ShowDays(true);
-  if (FirebaseManager* analytics = Analytics()) analytics->DailyBonusOpen(Today() + 1);
+  // The days by their numbers; showing the view then names today and tomorrow.
+  const int today = Today();
+  for (std::size_t day = 0; day < dailyBonusItems.size(); ++day) {
+    DailyBonusPopupItem* item = dailyBonusItems[day].Get();
+    if (!item) continue;
+    if (item->dayTitle) item->dayTitle->text = DayTitle(static_cast<int>(day));
+    ShowTaken(*item, static_cast<int>(day), today);
+  }
+  if (FirebaseManager* analytics = Analytics()) analytics->DailyBonusOpen(today + 1);
 }
 
 void DailyBonusPopup::OnClaimClicked() { OpenRewardWindow(); }

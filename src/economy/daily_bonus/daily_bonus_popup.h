@@ -42,7 +42,9 @@ class DailyBonusPopup final : public BasePopup {
   void DoDestroy() override;
 
   int Today() const;
-  void ShowDays(bool markToday);
+  /// Frames today's cell and names today and tomorrow.
+  void ShowDays();
+  static void ShowTaken(DailyBonusPopupItem& item, int day, int today);
 
   static constexpr int _daysCount = 7;
 };

@@ -92,7 +92,8 @@ void FreeDailyCoinsCooldownSystem::React(const EntityList<PlayerDataEntity>&) {
   } else if (EtaTime() < ServerTime::SharedInstance()->Now()) {
     TimerCompleted();
   } else {
-    if (FreeCoinsNotificationAnimator* animator = Animator(); animator && !CanShow()) animator->StopAnimation();
+    // A notice that still applies comes back with the show routine below.
+    if (FreeCoinsNotificationAnimator* animator = Animator()) animator->StopAnimation();
     StartTicking();
   }
   if (!_showCoroutineStarted && CanShow()) TryToShow();

@@ -1,3 +1,4 @@
+#include "debug/cheat_menu.h"
 #include "economy/daily_bonus/daily_bonus_claim_popup.h"
 #include "economy/daily_bonus/daily_bonus_cooldown_system.h"
 #include "economy/daily_bonus/daily_bonus_popup.h"
@@ -229,6 +230,17 @@ TEST_F(DailyBonus, TheClaimCreditsEachEntryOnceAndGrantsWhatDoesNotFit) {
   EXPECT_EQ(Player().boosterData().value->GetInfo(BoosterData::SLINGSHOT_BOOSTER)->Amount.Data(), slings + 2)
       << "the reward without a cell is granted too";
   EXPECT_EQ(Player().lives().value, 5);
+}
+
+TEST_F(DailyBonus, TheDevelopersCanCallItAtAnyLevel) {
+  EnterTown();
+  Reach(3);
+  EXPECT_FALSE(IsOffered());
+  CheatMenu::DailyBonusCheat = true;
+  Reach(3);
+  const bool offered = AwaitOffer();
+  CheatMenu::DailyBonusCheat = false;
+  EXPECT_TRUE(offered);
 }
 
 class WithoutAGameClock : public GameTest {};
