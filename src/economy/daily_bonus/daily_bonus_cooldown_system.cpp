@@ -1,7 +1,5 @@
 #include "economy/daily_bonus/daily_bonus_cooldown_system.h"
 
-#include <cmath>
-
 #include "app/loading/scene_names.h"
 #include "debug/cheat_menu.h"
 #include "economy/daily_bonus/daily_bonus_popup.h"
@@ -23,16 +21,9 @@ namespace {
 
 constexpr DateTime kIdle = LivesCooldownComponent::DataConst;
 constexpr TimeSpan kDay = TimeSpan::FromTicks(TimeSpan::kTicksPerDay);
-constexpr TimeSpan kDayChange = TimeSpan::FromTicks(10 * TimeSpan::kTicksPerHour);
 constexpr TimeSpan kSecond = TimeSpan::FromTicks(TimeSpan::kTicksPerSecond);
 constexpr float kPollSeconds = 1;
 constexpr int kReminderWordings = 3;
-
-bool IsBusy(Contexts& contexts) {
-  const bool isLoading = contexts.shared.hasLoading() && contexts.IsLoading();
-  using Has = GameUIMatcher;
-  return isLoading || !contexts.gameUI.Group(Has::AllOf(Has::Instance(), Has::Open())).IsEmpty();
-}
 
 bool IsLetterShown() {
   const LetterMigrationPopup* letter = LetterMigrationPopup::GetInstanceMessageBox();
@@ -42,7 +33,7 @@ bool IsLetterShown() {
 }  // namespace
 
 DailyBonusCooldownSystem::DailyBonusCooldownSystem(Contexts& contexts)
-    : CooldownSystem(contexts, PlayerDataMatcher::DailyBonusIndex()) {}
+    : GameDayCooldownSystem(contexts, PlayerDataMatcher::DailyBonusIndex()) {}
 
 void DailyBonusCooldownSystem::Initialize() {
   PlayerDataContext& player = _contexts.playerData;
@@ -54,17 +45,6 @@ void DailyBonusCooldownSystem::Initialize() {
   }
   player.ReplaceDailyBonusCooldown(player.hasDailyBonusCooldown() ? player.dailyBonusCooldown().etaTime : kIdle);
   if (!player.hasDailyBonusClaimed()) player.ReplaceDailyBonusClaimed(false);
-}
-
-void DailyBonusCooldownSystem::SetReacting(bool isReacting) {
-  CooldownSystem::SetReacting(isReacting);
-  if (isReacting) CollectPresent();
-}
-
-DateTime DailyBonusCooldownSystem::ResetTime(DateTime localNow, DateTime gameNow, int dayMinus) {
-  const DateTime reset = (localNow + TimeSpan::FromDays(dayMinus + 1)).Date() + kDayChange;
-  const double milliseconds = std::round((reset - localNow).TotalMilliseconds());
-  return gameNow + TimeSpan::FromMilliseconds(milliseconds);
 }
 
 DateTime DailyBonusCooldownSystem::NextReset(DateTime localNow, DateTime gameNow) {
@@ -142,9 +122,8 @@ Routine DailyBonusCooldownSystem::ShowWhenQuiet(Ref<DailyBonusCooldownSystem> se
       co_await Seconds{kPollSeconds};
       continue;
     }
-    Contexts& contexts = self->_contexts;
     // Behind a level the offer waits for the next arrival in the town.
-    if (!IsBusy(contexts) && Scenes().Find(SceneNames::Match3)) break;
+    if (!self->IsTownBusy() && Scenes().Find(SceneNames::Match3)) break;
     co_await Seconds{kPollSeconds};
   }
   if (self) self->_showCoroutineStarted = false;

@@ -6,14 +6,14 @@
 /// restart the week.
 #pragma once
 
-#include "economy/cooldown_system.h"
+#include "economy/game_day_cooldown_system.h"
 #include "engine/routines/routine.h"
 
 namespace ember {
 
 class DailyBonusPopup;
 
-class DailyBonusCooldownSystem final : public CooldownSystem {
+class DailyBonusCooldownSystem final : public GameDayCooldownSystem {
  public:
   static constexpr const char* kNotificationId = "daily_noti";
   /// The popup comes by itself above this level.
@@ -24,15 +24,12 @@ class DailyBonusCooldownSystem final : public CooldownSystem {
   explicit DailyBonusCooldownSystem(Contexts& contexts);
 
   void Initialize() override;
-  /// The town comes back from a level: the offer is made again, as at every arrival in the town.
-  void SetReacting(bool isReacting) override;
 
   /// The 10:00 of the device's clock that is `dayMinus` + 1 days from today, on the game clock.
   DateTime CalculateResetTime(int dayMinus) const;
-  /// The same, for the given moments of the device's clock and of the game clock.
-  static DateTime ResetTime(DateTime localNow, DateTime gameNow, int dayMinus);
   /// The next change of the game day: today's 10:00 while it is ahead, else tomorrow's.
   static DateTime NextReset(DateTime localNow, DateTime gameNow);
+  /// From level 10 on, or at any level while the developers ask for it.
   bool CanShow() const;
 
  private:
@@ -52,7 +49,6 @@ class DailyBonusCooldownSystem final : public CooldownSystem {
   void KillPopup();
 
   Ref<DailyBonusPopup> _popup;
-  bool _showCoroutineStarted = false;
 };
 
 }  // namespace ember

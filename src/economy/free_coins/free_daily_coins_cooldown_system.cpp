@@ -1,13 +1,9 @@
 #include "economy/free_coins/free_daily_coins_cooldown_system.h"
 
-#include <cmath>
-
 #include "app/loading/scene_names.h"
 #include "economy/free_coins/free_coins_notification_animator.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/game_ui_context.h"
-#include "ecs/contexts/quests_context.h"
-#include "ecs/contexts/shared_context.h"
 #include "engine/routines/waits.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/coroutine_helper.h"
@@ -18,24 +14,12 @@ namespace ember {
 namespace {
 
 constexpr DateTime kIdle = FreeDailyCoinsCooldownComponent::DataConst;
-constexpr TimeSpan kDayChange = TimeSpan::FromTicks(10 * TimeSpan::kTicksPerHour);
-constexpr TimeSpan kDay = TimeSpan::FromTicks(TimeSpan::kTicksPerDay);
 constexpr float kPollSeconds = 1;
-
-bool IsBusy(Contexts& contexts) {
-  using Has = GameUIMatcher;
-  if (contexts.shared.hasLoading() && contexts.IsLoading()) return true;
-  if (!contexts.gameUI.Group(Has::AllOf(Has::Instance(), Has::Open())).IsEmpty()) return true;
-  const QuestsContext& quests = contexts.quests;
-  if (!quests.hasQuestDirector()) return false;
-  const QuestsEntity& director = *quests.questDirectorEntity();
-  return director.hasScheduledTasks() && !director.scheduledTasks().value.empty();
-}
 
 }  // namespace
 
 FreeDailyCoinsCooldownSystem::FreeDailyCoinsCooldownSystem(Contexts& contexts)
-    : CooldownSystem(contexts, PlayerDataMatcher::DailyBonusIndex()) {
+    : GameDayCooldownSystem(contexts, PlayerDataMatcher::DailyBonusIndex()) {
   Watch(PlayerDataMatcher::FreeDailyCoinsClaimed());
 }
 
@@ -45,20 +29,8 @@ void FreeDailyCoinsCooldownSystem::Initialize() {
   if (!player.hasFreeDailyCoinsClaimed()) player.ReplaceFreeDailyCoinsClaimed(false);
 }
 
-void FreeDailyCoinsCooldownSystem::SetReacting(bool isReacting) {
-  CooldownSystem::SetReacting(isReacting);
-  if (isReacting) CollectPresent();
-}
-
-DateTime FreeDailyCoinsCooldownSystem::ResetTime(DateTime localNow, DateTime gameNow) {
-  // Always on the next calendar day, also before 10:00.
-  const DateTime reset = (localNow + kDay).Date() + kDayChange;
-  const double milliseconds = std::round((reset - localNow).TotalMilliseconds());
-  return gameNow + TimeSpan::FromMilliseconds(milliseconds);
-}
-
 DateTime FreeDailyCoinsCooldownSystem::CalculateResetTime() const {
-  return ResetTime(DateTime::LocalNow(), ServerTime::SharedInstance()->Now());
+  return ResetTime(DateTime::LocalNow(), ServerTime::SharedInstance()->Now(), 0);
 }
 
 bool FreeDailyCoinsCooldownSystem::CanShow() const {
@@ -116,7 +88,7 @@ Routine FreeDailyCoinsCooldownSystem::ShowWhenQuiet(Ref<FreeDailyCoinsCooldownSy
   while (self) {
     FreeCoinsNotificationAnimator* animator = self->Animator();
     if (!animator || animator->IsPlaying() || !self->CanShow()) break;
-    if (IsBusy(self->_contexts)) {
+    if (self->IsTownBusy()) {
       co_await Seconds{kPollSeconds};
       continue;
     }

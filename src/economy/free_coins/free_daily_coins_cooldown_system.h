@@ -3,14 +3,14 @@
 /// The shop's free-coins item marks it taken.
 #pragma once
 
-#include "economy/cooldown_system.h"
+#include "economy/game_day_cooldown_system.h"
 #include "engine/routines/routine.h"
 
 namespace ember {
 
 class FreeCoinsNotificationAnimator;
 
-class FreeDailyCoinsCooldownSystem final : public CooldownSystem {
+class FreeDailyCoinsCooldownSystem final : public GameDayCooldownSystem {
  public:
   /// The notice shows above this level.
   static constexpr int _levelsNeedToShow = 6;
@@ -18,12 +18,9 @@ class FreeDailyCoinsCooldownSystem final : public CooldownSystem {
   explicit FreeDailyCoinsCooldownSystem(Contexts& contexts);
 
   void Initialize() override;
-  void SetReacting(bool isReacting) override;
 
-  /// 10:00 of the device's next calendar day, on the game clock.
+  /// 10:00 of the device's next calendar day, on the game clock, also before 10:00 today.
   DateTime CalculateResetTime() const;
-  /// The same, for the given moments of the device's clock and of the game clock.
-  static DateTime ResetTime(DateTime localNow, DateTime gameNow);
   bool CanShow() const;
 
  private:
@@ -37,7 +34,6 @@ class FreeDailyCoinsCooldownSystem final : public CooldownSystem {
   static Routine ShowWhenQuiet(Ref<FreeDailyCoinsCooldownSystem> self);
 
   Ref<FreeCoinsNotificationAnimator> _notificationAnimatorScript;
-  bool _showCoroutineStarted = false;
 };
 
 }  // namespace ember
