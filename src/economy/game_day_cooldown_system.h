@@ -19,6 +19,9 @@ class GameDayCooldownSystem : public CooldownSystem {
  protected:
   using CooldownSystem::CooldownSystem;
 
+  /// The day's change shows no countdown.
+  void SetTime() override {}
+
   /// A scene is changing, a popup is open or the story has a task waiting to play.
   bool IsTownBusy() const;
 

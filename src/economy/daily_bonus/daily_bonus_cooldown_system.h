@@ -35,7 +35,6 @@ class DailyBonusCooldownSystem final : public GameDayCooldownSystem {
  private:
   void React(const EntityList<PlayerDataEntity>& entities) override;
   DateTime& EtaTime() const override;
-  void SetTime() override {}
   void TimerCompleted() override;
 
   bool IsClaimed() const;

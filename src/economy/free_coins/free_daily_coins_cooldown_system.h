@@ -26,7 +26,6 @@ class FreeDailyCoinsCooldownSystem final : public GameDayCooldownSystem {
  private:
   void React(const EntityList<PlayerDataEntity>& entities) override;
   DateTime& EtaTime() const override;
-  void SetTime() override {}
   void TimerCompleted() override;
 
   FreeCoinsNotificationAnimator* Animator();

@@ -1,26 +1,16 @@
 /// Premium's reward of the day, which depends on the day of the week. It comes after the daily bonus.
 #pragma once
 
-#include "ui/popups/base_popup.h"
+#include "economy/premium/premium_reward_popup.h"
 
 namespace ember {
 
-class BaseButton;
-class PremiumRewardsView;
-
-class PremiumDailyPopup final : public BasePopup {
- public:
-  Ref<BaseButton> buttonGetReward;
-  Ref<PremiumRewardsView> rewards;
-
-  /// Grants today's reward once: a second press, or one after it was taken today, only closes the popup.
-  void GetReward();
-
-  void Describe(Fields& fields) override;
-
- private:
-  void DoAwake() override;
-  void OnOpenAction() override;
+class PremiumDailyPopup final : public PremiumRewardPopup {
+ protected:
+  /// None without the game clock, or when the week's list is short: the day is still marked taken.
+  const PremiumConfig::DailyBonusItem* Gift() const override;
+  bool IsTaken() const override;
+  void MarkTaken() override;
 };
 
 }  // namespace ember
