@@ -389,9 +389,7 @@ Routine WheelOfFortune::Spinning(WheelOfFortune* wheel, WheelReward reward) {
 }
 
 void WheelOfFortune::ShowReward(const WheelReward& reward) {
-  rewardScreen->rewardImage->sprite = reward.icon;
-  rewardScreen->rewardCount->text = fmt::format("x{}", reward.count);
-  rewardScreen->PlaceImgCentered(reward.type);
+  rewardScreen->ShowPrize(reward.icon, reward.count, reward.type);
   rewardScreen->HideBonus();
   if (reward.type == TypeOfWheelReward::Jackpot) ShowJackpot();
   rewardScreen->GetNode().SetActive(true);
@@ -399,10 +397,8 @@ void WheelOfFortune::ShowReward(const WheelReward& reward) {
 
 void WheelOfFortune::ShowJackpot() {
   // The sector says "jackpot" already; the screen says what it was made of.
-  rewardScreen->rewardImage->sprite =
-      _contexts->SpriteManager().ById(fmt::format("reward{}", EnumName(RewardType::Coin)));
-  rewardScreen->PlaceImgCentered(TypeOfWheelReward::Coins);
-  rewardScreen->rewardCount->text = fmt::format("x{}", Config().GetJackpotConfig().Coins);
+  rewardScreen->ShowPrize(_contexts->SpriteManager().ById(fmt::format("reward{}", EnumName(RewardType::Coin))),
+                          Config().GetJackpotConfig().Coins, TypeOfWheelReward::Coins);
   const SpriteRef booster = _contexts->SpriteManager().ById(fmt::format("reward{}", EnumName(_jackpotBooster)));
   const std::string minutes = _contexts->Localization()->GetText("TimerMinute", kTextPrefix);
   rewardScreen->ShowBonus(booster, fmt::format("+{}{}", _jackpotMinutes, minutes));

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "economy/wheel/wheel_of_fortune_reward_screen.h"
 #include "engine/data/field_types.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/ui_image.h"
@@ -10,7 +11,7 @@
 namespace ember {
 namespace {
 
-/// Coins and hearts are drawn a little left of their middle.
+/// How far right a picture drawn left of its middle moves on its sector.
 constexpr float kIconNudge = 5;
 
 }  // namespace
@@ -29,7 +30,7 @@ void WheelOfFortuneItem::Fill(const WheelReward& sector) {
   index = sector.index;
   counter->text = fmt::format("{}", sector.count);
   icon->sprite = sector.icon;
-  if (sector.type == TypeOfWheelReward::Coins || sector.type == TypeOfWheelReward::InfLives) {
+  if (WheelOfFortuneRewardScreen::IsDrawnOffCentre(sector.type)) {
     Node& picture = icon->GetNode();
     picture.SetAnchoredPosition(picture.AnchoredPosition() + Vec2(kIconNudge, 0));
   }

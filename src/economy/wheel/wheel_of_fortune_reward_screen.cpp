@@ -1,5 +1,7 @@
 #include "economy/wheel/wheel_of_fortune_reward_screen.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/tweens/tweens.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/ui_image.h"
@@ -41,10 +43,19 @@ void WheelOfFortuneRewardScreen::OnEnable() {
 
 void WheelOfFortuneRewardScreen::OnDisable() { animationSeq.Kill(); }
 
+void WheelOfFortuneRewardScreen::ShowPrize(SpriteRef picture, int count, TypeOfWheelReward type) {
+  rewardImage->sprite = std::move(picture);
+  rewardCount->text = fmt::format("x{}", count);
+  PlaceImgCentered(type);
+}
+
+bool WheelOfFortuneRewardScreen::IsDrawnOffCentre(TypeOfWheelReward type) {
+  return type == TypeOfWheelReward::Coins || type == TypeOfWheelReward::InfLives;
+}
+
 void WheelOfFortuneRewardScreen::PlaceImgCentered(TypeOfWheelReward type) {
   Node& image = rewardImage->GetNode();
-  const bool nudged = type == TypeOfWheelReward::Coins || type == TypeOfWheelReward::InfLives;
-  image.SetAnchoredPosition({nudged ? kNudgedX : 0, image.AnchoredPosition().y});
+  image.SetAnchoredPosition({IsDrawnOffCentre(type) ? kNudgedX : 0, image.AnchoredPosition().y});
 }
 
 }  // namespace ember

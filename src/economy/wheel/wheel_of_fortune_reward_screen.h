@@ -29,8 +29,12 @@ class WheelOfFortuneRewardScreen final : public Behaviour {
   void ShowBonus(SpriteRef picture, std::string text);
   void HideBonus();
 
+  /// The prize that the wheel stopped on: its picture and "x" and its count.
+  void ShowPrize(SpriteRef picture, int count, TypeOfWheelReward type);
   /// Coins and hearts stand a little to the right, where their picture has room.
   void PlaceImgCentered(TypeOfWheelReward type);
+  /// The kinds whose picture is drawn left of its middle, on the wheel and on this screen.
+  static bool IsDrawnOffCentre(TypeOfWheelReward type);
 
   void Describe(Fields& fields) override;
 
