@@ -92,6 +92,8 @@ void DailyBonusPopup::OnOpenAction() {
     if (item->dayTitle) item->dayTitle->text = DayTitle(static_cast<int>(day));
     ShowTaken(*item, static_cast<int>(day), today);
   }
+  // Opened again while it was still closing, it is shown already: name today and tomorrow here.
+  if (GetNode().IsActive()) ShowDays();
   if (FirebaseManager* analytics = Analytics()) analytics->DailyBonusOpen(today + 1);
 }
 
