@@ -112,6 +112,7 @@ TEST_F(DailyBonus, ComesByItselfFromLevelTenAndOnlyItsOwnClaimEndsTheDay) {
   TapNode("DailyBonusPopup/Frame/Close");
   ASSERT_TRUE(WaitFor([] { return !IsOffered(); }, 2));
   ASSERT_TRUE(AwaitOffer());
+  AwaitNode("DailyBonusPopup/Frame/Body/Days/Day1/Title");
   EXPECT_EQ(Scenes().FindNode("DailyBonusPopup/Frame/Body/Days/Day1/Title")->Require<UiText>().text, "Today");
 
   // Another reward window leaves the day as it is.
