@@ -234,6 +234,16 @@ TEST_F(DailyBonus, TheClaimCreditsEachEntryOnceAndGrantsWhatDoesNotFit) {
   EXPECT_EQ(Player().lives().value, 5);
 }
 
+TEST_F(DailyBonus, RemindsAtTheDayChangeByTheDevicesClock) {
+  // 08:00 on the device, four hours behind the game clock: the day changes today at ten, device time.
+  platform.clocks.SetUtcOffsetSeconds(-4 * 3600);
+  EnterTown();
+  Reach(10);
+  ASSERT_TRUE(AwaitOffer());
+  EXPECT_NEAR(HoursToTheDayChange(), 2, 0.01);
+  EXPECT_THAT(Journal(), testing::HasSubstr(R"("at":"2025-06-02 10:00:0)"));
+}
+
 TEST_F(DailyBonus, TheDevelopersCanCallItAtAnyLevel) {
   EnterTown();
   Reach(3);
