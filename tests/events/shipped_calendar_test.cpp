@@ -59,6 +59,10 @@ TEST_F(ShippedCalendarTown, BringsUpEachKindOfEventWithinTheCampaignOnAnyDateOfT
     EXPECT_TRUE(contexts().HasPopup(popup)) << popup;
     EXPECT_TRUE(contexts().PrefabEventsManager().ById(entry->button_prefab_name).GameObject)
         << entry->button_prefab_name;
+    if (!entry->indicator_prefab_name.empty()) {
+      EXPECT_TRUE(contexts().PrefabEventsManager().ById(entry->indicator_prefab_name).GameObject)
+          << entry->indicator_prefab_name;
+    }
     if (const std::string reward = entry->GetValue("reward_popup_prefab_name"); reward != "0") {
       EXPECT_TRUE(contexts().HasPopup(reward)) << reward;
     }
@@ -69,6 +73,11 @@ TEST_F(ShippedCalendarTown, BringsUpEachKindOfEventWithinTheCampaignOnAnyDateOfT
           // The board can place these three alone.
           EXPECT_TRUE(product.reward == "RiddlePrebooster" || product.reward == "BombPrebooster" ||
                       product.reward == "RocketPrebooster")
+              << product.reward;
+        } else {
+          // A chest hands these over as it stands, and three types would show a prize that pays nothing.
+          EXPECT_FALSE(product.reward == "Stars" || product.reward == "BombPrebooster" ||
+                       product.reward == "RocketPrebooster")
               << product.reward;
         }
       }

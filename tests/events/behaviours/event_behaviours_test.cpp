@@ -8,6 +8,7 @@
 #include "events/behaviours/money_box_event_behaviour.h"
 #include "events/behaviours/win_series_event_behaviour.h"
 #include "events/buttons/event_popup_button.h"
+#include "events/buttons/events_indicator_panel.h"
 #include "events/calendar/events_calendar.h"
 #include "events/events_helper.h"
 #include "events/popups/event_popup_base.h"
@@ -105,7 +106,9 @@ TEST_F(StartedEventBehaviours, AStartedEventShowsItsButtonAndCountdownAndIsSaved
   EXPECT_EQ(notice.eventTrackableData().etaTime, expiry);
   EXPECT_DOUBLE_EQ(State("notice").etaTime, SecondsSince1970(expiry));
   EXPECT_FALSE(notice.eventButton().value->timerLabel->text.empty());
-  EXPECT_FALSE(notice.hasEventIndicator()) << "the indicator is the panel's to make";
+  ASSERT_TRUE(notice.hasEventIndicator()) << "the town's indicator panel gathers the running events";
+  EXPECT_TRUE(notice.eventIndicator().value->GetNode().Parent()->Get<EventsIndicatorPanel>())
+      << "the indicator is the panel's to make";
   const Ref<TopPanel> panel = TopPanel::Of(contexts());
   for (const auto& [id, side] : {std::pair{"notice", panel->LeftPanel.Get()}, std::pair{"fair", panel->LeftPanel.Get()},
                                  std::pair{"sale", panel->RightPanel.Get()}}) {
@@ -139,7 +142,7 @@ TEST_F(StartedEventBehaviours, OnlyTheLastFiveMinutesPulseAndAWorkingPeriodsEndI
 }
 
 TEST_F(StartedEventBehaviours, AnEndlessEventSucceedsForGoodAndTakesItsButtonIndicatorAndPopupAway) {
-  EventsHelper::CreateEventIndicator(contexts(), "notice");
+  ASSERT_TRUE(Event("notice").hasEventIndicator()) << "the town's indicator panel made it";
   GameUIEntity& popup = contexts().FindOrCreatePopup("PlainPopup");
   EventPopupButton& button = *Event("notice").eventButton().value;
   button.popupReference = popup.instance().value->GetNode().Get<EventPopupBase>();
