@@ -8,6 +8,7 @@
 #include "protocol/pellandor.grpc.pb.h"
 #include "protocol/server_log.h"
 #include "protocol/torvix_profile.h"
+#include "protocol/transport/grpc_client_network.h"
 #include "support/eventually.h"
 #include "support/game/server_test.h"
 
@@ -247,6 +248,23 @@ TEST_F(Session, AProfileWhoseProgressCannotBeReadIsLeftUnused) {
   EXPECT_FALSE(TorvixProfile::GetInstance().IsInitialized());
   EXPECT_FALSE(contexts().playerData.hasConvertProfile());
   EXPECT_THAT(ServerLog::getLog(), testing::HasSubstr("The profile cannot be read"));
+}
+
+TEST_F(Session, TheTwoWayStreamKeepsItsMessagesUntilOneOpensAndItsFailureLogsInAgain) {
+  LogIn();
+  GrpcClientNetwork client;
+  client.Init(fmt::format("{}:{}", devserver::kLoopback, server->Port()));
+  WireMessage message;
+  message.mutable_send_log_request()->set_common("1");
+  client.PushRequestStream(&message);
+  client.PushRequestStream(&message);
+  client.Update();
+  EXPECT_EQ(client.QueuedForTwoWayStream(), 2);
+
+  // The development server has no such stream, and refuses it.
+  client.DoubleSideStreaming();
+  EXPECT_THAT(Heard(3), UnorderedElementsAre("auth_request", "get_profile_request", "stream"));
+  EXPECT_THAT(ServerLog::getLog(), testing::HasSubstr("double side stream fail: "));
 }
 
 TEST_F(Session, ExitsPromptlyWithCallsAndTheStreamUnderWay) {
