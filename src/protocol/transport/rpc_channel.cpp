@@ -267,7 +267,8 @@ class RpcChannel::Worker final {
         isClosing = AnswerBell(client);
         continue;
       }
-      const auto& step = *static_cast<Operation::Step*>(tag);
+      // Copied: the step lives in its operation, which may be destroyed below.
+      const Operation::Step step = *static_cast<Operation::Step*>(tag);
       if (!step.operation->Continue(step.kind, hasSucceeded)) {
         std::erase_if(_running, [&step](const auto& operation) { return operation.get() == step.operation; });
       }
