@@ -267,6 +267,36 @@ TEST_F(Session, TheTwoWayStreamKeepsItsMessagesUntilOneOpensAndItsFailureLogsInA
   EXPECT_THAT(ServerLog::getLog(), testing::HasSubstr("double side stream fail: "));
 }
 
+TEST_F(Session, AServerKilledAtAnyStepIsLoggedInToAgainOnceItIsBack) {
+  for (const std::string step : {"auth_request", "get_profile_request", "flush_progress_request"}) {
+    SCOPED_TRACE(step);
+    Prefs().SetString(kUidKey, "770000700");
+    AcceptTerms();
+    NetworkTcpManager& manager = StartManager();
+    if (step == "flush_progress_request") {
+      ASSERT_TRUE(TickUntil([&] { return manager.IsCanToFlush() && TorvixProfile::GetInstance().IsInitialized(); }));
+      TorvixProfile::GetInstance().FlushProfile();
+    }
+    server->SetFault(step, {FaultKind::Silence});
+    std::vector<std::string> heard;
+    for (int round = 0; round < 5 && std::ranges::count(heard, step) == 0; ++round) {
+      std::ranges::move(Heard(1), std::back_inserter(heard));
+    }
+    ASSERT_THAT(heard, Contains(step));
+
+    const int port = server->Port();
+    server.reset();
+    EXPECT_TRUE(TickUntil([&] { return !manager.IsAuthorized(); }));
+    Wait(3);
+    server.emplace(port);
+    EXPECT_THAT(Heard(3), UnorderedElementsAre("auth_request", "get_profile_request", "stream"));
+    ASSERT_TRUE(TickUntil([&] { return manager.IsCanToFlush() && TorvixProfile::GetInstance().IsInitialized(); }));
+    TorvixProfile::GetInstance().FlushProfile();
+    EXPECT_THAT(Heard(1), ElementsAre("flush_progress_request"));
+    Restart();
+  }
+}
+
 TEST_F(Session, ExitsPromptlyWithCallsAndTheStreamUnderWay) {
   LogIn();
   server->SetFault("*", {FaultKind::Silence});
