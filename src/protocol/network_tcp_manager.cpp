@@ -239,6 +239,8 @@ void NetworkTcpManager::OnCreate() {
   GetSettings();
 }
 
+void NetworkTcpManager::OnStart() { ServerLog::SetMessage("Session manager started"); }
+
 void NetworkTcpManager::GetSettings() {
   const Ref<NetworkTcpManager> self = this;
   const auto onSettings = [self](const SettingsCDN& settings) {

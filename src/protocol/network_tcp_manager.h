@@ -115,7 +115,7 @@ class NetworkTcpManager final : public Behaviour {
   /// The server linked the social account to the profile `uid`.
   void FBWasLinked(const std::string& fbID, std::int64_t uid, bool isNewProfile);
   void FBUnlink();
-  /// For the developer tools.
+  /// For the developer tools: drops the login over a live channel, resetting the raw socket too.
   void SocketCloseForce();
   void StreamResponse(const protowire::WireMessage& response);
   void ActionStreamResponse(const protowire::WireMessage& response);
@@ -131,6 +131,7 @@ class NetworkTcpManager final : public Behaviour {
   static constexpr float PING_DT = 40;
 
   void OnCreate() override;
+  void OnStart() override;
   void OnUpdate() override;
   void OnDisable() override;
   void OnFocus(bool hasFocus) override;

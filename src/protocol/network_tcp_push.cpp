@@ -156,7 +156,9 @@ void NetworkTcpManager::FBUnlink() {
 }
 
 void NetworkTcpManager::SocketCloseForce() {
+  if (!ClientIsValid()) return;
   if (client) client->ResetSocket();
+  NeedAuthorize();
 }
 
 void NetworkTcpManager::StreamResponse(const WireMessage& /*response*/) {}

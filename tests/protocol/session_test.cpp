@@ -165,6 +165,20 @@ TEST_F(Session, AStreamThatTheServerClosesReopensAndOneThatBreaksLogsInAgain) {
   EXPECT_THAT(ServerLog::getLog(), testing::HasSubstr("stream fail: "));
 }
 
+TEST_F(Session, TheDevelopersSocketResetLogsInAgainOnlyOverALiveChannel) {
+  NetworkTcpManager& manager = LogIn();
+  manager.SocketCloseForce();
+  EXPECT_FALSE(manager.IsAuthorized());
+  EXPECT_THAT(Heard(3), UnorderedElementsAre("auth_request", "get_profile_request", "stream"));
+  ASSERT_TRUE(TickUntil([&] { return manager.IsAvailableAndAuthorized(); }));
+
+  manager.Disconnect();
+  manager.SocketCloseForce();
+  Wait(1);
+  EXPECT_TRUE(manager.IsAuthorized());
+  EXPECT_THAT(server->TakeRequests(), IsEmpty());
+}
+
 TEST_F(Session, ASecondDeviceTakesTheAccountUntilItLetsGo) {
   NetworkTcpManager& manager = LogIn();
   OtherDevice other(server->Port());

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace ember {
@@ -28,6 +29,14 @@ struct StateObject {
   std::array<std::uint8_t, BufferSize> buffer{};
   /// Received and not yet cut, oldest first.
   std::vector<std::uint8_t> bytes;
+};
+
+/// A socket and the request whose send on it has completed. Nothing sends, so nothing makes one.
+struct SendCallbackParams {
+  SendCallbackParams(int socket, std::shared_ptr<SendMetaData> meta) : socket(socket), meta(std::move(meta)) {}
+
+  int socket;
+  std::shared_ptr<SendMetaData> meta;
 };
 
 class AsynchronousClient final {
