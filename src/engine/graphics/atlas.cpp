@@ -1,5 +1,7 @@
 #include "engine/graphics/atlas.h"
 
+#include <malloc.h>
+
 #include "engine/assets/asset_pack.h"
 #include "engine/data/json_mapper.h"
 
@@ -7,6 +9,13 @@ namespace ember {
 namespace {
 
 constexpr std::string_view kArtFolder = "art";
+/// Pages, their texels on the way in and the textures made of them are blocks of megabytes.
+constexpr int kLeastMappedBlock = 1 << 20;
+
+/// Gives blocks as large as a page to the system apiece, so that a page that goes gives its memory back. Left to
+/// itself, the C library raises that bound to the largest block freed so far, and the textures of pages loaded
+/// again then come from the heap, which keeps the gaps between them.
+void MapLargeBlocksApart() { ::mallopt(M_MMAP_THRESHOLD, kLeastMappedBlock); }
 
 struct PageEntry {
   std::string file;
@@ -104,10 +113,17 @@ TextureId AtlasPage::Resolve(Renderer& renderer) {
     // A transparent stand-in, so that a broken page is reported once and not in every picture.
     if (!isLoaded) _uploaded.Upload(renderer, {.size = {1, 1}}, std::array<std::uint8_t, 4>{});
   }
+  _isDrawnFrom = true;
   return _uploaded.Id();
 }
 
+void AtlasPage::EndPicture() {
+  _idlePictures = std::exchange(_isDrawnFrom, false) ? 0 : _idlePictures + 1;
+  if (_idlePictures >= kIdlePicturesBeforeRelease) _uploaded.Release();
+}
+
 SpriteCatalog::SpriteCatalog() {
+  MapLargeBlocksApart();
   for (const std::string& path : BuiltInAssets().ListFiles(kArtFolder)) {
     if (path.ends_with(".json")) AddIndex(path);
   }
@@ -124,6 +140,10 @@ std::vector<std::string> SpriteCatalog::NamesStartingWith(std::string_view prefi
     if (name.starts_with(prefix)) names.push_back(name);
   }
   return names;
+}
+
+void SpriteCatalog::EndPicture() {
+  for (AtlasPage& page : _pages) page.EndPicture();
 }
 
 void SpriteCatalog::AddIndex(const std::string& path) {

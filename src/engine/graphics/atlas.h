@@ -14,6 +14,9 @@ namespace ember {
 
 class AtlasPage final {
  public:
+  /// Ten seconds at sixty pictures a second: longer than a popup takes to fly in and out, shorter than a level.
+  static constexpr int kIdlePicturesBeforeRelease = 600;
+
   AtlasPage(std::string path, Vec2i size) : _path(std::move(path)), _size(size) {}
 
   Vec2i Size() const { return _size; }
@@ -22,11 +25,16 @@ class AtlasPage final {
 
   /// Loads the page on first use, and keeps no copy.
   TextureId Resolve(Renderer& renderer);
+  /// Called after each picture. A page that a number of pictures in a row have not drawn from lets its texture go, and
+  /// is loaded again when it next shows: a scene that has left, a comic that has ended, a popup that has closed.
+  void EndPicture();
 
  private:
   std::string _path;
   Vec2i _size;
   UploadedTexture _uploaded;
+  bool _isDrawnFrom = false;
+  int _idlePictures = 0;
 };
 
 class SpriteCatalog final {
@@ -36,6 +44,8 @@ class SpriteCatalog final {
   const SpriteFacts* Find(std::string_view name) const;
   /// Sorted.
   std::vector<std::string> NamesStartingWith(std::string_view prefix) const;
+  /// Lets the pages that have not been drawn from for a while go. Called after each picture.
+  void EndPicture();
 
  private:
   void AddIndex(const std::string& path);

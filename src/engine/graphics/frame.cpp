@@ -5,6 +5,7 @@
 #include "engine/core/error.h"
 #include "engine/core/run_local.h"
 #include "engine/engine.h"
+#include "engine/graphics/atlas.h"
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/draw_queue.h"
 #include "engine/graphics/ortho_camera.h"
@@ -140,6 +141,7 @@ FrameStats DrawFrame(Renderer& renderer) {
     builder.ForgetKept();
     throw;
   }
+  Service<SpriteCatalog>().EndPicture();
 
   FrameStats stats{.triangles = static_cast<int>(list.indices.size() / 3)};
   for (const DrawPass& pass : list.passes) stats.drawCalls += static_cast<int>(pass.calls.size());

@@ -21,10 +21,9 @@ class UploadedTexture final {
   bool IsIn(const Renderer& renderer) const { return _renderer == &renderer; }
   TextureId Id() const { return _id; }
   void Upload(Renderer& renderer, const TextureLayout& layout, std::span<const std::uint8_t> texels);
-
- private:
   void Release();
 
+ private:
   Ref<Renderer> _renderer;
   TextureId _id = TextureId::None;
 };

@@ -1,6 +1,7 @@
 #include "engine/graphics/painter.h"
 
 #include "engine/core/error.h"
+#include "engine/graphics/atlas.h"
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/ortho_camera.h"
@@ -204,6 +205,34 @@ TEST_F(PainterTest, PagesLoadWhenFirstSeenAndGoWithTheRun) {
 
   Quit();
   EXPECT_THAT(renderer.textures, SizeIs(0));
+}
+
+TEST_F(PainterTest, APageThatNoPictureDrawsFromForAWhileGoesAndLoadsAgainWhenSeen) {
+  Scene& scene = LoadSceneText(R"({"nodes": [
+    {"name": "Camera", "tag": "MainCamera", "behaviours": {"OrthoCamera": {"size": 5.4}}},
+    {"name": "Sprite", "behaviours": {"SpriteRenderer": {"sprite": "t/trimmed"}}}]})");
+  Node& sprite = *scene.Find("Sprite");
+  const auto drawHidden = [&](int pictures) {
+    sprite.SetActive(false);
+    for (int picture = 0; picture < pictures; ++picture) DrawFrame(renderer);
+    sprite.SetActive(true);
+  };
+  DrawFrame(renderer);
+  ASSERT_THAT(renderer.textures, SizeIs(1));
+  const TextureId first = renderer.textures.begin()->first;
+
+  // Seen once before the count runs out, the page starts its count again.
+  drawHidden(AtlasPage::kIdlePicturesBeforeRelease - 1);
+  EXPECT_EQ(DrawFrame(renderer).drawCalls, 1);
+  drawHidden(AtlasPage::kIdlePicturesBeforeRelease - 1);
+  EXPECT_THAT(renderer.textures, ElementsAre(testing::Key(first)));
+
+  drawHidden(AtlasPage::kIdlePicturesBeforeRelease);
+  EXPECT_THAT(renderer.textures, SizeIs(0));
+  EXPECT_EQ(DrawFrame(renderer).drawCalls, 1);
+  ASSERT_THAT(renderer.textures, SizeIs(1));
+  EXPECT_NE(renderer.textures.begin()->first, first);
+  EXPECT_EQ(renderer.last.passes.at(0).calls.at(0).state.texture, renderer.textures.begin()->first);
 }
 
 TEST_F(PainterTest, DynamicTextureSendsEveryChange) {
