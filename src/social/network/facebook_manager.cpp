@@ -168,6 +168,7 @@ void FacebookManager::LinkFbProfile(const std::string& fb_id) {
   const auto onLinked = [self = Ref(this), fb_id](std::int64_t uid, bool isNewProfile) {
     Prefs().SetInt(kCorrectLastFlushKey, 0);
     if (self) self->FBWasLinked(fb_id, uid, isNewProfile);
+    // TODO(#11): refresh the developer menu's social buttons, `CheatMenu::CheckFBButtonsState()`, when it is open.
   };
   const auto onError = [self = Ref(this)](const std::string& /*text*/, ErrorResponse_ErrorCode /*code*/) {
     if (!self) return;
@@ -204,6 +205,7 @@ void FacebookManager::LogOut() {
 
 void FacebookManager::LogOutServer() {
   if (const Ref<NetworkTcpManager> session = *NetworkTcpManager::sharedInstance) session->FBUnlink();
+  // TODO(#11): refresh the developer menu's social buttons, `CheatMenu::CheckFBButtonsState()`, when it is open.
   UpdateOpenSettings(_contexts, false);
 }
 

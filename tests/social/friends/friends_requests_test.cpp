@@ -6,12 +6,14 @@
 
 #include <gmock/gmock.h>
 
+#include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/input_context.h"
 #include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/plugins_context.h"
 #include "ecs/contexts/social_context.h"
 #include "engine/core/run_local.h"
 #include "engine/graphics/texture.h"
+#include "engine/scene/node.h"
 #include "foundation/time/server_time.h"
 #include "persistence/data_types.h"
 #include "persistence/records/friends_cooldown_state_data.h"
@@ -21,6 +23,8 @@
 #include "social/network/facebook_manager.h"
 #include "social/services/outside_services.h"
 #include "support/game/game_test.h"
+#include "support/game/town_test.h"
+#include "ui/hud/top_panel.h"
 
 namespace ember {
 namespace {
@@ -235,10 +239,79 @@ TEST_F(FriendsRequests, AskingWaitsForTheNetworksAnswerBeforeRestingTheChosen) {
   EXPECT_FALSE(Person("F1")->hasCooldownAsk()) << "a cancelled request rests nobody";
 }
 
+TEST_F(FriendsRequests, SendingRestsTheChosenForSendingOnlyAndDeletesTheAsksOfThoseWhoAsked) {
+  for (const char* id : {"1", "2"}) {
+    SocialEntity& person = contexts().social.CreateEntity();
+    person.ReplaceFriendUniqueId(std::string("F") + id);
+    person.ReplaceFriendId(id);
+    person.ReplaceFriendName("F");
+  }
+  Person("F1")->ReplaceAskedHeartId("ask/1");
+  SendAppRequestSystem send(contexts());
+  InputEntity& request = contexts().input.CreateEntity();
+  request.AddFriendsIds({"1", "2"});
+  request.AddFacebookMessageType(FacebookMessageType::SendLives);
+  send.Execute();
+  ASSERT_EQ(network->requested.size(), 1u);
+  EXPECT_EQ(network->requested[0].data, "SendLives");
+  EXPECT_TRUE(network->posted.empty()) << "nothing is deleted before the network answers";
+
+  network->answers["app request"] = FakeNetwork::Text(R"({"request":"s1"})");
+  network->AnswerAll();
+  for (const char* key : {"F1", "F2"}) {
+    EXPECT_TRUE(Person(key)->hasCooldownSent()) << key;
+    EXPECT_FALSE(Person(key)->hasCooldownAsk()) << key;
+  }
+  EXPECT_FALSE(Person("F1")->hasAskedHeartId());
+  ASSERT_EQ(network->posted.size(), 1u);
+  EXPECT_EQ(network->posted[0], Json::Parse(R"([{"method":"DELETE","relative_url":"ask%2F1"}])"))
+      << "the friend who never asked has nothing to delete";
+  ASSERT_EQ(Saved().size(), 2u);
+  EXPECT_TRUE(
+      std::ranges::all_of(Saved(), [](const FriendsCooldown& c) { return c.type == FacebookMessageType::SendLives; }));
+  EXPECT_TRUE(contexts().input.hasFacebookMessageType()) << "the rows are filled again";
+}
+
 TEST_F(FriendsRequests, TheHeartIsCheckedWithoutATopPanelAsInThePuzzle) {
   Sender("1", "req-1");
   GetAppRequestFacebookSystem requests(contexts());
   EXPECT_NO_THROW(requests.CheckAsk());
+}
+
+class TownHeart : public TownTest {};
+
+TEST_F(TownHeart, ShowsWhileAFriendsLivesWaitAndNoEndlessLivesRun) {
+  EnterTown();
+  struct Case {
+    const char* what;
+    bool hasAvatar;
+    bool resting;
+    bool endless;
+    bool shown;
+  };
+  int friendNumber = 0;
+  for (const Case& c :
+       {Case{"lives wait", true, false, false, true}, Case{"endless lives", true, false, true, false},
+        Case{"no picture yet", false, false, false, false}, Case{"accepted today", true, true, false, false}}) {
+    for (SocialEntity& person : contexts().social.Entities()) person.Destroy();
+    const std::string id = std::to_string(++friendNumber);
+    SocialEntity& person = contexts().social.CreateEntity();
+    person.ReplaceFriendUniqueId("F" + id);
+    person.ReplaceFriendId(id);
+    person.ReplaceFriendName("F");
+    person.ReplaceSentHeartId("req-" + id);
+    if (c.hasAvatar) person.ReplaceAvatar(std::make_shared<DynamicTexture>(Vec2i{4, 4}, TexelFormat::Rgba));
+    if (c.resting) person.ReplaceCooldownAsk(ServerTime::SharedInstance()->Now() + TimeSpan::FromHours(1));
+    contexts().playerData.infiniteLivesCooldown().etaTime =
+        c.endless ? ServerTime::SharedInstance()->Now() + TimeSpan::FromHours(1)
+                  : InfiniteLivesCooldownComponent::DataConst;
+
+    GetAppRequestFacebookSystem requests(contexts());
+    requests.CheckAsk();
+    const Ref<TopPanel> panel = TopPanel::Of(contexts());
+    ASSERT_TRUE(panel && panel->HeartNotify());
+    EXPECT_EQ(panel->HeartNotify()->IsActiveSelf(), c.shown) << c.what;
+  }
 }
 
 }  // namespace

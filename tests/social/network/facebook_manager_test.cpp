@@ -84,6 +84,16 @@ TEST_F(SocialLink, AFailedLinkOfANeverLinkedAccountLogsOutOfTheNetworkOnlyAndKee
   EXPECT_EQ(ServerLog::getLog().find(kToken), std::string::npos);
 }
 
+TEST_F(SocialLink, AFailedLinkOfALinkedAccountLogsOutAndUnlinks) {
+  TorvixProfile::GetInstance().SetFBID("linked");
+
+  Manager().LinkFbProfile(kToken);
+  Wait(0.2);
+
+  EXPECT_FALSE(network->loggedIn);
+  EXPECT_TRUE(TorvixProfile::GetInstance().fbID.empty()) << "the server account is unlinked";
+}
+
 TEST_F(SocialLink, OnlyALinkThatMadeTheAccountAsksForTheReward) {
   Manager().FBWasLinked(kToken, 770000002, false);
   EXPECT_EQ(RewardRequests(), 0);
