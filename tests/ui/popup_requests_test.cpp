@@ -124,6 +124,22 @@ TEST_F(PopupRequests, AKilledOneTakesItsShadowAlongAndIsBuiltAnew) {
   EXPECT_TRUE(IsShown("TipPopup"));
 }
 
+TEST_F(PopupRequests, AnOpenOneThatLostItsViewGetsANewOneQuietly) {
+  GameUIEntity& tip = contexts().FindOrCreatePopup("TipPopup");
+  BasePopup& model = *tip.popupPrefab().value;
+  const Ref<BasePopup> lost = tip.instance().value;
+  lost->GetNode().Destroy();
+  Wait(0.1);
+  ASSERT_FALSE(lost || tip.hasPopupPrefab());
+  // Its template is known again before anything has built a view of it.
+  tip.ReplacePopupPrefab(model);
+  tip.SetOpen(true);
+  Wait(0.2);
+  ASSERT_TRUE(tip.hasInstance());
+  EXPECT_TRUE(IsShown("TipPopup"));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "building the view that an open popup lacks is no error";
+}
+
 TEST_F(PopupRequests, AStandardOneRunsItsActionsOnceAndLoadsItsImagesWhenShown) {
   StandardPopup& gift = *contexts().GetPopup<StandardPopup>();
   EXPECT_FALSE(Ui("Popups/Gift/Art").Require<UiImage>().sprite);

@@ -52,7 +52,7 @@ CreatePopupSystem::CreatePopupSystem(Contexts& contexts)
 void CreatePopupSystem::React(const Entities& popups) {
   for (GameUIEntity& popup : popups) {
     const BasePopup& model = *popup.popupPrefab().value;
-    EngineLog::Error("CREATED:" + TypeName(typeid(model)));
+    EngineLog::Message("CREATED:" + TypeName(typeid(model)));
     BasePopup& view = model.GetNode().Instantiate(&_contexts.gameUI.uICanvas().value->GetNode()).Require<BasePopup>();
     popup.AddInstance(view);
     view.InjectInstance(_contexts, popup);

@@ -1,6 +1,7 @@
 #include "economy/videos/video_watched_system.h"
 
 #include <functional>
+#include <locale>
 #include <string>
 
 #include "economy/daily_bonus/daily_bonus_claim_popup.h"
@@ -19,6 +20,24 @@
 
 namespace ember {
 namespace {
+
+/// While it lives, streams and everything else that follows the culture write numbers as "29.000.000,5".
+class CommaDecimalCulture final {
+ public:
+  CommaDecimalCulture() : _previous(std::locale::global(std::locale(std::locale::classic(), new Punctuation))) {}
+  ~CommaDecimalCulture() { std::locale::global(_previous); }
+  CommaDecimalCulture(const CommaDecimalCulture&) = delete;
+  CommaDecimalCulture& operator=(const CommaDecimalCulture&) = delete;
+
+ private:
+  struct Punctuation final : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+  };
+
+  std::locale _previous;
+};
 
 class VideoRewardsPaid : public TownTest {
  public:
@@ -125,15 +144,19 @@ TEST_F(VideoRewardsPaid, TheBoosterVideoLendsOneOfTheThreeLevelBoosters) {
   AwaitNode("Gameplay/Moves");
 }
 
+/// The moment is read back by the quest window whatever the player's culture, so it is written the same in all.
 TEST_F(VideoRewardsPaid, TheQuestVideoCountsItselfWithTheMinutesWrittenPlainly) {
   Prefs().SetInt(VideoRewards::kWatchTimesKey, 2);
-  Watched(VideoType::QuestAds);
+  {
+    const CommaDecimalCulture culture;
+    Watched(VideoType::QuestAds);
+    EXPECT_EQ(VideoRewards::MinutesText(29'000'000.5), "29000000.5");
+  }
   EXPECT_EQ(Prefs().GetInt(VideoRewards::kWatchTimesKey), 3);
   const std::optional<double> minutes = ParseNumber<double>(Prefs().GetAsText(VideoRewards::kLastVideoKey));
-  ASSERT_TRUE(minutes);
+  ASSERT_TRUE(minutes) << Prefs().GetAsText(VideoRewards::kLastVideoKey);
   const double now = (ServerTime::SharedInstance()->Now() - ServerTime::Epoch).TotalMinutes();
   EXPECT_NEAR(*minutes, now, 1);
-  EXPECT_EQ(VideoRewards::MinutesText(29'000'000.5), "29000000.5");
 }
 
 }  // namespace
