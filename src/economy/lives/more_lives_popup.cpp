@@ -19,6 +19,7 @@
 #include "foundation/roots/resource_root.h"
 #include "foundation/text/localization_wrapper.h"
 #include "social/ads/block_ad_button.h"
+#include "social/ads/iron_source_manager.h"
 #include "social/analytics/firebase_manager.h"
 #include "social/friends/ask_facebook_lives.h"
 #include "social/network/facebook_manager.h"
@@ -107,11 +108,12 @@ void MoreLivesPopup::BindClicks() {
   SendLIvesButton->Clicked.Add(&_clicks, [this] { OnSendLivesClick(); });
   SendLivesEndlessButton->Clicked.Add(&_clicks, [this] { OnSendLivesClick(); });
   AcceptLivesButton->Clicked.Add(&_clicks, [this] { OnAcceptLivesClick(); });
+  WatchButton->Clicked.Add(&_clicks, [this] { OnWatchButtonClick(); });
 }
 
 void MoreLivesPopup::UnbindClicks() {
   for (const Ref<BaseButton>& button :
-       {BuyButton, AskFriendButton, SendLIvesButton, SendLivesEndlessButton, AcceptLivesButton}) {
+       {BuyButton, AskFriendButton, SendLIvesButton, SendLivesEndlessButton, AcceptLivesButton, WatchButton}) {
     if (button) button->Clicked.RemoveAll(&_clicks);
   }
 }
@@ -213,6 +215,12 @@ void MoreLivesPopup::OnSendLivesClick() {
 
 void MoreLivesPopup::OpenFriends(FacebookMessageType type) {
   if (const Ref<AskFacebookLives> friends = _contexts->GetPopup<AskFacebookLives>()) friends->SetType(type);
+}
+
+void MoreLivesPopup::OnWatchButtonClick() {
+  PluginsContext& plugins = _contexts->plugins;
+  if (plugins.hasIronSourceAds()) plugins.ironSourceAds().value->ShowRewardedVideo(kVideoPlacement);
+  if (const Ref<PluginsEntity> ads = plugins.ironSourceAdsEntity()) ads->ReplaceVideoType(VideoType::Life);
 }
 
 }  // namespace ember

@@ -24,6 +24,8 @@ class MoreLivesPopup final : public BasePopup {
   /// What the popup takes for full.
   static constexpr int kFullLives = 5;
   static constexpr const char* kName = "MoreLivesPopup";
+  /// Where the video of a life is shown from.
+  static constexpr const char* kVideoPlacement = "MoreLives_World";
 
   /// The view, built if the popup is listed and not yet built; none where there is no such popup or no place for it.
   static Ref<MoreLivesPopup> Of(Contexts& contexts);
@@ -59,6 +61,8 @@ class MoreLivesPopup final : public BasePopup {
   void OnAskFriendClick();
   void OnAcceptLivesClick();
   void OnSendLivesClick();
+  /// A video for one life. The layout keeps its button hidden.
+  void OnWatchButtonClick();
 
   bool IsEndless() const { return _isEndless; }
 

@@ -1,6 +1,10 @@
+#include <string>
+
+#include "economy/lives/more_lives_popup.h"
 #include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/plugins_context.h"
 #include "social/ads/iron_source_manager.h"
+#include "social/services/outside_services.h"
 #include "support/game/town_test.h"
 
 namespace ember {
@@ -11,17 +15,27 @@ class VideoPlaceholder : public TownTest {
   VideoPlaceholder() {
     EnterTown();
     Wait(1);
+    Service<OutsideServices>().videos->Rewarded.Add(&_listener, [this](const std::string& placement) {
+      rewardedFor = placement;
+    });
   }
 
   static int Lives() { return contexts().playerData.lives().value.Data(); }
   static PluginsEntity& Ads() { return *contexts().plugins.ironSourceAdsEntity(); }
 
+  /// As the lives popup's video button does.
   static void AskForALife() {
-    IronSourceManager& manager = *contexts().plugins.ironSourceAds().value;
-    ASSERT_TRUE(manager.IsVideoAvailable());
-    manager.ShowRewardedVideo("MoreLives_World");
-    Ads().ReplaceVideoType(VideoType::Life);
+    ASSERT_TRUE(contexts().plugins.ironSourceAds().value->IsVideoAvailable());
+    const Ref<MoreLivesPopup> popup = MoreLivesPopup::Of(contexts());
+    ASSERT_TRUE(popup);
+    popup->OnWatchButtonClick();
+    EXPECT_EQ(Ads().videoType().value, VideoType::Life);
   }
+
+  std::string rewardedFor;
+
+ private:
+  Object _listener;
 };
 
 TEST_F(VideoPlaceholder, PaysWhenWatchedToItsEndAndNotWhenClosed) {
@@ -41,6 +55,7 @@ TEST_F(VideoPlaceholder, PaysWhenWatchedToItsEndAndNotWhenClosed) {
   EXPECT_EQ(Lives(), lives) << "not before the end";
   Wait(2);
   EXPECT_EQ(Lives(), lives + 1);
+  EXPECT_EQ(rewardedFor, "MoreLives_World");
   EXPECT_FALSE(Ads().hasVideoType());
   EXPECT_FALSE(contexts().IsPopupOpened("VideoPlaceholderPopup"));
 }
