@@ -21,32 +21,11 @@
 #include "ui/prelevel/match3_level_info_popup.h"
 
 namespace ember::match3 {
-namespace {
-
-constexpr int kBoosterKinds = 3;
-
-}  // namespace
 
 VideoWatchedSystem::VideoWatchedSystem(Contexts& contexts, Ref<RunTimeData> hub)
-    : ReactiveSystem(contexts.plugins,
-                     PluginsMatcher::AllOf(PluginsMatcher::VideoWatched(), PluginsMatcher::VideoType())),
-      _contexts(contexts),
-      _runTimeData(hub) {}
+    : VideoWatchedSystemBase(contexts), _runTimeData(hub) {}
 
-bool VideoWatchedSystem::Accepts(const PluginsEntity& entity) const {
-  return entity.isVideoWatched() && entity.hasVideoType();
-}
-
-void VideoWatchedSystem::React(const EntityList<PluginsEntity>& entities) {
-  PluginsEntity& ads = *entities.begin();
-  const VideoType type = ads.videoType().value;
-  // Cleared first, so that a reward that fails cannot be paid again by the next news.
-  ads.RemoveVideoType();
-  ads.SetVideoWatched(false);
-  Pay(type);
-}
-
-void VideoWatchedSystem::Pay(VideoType type) {
+void VideoWatchedSystem::PayOwn(VideoType type) {
   FirebaseManager* analytics = Analytics();
   switch (type) {
     case VideoType::GetBooster:
@@ -59,14 +38,6 @@ void VideoWatchedSystem::Pay(VideoType type) {
     case VideoType::Moves:
       AddMoves();
       break;
-    case VideoType::FreeSpin:
-      VideoRewards::RaiseFreeSpin();
-      if (analytics) analytics->ADFinish(ADType::wheel_double_reward);
-      break;
-    case VideoType::DailyDouble:
-      VideoRewards::RaiseDailyDouble();
-      if (analytics) analytics->ADFinish(ADType::double_daily_bonus);
-      break;
     case VideoType::LevelRewardDouble:
       DoubleLevelCoins();
       if (analytics) analytics->ADFinish(ADType::double_victory_reward);
@@ -74,19 +45,13 @@ void VideoWatchedSystem::Pay(VideoType type) {
     case VideoType::QuestAds:
       VideoRewards::OpenQuestReward(_contexts);
       break;
-    case VideoType::AdvancePerLevel:
-      VideoRewards::MarkLevelAdvance(_contexts);
-      break;
-    case VideoType::OneMoreMove:
-      VideoRewards::MarkOneMoreMove(_contexts);
-      break;
-    case VideoType::OfferReward:
+    default:
       break;
   }
 }
 
 void VideoWatchedSystem::GrantBooster() {
-  const RewardType booster = VideoRewards::BoosterOfDraw(M3Random::Range(0, kBoosterKinds));
+  const RewardType booster = VideoRewards::BoosterOfDraw(M3Random::Range(0, VideoRewards::kBoosterKinds));
   VideoRewards::OpenBoosterWindow(_contexts, booster);
   const Ref<Match3LevelInfoPopup> popup = VideoRewards::Existing<Match3LevelInfoPopup>(_contexts);
   if (popup && popup->GetNode().IsActive() && popup->IsEnabled()) {

@@ -3,18 +3,16 @@
 /// a replay draws the same.
 #pragma once
 
-#include "ecs/contexts/plugins_context.h"
+#include "economy/videos/video_watched_system_base.h"
 #include "engine/core/ref.h"
-#include "engine/entities/reactive_system.h"
 
 namespace ember {
 
-class Contexts;
 class RunTimeData;
 
 namespace match3 {
 
-class VideoWatchedSystem final : public ReactiveSystem<PluginsEntity> {
+class VideoWatchedSystem final : public VideoWatchedSystemBase {
  public:
   static constexpr int AdditionalMovesAmount = 3;
 
@@ -22,16 +20,13 @@ class VideoWatchedSystem final : public ReactiveSystem<PluginsEntity> {
   VideoWatchedSystem(Contexts& contexts, Ref<RunTimeData> hub);
 
  private:
-  bool Accepts(const PluginsEntity& entity) const override;
-  void React(const EntityList<PluginsEntity>& entities) override;
-  void Pay(VideoType type);
+  void PayOwn(VideoType type) override;
 
   void GrantBooster();
   void GrantLife();
   void AddMoves();
   void DoubleLevelCoins();
 
-  Contexts& _contexts;
   Ref<RunTimeData> _runTimeData;
 };
 

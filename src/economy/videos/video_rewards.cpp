@@ -39,10 +39,12 @@ RewardType VideoRewards::BoosterOfDraw(int draw) {
   return kBoosters.at(static_cast<std::size_t>(std::clamp(draw, 0, static_cast<int>(kBoosters.size()) - 1)));
 }
 
-Ref<BasePopup> VideoRewards::ExistingPopup(Contexts& contexts, std::string_view name) {
-  if (!contexts.HasPopup(name)) return nullptr;
-  const GameUIEntity& entity = contexts.FindOrCreatePopup(name);
-  return entity.hasInstance() ? entity.instance().value : nullptr;
+Ref<BasePopup> VideoRewards::ExistingPopup(Contexts& contexts, std::string_view type) {
+  for (const GameUIEntity& popup : contexts.gameUI.Group(GameUIMatcher::AllOf(GameUIMatcher::Instance())).Entities()) {
+    const Ref<BasePopup>& view = popup.instance().value;
+    if (view && TypeName(typeid(*view)) == type) return view;
+  }
+  return nullptr;
 }
 
 Ref<RewardWindow> VideoRewards::OpenBoosterWindow(Contexts& contexts, RewardType booster) {

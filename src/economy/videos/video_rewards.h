@@ -21,6 +21,8 @@ class VideoRewards final {
   static constexpr const char* kSource = "rewarded_video";
   static constexpr const char* kLastVideoKey = "free_coins_task_last";
   static constexpr const char* kWatchTimesKey = "watch_times";
+  /// The boosters that a video lends: a draw below this picks one.
+  static constexpr int kBoosterKinds = 3;
 
   /// One of the three in-level boosters, by a draw of 0, 1 or 2.
   static RewardType BoosterOfDraw(int draw);
@@ -37,12 +39,12 @@ class VideoRewards final {
   /// The next level gets one more move, on the pre-level popup if it is there.
   static void MarkOneMoreMove(Contexts& contexts);
 
-  /// The view of a popup that exists now; none is built.
+  /// The view of a popup of that class that exists now; none is built.
   template <class T>
   static Ref<T> Existing(Contexts& contexts) {
     return ExistingPopup(contexts, TypeName<T>()).template As<T>();
   }
-  static Ref<BasePopup> ExistingPopup(Contexts& contexts, std::string_view name);
+  static Ref<BasePopup> ExistingPopup(Contexts& contexts, std::string_view type);
 
   /// The minutes of the game clock since 1970, as stored for the video quest.
   static std::string MinutesText(double minutes);

@@ -4,11 +4,14 @@
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/player_data_context.h"
 #include "engine/animation/tweens/tweens.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
 #include "events/behaviours/i_event_behaviour.h"
+#include "events/calendar/mini_event_data.h"
 #include "events/popups/event_popup_base.h"
+#include "foundation/log.h"
 #include "ui/hud/top_panel.h"
 
 namespace ember {
@@ -36,6 +39,26 @@ void EventPopupButton::Initialize() {
 }
 
 void EventPopupButton::SetVisualState(int /*state*/) {}
+
+void EventPopupButton::ShowSavedStateNextFrame(std::string missing) {
+  StopAllRoutines();
+  StartRoutine(ShowSavedStateAfterAFrame(std::move(missing)));
+}
+
+Routine EventPopupButton::ShowSavedStateAfterAFrame(std::string missing) {
+  co_await NextFrame{};
+  const PlayerDataContext& player = Contexts::sharedInstance().playerData;
+  const std::shared_ptr<MiniEventData> data = player.hasMiniEventsListData() && player.miniEventsListData().value
+                                                  ? player.miniEventsListData().value->GetEvent(eventId)
+                                                  : nullptr;
+  if (!data) {
+    Log::MessageError(missing);
+    co_return;
+  }
+  ShowSavedState(*data);
+}
+
+void EventPopupButton::ShowSavedState(const MiniEventData& /*data*/) {}
 
 void EventPopupButton::StartPulseAnimation() {
   timerScaleSequence.Kill();

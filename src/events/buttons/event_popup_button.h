@@ -15,6 +15,7 @@
 namespace ember {
 
 class EventPopupBase;
+struct MiniEventData;
 class UiImage;
 class UiText;
 
@@ -38,6 +39,12 @@ class EventPopupButton : public CommonPopupButton {
   void Describe(Fields& fields) override;
 
  protected:
+  /// A frame from now, shows what the event's saved record holds (`ShowSavedState`), in place of any showing still
+  /// waiting. Without a record it logs `missing` as an error.
+  void ShowSavedStateNextFrame(std::string missing);
+  /// For a button that shows the event's progress.
+  virtual void ShowSavedState(const MiniEventData& data);
+
   /// While the shop's tutorial runs, the click opens nothing.
   void BeforeClickAction() override;
   void ClickAction() override;
@@ -48,6 +55,7 @@ class EventPopupButton : public CommonPopupButton {
 
  private:
   bool IsShopTutorialRunning() const;
+  Routine ShowSavedStateAfterAFrame(std::string missing);
 
   Tween timerScaleSequence;
   Vec3 _newTimerScale{1.15f, 1.15f, 1.15f};

@@ -22,6 +22,9 @@ class LevelsPassingEventButton final : public EventPopupButton {
   void Initialize() override;
 
   void Describe(Fields& fields) override;
+
+ protected:
+  void ShowSavedState(const MiniEventData& data) override;
 };
 
 }  // namespace ember

@@ -15,6 +15,9 @@ class WinSeriesEventButton final : public EventPopupButton {
   void Initialize() override;
 
   void Describe(Fields& fields) override;
+
+ protected:
+  void ShowSavedState(const MiniEventData& data) override;
 };
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #include "economy/videos/match3_video_watched_system.h"
 
+#include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/plugins_context.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/coins_assistant.h"
@@ -20,6 +21,7 @@ class LevelVideoRewards : public TownTest {
 
   static PluginsEntity& Ads() { return *contexts().plugins.ironSourceAdsEntity(); }
   static RunTimeData& Hub() { return *RunTimeData::SharedInstance(); }
+  static int Lives() { return contexts().playerData.lives().value.Data(); }
 
   void Watched(VideoType type) {
     Ads().ReplaceVideoType(type);
@@ -45,6 +47,19 @@ TEST_F(LevelVideoRewards, PayMovesAndTheDoubledCoinsOnlyInsideALevel) {
   EXPECT_EQ(Contexts::Coins(), coins + 40);
   EXPECT_EQ(session.GetMovesCount(), moves + match3::VideoWatchedSystem::AdditionalMovesAmount);
   EXPECT_FALSE(Ads().hasVideoType());
+}
+
+TEST_F(LevelVideoRewards, ALifeInsideALevelStartsItAgain) {
+  const int lives = Lives();
+  const Ref<RunTimeData> level = RunTimeData::SharedInstance();
+  Watched(VideoType::Life);
+  EXPECT_EQ(Lives(), lives + 1) << "above the maximum too";
+  EXPECT_FALSE(Ads().hasVideoType());
+  EXPECT_TRUE(contexts().IsLoading());
+  Wait(2);
+  AwaitNode("Gameplay/Moves");
+  EXPECT_FALSE(contexts().IsLoading());
+  EXPECT_NE(RunTimeData::SharedInstance(), level.Get()) << "the level is loaded again";
 }
 
 }  // namespace

@@ -15,9 +15,8 @@ class VideoPlaceholder : public TownTest {
   VideoPlaceholder() {
     EnterTown();
     Wait(1);
-    Service<OutsideServices>().videos->Rewarded.Add(&_listener, [this](const std::string& placement) {
-      rewardedFor = placement;
-    });
+    Service<OutsideServices>().videos->Rewarded.Add(&_listener,
+                                                    [this](const std::string& placement) { rewardedFor = placement; });
   }
 
   static int Lives() { return contexts().playerData.lives().value.Data(); }
