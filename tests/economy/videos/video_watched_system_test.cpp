@@ -1,5 +1,6 @@
 #include "economy/videos/video_watched_system.h"
 
+#include <algorithm>
 #include <functional>
 #include <locale>
 #include <string>
@@ -13,6 +14,7 @@
 #include "ecs/contexts/plugins_context.h"
 #include "engine/assets/preferences.h"
 #include "engine/core/strings.h"
+#include "engine/widgets/ui_text.h"
 #include "foundation/time/server_time.h"
 #include "persistence/boosters/booster_data.h"
 #include "persistence/boosters/match3_sync_helper.h"
@@ -157,6 +159,23 @@ TEST_F(VideoRewardsPaid, TheQuestVideoCountsItselfWithTheMinutesWrittenPlainly) 
   ASSERT_TRUE(minutes) << Prefs().GetAsText(VideoRewards::kLastVideoKey);
   const double now = (ServerTime::SharedInstance()->Now() - ServerTime::Epoch).TotalMinutes();
   EXPECT_NEAR(*minutes, now, 1);
+}
+
+TEST_F(VideoRewardsPaid, ASocialAccountLinkedToANewProfileBringsFiveHundredCoinsAtTheClaim) {
+  PlayerDataContext& player = contexts().playerData;
+  const int coins = Contexts::Coins();
+  player.CreateEntity().SetOpenFacebookLoginReward(true);
+  Tick(2);
+  EXPECT_TRUE(player.isFacebookLoginReward()) << "the gift is not offered again";
+  EXPECT_EQ(player.Group(PlayerDataMatcher::AllOf(PlayerDataMatcher::OpenFacebookLoginReward())).Count(), 0);
+  ASSERT_TRUE(IsOpen("RewardWindow"));
+  const Ref<RewardWindow> window = contexts().GetPopup<RewardWindow>();
+  const std::vector<UiText*> texts = window->GetNode().GetAllInChildren<UiText>();
+  EXPECT_TRUE(std::ranges::any_of(texts, [](const UiText* text) { return text->text == "Welcome, friend!"; }));
+  EXPECT_EQ(Contexts::Coins(), coins) << "nothing before the claim";
+  window->GetReward();
+  Wait(4);
+  EXPECT_EQ(Contexts::Coins(), coins + 500);
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/plugins_context.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/run_local.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/ui_text.h"
 #include "foundation/config/game_config_manager.h"
+#include "persistence/premium_data.h"
+#include "social/ads/block_ad_button.h"
 #include "social/ads/block_ad_neutral.h"
 #include "social/ads/iron_source_manager.h"
 #include "social/services/outside_services.h"
@@ -90,6 +95,70 @@ TEST_F(RewardedVideos, ExplainWhyNoneCanBeWatched) {
   EXPECT_EQ(BlockADNeutral::TextKey(), "network_problem_body");
   platform.device.isNetworkReachable = true;
   EXPECT_EQ(BlockADNeutral::TextKey(), "ads_not_available");
+}
+
+/// Whether the real button or the stand-in shows, for the player's level and premium, a video ready or not, the
+/// network, and the switches of a screen that has no use for the offer.
+TEST_F(RewardedVideos, GuardedButtonsShowOnlyWhatThePlayerCanWatch) {
+  Scene& scene = LoadSceneText(R"({"nodes": [{"name": "Offer",
+      "behaviours": {"BlockAdButton": {"activeButton": "Button", "guardObject": "Guard",
+                                       "textReference": "Button/Label", "currentText": "Guard/Label"}},
+      "children": [{"name": "Button", "children": [{"name": "Label", "behaviours": {"UiText": {"text": "+1 move"}}}]},
+                   {"name": "Guard", "children": [{"name": "Label", "behaviours": {"UiText": {}}}]}]}]})");
+  BlockAdButton& guard = scene.Find("Offer")->Require<BlockAdButton>();
+  Node& button = *scene.Find("Offer/Button");
+  Node& stand = *scene.Find("Offer/Guard");
+  auto premium = std::make_shared<PremiumData>();
+  contexts().playerData.ReplacePremiumData(premium);
+
+  struct Case {
+    int level;
+    bool isPremium;
+    bool isReady;
+    bool isOnline;
+    bool isFunctional;
+    bool isEnabled;
+    bool showsButton;
+    bool showsStand;
+  };
+  for (const Case& each : std::vector<Case>{
+           {6, false, true, true, true, true, false, false},
+           {7, true, true, true, true, true, false, false},
+           {7, false, true, true, true, true, true, false},
+           {7, false, true, false, true, true, false, true},
+           {7, false, false, true, true, true, false, true},
+           {7, false, true, true, false, false, false, false},
+           {6, true, false, false, false, true, true, false},
+       }) {
+    SCOPED_TRACE(::testing::Message() << "level " << each.level << (each.isPremium ? ", premium" : "")
+                                      << (each.isReady ? ", ready" : "") << (each.isOnline ? ", online" : "")
+                                      << (each.isFunctional ? ", on" : ", off") << (each.isEnabled ? ", enabled" : ""));
+    Contexts::SetMatch3Level(each.level);
+    premium->PremiumActived = each.isPremium;
+    videos->available = each.isReady;
+    platform.device.isNetworkReachable = each.isOnline;
+    guard.IsActiveFuncional = each.isFunctional;
+    guard.ActiveButtonEnabled = each.isEnabled;
+    guard.UpdateCommon();
+    EXPECT_EQ(button.IsActiveSelf(), each.showsButton);
+    EXPECT_EQ(stand.IsActiveSelf(), each.showsStand);
+  }
+  EXPECT_EQ(stand.Find("Label")->Require<UiText>().text, "+1 move") << "the stand-in says what the offer says";
+
+  // In a scene of another name the guard leaves both as they are.
+  Contexts::SetMatch3Level(7);
+  premium->PremiumActived = false;
+  videos->available = false;
+  platform.device.isNetworkReachable = true;
+  guard.IsActiveFuncional = true;
+  guard.SpecialSceneButtonActive = "Match3";
+  guard.UpdateCommon();
+  EXPECT_TRUE(button.IsActiveSelf());
+  EXPECT_FALSE(stand.IsActiveSelf());
+  guard.SpecialSceneButtonActive = scene.Name();
+  guard.UpdateCommon();
+  EXPECT_FALSE(button.IsActiveSelf());
+  EXPECT_TRUE(stand.IsActiveSelf());
 }
 
 }  // namespace
