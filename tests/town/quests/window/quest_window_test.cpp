@@ -133,6 +133,9 @@ TEST_F(VideoQuest, IsOfferedAfterItsCooldownWhileVideosAreLeftAndAgainAfterTheRe
     Prefs().SetInt("watch_times", each.watched);
     EXPECT_EQ(IsOffered(), each.isOffered) << each.minutesAgo << " minutes after a video, " << each.watched << " seen";
   }
+  Prefs().SetString("free_coins_task_last", "29.147.760,5");
+  Prefs().SetInt("watch_times", 0);
+  EXPECT_TRUE(IsOffered()) << "a moment that cannot be read counts as no video yet";
 
   platform.clocks.Advance(HoursToReset() * 3600 + 1);
   EXPECT_TRUE(IsOffered());
