@@ -2,6 +2,7 @@
 
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/player_data_context.h"
+#include "ecs/contexts/quests_context.h"
 #include "engine/widgets/ui_text.h"
 #include "social/rate_us/rate_us_popup.h"
 #include "support/game/town_test.h"
@@ -64,6 +65,23 @@ TEST_F(RateUs, WaitsForAQuietMomentAndNeverComesOverAnotherPopup) {
   EXPECT_FALSE(IsOpen());
   contexts().FindOrCreatePopup("MoreLivesPopup").SetClose(true);
   Wait(2);
+  EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(RateUs, AStoryTaskPutsItOffAndTheSameLevelAsksAgainAfterwards) {
+  QuestsEntity& director = *contexts().quests.questDirectorEntity();
+  // A task that the story plays already, so that nothing else takes it up.
+  QuestsEntity& task = contexts().quests.CreateEntity();
+  director.ReplaceActiveSubscription(Disposable());
+  director.ReplaceScheduledTasks({&task});
+  const int before = Popup().lastLevel;
+  SetLevel(9);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(Popup().lastLevel, before) << "the level is not taken as seen";
+
+  director.ReplaceScheduledTasks({});
+  director.RemoveActiveSubscription();
+  SetLevel(9);
   EXPECT_TRUE(IsOpen());
 }
 
