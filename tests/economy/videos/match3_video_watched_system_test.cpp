@@ -1,10 +1,13 @@
 #include "economy/videos/match3_video_watched_system.h"
 
+#include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/plugins_context.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/coins_assistant.h"
 #include "puzzle/board/session/session_info.h"
+#include "puzzle/rules/pipeline/level_rule.h"
+#include "puzzle/ui/popups/lose_screen.h"
 #include "support/game/town_test.h"
 
 namespace ember {
@@ -47,6 +50,23 @@ TEST_F(LevelVideoRewards, PayMovesAndTheDoubledCoinsOnlyInsideALevel) {
   EXPECT_EQ(Contexts::Coins(), coins + 40);
   EXPECT_EQ(session.GetMovesCount(), moves + match3::VideoWatchedSystem::AdditionalMovesAmount);
   EXPECT_FALSE(Ads().hasVideoType());
+}
+
+TEST_F(LevelVideoRewards, MovesAfterALossCloseTheLoseScreenAndPlayGoesOn) {
+  SessionInfo& session = *Hub().Current();
+  GameUIEntity& entity = contexts().FindOrCreatePopup<LoseScreen>();
+  entity.SetOpen(true);
+  Wait(1);
+  const Ref<LoseScreen> lose = entity.instance().value.As<LoseScreen>();
+  ASSERT_TRUE(lose && entity.isOpen());
+  const int moves = session.GetMovesCount();
+  Watched(VideoType::Moves);
+  EXPECT_EQ(session.GetMovesCount(), moves + match3::VideoWatchedSystem::AdditionalMovesAmount);
+  EXPECT_TRUE(lose->adAlreadyWatched) << "the screen offers no second video";
+  EXPECT_TRUE(lose->blockInput);
+  EXPECT_EQ(session.Rule().Mode, PlayingMode::Wait);
+  Wait(1);
+  EXPECT_FALSE(entity.isOpen());
 }
 
 TEST_F(LevelVideoRewards, ALifeInsideALevelStartsItAgain) {
