@@ -1,5 +1,6 @@
 #include "devserver/accounts.h"
 
+#include <random>
 #include <utility>
 
 #include <fmt/format.h>
@@ -20,7 +21,9 @@ std::optional<std::string> Below(const std::optional<std::string>& folder, std::
 }  // namespace
 
 Accounts::Accounts(const std::optional<std::string>& dataFolder)
-    : _store(Below(dataFolder, "accounts")), _reports(Below(dataFolder, "reports")) {}
+    : _store(Below(dataFolder, "accounts")),
+      _reports(Below(dataFolder, "reports")),
+      _run(fmt::format("{:08x}", std::random_device{}())) {}
 
 WireMessage Accounts::Answer(const WireMessage& request) {
   WireMessage reply;
@@ -61,7 +64,7 @@ std::string Accounts::LogIn(std::int64_t uid, const std::string& previous) {
   for (const auto& [other, otherUid] : _sessions) {
     if (otherUid == uid && other != previous && IsActive(other)) _pushedOut.push_back(other);
   }
-  const std::string session = fmt::format("session-{}", ++_logins);
+  const std::string session = fmt::format("session-{}-{}", _run, ++_logins);
   _sessions[session] = uid;
   return session;
 }

@@ -61,6 +61,9 @@ class Accounts final {
   std::map<std::string, int> _openStreams;
   std::set<std::string> _elsewhere;
   std::vector<std::string> _pushedOut;
+  /// Sets this run's sessions apart from those of an earlier run, which a device may still bring after a restart and
+  /// which would otherwise stand for somebody else's login.
+  std::string _run;
   int _logins = 0;
 };
 

@@ -24,7 +24,8 @@ using testing::StartsWith;
 
 class Client final {
  public:
-  explicit Client(std::int64_t port) : _stub(Open(port)) {}
+  /// `session` is one that the client brings from an earlier login.
+  explicit Client(std::int64_t port, std::string session = {}) : _stub(Open(port)), _session(std::move(session)) {}
 
   /// `body` is the accessor that adds the request's body.
   WireMessage Ask(auto body) {
@@ -41,6 +42,8 @@ class Client final {
     if (!reply.session_id().empty()) _session = reply.session_id();
     return reply;
   }
+
+  const std::string& Session() const { return _session; }
 
   std::int64_t Register() { return Ask(&WireMessage::mutable_auth_new_request).auth_new_response().uid(); }
 
@@ -129,16 +132,21 @@ TEST(GameServing, KeepsAccountsAndErrorReportsInItsDataFolderAcrossRestarts) {
   report.mutable_send_log_request()->set_error("first error");
   report.mutable_send_log_request()->set_replay(R"({"Seed":4})");
   std::int64_t uid = 0;
+  std::string oldSession;
   {
     GameServer server(0, data.Path());
     Client client(server.Port());
     uid = client.Register();
     client.Send(flush);
     client.Send(report);
+    oldSession = client.Session();
   }
 
   GameServer server(0, data.Path());
-  Client client(server.Port());
+  // Another device is the first to log in after the restart; the session of the earlier run stands for nobody.
+  Client newcomer(server.Port());
+  const std::int64_t newcomerUid = newcomer.Register();
+  Client client(server.Port(), oldSession);
   EXPECT_EQ(client.Ask(&WireMessage::mutable_get_profile_request).error().type(), ErrorMessage::not_authorized);
   WireMessage login;
   login.mutable_auth_request()->set_uid(uid);
@@ -146,7 +154,7 @@ TEST(GameServing, KeepsAccountsAndErrorReportsInItsDataFolderAcrossRestarts) {
   EXPECT_EQ(
       client.Ask(&WireMessage::mutable_get_profile_request).get_profile_response().profile().save_data().at("data"),
       "coins 500");
-  EXPECT_NE(client.Register(), uid);
+  EXPECT_NE(newcomerUid, uid);
 
   report.mutable_send_log_request()->set_error("second error");
   client.Send(report);

@@ -31,9 +31,10 @@ struct KnownIssue {
   std::vector<std::string> fragments;
 };
 
-/// A text that is torn down with its scene may follow a handle to a mesh that has gone first, which does no harm.
+/// A text that is torn down with its scene may follow a reference to a mesh that has gone first, which does no harm.
 const std::vector<KnownIssue>& KnownIssues() {
-  static const std::vector<KnownIssue> issues{{"MissingError: The ", {"Text::OnDestroy"}}};
+  static const std::vector<KnownIssue> issues{
+      {"NullReferenceException: Object reference not set to an instance of an object", {"Text::OnDestroy"}}};
   return issues;
 }
 
@@ -96,6 +97,11 @@ void M3ExceptionHandler::Describe(Fields& /*fields*/) {}
 void M3ExceptionHandler::OnCreate() {
   Match3Root::OnCreate();
   EngineLog::Written().Add(this, &M3ExceptionHandler::HandleLog);
+}
+
+void M3ExceptionHandler::OnDestroy() {
+  EngineLog::Written().Remove(this, &M3ExceptionHandler::HandleLog);
+  Match3Root::OnDestroy();
 }
 
 void M3ExceptionHandler::HandleLog(const LogLine& line) {

@@ -27,6 +27,7 @@ class M3ExceptionHandler final : public Match3Root {
 
  private:
   void OnCreate() override;
+  void OnDestroy() override;
   void HandleLog(const LogLine& line);
 };
 

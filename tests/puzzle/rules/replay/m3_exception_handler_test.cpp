@@ -48,7 +48,7 @@ TEST(ErrorReportStackTrace, KeepsOfEachFrameWhatFollowsItsLastSlash) {
 }
 
 TEST(ErrorReportStackTrace, KnowsAHarmlessErrorOfTextsByItsMessageAndStack) {
-  const std::string deadHandle = "MissingError: The Mesh that was asked for has been destroyed";
+  const std::string deadHandle = "NullReferenceException: Object reference not set to an instance of an object";
   EXPECT_TRUE(M3ExceptionHandler::IsKnownIssue(deadHandle, "object.cpp:72, in WorldText::OnDestroy on /UI/Label"));
   EXPECT_FALSE(M3ExceptionHandler::IsKnownIssue(deadHandle, "object.cpp:72, in Slot::OnDestroy on /Field/Slot"));
   EXPECT_FALSE(M3ExceptionHandler::IsKnownIssue("DataError: WorldText::OnDestroy", "in WorldText::OnDestroy"));
@@ -148,13 +148,13 @@ TEST_F(ErrorReports, SendTheFirstErrorOfALevelOnceWithAReplayThatPlaysBack) {
 
 TEST_F(ErrorReports, LeaveOutAHarmlessErrorAndGoOnListening) {
   StartLevel();
-  EngineLog::Write({LogKind::Exception, "MissingError: The Mesh that was asked for has been destroyed",
+  EngineLog::Write({LogKind::Exception, "NullReferenceException: Object reference not set to an instance of an object",
                     "src/engine/core/object.cpp:72, in WorldText::OnDestroy on /UI/Label"});
   TakeErrors();
   Wait(1);
   EXPECT_THAT(Reports(), testing::IsEmpty());
 
-  EngineLog::Write({LogKind::Exception, "MissingError: The Slot that was asked for has been destroyed",
+  EngineLog::Write({LogKind::Exception, "NullReferenceException: Object reference not set to an instance of an object",
                     "src/engine/core/object.cpp:72, in Slot::OnDestroy on /Field/Slot"});
   TakeErrors();
   ASSERT_TRUE(WaitFor([&] { return !Reports().empty(); }));
