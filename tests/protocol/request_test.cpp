@@ -116,13 +116,15 @@ class Requests : public ServerTest, public Outcomes {
 };
 
 TEST_F(Requests, AreNumberedAndCarryTheSessionEvenAfterARestart) {
-  EXPECT_EQ(stored, "session-1");
+  // The server names its sessions by its run and the number of the login.
+  ASSERT_TRUE(stored);
+  EXPECT_THAT(*stored, testing::MatchesRegex("session-[0-9a-f]+-1"));
   Ping("a");
   EXPECT_THAT(AwaitOutcomes(1), ElementsAre("a: reply"));
   Ping("b");
   EXPECT_THAT(AwaitOutcomes(1), ElementsAre("b: reply"));
   EXPECT_THAT(ServerLog::getLog(), HasSubstr(R"(Call request with coll id: 203 {"sessionId":"***")"));
-  EXPECT_THAT(ServerLog::getLog(), Not(testing::ContainsRegex("session-1|987654321")));
+  EXPECT_THAT(ServerLog::getLog(), Not(testing::ContainsRegex("session-|987654321")));
 
   Restart();
   Connect();
@@ -133,7 +135,7 @@ TEST_F(Requests, AreNumberedAndCarryTheSessionEvenAfterARestart) {
   for (const WireMessage& sent : server->TakeRequests()) {
     stamps.push_back(fmt::format("{} {}", sent.collerationid(), sent.session_id()));
   }
-  EXPECT_THAT(stamps, ElementsAre("202 session-1", "203 session-1", "201 session-1"));
+  EXPECT_THAT(stamps, ElementsAre("202 " + *stored, "203 " + *stored, "201 " + *stored));
 }
 
 TEST_F(Requests, ManyAtOnceEachGetTheirOwnReplyOnce) {
@@ -207,7 +209,7 @@ TEST_F(Requests, TimeOutOnlyWithAWaitAndTheLateReplyChangesNothing) {
   server->ClearFaults();
   ASSERT_TRUE(AwaitLog("not found request with coll id: 202"));
   EXPECT_THAT(AwaitOutcomes(1), ElementsAre("patient: reply"));
-  EXPECT_EQ(Prefs().GetString("pellandor_last_session"), "session-1");
+  EXPECT_THAT(Prefs().GetString("pellandor_last_session"), testing::MatchesRegex("session-[0-9a-f]+-1"));
 }
 
 TEST_F(Requests, ABrokenCallFailsEveryPendingRequestOnce) {
