@@ -72,6 +72,8 @@ enum class Shading : std::uint8_t {
   EvenLight,
   /// As `Blended`, with the kept picture for the texture, a texel to a pixel.
   Kept,
+  /// As `Kept`, in place of what is there, where the kept picture is known to be solid.
+  SolidKept,
 };
 
 struct DrawState {

@@ -14,6 +14,8 @@ constexpr float kLeastCutArea = 256 * 256;
 constexpr std::size_t kLeastKeptPolygons = 8;
 constexpr float kLeastCopiedScreens = 0.5f;
 constexpr float kLeastLaidScreens = 1.5f;
+/// A solid part of the kept picture narrower than this is laid with the rest.
+constexpr float kLeastSolidSide = 64;
 constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
 
 /// Of a polygon's state and corners, a word at a time.
@@ -48,7 +50,8 @@ bool IsUpright(std::span<const ScreenVertex> corners) {
 }
 
 bool IsOpaqueRectangle(const DrawState& state, std::span<const ScreenVertex> corners) {
-  return state.shading == Shading::Opaque && state.stencilBits == 0 && IsUpright(corners);
+  return (state.shading == Shading::Opaque || state.shading == Shading::SolidKept) && state.stencilBits == 0 &&
+         IsUpright(corners);
 }
 
 std::uint8_t ToByte(float share) {
@@ -259,6 +262,8 @@ std::optional<Batcher::Match> Batcher::KeptRunIn(std::span<const Polygon> polygo
 
 bool Batcher::UseKept(std::uint64_t keptStamp) {
   _keptPolygons.clear();
+  _laidAt.reset();
+  _keptCovers.clear();
   const bool isPossible =
       keptStamp != 0 && !_passStarts.empty() && _list.passes[0].target == PassTarget::Screen && _list.passes[0].clear;
   const std::size_t end = !isPossible ? 0 : _passStarts.size() > 1 ? _passStarts[1] : _polygons.size();
@@ -298,18 +303,51 @@ bool Batcher::UseKept(std::uint64_t keptStamp) {
     _list.passes[0].startsFromKept = true;
     return drawsKept;
   }
-  // Laid over what came before, in the place of the first polygon of the run, a texel to a pixel.
-  const Rect area = Screen();
-  const std::array corners{
-      ScreenVertex{area.min, {0, 0}, kWhite}, ScreenVertex{{area.max.x, area.min.y}, {1, 0}, kWhite},
-      ScreenVertex{area.max, {1, 1}, kWhite}, ScreenVertex{{area.min.x, area.max.y}, {0, 1}, kWhite}};
-  polygons[kept->first] = {.state = {.shading = Shading::Kept},
-                           .firstCorner = static_cast<std::uint32_t>(_list.vertices.size()),
-                           .cornerCount = static_cast<std::uint32_t>(corners.size()),
-                           .bounds = area,
-                           .isLasting = false};
-  _list.vertices.insert(_list.vertices.end(), corners.begin(), corners.end());
+  for (const Polygon& polygon : polygons.subspan(kept->first, kept->count)) {
+    if (IsOpaqueRectangle(polygon.state, std::span(&_list.vertices[polygon.firstCorner], polygon.cornerCount))) {
+      _keptCovers.push_back(polygon.bounds);
+    }
+  }
+  _laidAt = kept->first;
+  LayKept(polygons.subspan(kept->first, kept->count));
   return drawsKept;
+}
+
+// The kept picture is solid where it holds an opaque rectangle, since all that was drawn over that kept its alpha. The
+// largest such part is laid without blending, which also lets the driver forget what lies under it, and the rest of
+// the screen around it with blending.
+void Batcher::LayKept(std::span<Polygon> slots) {
+  const Rect screen = Screen();
+  std::optional<Rect> solid;
+  for (const Rect& cover : _keptCovers) {
+    const Rect inner = Intersection({glm::ceil(cover.min), glm::floor(cover.max)}, screen);
+    if (glm::min(inner.Size().x, inner.Size().y) < kLeastSolidSide) continue;
+    if (!solid || AreaOf(inner) > AreaOf(*solid)) solid = inner;
+  }
+  const auto lay = [&](Polygon& slot, Shading shading, const Rect& area) {
+    const auto uv = [&](Vec2 at) { return (at - screen.min) / screen.Size(); };
+    const std::array corners{ScreenVertex{area.min, uv(area.min), kWhite},
+                             ScreenVertex{{area.max.x, area.min.y}, uv({area.max.x, area.min.y}), kWhite},
+                             ScreenVertex{area.max, uv(area.max), kWhite},
+                             ScreenVertex{{area.min.x, area.max.y}, uv({area.min.x, area.max.y}), kWhite}};
+    slot = {.state = {.shading = shading},
+            .firstCorner = static_cast<std::uint32_t>(_list.vertices.size()),
+            .cornerCount = static_cast<std::uint32_t>(corners.size()),
+            .bounds = area,
+            .isLasting = false};
+    _list.vertices.insert(_list.vertices.end(), corners.begin(), corners.end());
+  };
+  // A run is long enough to lend a slot to each part.
+  if (!solid || slots.size() < 5) return lay(slots[0], Shading::Kept, screen);
+  lay(slots[0], Shading::SolidKept, *solid);
+  const std::array around{Rect{screen.min, {screen.max.x, solid->min.y}},
+                          Rect{{screen.min.x, solid->max.y}, screen.max},
+                          Rect{{screen.min.x, solid->min.y}, {solid->min.x, solid->max.y}},
+                          Rect{{solid->max.x, solid->min.y}, {screen.max.x, solid->max.y}}};
+  std::size_t slot = 1;
+  for (const Rect& part : around) {
+    if (AreaOf(part) > 0) lay(slots[slot++], Shading::Kept, part);
+  }
 }
 
 // An opaque rectangle replaces all that was drawn under it on the screen, also by an earlier pass: the layer passes
@@ -331,6 +369,10 @@ void Batcher::HideCovered() {
         CutAround(polygon, *cover);
       }
       if (isCover) _cover.Add(polygon.bounds);
+      // What comes before the laid kept picture is under all that it holds.
+      if (index == _laidAt) {
+        for (const Rect& cover : _keptCovers) _cover.Add(cover);
+      }
     }
     // What was drawn before a clear is gone.
     if (_list.passes[pass].clear) _cover.Clear();

@@ -101,6 +101,8 @@ class Batcher final {
   Match RepeatedRun(std::span<const Polygon> polygons) const;
   /// Where the kept run comes in `polygons`, if it does.
   std::optional<Match> KeptRunIn(std::span<const Polygon> polygons) const;
+  /// Puts in `slots`, polygons of the kept run that it stands in for, the parts in which the kept picture is laid.
+  void LayKept(std::span<Polygon> slots);
   /// Looks at the polygons from the last to the first, and hides what the opaque rectangles in front of them cover.
   void HideCovered();
   /// Leaves in `_pieces` the parts of a large plain rectangle around what is in front of it, if it is one.
@@ -137,6 +139,10 @@ class Batcher final {
   Kept _kept;
   /// To draw on the kept picture in this picture.
   std::vector<Polygon> _keptPolygons;
+  /// Where the kept picture is laid over what comes before it in this picture, and the opaque rectangles that it
+  /// holds: they hide what lies under them as they would if drawn one by one.
+  std::optional<std::size_t> _laidAt;
+  std::vector<Rect> _keptCovers;
 };
 
 }  // namespace ember

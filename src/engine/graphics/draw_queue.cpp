@@ -38,8 +38,8 @@ void DrawQueue::TakeParts(const Node& node, Inherited& inherited) {
   SortScope scope;
   _partsOfNode.clear();
   for (const std::unique_ptr<Behaviour>& behaviour : node.Behaviours()) {
-    const auto* part = behaviour->IsRunning() ? dynamic_cast<const PicturePart*>(behaviour.get()) : nullptr;
-    if (!part) continue;
+    if (!behaviour->IsPicturePart() || !behaviour->IsRunning()) continue;
+    const auto* part = static_cast<const PicturePart*>(behaviour.get());
     scope.Take(*part);
     _partsOfNode.push_back(part);
   }

@@ -19,7 +19,7 @@ class PicturePart : public Behaviour {
   Role GetRole() const { return _role; }
 
  protected:
-  explicit PicturePart(Role role) : _role(role) {}
+  explicit PicturePart(Role role) : _role(role) { MarkAsPicturePart(); }
 
  private:
   Role _role;

@@ -40,7 +40,13 @@ class Behaviour : public Object, public Record {
   /// Stores "enabled".
   void Describe(Fields& fields) override;
 
+  /// Whether it has a say in what is drawn, which the drawing asks of every behaviour in each picture.
+  bool IsPicturePart() const { return _isPicturePart; }
+
  protected:
+  /// For the base of the behaviours that take part in drawing.
+  void MarkAsPicturePart() { _isPicturePart = true; }
+
   /// Once its whole scene or template has been read, and before anything wakes: the place to fill in what the file left
   /// out. It does not run on copies, which get the stored fields.
   virtual void OnBuilt() {}
@@ -94,6 +100,7 @@ class Behaviour : public Object, public Record {
   bool _isRunning = false;
   bool _hasStarted = false;
   bool _isFinished = false;
+  bool _isPicturePart = false;
 };
 
 }  // namespace ember

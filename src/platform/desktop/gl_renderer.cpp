@@ -223,7 +223,7 @@ void Copy(GLuint from, GLuint to, Vec2i size) {
 }
 
 void ApplyBlending(Shading shading, PassTarget target) {
-  Switch(GL_BLEND, shading != Shading::Opaque && shading != Shading::Stencil);
+  Switch(GL_BLEND, shading != Shading::Opaque && shading != Shading::Stencil && shading != Shading::SolidKept);
   if (shading == Shading::Light || shading == Shading::EvenLight) {
     glBlendFunc(GL_DST_COLOR, GL_ZERO);
   } else if (target == PassTarget::Layer) {
@@ -365,7 +365,7 @@ void GlRenderer::WarmUp() {
 }
 
 const GlRenderer::Program& GlRenderer::ProgramFor(const DrawState& state) {
-  const bool isKept = state.shading == Shading::Kept;
+  const bool isKept = state.shading == Shading::Kept || state.shading == Shading::SolidKept;
   const Shading shading = state.shading == Shading::Opaque || isKept ? Shading::Blended : state.shading;
   const bool isTextured = state.texture != TextureId::None || shading == Shading::Light || isKept;
   Program& program = _programs[{shading, isTextured}];
@@ -450,7 +450,7 @@ void GlRenderer::Apply(const DrawState& state, Vec2i size, PassTarget target) {
   glUniform2f(program.screenSizeLocation, size.x, size.y);
   GLuint texture = static_cast<GLuint>(state.texture);
   if (state.shading == Shading::Light) texture = static_cast<GLuint>(_layerTexture);
-  if (state.shading == Shading::Kept) texture = _keptTexture;
+  if (state.shading == Shading::Kept || state.shading == Shading::SolidKept) texture = _keptTexture;
   glBindTexture(GL_TEXTURE_2D, texture);
   ApplyBlending(state.shading, target);
   ApplyStencil(state);

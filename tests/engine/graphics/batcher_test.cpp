@@ -271,6 +271,38 @@ TEST_F(KeptPictureTest, LaysTheKeptPictureOverWhatChangesBeforeIt) {
   EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(40, 255, 20)));
 }
 
+TEST_F(KeptPictureTest, LaysTheKeptPictureWithoutBlendingWhereItsGroundIsSolidAndLeavesOutWhatThatHides) {
+  // Two pools of drifting water; the town's opaque ground lies over the left one.
+  const auto picture = [&](float drift, float figureAt) {
+    batcher.Begin(kScreen);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    AddRect(kBlended, {{100, 100}, {300, 300}}, 40, {{drift, 0}, {drift + 1, 1}});
+    AddRect(kBlended, {{700, 100}, {900, 300}}, 41, {{drift, 0}, {drift + 1, 1}});
+    for (int tag = 1; tag <= 10; ++tag) {
+      const float left = 100.0f * static_cast<float>(tag - 1);
+      AddRect(kBlended, {{left, 400}, {left + 100, 800}}, tag);
+    }
+    AddRect(kOpaque, {{0, 0}, {500, 800}}, 11);
+    AddRect(kBlended, {{500, 0}, {1000, 800}}, 12);
+    AddRect({.texture = TextureId{9}}, {{figureAt, 100}, {figureAt + 50, 200}}, 20);
+    list = &batcher.Finish(kStamp);
+  };
+  picture(0, 100);
+  picture(0.1f, 150);
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12), ElementsAre(41, 255, 20)));
+  // The kept picture is laid over the whole screen: without blending where its ground makes it solid.
+  EXPECT_THAT(RectsOf(255), ElementsAre(Rect{{0, 0}, {500, 800}}, Rect{{500, 0}, {1000, 800}}));
+  std::vector<Shading> laid;
+  for (const DrawCall& call : list->passes[1].calls) {
+    if (call.state.shading == Shading::Kept || call.state.shading == Shading::SolidKept)
+      laid.push_back(call.state.shading);
+  }
+  EXPECT_THAT(laid, ElementsAre(Shading::SolidKept, Shading::Kept));
+
+  picture(0.2f, 200);
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(41, 255, 20)));
+}
+
 TEST_F(KeptPictureTest, KeepsNothingWithoutAStampOrForTooLittle) {
   Picture(100, {}, 0);
   Picture(100, {}, 0);
