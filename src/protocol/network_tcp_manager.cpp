@@ -197,8 +197,8 @@ void NetworkTcpManager::OnProfile(const WireMessage& reply) {
   EServerAction action = EServerAction::unknown;
   if (CheckOutOfSync(server, action)) {
     const bool hasStartScreen = contexts.gameUI.hasStartScreen();
-    ServerLog::SetMessage(
-        fmt::format("Resources out of sync. Action: {} hasStartScreen: {}", EnumName(action), hasStartScreen));
+    ServerLog::SetMessage(fmt::format("Resources out of sync. Action: {} hasStartScreen: {}", EnumName(action),
+                                      hasStartScreen ? "True" : "False"));
     if (action == EServerAction::toServer) {
       contexts.playerData.ReplaceConvertProfile(SyncDirection::NotSync);
     } else if (hasStartScreen && action == EServerAction::fromServer) {

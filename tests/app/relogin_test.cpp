@@ -1,3 +1,5 @@
+#include <map>
+
 #include "app/loading/loading.h"
 #include "ecs/contexts/player_data_context.h"
 #include "engine/assets/preferences.h"
@@ -83,15 +85,35 @@ TEST_F(ChoosingProgress, LeavingPurchasesBehindIsAskedOnceMore) {
   EXPECT_FALSE(Scenes().FindNode(kChoice));
 }
 
-TEST_F(ChoosingProgress, TheServersSideWithoutAProfileWipesNothing) {
-  const std::optional<std::string> saved = platform.files.Read(settings.dataFolder + "/data");
-  Decide(EServerAction::choiceDlg);
-  TapNode(std::string(kChoice) + "/Server/Keep");
-  Wait(2);
-  EXPECT_EQ(platform.files.Read(settings.dataFolder + "/data"), saved);
-  EXPECT_TRUE(Scenes().Find("main"));
-  EXPECT_TRUE(Manager().IsCanToFlush());
-  EXPECT_NE(Coins(), kServerCoins);
+TEST_F(ChoosingProgress, TheServersSideWipesNothingUnlessItsProfileCanBeTaken) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> nodes;
+    bool isHeld;
+  };
+  const Case kCases[] = {
+      {"no profile", {}, false},
+      {"a profile without progress", {{"objects", ToJson(SceneStateData())}}, true},
+      {"a profile with a node that cannot be read", {{"resources", ToJson(server)}, {"quests", "[1, 2"}}, true},
+  };
+  for (const Case& profileCase : kCases) {
+    SCOPED_TRACE(profileCase.name);
+    TorvixProfile::GetInstance().ReinitNeed();
+    if (profileCase.isHeld) {
+      protowire::ProfileMessage profile;
+      for (const auto& [name, text] : profileCase.nodes) (*profile.mutable_save_data())[name] = text;
+      TorvixProfile::GetInstance().Init(&profile);
+    }
+    const std::optional<std::string> saved = platform.files.Read(settings.dataFolder + "/data");
+    ASSERT_TRUE(saved);
+    Decide(EServerAction::choiceDlg);
+    TapNode(std::string(kChoice) + "/Server/Keep");
+    Wait(2);
+    EXPECT_EQ(platform.files.Read(settings.dataFolder + "/data"), saved);
+    EXPECT_TRUE(Scenes().Find("main"));
+    EXPECT_TRUE(Manager().IsCanToFlush());
+    EXPECT_NE(Coins(), kServerCoins);
+  }
 }
 
 TEST_F(ChoosingProgress, TheServersNewerProgressIsAnnouncedAndTakenByANewStart) {

@@ -99,6 +99,7 @@ void ApplyQuests(Contexts& contexts, const ServerSaves& saves, SyncDirection dir
   std::shared_ptr<ActiveQuestsStateData> quests;
   if (saves.quests) {
     quests = std::make_shared<ActiveQuestsStateData>(*saves.quests);
+    Log::Message("activeQuestsStateData: " + ToJson(*quests));
     quests->MigrateTranslit();
   }
   contexts.playerData.ReplaceActiveQuestsStateData(quests);
@@ -301,6 +302,7 @@ void SyncPlayerDataSystem::ApplyServerProfile(SyncDirection direction) {
   std::shared_ptr<SceneStateData> town;
   if (saves->objects) {
     town = std::make_shared<SceneStateData>(std::move(*saves->objects));
+    Log::Message("sceneStateData: " + ToJson(*town));
     ApplyTown(_contexts, *town);
   } else {
     EngineLog::Message("The server's profile has no town, and the device's stays");
