@@ -248,6 +248,8 @@ void GrpcClientNetwork::WriteTwoWayStream() {
     ServerLog::SetMessage("stream stopping per server unavailable reason2");
     ++_streams->streamStartedDS;
     _channel->Cancel(std::exchange(_streams->twoWayStream, 0));
+    // As after any ending, the stream tries to open again, and gives up while the session stays unusable.
+    _streams->twoWayReopenDue = true;
     return;
   }
   for (auto& message : _requestsDoubleSides) _channel->Write(_streams->twoWayStream, std::move(message));
