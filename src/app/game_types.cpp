@@ -2,6 +2,7 @@
 
 #include "app/app_types.h"
 #include "app/town/town_types.h"
+#include "debug/debug_types.h"
 #include "economy/daily_bonus/daily_bonus_types.h"
 #include "economy/free_coins/free_coins_types.h"
 #include "economy/lives/lives_types.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   // One line for each folder.
   RegisterAppTypes(types);
   RegisterCharacterTypes(types);
+  RegisterDebugTypes(types);
   RegisterFoundationTypes(types);
   RegisterPersistenceTypes(types);
   RegisterProtocolTypes(types);

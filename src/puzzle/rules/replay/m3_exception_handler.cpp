@@ -1,20 +1,12 @@
 #include "puzzle/rules/replay/m3_exception_handler.h"
 
-#include <array>
-#include <memory>
 #include <utility>
 #include <vector>
 
-#include <execinfo.h>
-#include <fmt/core.h>
-
-#include "debug/dev_ver_info.h"
+#include "debug/report/report_text.h"
 #include "ecs/contexts.h"
 #include "engine/core/engine_log.h"
 #include "engine/data/record.h"
-#include "engine/engine.h"
-#include "platform/device.h"
-#include "platform/platform.h"
 #include "protocol/server_requests.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/rules/replay/replay_manager.h"
@@ -23,7 +15,6 @@ namespace ember {
 namespace {
 
 constexpr std::string_view kFrameStart = "at ";
-constexpr int kDeepestFrames = 64;
 
 struct KnownIssue {
   std::string messageStart;
@@ -38,23 +29,7 @@ const std::vector<KnownIssue>& KnownIssues() {
   return issues;
 }
 
-/// The call stack of this moment, one frame a line, each beginning with "at ".
-std::string CurrentCallStack() {
-  std::array<void*, kDeepestFrames> frames{};
-  const int count = backtrace(frames.data(), kDeepestFrames);
-  const std::unique_ptr<char*, void (*)(void*)> names(backtrace_symbols(frames.data(), count), std::free);
-  std::string stack;
-  for (int frame = 0; names && frame < count; ++frame) stack += fmt::format("{}{}\n", kFrameStart, names.get()[frame]);
-  return stack;
-}
-
-std::string DescribeDevice() {
-  const DeviceFacts& device = CurrentPlatform().GetDevice().Facts();
-  std::string common = fmt::format("Model: {}\n\nOS: {}\n\nVersion: {}\n\n", device.model, device.operatingSystem,
-                                   Engine::Current().Settings().appVersion);
-  if (const std::optional<DevVerInfo> build = DevVerInfo::Load()) common += fmt::format("Dev Ver: {}\n\n", build->ver);
-  return common + Contexts::sharedInstance().GameLogs;
-}
+std::string DescribeDevice() { return DeviceReportLines() + Contexts::sharedInstance().GameLogs; }
 
 }  // namespace
 

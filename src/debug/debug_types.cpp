@@ -1,0 +1,14 @@
+#include "debug/debug_types.h"
+
+#include "debug/report/custom_log_meta_view.h"
+#include "debug/report/custom_log_view.h"
+#include "debug/report/error_line.h"
+#include "engine/data/record.h"
+
+namespace ember {
+
+void RegisterDebugTypes(TypeRegistry& types) {
+  types.Add<CustomLogMetaView, CustomLogView, ErrorLocal, ErrorMetaLocal>();
+}
+
+}  // namespace ember
