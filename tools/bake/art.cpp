@@ -30,6 +30,7 @@ struct Cutout {
   std::string name;
   Picture picture;
   Json facts;
+  bool isDrawnSmall = false;
 };
 
 std::map<std::string, Atlas> ReadAtlases(const Path& folder, const Path& paletteFile) {
@@ -104,7 +105,8 @@ Cutout CutOut(const Oven& oven, const std::string& name, const SpriteSource& spr
                  {"pivot", sprite.pivot},
                  {"border", sprite.border},
                  {"unit", sprite.unit},
-                 {"opaque", whole.IsOpaque()}}};
+                 {"opaque", whole.IsOpaque()}},
+                sprite.isDrawnSmall};
   if (sprite.IsSliced() && IsMiddleOpaque(whole, sprite)) cutout.facts["opaqueMiddle"] = true;
   const double area = across(box.width) * up(box.height);
   if (!sprite.IsSliced() && area >= kLeastPiecedArea) {
@@ -133,8 +135,10 @@ Product Assemble(const Oven& oven, const std::string& atlasName, const Atlas& at
     const std::size_t number = product.facts["pages"].size();
     Picture page(layout.width, layout.height);
     page.Paste(Picture(kWhiteBlock, kWhiteBlock, kWhite), 0, 0, 0);
+    bool isDrawnSmall = false;
     for (const auto& [index, box] : layout.placements) {
       const Cutout& cutout = cutouts[index];
+      isDrawnSmall = isDrawnSmall || cutout.isDrawnSmall;
       page.Paste(cutout.picture, box.x, box.y, kExtrusion);
       Json& entry = product.facts["sprites"][cutout.name] = cutout.facts;
       entry["page"] = number;
@@ -144,17 +148,19 @@ Product Assemble(const Oven& oven, const std::string& atlasName, const Atlas& at
     const std::string file = fmt::format("{}-{}.rgba", atlasName, number);
     WriteFile(product.files.emplace_back(oven.Output("art/" + file)), page.Bytes());
     page.SavePreview(product.files.emplace_back(oven.Cache("previews/" + file).replace_extension(".png")));
-    product.facts["pages"].push_back({{"file", file},
-                                      {"width", layout.width},
-                                      {"height", layout.height},
-                                      {"white", {kWhiteBlock / 2, kWhiteBlock / 2}}});
+    Json& facts = product.facts["pages"].emplace_back(Json{{"file", file},
+                                                           {"width", layout.width},
+                                                           {"height", layout.height},
+                                                           {"white", {kWhiteBlock / 2, kWhiteBlock / 2}}});
+    // Copies cost half as much again as the page, so only a page that is seen shrunk, and would shimmer, has them.
+    if (isDrawnSmall) facts["reduced"] = true;
   }
   return product;
 }
 
 std::string IngredientsOf(const Atlas& atlas) {
   Json all = {{"$revision", kAssemblyRevision}};
-  for (const auto& [name, sprite] : atlas) all[name] = {HashOf(sprite.svg), sprite.size};
+  for (const auto& [name, sprite] : atlas) all[name] = {HashOf(sprite.svg), sprite.size, sprite.isDrawnSmall};
   return all.dump();
 }
 

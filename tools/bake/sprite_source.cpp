@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kDefaultScale = 1.5;
 constexpr double kDefaultUnit = 100;
+constexpr const char* kDrawnSmall = "data-drawn-small";
 
 using Numbers = std::vector<double>;
 
@@ -85,13 +86,20 @@ void InheritAttributes(pugi::xml_node svg, pugi::xml_node sheet) {
 }
 
 void CheckAttributeNames(pugi::xml_node svg) {
-  constexpr std::array<std::string_view, 4> kKnown{"data-pivot", "data-border", "data-unit", "data-scale"};
+  constexpr std::array<std::string_view, 5> kKnown{"data-pivot", "data-border", "data-unit", "data-scale", kDrawnSmall};
   for (const pugi::xml_attribute attribute : svg.attributes()) {
     const std::string_view name = attribute.name();
     if (name.starts_with("data-") && std::ranges::count(kKnown, name) == 0) {
       throw std::runtime_error(fmt::format("unknown attribute {}", name));
     }
   }
+}
+
+bool ReadFlag(pugi::xml_node svg, const char* name) {
+  const std::string_view value = svg.attribute(name).value();
+  if (value.empty() || value == "false") return false;
+  if (value == "true") return true;
+  throw std::runtime_error(fmt::format("{} must be true or false", name));
 }
 
 std::array<double, 4> ReadBorder(pugi::xml_node svg, double width, double height) {
@@ -130,6 +138,9 @@ SpriteSource ReadSprite(pugi::xml_node original, pugi::xml_node sheet, pugi::xml
   sprite.pivot = {(pivot[0] - view[0]) / view[2], 1 - (pivot[1] - view[1]) / view[3]};
   sprite.border = ReadBorder(svg, width, height);
   sprite.unit = ReadPositive(svg, "data-unit", kDefaultUnit);
+  sprite.isDrawnSmall = ReadFlag(svg, kDrawnSmall);
+  // It decides how the page is kept, not how the sprite is drawn.
+  svg.remove_attribute(kDrawnSmall);
 
   svg.remove_attribute("x");
   svg.remove_attribute("y");

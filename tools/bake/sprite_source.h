@@ -18,6 +18,8 @@ struct SpriteSource {
   std::array<double, 2> pivot{};   ///< A fraction of the size, y up.
   std::array<double, 4> border{};  ///< Left, bottom, right, top.
   double unit = 0;
+  /// Drawn well below its size, as the town's art is when the camera zooms out, so its page keeps smaller copies.
+  bool isDrawnSmall = false;
 
   bool IsSliced() const { return border != std::array<double, 4>{}; }
 };

@@ -21,11 +21,13 @@ struct PageEntry {
   std::string file;
   int width = 0;
   int height = 0;
+  bool reduced = false;
 
   void Describe(Fields& fields) {
     fields("file", file);
     fields("width", width);
     fields("height", height);
+    fields("reduced", reduced);
   }
 };
 
@@ -103,11 +105,15 @@ std::string AtlasPage::ReadTexels() const {
   return std::move(*texels);
 }
 
+bool AtlasPage::HasReducedCopies() const {
+  return ember::HasReducedCopies({.size = _size, .isReducible = _isReducible});
+}
+
 TextureId AtlasPage::Resolve(Renderer& renderer) {
   if (!_uploaded.IsIn(renderer)) {
     const bool isLoaded = Guard("loading an atlas page", [&] {
       const std::string texels = ReadTexels();
-      _uploaded.Upload(renderer, {.size = _size, .isReducible = true},
+      _uploaded.Upload(renderer, {.size = _size, .isReducible = _isReducible},
                        {reinterpret_cast<const std::uint8_t*>(texels.data()), texels.size()});
     });
     // A transparent stand-in, so that a broken page is reported once and not in every picture.
@@ -150,7 +156,7 @@ void SpriteCatalog::AddIndex(const std::string& path) {
   const auto index = FromJson<Index>(BuiltInAssets().ReadFile(path).value_or(""), path);
   const std::size_t firstPage = _pages.size();
   for (const PageEntry& page : index.pages) {
-    _pages.emplace_back(fmt::format("{}/{}", kArtFolder, page.file), Vec2i(page.width, page.height));
+    _pages.emplace_back(fmt::format("{}/{}", kArtFolder, page.file), Vec2i(page.width, page.height), page.reduced);
   }
   for (const auto& [name, entry] : index.sprites) {
     if (entry.page >= index.pages.size()) throw DataError(fmt::format("{}: {} is on no page", path, name));

@@ -17,9 +17,13 @@ class AtlasPage final {
   /// Ten seconds at sixty pictures a second: longer than a popup takes to fly in and out, shorter than a level.
   static constexpr int kIdlePicturesBeforeRelease = 600;
 
-  AtlasPage(std::string path, Vec2i size) : _path(std::move(path)), _size(size) {}
+  /// A reducible page is drawn well below its size, and keeps copies of a half and a quarter of it for that.
+  AtlasPage(std::string path, Vec2i size, bool isReducible)
+      : _path(std::move(path)), _size(size), _isReducible(isReducible) {}
 
   Vec2i Size() const { return _size; }
+  /// Whether its texture holds the smaller copies below the page (`ReducedCopyArea`).
+  bool HasReducedCopies() const;
   /// Premultiplied, top row first. Throws `DataError` when the file is missing or has another length.
   std::string ReadTexels() const;
 
@@ -32,6 +36,7 @@ class AtlasPage final {
  private:
   std::string _path;
   Vec2i _size;
+  bool _isReducible;
   UploadedTexture _uploaded;
   bool _isDrawnFrom = false;
   int _idlePictures = 0;

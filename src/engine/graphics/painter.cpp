@@ -326,7 +326,7 @@ void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners, boo
   if (brush.texture) texture = brush.texture->Resolve(_renderer);
   const std::span<ScreenVertex> drawn = std::span(vertices).first(corners.size());
   const DrawState state = StateFor(shading, texture);
-  if (sprite && HasReducedCopies({.size = sprite->page->Size(), .isReducible = true})) {
+  if (sprite && sprite->page->HasReducedCopies()) {
     return EmitReduced(state, drawn, bounds, sprite->page->Size());
   }
   _batcher.Add(state, drawn, bounds);

@@ -19,7 +19,7 @@ using testing::HasSubstr;
 using testing::SizeIs;
 
 constexpr std::string_view kIndex = R"({
-  "pages": [{"file": "a.rgba", "width": 4, "height": 4}, {"file": "b.rgba", "width": 4, "height": 4},
+  "pages": [{"file": "a.rgba", "width": 4, "height": 4, "reduced": true}, {"file": "b.rgba", "width": 4, "height": 4},
             {"file": "lost.rgba", "width": 4, "height": 4}],
   "sprites": {
     "t/frame": {"page": 0, "rect": [0, 0, 4, 4], "size": [100, 100], "trim": [0, 0, 100, 100], "pivot": [0.5, 0.5],
@@ -175,6 +175,15 @@ TEST_F(PainterTest, TakesTheReducedCopyThatItsScaleAsksFor) {
   EXPECT_THAT(copyFor({4, 1.1f}), ElementsAre(1));
   EXPECT_THAT(copyFor({1, 1}), ElementsAre(2));
   EXPECT_THAT(copyFor({0.25f, 0.25f}), ElementsAre(2));
+
+  // A page that the bake keeps without copies, being seen at its size, is sampled as it is however small it is drawn.
+  Paint([&](Painter& p) { p.Fill(trimmed, {{0, 0}, {0.25f, 0.25f}}); });
+  const auto polygons = renderer.Polygons();
+  ASSERT_THAT(polygons, SizeIs(1));
+  for (const ScreenVertex& corner : polygons[0]) {
+    EXPECT_TRUE(corner.uv.x == 0 || corner.uv.x == 0.5f) << corner.uv.x;
+    EXPECT_TRUE(corner.uv.y == 0 || corner.uv.y == 0.5f) << corner.uv.y;
+  }
 
   // A quad that is no parallelogram is drawn as its two triangles, each with the copy for its own slope, and still in
   // one draw call.

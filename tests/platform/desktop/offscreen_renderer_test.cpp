@@ -19,7 +19,7 @@ constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
 constexpr Rect kScreen{{0, 0}, {40, 40}};
 
 constexpr std::string_view kIndex = R"({
-  "pages": [{"file": "pixels.rgba", "width": 16, "height": 16}],
+  "pages": [{"file": "pixels.rgba", "width": 16, "height": 16, "reduced": true}],
   "sprites": {
     "t/white": {"page": 0, "rect": [4, 3, 8, 2], "size": [10, 10], "trim": [0, 0, 10, 10], "pivot": [0, 0], "unit": 1},
     "t/top": {"page": 0, "rect": [0, 0, 16, 16], "size": [20, 20], "trim": [0, 0, 20, 20], "pivot": [0, 0], "unit": 1}}})";

@@ -103,6 +103,23 @@ TEST_F(BakeTest, DescribesAndDrawsTheSpritesOfASheet) {
   EXPECT_FALSE(sprites["town/band"].contains("opaqueMiddle")) << "its middle reaches its edges";
 }
 
+TEST_F(BakeTest, KeepsSmallerCopiesOnlyOfPagesWithArtThatIsDrawnSmall) {
+  Write("art/town/trees.svg", R"(<svg data-drawn-small="true">
+    <svg id="oak" width="8" height="8" data-scale="1"><rect width="8" height="8" fill="#0f0"/></svg></svg>)");
+  Write("art/town/well.svg", Square(8, "#00f"));
+  Write("art/kit/button.svg", Square(8, "#f00"));
+  Bake();
+
+  const Json index = Index("art");
+  const auto pageOf = [&](const std::string& sprite) {
+    return index["pages"].at(index["sprites"].at(sprite)["page"].get<int>());
+  };
+  EXPECT_EQ(pageOf("town/oak")["reduced"], true);
+  EXPECT_EQ(pageOf("town/well")["reduced"], true) << "it shares the oak's page";
+  EXPECT_FALSE(pageOf("kit/button").contains("reduced"));
+  EXPECT_EQ(SpriteTexel("town/oak", 0, 0), (Colour{0, 255, 0, 255}));
+}
+
 TEST_F(BakeTest, OutlinesOnlyWhatLeavesItsCornersClear) {
   Write("art/town/ramp.svg", R"(<svg width="200" height="100" data-scale="1"><path d="M0 0L200 100H0Z"/></svg>)");
   Write("art/town/wall.svg", Square(200, "#0f0"));
@@ -203,6 +220,7 @@ TEST_F(BakeTest, NamesTheFileAndTheFault) {
       {"art/a/x.svg", R"(<svg width="4" height="4" data-border="2"/>)", "middle"},
       {"art/a/x.svg", R"(<svg width="4" height="4" data-piovt="1 1"/>)", "data-piovt"},
       {"art/a/x.svg", R"(<svg width="100%" height="4"/>)", "width"},
+      {"art/a/x.svg", R"(<svg width="4" height="4" data-drawn-small="yes"/>)", "data-drawn-small"},
       {"art/a/x.svg", R"(<svg><svg id="taken" width="4" height="4"/></svg>)", "taken.svg"},
       {"art/a/x.svg", Square(4, "none"), "draws nothing"},
       {"art/loose.svg", Square(4, "#fff"), "atlas"},
