@@ -8,6 +8,14 @@
 #include "events/events_helper.h"
 
 namespace ember {
+namespace {
+
+EntityGroup<PlayerDataEntity>& RunningEvents(Contexts& contexts) {
+  using Has = PlayerDataMatcher;
+  return contexts.playerData.Group(Has::AllOf(Has::EventBehaviour(), Has::EventIsActive()));
+}
+
+}  // namespace
 
 void EventsIndicatorPanel::Describe(Fields& fields) {
   Behaviour::Describe(fields);
@@ -15,14 +23,35 @@ void EventsIndicatorPanel::Describe(Fields& fields) {
 }
 
 void EventsIndicatorPanel::OnEnable() {
+  EntityGroup<PlayerDataEntity>& running = RunningEvents(Contexts::sharedInstance());
+  running.entered.Add(this, [this](PlayerDataEntity&, const ComponentChange&) { Gather(); });
+  running.left.Add(this, [this](PlayerDataEntity&, const ComponentChange&) { Gather(); });
+  Gather();
+}
+
+void EventsIndicatorPanel::OnDisable() {
+  EntityGroup<PlayerDataEntity>& running = RunningEvents(Contexts::sharedInstance());
+  running.entered.RemoveAll(this);
+  running.left.RemoveAll(this);
+}
+
+bool EventsIndicatorPanel::ShouldAskFor(const std::string& eventId, bool entryNamesIndicator) {
+  if (entryNamesIndicator) {
+    _reportedWithoutIndicator.erase(eventId);
+    return true;
+  }
+  return _reportedWithoutIndicator.insert(eventId).second;
+}
+
+void EventsIndicatorPanel::Gather() {
   Contexts& contexts = Contexts::sharedInstance();
-  using Has = PlayerDataMatcher;
   int placed = 0;
-  for (PlayerDataEntity& event :
-       contexts.playerData.Group(Has::AllOf(Has::EventBehaviour(), Has::EventIsActive())).Entities()) {
-    const std::string id = event.hasEventHandler() && event.eventHandler().value ? event.eventHandler().value->id : "";
-    if (id.empty()) continue;
-    if (!event.hasEventIndicator() || !event.eventIndicator().value) EventsHelper::CreateEventIndicator(contexts, id);
+  for (PlayerDataEntity& event : RunningEvents(contexts).Entities()) {
+    const CalendarBaseEventHandler* entry = event.hasEventHandler() ? event.eventHandler().value.get() : nullptr;
+    if (!entry || entry->id.empty()) continue;
+    const bool hasIndicator = event.hasEventIndicator() && event.eventIndicator().value;
+    if (!hasIndicator && ShouldAskFor(entry->id, !entry->indicator_prefab_name.empty()))
+      EventsHelper::CreateEventIndicator(contexts, entry->id);
     if (!event.hasEventIndicator() || !event.eventIndicator().value) continue;
     Node& indicator = event.eventIndicator().value->GetNode();
     indicator.SetParent(&GetNode(), Keep::LocalPlace);

@@ -1,5 +1,9 @@
-/// Gathers the indicators of the running live events, one above the other, each time it shows.
+/// Gathers the indicators of the running live events, one above the other: each time it shows, and whenever an event
+/// starts or stops running while it shows.
 #pragma once
+
+#include <set>
+#include <string>
 
 #include "engine/scene/behaviour.h"
 
@@ -14,6 +18,14 @@ class EventsIndicatorPanel final : public Behaviour {
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
+
+  void Gather();
+  /// Whether to ask for the indicator of an event that has none. An event whose calendar entry names no indicator is
+  /// reported once in the run, and not asked for again while its entry stays so.
+  static bool ShouldAskFor(const std::string& eventId, bool entryNamesIndicator);
+
+  static inline std::set<std::string> _reportedWithoutIndicator;
 };
 
 }  // namespace ember

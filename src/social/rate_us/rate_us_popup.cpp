@@ -35,6 +35,7 @@ void RateUsPopup::Describe(Fields& fields) {
   fields("helpFinger", helpFinger);
   fields("firstRate", firstRate);
   fields("lastRate", lastRate);
+  fields("thanksButton", thanksButton);
   fields("_offset", _offset);
   fields("_animTime", _animTime);
   fields("_fingerDefaultScaleValue", _fingerDefaultScaleValue);
@@ -58,9 +59,14 @@ void RateUsPopup::ShowTexts(const std::string& title, const std::string& body) {
   if (someText) someText->text = texts->GetText(body);
 }
 
+void RateUsPopup::ShowMarks(bool marks) {
+  if (RateMarks) RateMarks->SetActive(marks);
+  if (thanksButton) thanksButton->SetActive(!marks);
+}
+
 void RateUsPopup::OnOpenAction() {
   BasePopup::OnOpenAction();
-  if (RateMarks) RateMarks->SetActive(true);
+  ShowMarks(true);
   ShowTexts(titleKey, someTextKey);
   StartFingerAnimation();
 }
@@ -104,7 +110,7 @@ void RateUsPopup::RateButtonClick(int rateValue) {
       CurrentPlatform().GetDevice().OpenAddress(config->GooglePlayLink());
     Close();
   } else {
-    if (RateMarks) RateMarks->SetActive(false);
+    ShowMarks(false);
     ShowTexts(titleAfterKey, someTextAfterKey);
   }
   if (FirebaseManager* analytics = Analytics()) analytics->RateUsAction(rateValue);

@@ -25,6 +25,8 @@ class RateUsPopup final : public BasePopup {
   Ref<UiImage> helpFinger;
   Ref<Node> firstRate;
   Ref<Node> lastRate;
+  /// Takes the place of the marks once a low mark has been thanked for, and closes the popup.
+  Ref<Node> thanksButton;
   float _offset = 40;
   float _animTime = 0.9f;
   float _fingerDefaultScaleValue = 1;
@@ -57,6 +59,8 @@ class RateUsPopup final : public BasePopup {
 
  private:
   void ShowTexts(const std::string& title, const std::string& body);
+  /// The marks, or the button that closes the thanks.
+  void ShowMarks(bool marks);
   void StartFingerAnimation();
   void KillAnimation();
   Vec2 FingerPlace(const Node& mark) const;

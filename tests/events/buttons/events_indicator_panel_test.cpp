@@ -1,6 +1,7 @@
 #include "events/buttons/events_indicator_panel.h"
 
 #include "ecs/contexts/game_ui_context.h"
+#include "engine/core/engine_log.h"
 #include "engine/widgets/controls/ui_button.h"
 #include "engine/widgets/ui_text.h"
 #include "events/buttons/event_info_popup_button.h"
@@ -20,7 +21,8 @@ constexpr const char* kCalendar = R"({"events_calendar": [
   {"id": "three", "type": "LevelsPassing", "date_start": "1/1/2025", "date_expired": "31/12/2099",
    "indicator_prefab_name": "EventButton"},
   {"id": "resting", "type": "LevelsPassing", "date_start": "1/1/2025", "date_expired": "31/12/2099",
-   "indicator_prefab_name": "EventButton"}]})";
+   "indicator_prefab_name": "EventButton"},
+  {"id": "unmarked", "type": "LevelsPassing", "date_start": "1/1/2025", "date_expired": "31/12/2099"}]})";
 
 class EventIndicators : public EventsTown {
  public:
@@ -30,11 +32,22 @@ class EventIndicators : public EventsTown {
     AddResource("templates/popups/OneInfo.json", R"({"extends": "kit/popup", "active": false,
         "behaviours": {"EventInfoPopup": {"popupName": "OnePopup", "descriptionElement": "Frame/Ribbon/Title",
                                           "descriptionTexts": ["offer_buy", "offer_discount"]}}})");
+    EngineLog::Written().Add(&_listening, [this](const LogLine& line) {
+      if (line.kind == LogKind::Warning && line.text.find("indicator") != std::string::npos)
+        _warnings.push_back(line.text);
+    });
     Start();
   }
 
+  /// The warnings about indicators logged since the last call.
+  std::vector<std::string> TakeWarnings() { return std::exchange(_warnings, {}); }
+
   static PlayerDataEntity& Event(std::string_view id) { return contexts().playerData.GetEventById(id); }
   static Node& Hud() { return *TopPanel::Of(contexts())->RightPanel->Parent(); }
+
+ private:
+  std::vector<std::string> _warnings;
+  Lifetime _listening;
 };
 
 TEST_F(EventIndicators, StackTheRunningEventsWithTheLastOneFirst) {
@@ -62,6 +75,29 @@ TEST_F(EventIndicators, StackTheRunningEventsWithTheLastOneFirst) {
   node.SetActive(true);
   EXPECT_TRUE(Event("two").eventIndicator().value) << "one that was destroyed is made again";
   EXPECT_EQ(node.Children().size(), 3u);
+}
+
+TEST_F(EventIndicators, AnEventThatStartsWhileThePanelShowsGetsOneAndOneWithoutIsReportedOnce) {
+  Node& node = Node::Create("Indicators", &Hud());
+  node.SetActive(false);
+  node.Add<EventsIndicatorPanel>().HdeltaInGroup = 100;
+  node.SetActive(true);
+  TakeWarnings();
+
+  Event("one").ReplaceEventIsActive(true);
+  ASSERT_TRUE(Event("one").hasEventIndicator()) << "no need to show the panel again";
+  EXPECT_EQ(Event("one").eventIndicator().value->GetNode().Parent(), &node);
+
+  Event("unmarked").ReplaceEventIsActive(true);
+  for (int shows = 0; shows < 3; ++shows) {
+    node.SetActive(false);
+    node.SetActive(true);
+  }
+  Event("two").ReplaceEventIsActive(true);
+  EXPECT_FALSE(Event("unmarked").hasEventIndicator());
+  EXPECT_THAT(TakeWarnings(),
+              testing::ElementsAre(testing::HasSubstr("prefab for indicator not set in calendar for event: unmarked")));
+  EXPECT_EQ(Event("two").eventIndicator().value->GetNode().AnchoredPosition().y, 100);
 }
 
 TEST_F(EventIndicators, TheInfoButtonShowsTheStatesTextAndItsPopupLeadsBack) {

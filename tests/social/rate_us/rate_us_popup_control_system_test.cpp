@@ -111,8 +111,10 @@ TEST_F(RateUs, AHighMarkOpensTheStoreAndALowOneThanksInThePopup) {
     if (c.staysOpen) {
       EXPECT_FALSE(Scenes().FindNode("RateUsPopup/Frame/Body/Marks"));
       EXPECT_EQ(Popup().titleText->text, "Thank you!");
-      TapNode("RateUsPopup/Frame/Close");
+      // The button in the marks' place closes the thanks.
+      TapNode("RateUsPopup/Frame/Body/Thanks");
       Wait(1);
+      EXPECT_FALSE(IsOpen());
     }
   }
   // Rated, it never asks again, also in a new run.
