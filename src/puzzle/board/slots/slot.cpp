@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/graphics/drawable.h"
 #include "engine/graphics/hit_shape.h"
 #include "engine/scene/scene_fields.h"
-#include "engine/widgets/canvas.h"
 #include "puzzle/board/animation/content_animator.h"
 #include "puzzle/board/contents/block.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/project.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/slots/slot_manager.h"
-#include "puzzle/features/blockers/crypt_cover.h"
-#include "puzzle/features/mechanics/firefly_chip.h"
 #include "puzzle/features/mechanics/teleport.h"
 #include "puzzle/features/mechanics/treasure_item_view.h"
 #include "puzzle/ui/colors/color_choosers.h"
@@ -27,134 +23,9 @@ namespace {
 
 constexpr std::string_view kHighlightClip = "Highlight";
 constexpr std::string_view kUnlightClip = "Unlight";
-constexpr std::string_view kOverlayLayer = "UI";
-/// Lifted pictures keep their order above this, spread by a counter that steps 0, 4, 5, 6, ...
-constexpr int kLiftedOrderBase = 256;
-constexpr int kFirstLiftStep = 4;
-/// A crypt's canvas goes above everything else that a cell lifts.
-constexpr int kCryptCanvasLift = 461;
 constexpr float kScoreScale = 1;
 
-/// Pictures from the layers that were above the chips stay above them when lifted.
-int ExtraLiftFor(const std::string& layer) {
-  if (layer == "SlotFront") return 100;
-  if (layer == "Curtains") return 200;
-  if (layer == "SlotUpper") return 300;
-  return 0;
-}
-
 }  // namespace
-
-// The neighbours.
-
-std::size_t NearSlotMap::Index(Side side) {
-  const int index = static_cast<int>(side) + 1;
-  if (index < 0 || index > 8) throw std::out_of_range("side: " + std::to_string(static_cast<int>(side)));
-  return static_cast<std::size_t>(index);
-}
-
-void NearSlotMap::Set(Side side, Slot* slot) {
-  const std::size_t index = Index(side);
-  _slots[index] = slot;
-  _has[index] = true;
-}
-
-void NearSlotMap::Add(Side side, Slot* slot) {
-  if (Has(side)) throw std::invalid_argument("the neighbour is there already");
-  Set(side, slot);
-}
-
-void NearSlotMap::Clear() {
-  _slots = {};
-  _has.reset();
-}
-
-// The borders.
-
-namespace {
-
-void ShowPiece(const Ref<Node>& piece) {
-  if (Node* node = piece.Get()) node->SetActive(true);
-}
-
-void HidePiece(const Ref<Node>& piece) {
-  if (Node* node = piece.Get()) node->SetActive(false);
-}
-
-void ShowPiece(const std::vector<Ref<Node>>& pieces, std::size_t index) {
-  if (index < pieces.size()) ShowPiece(pieces[index]);
-}
-
-constexpr std::size_t kStart = 0;
-constexpr std::size_t kMiddle = 1;
-constexpr std::size_t kEnd = 2;
-
-}  // namespace
-
-void SlotBorders::Apply(bool left, bool right, bool top, bool bottom, bool leftTop, bool leftBottom, bool rightTop,
-                        bool rightBottom) {
-  // A vertical edge without a neighbour: an inner corner where the diagonal neighbour is, the straight piece where the
-  // edge goes on along the next cell, an outer corner otherwise.
-  const auto verticalEdge = [](const std::vector<Ref<Node>>& side, bool upperInner, bool upperGoesOn,
-                               const Ref<Node>& upperInnerPiece, const Ref<Node>& upperOuterPiece, bool lowerInner,
-                               bool lowerGoesOn, const Ref<Node>& lowerInnerPiece, const Ref<Node>& lowerOuterPiece) {
-    ShowPiece(side, kMiddle);
-    if (upperInner) {
-      ShowPiece(upperInnerPiece);
-    } else if (upperGoesOn) {
-      ShowPiece(side, kStart);
-    } else {
-      ShowPiece(upperOuterPiece);
-    }
-    if (lowerInner) {
-      ShowPiece(lowerInnerPiece);
-    } else if (lowerGoesOn) {
-      ShowPiece(side, kEnd);
-    } else {
-      ShowPiece(lowerOuterPiece);
-    }
-  };
-  if (!left) {
-    verticalEdge(leftSide, leftTop, top, leftTop_inObject, leftTopObject, leftBottom, bottom, leftBottom_inObject,
-                 leftBottomObject);
-  }
-  if (!right) {
-    verticalEdge(rightSide, rightTop, top, rightTop_inObject, rightTopObject, rightBottom, bottom, rightBottom_inObject,
-                 rightBottomObject);
-  }
-  const auto horizontalEdge = [&](const std::vector<Ref<Node>>& side, bool leftDiagonal, bool rightDiagonal) {
-    ShowPiece(side, kMiddle);
-    if (left && !leftDiagonal) ShowPiece(side, kStart);
-    if (right && !rightDiagonal) ShowPiece(side, kEnd);
-  };
-  if (!top) horizontalEdge(topSide, leftTop, rightTop);
-  if (!bottom) horizontalEdge(bottomSide, leftBottom, rightBottom);
-}
-
-void SlotBorders::Reset() {
-  for (const Ref<Node>& corner : {leftTop_inObject, rightTop_inObject, rightBottom_inObject, leftBottom_inObject,
-                                  leftTopObject, rightTopObject, rightBottomObject, leftBottomObject}) {
-    HidePiece(corner);
-  }
-  for (const std::vector<Ref<Node>>* side : {&leftSide, &rightSide, &topSide, &bottomSide}) {
-    for (const Ref<Node>& piece : *side) HidePiece(piece);
-  }
-}
-
-void SlotBorders::Describe(Fields& fields) {
-  fields("leftSide", leftSide);
-  fields("rightSide", rightSide);
-  fields("topSide", topSide);
-  fields("bottomSide", bottomSide);
-  fields("leftTop_inObject", leftTop_inObject);
-  fields("rightTop_inObject", rightTop_inObject);
-  fields("rightBottom_inObject", rightBottom_inObject);
-  fields("leftBottom_inObject", leftBottom_inObject);
-  fields("leftTopObject", leftTopObject);
-  fields("rightTopObject", rightTopObject);
-  fields("rightBottomObject", rightBottomObject);
-  fields("leftBottomObject", leftBottomObject);
-}
 
 // Layers.
 
@@ -458,8 +329,13 @@ void Slot::OnUnpress() {
   if (ASlotContent* content = CurrentContent()) content->OnUnpress();
 }
 
-void Slot::Select() { ShowPiece(_selectSprite); }
-void Slot::UnSelect() { HidePiece(_selectSprite); }
+void Slot::Select() {
+  if (Node* sprite = _selectSprite.Get()) sprite->SetActive(true);
+}
+
+void Slot::UnSelect() {
+  if (Node* sprite = _selectSprite.Get()) sprite->SetActive(false);
+}
 
 void Slot::EnableView(bool val) {
   if (Node* picture = _disabledSprite.Get()) picture->SetActive(val);
@@ -484,96 +360,9 @@ void Slot::Unlight() {
 
 // Lifting.
 
-void Slot::SetUpperLayer() {
-  // A second lift would record the lifted layers as the ones to go back to.
-  if (_isLifted) return;
-  _isLifted = true;
-  const SortingLayer overlay(kOverlayLayer);
-  int counter = 0;
-  for (Drawable* drawable : GetNode().GetAllInChildren<Drawable>(Among::All)) {
-    if (dynamic_cast<Canvas*>(drawable)) continue;
-    upperRenderers.push_back({nullptr, drawable, drawable->sortingLayer.Name(), drawable->sortingOrder});
-    int order = drawable->sortingOrder + counter + kLiftedOrderBase + ExtraLiftFor(drawable->sortingLayer.Name());
-    if (const auto* modifier = drawable->GetNode().Get<OverrideLayerModiefer>()) {
-      if (modifier->NextAfterLower && upperRenderers.size() >= 2) {
-        order = upperRenderers.front().renderer->sortingOrder + 1;
-      }
-      order += modifier->OverrideOrderIndex;
-    }
-    drawable->sortingLayer = overlay;
-    drawable->sortingOrder = order;
-    counter = counter == 0 ? kFirstLiftStep : counter + 1;
-  }
-  LiftCryptCanvas(counter);
-  LiftFireflyGroups(counter);
-  counter += kLiftedOrderBase;
-  int index = 0;
-  for (SortingGroup* group : GetNode().GetAllInChildren<SortingGroup>(Among::All)) {
-    upperSortingGroups.push_back({group, group->sortingLayer.Name(), group->sortingOrder});
-    int order = counter + index++;
-    if (const auto* modifier = group->GetNode().Get<OverrideLayerModiefer>()) {
-      if (modifier->NextAfterLower && upperSortingGroups.size() > 1) {
-        order = upperSortingGroups.front().sortGroup->sortingOrder + 1;
-      }
-      order += modifier->OverrideOrderIndex;
-    }
-    group->sortingLayer = overlay;
-    group->sortingOrder = order;
-  }
-}
+void Slot::SetUpperLayer() { _lift.Raise(GetNode(), Cover.Get()); }
 
-void Slot::LiftCryptCanvas(int counter) {
-  // A crypt's counter and dynamite are a canvas of their own, which the lift of the drawables passes by.
-  const CryptCover* crypt = dynamic_cast<const CryptCover*>(Cover.Get());
-  if (!crypt) return;
-  const std::vector<Canvas*> canvases = crypt->GetNode().GetAllInChildren<Canvas>(Among::All);
-  if (canvases.empty() || canvases.front()->sortingLayer.Name() == kOverlayLayer) return;
-  Canvas* canvas = canvases.front();
-  upperRenderers.push_back({canvas, nullptr, canvas->sortingLayer.Name(), canvas->sortingOrder});
-  canvas->sortingLayer = SortingLayer(kOverlayLayer);
-  canvas->sortingOrder = counter + kCryptCanvasLift;
-}
-
-void Slot::LiftFireflyGroups(int& counter) {
-  const SortingLayer overlay(kOverlayLayer);
-  std::vector<int> orders;
-  for (const FireflyChip* firefly : GetNode().GetAllInChildren<FireflyChip>(Among::All)) {
-    SortingGroup* group = firefly->group.Get();
-    if (!group) continue;
-    upperSortingGroups.push_back({group, group->sortingLayer.Name(), group->sortingOrder});
-    int order = counter + kLiftedOrderBase;
-    if (const auto* modifier = group->GetNode().Get<OverrideLayerModiefer>()) {
-      if (modifier->NextAfterLower && orders.size() >= 2) order = orders.front() + 1;
-      order += modifier->OverrideOrderIndex;
-    }
-    orders.push_back(order);
-    group->sortingLayer = overlay;
-    group->sortingOrder = order;
-    ++counter;
-  }
-}
-
-void Slot::SetDefaultLayer() {
-  for (const UpperSlots& saved : upperRenderers) {
-    if (Drawable* canvas = saved.canvas.Get()) {
-      canvas->sortingLayer = SortingLayer(saved.layerName);
-      canvas->sortingOrder = saved.layerOrder;
-    }
-    if (Drawable* renderer = saved.renderer.Get()) {
-      renderer->sortingLayer = SortingLayer(saved.layerName);
-      renderer->sortingOrder = saved.layerOrder;
-    }
-  }
-  upperRenderers.clear();
-  for (const UpperSortingGroupSlots& saved : upperSortingGroups) {
-    if (SortingGroup* group = saved.sortGroup.Get()) {
-      group->sortingLayer = SortingLayer(saved.layerName);
-      group->sortingOrder = saved.layerOrder;
-    }
-  }
-  upperSortingGroups.clear();
-  _isLifted = false;
-}
+void Slot::SetDefaultLayer() { _lift.Restore(); }
 
 void Slot::UpperAllSlots() {
   if (*LockSlotManipulations) return;

@@ -14,8 +14,6 @@
 /// `RunTimeData::SharedInstance()`.
 #pragma once
 
-#include <array>
-#include <bitset>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +27,9 @@
 #include "puzzle/board/grid/side.h"
 #include "puzzle/board/hit_reason.h"
 #include "puzzle/board/item_color.h"
+#include "puzzle/board/slots/near_slot_map.h"
+#include "puzzle/board/slots/slot_borders.h"
+#include "puzzle/board/slots/slot_lift.h"
 
 namespace ember {
 
@@ -38,58 +39,10 @@ class ACover;
 class ASlotContent;
 class ASlotModifier;
 class ContentAnimator;
-class Drawable;
 class HitBox;
 class SetSpriteColor;
 class Slot;
-class SortingGroup;
 class Teleport;
-
-/// The neighbours by direction. After board building it holds the eight directions and `Null`, whose slot is null.
-class NearSlotMap final {
- public:
-  /// The entry, or null when there is none.
-  Slot* Get(Side side) const {
-    const auto index = static_cast<std::size_t>(static_cast<int>(side) + 1);
-    return index < _slots.size() ? _slots[index].Get() : nullptr;
-  }
-  bool Has(Side side) const { return _has[Index(side)]; }
-  /// Adds or replaces the entry.
-  void Set(Side side, Slot* slot);
-  /// Adds an entry that must not exist yet; throws otherwise.
-  void Add(Side side, Slot* slot);
-  void Clear();
-
- private:
-  static std::size_t Index(Side side);
-
-  std::array<Ref<Slot>, 9> _slots;
-  std::bitset<9> _has;
-};
-
-/// The border pieces of a cell's template, all hidden there. `Apply` only ever shows pieces; `Reset` hides them.
-struct SlotBorders {
-  /// Upper end, middle, lower end.
-  std::vector<Ref<Node>> leftSide;
-  std::vector<Ref<Node>> rightSide;
-  /// Left end, middle, right end.
-  std::vector<Ref<Node>> topSide;
-  std::vector<Ref<Node>> bottomSide;
-  Ref<Node> leftTop_inObject;
-  Ref<Node> rightTop_inObject;
-  Ref<Node> rightBottom_inObject;
-  Ref<Node> leftBottom_inObject;
-  Ref<Node> leftTopObject;
-  Ref<Node> rightTopObject;
-  Ref<Node> rightBottomObject;
-  Ref<Node> leftBottomObject;
-
-  /// Each flag tells whether the neighbour on that side is in play.
-  void Apply(bool left, bool right, bool top, bool bottom, bool leftTop, bool leftBottom, bool rightTop,
-             bool rightBottom);
-  void Reset();
-  void Describe(Fields& fields);
-};
 
 class Slot final : public ALiveContent, public IAnimated {
  public:
@@ -219,24 +172,8 @@ class Slot final : public ALiveContent, public IAnimated {
   void OnAdditionalValidate() override;
 
  private:
-  struct UpperSlots {
-    Ref<Drawable> canvas;
-    Ref<Drawable> renderer;
-    std::string layerName;
-    int layerOrder = 0;
-  };
-  struct UpperSortingGroupSlots {
-    Ref<SortingGroup> sortGroup;
-    std::string layerName;
-    int layerOrder = 0;
-  };
-
   static std::vector<Slot*> LiveSlots();
   void PlaceChip(AChip* chip, bool movesNode);
-  /// Above the lifted drawables: the canvas of a crypt that covers the cell.
-  void LiftCryptCanvas(int counter);
-  /// A firefly's group, which follows its cell's tiles every frame, lifted with them at once.
-  void LiftFireflyGroups(int& counter);
   static bool DialogueHoldsInterface();
   void ShowScore(Vec3 position, int score, ItemColor color);
   void TintHighlight(ItemColor color);
@@ -248,9 +185,7 @@ class Slot final : public ALiveContent, public IAnimated {
   Ref<SetSpriteColor> _highlight;
   Ref<AChip> _chip;
   Ref<Teleport> _teleport;
-  std::vector<UpperSlots> upperRenderers;
-  std::vector<UpperSortingGroupSlots> upperSortingGroups;
-  bool _isLifted = false;
+  SlotLift _lift;
 };
 
 }  // namespace ember

@@ -29,7 +29,6 @@
 #include "puzzle/rules/matching/tap_on_bomb_behaviour.h"
 #include "puzzle/rules/pipeline/complete_bonus.h"
 #include "puzzle/rules/pipeline/match3_info_analytics.h"
-#include "puzzle/rules/random/m3_random.h"
 #include "puzzle/rules/spawn/generation_limiter.h"
 #include "puzzle/ui/audio/audio_assistant.h"
 #include "puzzle/ui/controls/tap_to_continue.h"
@@ -50,13 +49,6 @@ constexpr int kShuffleTries = 500;
 constexpr const char* kTapToContinuePath = "/UI/TapToContinue";
 
 }  // namespace
-
-LevelRule::Reactor::Reactor(ember::SlotManager& slotManager, ReactorProvider provider, ember::Reaction* reaction)
-    : Reaction(reaction), _provider(std::move(provider)) {
-  Logic = _provider(slotManager);
-}
-
-void LevelRule::Reactor::Reset(ember::SlotManager& slotManager) { Logic = _provider(slotManager); }
 
 LevelRule::LevelRule() = default;
 LevelRule::~LevelRule() = default;
@@ -516,43 +508,8 @@ void LevelRule::AddProviderReactors() {
 
 // The shuffle.
 
-void LevelRule::CollectShufflable() {
-  _chipsShuffleCache.clear();
-  _slotShuffleCache.clear();
-  for (const auto& [position, ref] : SlotManager().AllActive) {
-    Slot* slot = ref.Get();
-    if (!slot) continue;
-    AChip* chip = dynamic_cast<AChip*>(slot->CurrentContent());
-    if (!chip || !ItemColorUtils::IsPhysicalColor(slot->Color()) || !dynamic_cast<IShuffled*>(chip)) continue;
-    _chipsShuffleCache.emplace_back(chip);
-    _slotShuffleCache.push_back(slot);
-  }
-}
-
 bool LevelRule::Shuffle(bool immediate, int checkLoops) {
-  CollectShufflable();
-  if (checkLoops < 1) return false;
-  for (int attempt = 0; attempt < checkLoops; ++attempt) {
-    // Each chip forgets its cell too: a chip set into its new cell would otherwise empty the cell it came from,
-    // which may already hold its own new chip.
-    for (const Ref<AChip>& chip : _chipsShuffleCache) {
-      chip->ParentRemove();
-      chip->SetSlot(nullptr);
-    }
-    M3Random::Shuffle(_chipsShuffleCache);
-    for (std::size_t i = 0; i < _slotShuffleCache.size(); ++i)
-      _slotShuffleCache[i]->SetChip(_chipsShuffleCache[i].Get());
-    if (MatchThreeSwapUtils::HasAnySolution(*this) || !IsThereAnyMoves()) continue;
-    for (const Ref<AChip>& chip : _chipsShuffleCache) {
-      if (immediate) {
-        chip->SetLocalPosition({0, 0, 0});
-      } else {
-        chip->SetFalling(true);
-      }
-    }
-    return true;
-  }
-  return false;
+  return _shuffle.Run(*this, SlotManager(), immediate, checkLoops);
 }
 
 void LevelRule::SetMaxColorsToSpawn() {
@@ -567,47 +524,10 @@ void LevelRule::SetMaxColorsToSpawn() {
 
 void LevelRule::AddExtraSteps(int cnt) { Match3InfoAnalytics::Get()._extraSteps += cnt; }
 
-void LevelRule::BoosterUsed(BoosterType type) {
-  Match3InfoAnalytics::Figures& figures = Match3InfoAnalytics::Get();
-  switch (type) {
-    case BoosterType::Zivaver:
-      ++figures._zivaverUsed;
-      break;
-    case BoosterType::Sling:
-      ++figures._slingUsed;
-      break;
-    case BoosterType::Glove:
-      ++figures._gloveUsed;
-      break;
-    default:
-      break;
-  }
-  if (figures._timeTillTirstIngameBooster == 0) {
-    const TimeSpan sinceStart = Match3InfoAnalytics::Now() - figures._startLevelTime;
-    figures._timeTillTirstIngameBooster = static_cast<int>(sinceStart.TotalSeconds());
-  }
-}
+void LevelRule::BoosterUsed(BoosterType type) { Match3InfoAnalytics::CountBoosterUsed(type); }
 
 void LevelRule::BoosterPurchased(BoosterType type, int amount) {
-  Match3InfoAnalytics::Figures& figures = Match3InfoAnalytics::Get();
-  const char* key = nullptr;
-  switch (type) {
-    case BoosterType::Zivaver:
-      figures._zivaverPurchased += amount;
-      key = "match3_buy_booster_zivaver";
-      break;
-    case BoosterType::Sling:
-      figures._slingPurchased += amount;
-      key = "match3_buy_booster_slingshot";
-      break;
-    case BoosterType::Glove:
-      figures._glovePurchased += amount;
-      key = "match3_buy_booster_glove";
-      break;
-    default:
-      return;
-  }
-  Project::VirtualCurrencySpent->Raise(key, amount);
+  Match3InfoAnalytics::CountBoosterPurchased(type, amount);
 }
 
 void LevelRule::ExitFromMatch3() { Match3InfoAnalytics::ResetGlobalStartTime(); }

@@ -20,10 +20,13 @@
 #include "engine/core/date_time.h"
 #include "engine/core/math.h"
 #include "puzzle/board/contents/alive_content.h"
+#include "puzzle/rules/pipeline/booster_analytics_data.h"
+#include "puzzle/rules/pipeline/chip_shuffle.h"
 #include "puzzle/rules/pipeline/falling.h"
 #include "puzzle/rules/pipeline/feedback.h"
 #include "puzzle/rules/pipeline/playing_mode.h"
 #include "puzzle/rules/pipeline/reaction.h"
+#include "puzzle/rules/pipeline/reactor.h"
 
 namespace ember {
 
@@ -38,30 +41,12 @@ class TapToContinue;
 enum class BoosterType;
 struct LevelProbabilityInfo;
 
-/// Boosters bought during the level, by name.
-struct BoosterAnalyticsData {
-  int count = 0;
-  int summ = 0;
-};
-
 class LevelRule : public ALiveContent {
  public:
   LevelRule();
   ~LevelRule() override;
 
-  /// One reaction's work for one reaction phase.
-  class Reactor final {
-   public:
-    Reactor(ember::SlotManager& slotManager, ReactorProvider provider, ember::Reaction* reaction);
-    /// A fresh routine from the provider.
-    void Reset(ember::SlotManager& slotManager);
-
-    ember::Reaction* Reaction = nullptr;
-    Routine Logic;
-
-   private:
-    ReactorProvider _provider;
-  };
+  using Reactor = ember::Reactor;
 
   void Initialize() override;
 
@@ -182,7 +167,6 @@ class LevelRule : public ALiveContent {
   void ReadAdvertFlags();
   const AntiGravitation* FirstAntiGravitation();
   void AddProviderReactors();
-  void CollectShufflable();
   void ShowTapToContinue(bool isShown);
 
   Ref<CompleteBonus> _bonus;
@@ -198,8 +182,7 @@ class LevelRule : public ALiveContent {
   bool _oneMoreMove = false;
   /// What the generators draw from once the bonus has begun; the probability runtime only refers to it.
   std::shared_ptr<LevelProbabilityInfo> _wholeColorsTable;
-  std::vector<Ref<AChip>> _chipsShuffleCache;
-  std::vector<Slot*> _slotShuffleCache;
+  ChipShuffle _shuffle;
 };
 
 }  // namespace ember

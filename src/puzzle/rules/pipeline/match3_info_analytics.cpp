@@ -1,6 +1,8 @@
 #include "puzzle/rules/pipeline/match3_info_analytics.h"
 
 #include "foundation/time/server_time.h"
+#include "persistence/booster_type.h"
+#include "puzzle/board/project.h"
 
 namespace ember {
 DateTime Match3InfoAnalytics::Now() {
@@ -23,5 +25,48 @@ void Match3InfoAnalytics::SetGlobalStartTime() {
 }
 
 void Match3InfoAnalytics::ResetGlobalStartTime() { _figures->_startLevelTimeGlobal = DataConst(); }
+
+void Match3InfoAnalytics::CountBoosterUsed(BoosterType type) {
+  Figures& figures = Get();
+  switch (type) {
+    case BoosterType::Zivaver:
+      ++figures._zivaverUsed;
+      break;
+    case BoosterType::Sling:
+      ++figures._slingUsed;
+      break;
+    case BoosterType::Glove:
+      ++figures._gloveUsed;
+      break;
+    default:
+      break;
+  }
+  if (figures._timeTillTirstIngameBooster == 0) {
+    const TimeSpan sinceStart = Now() - figures._startLevelTime;
+    figures._timeTillTirstIngameBooster = static_cast<int>(sinceStart.TotalSeconds());
+  }
+}
+
+void Match3InfoAnalytics::CountBoosterPurchased(BoosterType type, int amount) {
+  Figures& figures = Get();
+  const char* key = nullptr;
+  switch (type) {
+    case BoosterType::Zivaver:
+      figures._zivaverPurchased += amount;
+      key = "match3_buy_booster_zivaver";
+      break;
+    case BoosterType::Sling:
+      figures._slingPurchased += amount;
+      key = "match3_buy_booster_slingshot";
+      break;
+    case BoosterType::Glove:
+      figures._glovePurchased += amount;
+      key = "match3_buy_booster_glove";
+      break;
+    default:
+      return;
+  }
+  Project::VirtualCurrencySpent->Raise(key, amount);
+}
 
 }  // namespace ember

@@ -7,6 +7,8 @@
 
 namespace ember {
 
+enum class BoosterType;
+
 class Match3InfoAnalytics final {
  public:
   struct Figures {
@@ -42,6 +44,11 @@ class Match3InfoAnalytics final {
   static void Clear();
   static void SetGlobalStartTime();
   static void ResetGlobalStartTime();
+
+  /// An in-level booster used; the first one also fixes the time to the first booster.
+  static void CountBoosterUsed(BoosterType type);
+  /// In-level boosters bought, also reported as the coins spent on them.
+  static void CountBoosterPurchased(BoosterType type, int amount);
 
  private:
   static inline RunLocal<Figures> _figures;

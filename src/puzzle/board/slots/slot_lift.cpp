@@ -1,0 +1,121 @@
+#include "puzzle/board/slots/slot_lift.h"
+
+#include "engine/graphics/drawable.h"
+#include "engine/widgets/canvas.h"
+#include "puzzle/features/blockers/crypt_cover.h"
+#include "puzzle/features/mechanics/firefly_chip.h"
+#include "puzzle/ui/colors/color_choosers.h"
+
+namespace ember {
+namespace {
+
+constexpr std::string_view kOverlayLayer = "UI";
+/// Lifted pictures keep their order above this, spread by a counter that steps 0, 4, 5, 6, ...
+constexpr int kLiftedOrderBase = 256;
+constexpr int kFirstLiftStep = 4;
+/// A crypt's canvas goes above everything else that a cell lifts.
+constexpr int kCryptCanvasLift = 461;
+constexpr float kScoreScale = 1;
+
+/// Pictures from the layers that were above the chips stay above them when lifted.
+int ExtraLiftFor(const std::string& layer) {
+  if (layer == "SlotFront") return 100;
+  if (layer == "Curtains") return 200;
+  if (layer == "SlotUpper") return 300;
+  return 0;
+}
+
+}  // namespace
+
+void SlotLift::Raise(Node& cell, const ACover* cover) {
+  // A second lift would record the lifted layers as the ones to go back to.
+  if (_isLifted) return;
+  _isLifted = true;
+  const SortingLayer overlay(kOverlayLayer);
+  int counter = 0;
+  for (Drawable* drawable : cell.GetAllInChildren<Drawable>(Among::All)) {
+    if (dynamic_cast<Canvas*>(drawable)) continue;
+    upperRenderers.push_back({nullptr, drawable, drawable->sortingLayer.Name(), drawable->sortingOrder});
+    int order = drawable->sortingOrder + counter + kLiftedOrderBase + ExtraLiftFor(drawable->sortingLayer.Name());
+    if (const auto* modifier = drawable->GetNode().Get<OverrideLayerModiefer>()) {
+      if (modifier->NextAfterLower && upperRenderers.size() >= 2) {
+        order = upperRenderers.front().renderer->sortingOrder + 1;
+      }
+      order += modifier->OverrideOrderIndex;
+    }
+    drawable->sortingLayer = overlay;
+    drawable->sortingOrder = order;
+    counter = counter == 0 ? kFirstLiftStep : counter + 1;
+  }
+  LiftCryptCanvas(cover, counter);
+  LiftFireflyGroups(cell, counter);
+  counter += kLiftedOrderBase;
+  int index = 0;
+  for (SortingGroup* group : cell.GetAllInChildren<SortingGroup>(Among::All)) {
+    upperSortingGroups.push_back({group, group->sortingLayer.Name(), group->sortingOrder});
+    int order = counter + index++;
+    if (const auto* modifier = group->GetNode().Get<OverrideLayerModiefer>()) {
+      if (modifier->NextAfterLower && upperSortingGroups.size() > 1) {
+        order = upperSortingGroups.front().sortGroup->sortingOrder + 1;
+      }
+      order += modifier->OverrideOrderIndex;
+    }
+    group->sortingLayer = overlay;
+    group->sortingOrder = order;
+  }
+}
+
+void SlotLift::LiftCryptCanvas(const ACover* cover, int counter) {
+  // A crypt's counter and dynamite are a canvas of their own, which the lift of the drawables passes by.
+  const CryptCover* crypt = dynamic_cast<const CryptCover*>(cover);
+  if (!crypt) return;
+  const std::vector<Canvas*> canvases = crypt->GetNode().GetAllInChildren<Canvas>(Among::All);
+  if (canvases.empty() || canvases.front()->sortingLayer.Name() == kOverlayLayer) return;
+  Canvas* canvas = canvases.front();
+  upperRenderers.push_back({canvas, nullptr, canvas->sortingLayer.Name(), canvas->sortingOrder});
+  canvas->sortingLayer = SortingLayer(kOverlayLayer);
+  canvas->sortingOrder = counter + kCryptCanvasLift;
+}
+
+void SlotLift::LiftFireflyGroups(Node& cell, int& counter) {
+  const SortingLayer overlay(kOverlayLayer);
+  std::vector<int> orders;
+  for (const FireflyChip* firefly : cell.GetAllInChildren<FireflyChip>(Among::All)) {
+    SortingGroup* group = firefly->group.Get();
+    if (!group) continue;
+    upperSortingGroups.push_back({group, group->sortingLayer.Name(), group->sortingOrder});
+    int order = counter + kLiftedOrderBase;
+    if (const auto* modifier = group->GetNode().Get<OverrideLayerModiefer>()) {
+      if (modifier->NextAfterLower && orders.size() >= 2) order = orders.front() + 1;
+      order += modifier->OverrideOrderIndex;
+    }
+    orders.push_back(order);
+    group->sortingLayer = overlay;
+    group->sortingOrder = order;
+    ++counter;
+  }
+}
+
+void SlotLift::Restore() {
+  for (const UpperSlots& saved : upperRenderers) {
+    if (Drawable* canvas = saved.canvas.Get()) {
+      canvas->sortingLayer = SortingLayer(saved.layerName);
+      canvas->sortingOrder = saved.layerOrder;
+    }
+    if (Drawable* renderer = saved.renderer.Get()) {
+      renderer->sortingLayer = SortingLayer(saved.layerName);
+      renderer->sortingOrder = saved.layerOrder;
+    }
+  }
+  upperRenderers.clear();
+  for (const UpperSortingGroupSlots& saved : upperSortingGroups) {
+    if (SortingGroup* group = saved.sortGroup.Get()) {
+      group->sortingLayer = SortingLayer(saved.layerName);
+      group->sortingOrder = saved.layerOrder;
+    }
+  }
+  upperSortingGroups.clear();
+  _isLifted = false;
+}
+
+}  // namespace ember
