@@ -1,6 +1,8 @@
 #include "economy/daily_bonus/daily_bonus_claim_item.h"
 
-#include "economy/windows/reward_amount.h"
+#include <fmt/format.h>
+
+#include "engine/assets/localization.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
@@ -9,11 +11,16 @@ namespace ember {
 
 void DailyBonusClaimItem::SetRewardInfo(SpriteRef rewardImg, int amount) {
   if (_rewardImage) _rewardImage->sprite = std::move(rewardImg);
-  if (_rewardCount) _rewardCount->text = CountAmountText(amount);
+  if (_rewardCount) _rewardCount->text = fmt::format("x{}", amount);
 }
 
 std::string DailyBonusClaimItem::TimeAsAmount(TimeSpan timeSpan) {
-  return DurationAmountText(static_cast<int>(timeSpan.Ticks() / TimeSpan::kTicksPerMinute));
+  const std::string& hoursWord = TextKey{"GUI/TimerHour"}.Text();
+  const std::string& minutesWord = TextKey{"GUI/TimerMinute"}.Text();
+  // Whole hours, also past a day: a gift of 25 hours reads "+25h 0m".
+  const auto hours = timeSpan.Ticks() / TimeSpan::kTicksPerHour;
+  if (hours < 1) return fmt::format("+{}{}", timeSpan.Minutes(), minutesWord);
+  return fmt::format("+{}{} {}{}", hours, hoursWord, timeSpan.Minutes(), minutesWord);
 }
 
 void DailyBonusClaimItem::SetTimeAsAmount(TimeSpan timeSpan) {

@@ -17,7 +17,7 @@ class DailyBonusClaimItem final : public Behaviour {
 
   /// "x3".
   void SetRewardInfo(SpriteRef rewardImg, int amount);
-  /// "+1h 30m", "+2h", or "+45m" below an hour: as every reward window writes a time.
+  /// "+1h 30m", or "+45m" below an hour.
   void SetTimeAsAmount(TimeSpan timeSpan);
   /// The text that `SetTimeAsAmount` shows.
   static std::string TimeAsAmount(TimeSpan timeSpan);

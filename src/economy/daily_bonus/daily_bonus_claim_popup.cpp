@@ -6,7 +6,6 @@
 
 #include "economy/daily_bonus/daily_bonus_claim_item.h"
 #include "economy/daily_bonus/daily_bonus_popup.h"
-#include "economy/windows/reward_amount.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/plugins_context.h"
@@ -26,6 +25,11 @@ namespace ember {
 namespace {
 
 constexpr const char* kSource = "daily_bonus";
+
+bool CountsMinutes(RewardType type) {
+  return type == RewardType::HeartInf || type == RewardType::CrossWithBombPreboosterInf ||
+         type == RewardType::RiddlePreboosterInf || type == RewardType::TwoAirplanesInf;
+}
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "economy/windows/reward_amount.h"
 #include "economy/windows/reward_element.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/game_ui_context.h"
@@ -20,12 +19,33 @@
 #include "ui/hud/top_panel.h"
 
 namespace ember {
+namespace {
+
+constexpr int kMinutesPerHour = 60;
+
+bool CountsMinutes(RewardType type) {
+  return type == RewardType::HeartInf || type == RewardType::CrossWithBombPreboosterInf ||
+         type == RewardType::RiddlePreboosterInf || type == RewardType::TwoAirplanesInf;
+}
+
+}  // namespace
 
 void ReturnRewardWindow::Describe(Fields& fields) {
   RewardWindow::Describe(fields);
   fields("rewardItemsRoot", rewardItemsRoot);
   fields("rewardItemPrefab", rewardItemPrefab);
   fields.Action("GetRewardProxy", this, &ReturnRewardWindow::GetRewardProxy);
+}
+
+std::string ReturnRewardWindow::DurationText(int minutes) {
+  const int hours = minutes / kMinutesPerHour;
+  const int rest = minutes % kMinutesPerHour;
+  const std::string& hoursWord = TextKey{"GUI/TimerHour"}.Text();
+  const std::string& minutesWord = TextKey{"GUI/TimerMinute"}.Text();
+  if (hours >= 1 && rest == 0) return fmt::format("{}{}", hours, hoursWord);
+  if (hours >= 1 && rest > 0) return fmt::format("{}{} {}{}", hours, hoursWord, rest, minutesWord);
+  if (hours == 0 && rest > 0) return fmt::format("{}{}", rest, minutesWord);
+  return {};
 }
 
 void ReturnRewardWindow::StoreNow() {
@@ -53,7 +73,7 @@ void ReturnRewardWindow::SetReward(std::vector<Reward> list, bool temporary, std
   for (const Reward& reward : rewards) {
     RewardElement& line = rewardItemPrefab.Instantiate(rewardItemsRoot.Get());
     if (_contexts) line.SetSprite(_contexts->SpriteManager().ById(fmt::format("reward{}", EnumName(reward.type))));
-    line.SetText(RewardAmountText(reward.type, reward.count));
+    line.SetText(CountsMinutes(reward.type) ? DurationText(reward.count) : std::to_string(reward.count));
     rewardItemsSpawned.emplace_back(&line);
   }
 }

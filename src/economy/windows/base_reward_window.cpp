@@ -4,7 +4,6 @@
 
 #include "economy/lives/infinite_boosts.h"
 #include "economy/rewards_manager.h"
-#include "economy/windows/reward_amount.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/assets_context.h"
 #include "ecs/contexts/game_ui_context.h"
@@ -180,8 +179,8 @@ std::string BaseRewardWindow::RewardLine(const Reward& reward) const {
     if (!key.localizationKey.empty() && TextKey{term}.Text() != term) name = TextKey{term}.Text();
     break;
   }
-  const std::string amount = RewardAmountText(reward.type, reward.count);
-  return name.empty() ? amount : name + "\n" + amount;
+  const std::string count = std::to_string(reward.count);
+  return name.empty() ? count : name + "\nx" + count;
 }
 
 void BaseRewardWindow::CreditCoinsOrLives(RewardType rewardType, int count) {

@@ -53,7 +53,7 @@ class BaseRewardWindow : public BasePopup {
   /// What every `SetReward` does first.
   void StoreRewards(std::vector<Reward> list, bool temporary, std::string source);
 
-  /// "Name\nxCount", or the amount alone when the type has no name; the endless kinds show their time.
+  /// "Name\nxCount", or the count alone when the type has no name.
   std::string RewardLine(const Reward& reward) const;
   /// Adds coins or lives once, reports them, and asks for the resources to be saved.
   void CreditCoinsOrLives(RewardType rewardType, int count);

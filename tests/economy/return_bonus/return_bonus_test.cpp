@@ -110,8 +110,15 @@ TEST_F(ReturnBonus, GivesWayToAnOpenPopupAndComesAtTheNextLevel) {
   ASSERT_TRUE(IsOffered());
   EXPECT_EQ(contexts().GetPopup<ReturnRewardWindow>()->lastID, 2);
   EXPECT_EQ(Scenes().FindNode("ReturnRewardWindow/Frame/Body/Rewards")->Child(0).Find("Text")->Require<UiText>().text,
-            "x1000")
-      << "written as every reward window writes an amount";
+            "1000");
+}
+
+TEST_F(ReturnBonus, EndlessKindsShowTheirTime) {
+  const struct {
+    int minutes;
+    const char* text;
+  } cases[] = {{90, "1h 30m"}, {120, "2h"}, {45, "45m"}, {0, ""}};
+  for (const auto& test : cases) EXPECT_EQ(ReturnRewardWindow::DurationText(test.minutes), test.text);
 }
 
 }  // namespace

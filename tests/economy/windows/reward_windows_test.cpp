@@ -1,7 +1,6 @@
 #include "economy/windows/reward_windows.h"
 
 #include "economy/daily_bonus/daily_bonus_popup.h"
-#include "economy/windows/reward_amount.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/player_data_context.h"
 #include "persistence/boosters/booster_data.h"
@@ -28,21 +27,6 @@ class RewardWindows : public TownTest {
     return contexts().playerData.boosterData().value->GetInfo(booster)->Amount.Data();
   }
 };
-
-TEST_F(RewardWindows, AmountsReadTheSameWayInEveryWindow) {
-  const struct {
-    RewardType type;
-    int count;
-    const char* text;
-  } cases[] = {{RewardType::Coin, 300, "x300"},
-               {RewardType::Sling, 1, "x1"},
-               {RewardType::HeartInf, 90, "+1h 30m"},
-               {RewardType::TwoAirplanesInf, 120, "+2h"},
-               {RewardType::RiddlePreboosterInf, 45, "+45m"},
-               {RewardType::HeartInf, 1500, "+25h"},
-               {RewardType::HeartInf, 0, ""}};
-  for (const auto& test : cases) EXPECT_EQ(RewardAmountText(test.type, test.count), test.text) << test.count;
-}
 
 TEST_F(RewardWindows, EachCoinEntryIsPaidOnceAndASecondClaimPaysNothing) {
   const int coins = Contexts::Coins();
