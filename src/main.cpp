@@ -22,6 +22,7 @@ struct Options {
   std::optional<std::string> dataFolder;
   std::string contentUrl = BundledContentUrl();
   std::string size = "1280x720";
+  std::string trustedCertificatesFile;
   bool isFullscreen = false;
 };
 
@@ -34,6 +35,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       ->type_name("FOLDER");
   app.add_option("--content-url", options.contentUrl, "Where content comes from (default: the bundled folder)")
       ->type_name("URL");
+  app.add_option("--trust-certificates", options.trustedCertificatesFile,
+                 "Trusts the HTTPS certificates of this PEM file too, such as a development server's")
+      ->type_name("FILE")
+      ->check(CLI::ExistingFile);
   app.add_option("--size", options.size, "The window's size (default: 1280x720)")->type_name("WxH");
   app.add_flag("--fullscreen", options.isFullscreen, "Fill the screen");
   try {
@@ -52,7 +57,7 @@ void Play(const Options& options) {
   const std::string dataFolder = PrepareDataFolder(options.dataFolder ? *options.dataFolder : DefaultDataFolder());
 
   const TerminalLog log;
-  DesktopPlatform platform(window, contentUrl);
+  DesktopPlatform platform(window, contentUrl, options.trustedCertificatesFile);
   Engine engine(platform, {.dataFolder = dataFolder,
                            .resourceFolders = ShippedResourceFolders(),
                            .contentUrl = contentUrl,

@@ -8,6 +8,10 @@
 
 #include "devserver/content_server.h"
 #include "devserver/game_server.h"
+#include "devserver/log_certificate.h"
+#include "devserver/log_server.h"
+#include "platform/host/disk.h"
+#include "platform/host/disk_files.h"
 
 namespace ember::devserver {
 namespace {
@@ -21,7 +25,40 @@ struct Options {
   std::vector<std::string> httpFaults;
   std::vector<std::string> gameFaults;
   std::vector<std::string> otherDevices;
+  /// No log service when negative.
+  int logPort = -1;
+  int logFirstId = LogServer::kFirstId;
+  std::string logCertificateFile;
+  std::string logKeyFile;
 };
+
+constexpr char kLogCertificateName[] = "log_certificate.pem";
+
+LogCertificate LogCertificateOf(const Options& options) {
+  if (options.logCertificateFile.empty() != options.logKeyFile.empty()) {
+    throw std::runtime_error("--log-certificate and --log-key go together");
+  }
+  if (options.logCertificateFile.empty()) return LogCertificate::MakeSelfSigned();
+  return LogCertificate::FromFiles(options.logCertificateFile, options.logKeyFile);
+}
+
+/// Starts the log service if it was asked for, and puts its certificate into the data folder for the game to trust.
+/// Returns the further members of the line that announces the server.
+std::string StartLogService(const Options& options, std::optional<LogServer>& service) {
+  if (options.logPort < 0) return {};
+  const LogCertificate certificate = LogCertificateOf(options);
+  const std::optional<std::string> folder =
+      options.dataFolder.empty() ? std::nullopt : std::optional(options.dataFolder + "/logs");
+  service.emplace(certificate, folder, options.logPort, options.logFirstId);
+  std::string members = fmt::format(",\"log_port\":{}", service->Port());
+  if (!options.dataFolder.empty()) {
+    const std::string trusted = options.dataFolder + "/" + kLogCertificateName;
+    Disk disk;
+    DiskFiles(disk).Write(trusted, certificate.CertificatePem());
+    members += fmt::format(",\"log_certificate\":\"{}\"", trusted);
+  }
+  return members;
+}
 
 void SetFaults(auto& server, const std::vector<std::string>& switches) {
   for (const std::string& text : switches) {
@@ -61,7 +98,9 @@ void Serve(const Options& options) {
     }
     game.AddOtherDevice(after, holdFor);
   }
-  fmt::print("{{\"content_url\":\"{}\",\"game_port\":{}}}\n", content.Url(), game.Port());
+  std::optional<LogServer> logService;
+  const std::string logMembers = StartLogService(options, logService);
+  fmt::print("{{\"content_url\":\"{}\",\"game_port\":{}{}}}\n", content.Url(), game.Port(), logMembers);
   std::fflush(stdout);
 
   int ending = 0;
@@ -79,12 +118,21 @@ int main(int argc, char** argv) {
   app.add_option("--http-port", options.httpPort, "By default a free one")->check(CLI::Range(0, 65535));
   app.add_option("--game-port", options.gamePort, "By default a free one")->check(CLI::Range(0, 65535));
   app.add_option("--data", options.dataFolder,
-                 "Keeps the accounts and the error reports in this folder, so that they outlive the server");
+                 "Keeps the accounts, the error reports and the logs in this folder, so that they outlive the server");
   app.add_option("--http-fault", options.httpFaults, "PATTERN=KIND[:CODE], such as \"GET *.json=status:404\"");
   app.add_option("--game-fault", options.gameFaults, "PATTERN=KIND[:CODE], such as \"flush_*=silence\"");
   app.add_option("--other-device", options.otherDevices,
                  "AFTER:HOLD in seconds: that long after the first push stream opens, another device logs in to the "
                  "accounts in use and holds them for a while, such as \"20:30\"");
+  app.add_option("--log-port", options.logPort,
+                 "Takes the testers' logs over HTTPS on this port, 0 for a free one (by default it takes none)")
+      ->check(CLI::Range(0, 65535));
+  app.add_option("--log-first-id", options.logFirstId, "The number that answers the first log (default: 42)");
+  app.add_option("--log-certificate", options.logCertificateFile,
+                 "The log service's certificate, a PEM file (by default one is made for localhost and 127.0.0.1)")
+      ->check(CLI::ExistingFile);
+  app.add_option("--log-key", options.logKeyFile, "The private key of --log-certificate, a PEM file")
+      ->check(CLI::ExistingFile);
   app.footer(
       "Kinds of fault: silence, garbage, status, truncated, dropped, and for the game protocol refusal, hollow.");
   CLI11_PARSE(app, argc, argv);

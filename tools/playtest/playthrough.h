@@ -24,6 +24,8 @@ namespace ember::playtest {
 struct GameOptions {
   std::string dataFolder;
   std::string contentUrl;
+  /// Trusted for HTTPS besides the system's certificates.
+  std::string trustedCertificatesFile;
   Vec2i size{1280, 720};
   std::string firstScene;
   std::vector<std::string> extraResourceFolders;

@@ -1,6 +1,7 @@
 #include "app/start/load_scene.h"
 
 #include "app/loading/scene_names.h"
+#include "debug/log/log_tracer.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/content/content_updater.h"
@@ -15,7 +16,7 @@ void SceneRelay::Describe(Fields& fields) {
 void SceneRelay::OnStart() { Scenes().Load(Scene); }
 
 void Managers::LoadScene::OnStart() {
-  // TODO(#11): LogTracer::start();
+  LogTracer::start();
   ContentUpdater::TestVersion([next = Scene](bool) { Scenes().Load(next); }, false);
 }
 

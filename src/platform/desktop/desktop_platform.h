@@ -15,8 +15,11 @@ namespace ember {
 
 class DesktopPlatform final : public Platform {
  public:
-  /// Throws when there is no display.
-  DesktopPlatform(const WindowSettings& window, const std::string& contentUrl) : _device(contentUrl), _window(window) {}
+  /// Throws when there is no display. HTTPS peers are checked against the system's certificates and those of
+  /// `trustedCertificatesFile`, when one is given.
+  DesktopPlatform(const WindowSettings& window, const std::string& contentUrl,
+                  const std::string& trustedCertificatesFile = {})
+      : _http(trustedCertificatesFile), _device(contentUrl), _window(window) {}
 
   FileSystem& GetFiles() override { return _files; }
   Clocks& GetClocks() override { return _clocks; }

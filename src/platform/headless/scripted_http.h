@@ -21,6 +21,8 @@ class ScriptedHttp final : public HttpClient {
   void Answer(std::string url, HttpResponse response) { _answers[std::move(url)] = std::move(response); }
   /// Requests for `url` stay under way until it is given an answer or they time out.
   void Hold(std::string url) { _answers[std::move(url)] = std::nullopt; }
+  /// For the requests that are really made; see `CurlHttpClient::TrustCertificatesIn`.
+  void TrustCertificatesIn(std::string file) { _real.TrustCertificatesIn(std::move(file)); }
   /// The latest requests, oldest first.
   const std::deque<HttpRequest>& Requests() const { return _requests; }
 

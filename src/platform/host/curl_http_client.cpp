@@ -2,6 +2,7 @@
 
 #include <list>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/error.h"
@@ -100,6 +101,11 @@ CurlHttpClient::CurlHttpClient(std::string trustedCertificatesFile)
     : _trustedCertificatesFile(std::move(trustedCertificatesFile)) {}
 
 CurlHttpClient::~CurlHttpClient() = default;
+
+void CurlHttpClient::TrustCertificatesIn(std::string trustedCertificatesFile) {
+  if (_worker) throw std::logic_error("the certificates to trust are chosen before the first request");
+  _trustedCertificatesFile = std::move(trustedCertificatesFile);
+}
 
 std::unique_ptr<HttpTransfer> CurlHttpClient::Send(HttpRequest request) {
   if (!_worker) _worker = std::make_unique<Worker>(_trustedCertificatesFile);

@@ -11,9 +11,12 @@ namespace ember {
 
 class CurlHttpClient final : public HttpClient {
  public:
-  /// HTTPS peers are always verified: against the certificates in `trustedCertificatesFile`, or else the system's.
+  /// HTTPS peers are always verified: against the system's certificates, and also those in `trustedCertificatesFile`.
   explicit CurlHttpClient(std::string trustedCertificatesFile = {});
   ~CurlHttpClient() override;
+
+  /// In place of the file given at construction. Only before the first request: later it throws `std::logic_error`.
+  void TrustCertificatesIn(std::string trustedCertificatesFile);
 
   std::unique_ptr<HttpTransfer> Send(HttpRequest request) override;
 

@@ -94,7 +94,8 @@ void FirebaseManager::OnServiceStarted(const std::string& trouble) {
   if (_contexts.plugins.hasAF()) _contexts.plugins.aF().value->SubscribeOnTokenReceive();
   if (!LaunchNotificationIntent->empty()) LaunchFromNotification(*LaunchNotificationIntent);
   Backend().RequestAdvertisingId([self = Ref<FirebaseManager>(this)](const std::string& id) {
-    EngineLog::Message("Advertising id: " + id);
+    // Enough of it to tell devices apart, not enough to follow one.
+    EngineLog::Message("Advertising id: ****" + id.substr(id.size() - std::min<std::size_t>(id.size(), 4)));
     if (self) self->_advertisingId = id;
   });
 }

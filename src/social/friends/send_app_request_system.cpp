@@ -85,7 +85,8 @@ void SendAppRequestSystem::OnSendLives(const SocialResult& result) {
     return;
   }
   if (result.rawResult.empty()) return;
-  EngineLog::Message(fmt::format("SendLives: type is {} raw result = {}", EnumName(_type), result.rawResult));
+  // The raw result names the friends by their social ids, which stay out of the log.
+  EngineLog::Message(fmt::format("SendLives: type is {} to {} friends", EnumName(_type), _friendsIds.size()));
   SaveRequest();
   if (_type == FacebookMessageType::SendLives) {
     RemoveAppRequests(_friendsIds);

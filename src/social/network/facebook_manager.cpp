@@ -212,7 +212,8 @@ void FacebookManager::LogOutServer() {
 void FacebookManager::SaveProfile() { _contexts.playerData.Save(); }
 
 void FacebookManager::DeleteAppRequests(const Json& data) {
-  EngineLog::Message("DELETE APP REQUEST: " + data.Dump());
+  // The requests' ids name the friends they came from, so only their number goes to the log.
+  EngineLog::Message(fmt::format("DELETE APP REQUEST: {} requests", data.IsArray() ? data.AsArray().size() : 0));
   SocialNetworkService* network = Network();
   if (!network) return;
   network->GraphRequest("/", GraphMethod::Post, {{"batch", Json(data.Dump())}}, {});

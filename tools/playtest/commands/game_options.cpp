@@ -14,6 +14,8 @@ namespace ember::playtest {
 void AddGameOptions(CLI::App& command, GameOptions& options) {
   command.add_option("--data-dir", options.dataFolder, "Where saves live (default: a fresh temporary folder)");
   command.add_option("--content-url", options.contentUrl, "Where content comes from (default: the bundled folder)");
+  command.add_option("--trust-certificates", options.trustedCertificatesFile,
+                     "Trusts the HTTPS certificates of this PEM file too, such as a development server's");
   command.add_option_function<std::string>(
       "--size", [&options](const std::string& size) { options.size = ParseScreenSize(size); },
       "The screen's size as WxH (default: 1280x720)");

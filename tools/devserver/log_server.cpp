@@ -1,0 +1,89 @@
+#include "devserver/log_server.h"
+
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include "devserver/loopback.h"
+#include "platform/host/disk.h"
+#include "platform/host/disk_files.h"
+
+namespace ember::devserver {
+namespace {
+
+constexpr char kUploadPath[] = "/log/upload";
+constexpr char kLogEnding[] = ".log";
+constexpr int kSocketTimeoutSeconds = 2;
+
+}  // namespace
+
+class LogServer::Listener final : private httplib::SSLServer {
+ public:
+  Listener(const LogCertificate& certificate, std::optional<std::string> folder, int wantedPort, int firstId)
+      : httplib::SSLServer(certificate.Certificate(), certificate.Key()), _folder(std::move(folder)), _next(firstId) {
+    if (!is_valid()) throw std::runtime_error("The log service cannot use its certificate");
+    Post(kUploadPath, [this](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(std::to_string(Keep(request.body)), "text/plain");
+    });
+    set_read_timeout(kSocketTimeoutSeconds);
+    set_write_timeout(kSocketTimeoutSeconds);
+    set_socket_options([](socket_t socket) {
+      const int yes = 1;
+      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    port = wantedPort == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, wantedPort) ? wantedPort : -1;
+    if (port < 0) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", kLoopback, wantedPort));
+    _thread = std::thread([this] { listen_after_bind(); });
+    while (!is_running()) std::this_thread::yield();
+  }
+
+  ~Listener() override {
+    stop();
+    _thread.join();
+  }
+
+  std::vector<std::string> TakeLogs() {
+    const std::lock_guard lock(_mutex);
+    return TakeAll(_logs);
+  }
+
+  int port = 0;
+
+ private:
+  int Keep(const std::string& log) {
+    const std::lock_guard lock(_mutex);
+    if (_folder) {
+      while (_files.Exists(FileOf(_next))) ++_next;
+      _files.Write(FileOf(_next), log);
+    }
+    Remember(_logs, log);
+    return _next++;
+  }
+
+  std::string FileOf(int id) const { return fmt::format("{}/{}{}", *_folder, id, kLogEnding); }
+
+  const std::optional<std::string> _folder;
+  std::mutex _mutex;
+  int _next;
+  std::deque<std::string> _logs;
+  Disk _disk;
+  DiskFiles _files{_disk};
+  std::thread _thread;
+};
+
+LogServer::LogServer(const LogCertificate& certificate, std::optional<std::string> folder, int port, int firstId)
+    : _listener(std::make_unique<Listener>(certificate, std::move(folder), port, firstId)) {}
+
+LogServer::~LogServer() = default;
+
+int LogServer::Port() const { return _listener->port; }
+
+std::string LogServer::UploadUrl() const { return fmt::format("https://{}:{}{}", kLoopback, Port(), kUploadPath); }
+
+std::vector<std::string> LogServer::TakeLogs() { return _listener->TakeLogs(); }
+
+}  // namespace ember::devserver
