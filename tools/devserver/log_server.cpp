@@ -29,6 +29,8 @@ class LogServer::Listener final : private httplib::SSLServer {
     Post(kUploadPath, [this](const httplib::Request& request, httplib::Response& response) {
       response.set_content(std::to_string(Keep(request.body)), "text/plain");
     });
+    // One log a connection, so that no client keeps the server from stopping.
+    set_keep_alive_max_count(1);
     set_read_timeout(kSocketTimeoutSeconds);
     set_write_timeout(kSocketTimeoutSeconds);
     set_socket_options([](socket_t socket) {

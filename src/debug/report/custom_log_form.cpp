@@ -34,7 +34,7 @@ void CustomLogForm::SendLogs() {
   if (!replay) return;
 
   const ServerErrorReport report{.error = kErrorPrefix + InputName->text,
-                                 .stackTrace = CurrentCallStack(),
+                                 .stackTrace = CompactStackTrace(CurrentCallStack()),
                                  .replay = *replay,
                                  .common = CommonText(InputDesc->text)};
   ServerRequests::SendLog(

@@ -14,8 +14,6 @@
 namespace ember {
 namespace {
 
-constexpr std::string_view kFrameStart = "at ";
-
 struct KnownIssue {
   std::string messageStart;
   /// Parts of a stack trace; with none, the message alone makes the issue known.
@@ -34,17 +32,7 @@ std::string DescribeDevice() { return DeviceReportLines() + Contexts::sharedInst
 }  // namespace
 
 std::string M3ExceptionHandler::CompactStackTrace(const std::string& stackTrace) {
-  std::string compact;
-  std::size_t start = 0;
-  while (start < stackTrace.size()) {
-    const std::size_t next = stackTrace.find(kFrameStart, start);
-    const std::size_t end = next == std::string::npos ? stackTrace.size() : next;
-    const std::string_view piece = std::string_view(stackTrace).substr(start, end - start);
-    const std::size_t lastSlash = piece.find_last_of("/\\");
-    compact += lastSlash == std::string_view::npos ? piece : piece.substr(lastSlash + 1);
-    start = end == stackTrace.size() ? end : end + kFrameStart.size();
-  }
-  return compact;
+  return ember::CompactStackTrace(stackTrace);
 }
 
 bool M3ExceptionHandler::IsKnownIssue(const std::string& condition, const std::string& stackTrace) {
