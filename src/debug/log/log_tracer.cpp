@@ -57,6 +57,8 @@ bool LogTracer::LineAddedEvent::Raise(const std::string& line) const {
 void LogTracer::start() {
   if (*started) return;
   *started = true;
+  // Made here, on the main thread, so that other threads may subscribe from now on.
+  static_cast<void>(*onLineAdded);
   EngineLog::Written().Add(&captureStart->listening, &LogTracer::OnEngineLog);
 }
 
