@@ -6,6 +6,7 @@
 #include "debug/log/log_tracer.h"
 #include "engine/core/run_local.h"
 #include "protocol/main_thread_queue.h"
+#include "support/eventually.h"
 #include "support/game/game_test.h"
 
 namespace ember {
@@ -97,8 +98,9 @@ TEST_F(LogUploadGesture, IgnoresTapsWhileSendingAndCanBeRepeatedAfterAFailure) {
   EXPECT_EQ(detect->Counter(), 0);
 
   // Without a game server to send to, the upload fails and shows nothing.
-  ASSERT_TRUE(WaitFor([this] {
+  ASSERT_TRUE(Eventually([this] {
     Service<MainThreadQueue>().Drain();
+    Tick();
     return !detect->IsSending();
   }));
   TapCorner(8);
