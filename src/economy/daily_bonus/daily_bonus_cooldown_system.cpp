@@ -1,7 +1,7 @@
 #include "economy/daily_bonus/daily_bonus_cooldown_system.h"
 
 #include "app/loading/scene_names.h"
-#include "debug/cheat_menu.h"
+#include "debug/town/cheat_menu.h"
 #include "economy/daily_bonus/daily_bonus_popup.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/game_ui_context.h"
@@ -58,7 +58,7 @@ DateTime DailyBonusCooldownSystem::CalculateResetTime(int dayMinus) const {
 }
 
 bool DailyBonusCooldownSystem::CanShow() const {
-  return Contexts::Match3Level() > _levelsNeedToShow || CheatMenu::DailyBonusCheat;
+  return Contexts::Match3Level() > _levelsNeedToShow || *CheatMenu::DailyBonusCheat;
 }
 
 bool DailyBonusCooldownSystem::IsClaimed() const {

@@ -130,9 +130,16 @@ class FrameBuilder final {
   std::vector<Rect> _unlit;
 };
 
+struct PictureCount {
+  std::uint64_t value = 0;
+};
+
 }  // namespace
 
+std::uint64_t PicturesDrawn() { return Service<PictureCount>().value; }
+
 FrameStats DrawFrame(Renderer& renderer) {
+  ++Service<PictureCount>().value;
   FrameBuilder& builder = Service<FrameBuilder>();
   const DrawList& list = builder.Build(renderer);
   try {

@@ -66,6 +66,7 @@ void IsoSorter::Remove(Id id) {
 }
 
 int IsoSorter::RankOf(Id id) {
+  if (isPaused) return 0;
   if (!_changed.empty()) {
     Relink();
     Rank();

@@ -26,8 +26,11 @@ class IsoSorter final {
   void Move(Id id, const IsoBox& box);
   void Remove(Id id);
 
-  /// From 1 for the box that is drawn first.
+  /// From 1 for the box that is drawn first; 0 for every box while sorting is paused.
   int RankOf(Id id);
+
+  /// A developer's switch, to see what the sorting does: the boxes are then drawn in the order of the tree.
+  bool isPaused = false;
 
  private:
   struct Entry {

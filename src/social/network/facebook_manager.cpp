@@ -6,6 +6,7 @@
 
 #include "app/loading/scene_names.h"
 #include "app/start/start_screen.h"
+#include "debug/town/cheat_menu.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/input_context.h"
@@ -31,6 +32,11 @@
 
 namespace ember {
 namespace {
+
+/// The developers' menu shows the fake social login or logout, whichever now fits.
+void RefreshCheatMenu() {
+  if (const Ref<CheatMenu>& menu = *CheatMenu::instance) menu->CheckFBButtonsState();
+}
 
 constexpr float kProfileWaitSeconds = 0.3f;
 constexpr float kTownWaitSeconds = 1;
@@ -168,7 +174,7 @@ void FacebookManager::LinkFbProfile(const std::string& fb_id) {
   const auto onLinked = [self = Ref(this), fb_id](std::int64_t uid, bool isNewProfile) {
     Prefs().SetInt(kCorrectLastFlushKey, 0);
     if (self) self->FBWasLinked(fb_id, uid, isNewProfile);
-    // TODO(#11): refresh the developer menu's social buttons, `CheatMenu::CheckFBButtonsState()`, when it is open.
+    RefreshCheatMenu();
   };
   const auto onError = [self = Ref(this)](const std::string& /*text*/, ErrorResponse_ErrorCode /*code*/) {
     if (!self) return;
@@ -205,7 +211,7 @@ void FacebookManager::LogOut() {
 
 void FacebookManager::LogOutServer() {
   if (const Ref<NetworkTcpManager> session = *NetworkTcpManager::sharedInstance) session->FBUnlink();
-  // TODO(#11): refresh the developer menu's social buttons, `CheatMenu::CheckFBButtonsState()`, when it is open.
+  RefreshCheatMenu();
   UpdateOpenSettings(_contexts, false);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/settings/setting_window.h"
 
+#include "debug/town/dev_info_popup.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/assets_context.h"
 #include "ecs/contexts/game_ui_context.h"
@@ -31,7 +32,6 @@ namespace ember {
 namespace {
 
 constexpr int kPingSeconds = 5;
-constexpr std::string_view kDevInfoPopup = "DevInfoPopup";
 
 bool IsLoggedIn(const PluginsContext& plugins) {
   return plugins.hasFacebook() && plugins.facebook().value->IsLoggedIn();
@@ -88,8 +88,6 @@ void SettingWindow::OnOpenAction() {
   ShowPreferences();
   const NetworkTcpManager* session = NetworkTcpManager::sharedInstance->Get();
   _facebook->GetNode().SetActive(session && (session->IsAuthorized() || session->IsWaitingForReturn()));
-  // TODO(#11): drop this line once the popup exists.
-  _information->GetNode().SetActive(_contexts->HasPopup(kDevInfoPopup));
   UpdateButtons(IsLoggedIn(_contexts->plugins));
 }
 
@@ -126,7 +124,7 @@ void SettingWindow::RateUs() {
   CurrentPlatform().GetDevice().OpenAddress(_contexts->assets.resourceRoot().value->GameConfig->GooglePlayLink());
 }
 
-void SettingWindow::OpenDevInfo() { _contexts->FindOrCreatePopup(kDevInfoPopup).SetOpen(true); }
+void SettingWindow::OpenDevInfo() { _contexts->FindOrCreatePopup<DevInfoPopup>().SetOpen(true); }
 
 void SettingWindow::OpenProblemsWindow() { _contexts->FindOrCreatePopup<ProblemsPopup>().SetOpen(true); }
 

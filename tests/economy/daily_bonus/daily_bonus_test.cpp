@@ -1,4 +1,4 @@
-#include "debug/cheat_menu.h"
+#include "debug/town/cheat_menu.h"
 #include "economy/daily_bonus/daily_bonus_claim_popup.h"
 #include "economy/daily_bonus/daily_bonus_cooldown_system.h"
 #include "economy/daily_bonus/daily_bonus_popup.h"
@@ -248,10 +248,10 @@ TEST_F(DailyBonus, TheDevelopersCanCallItAtAnyLevel) {
   EnterTown();
   Reach(3);
   EXPECT_FALSE(IsOffered());
-  CheatMenu::DailyBonusCheat = true;
+  *CheatMenu::DailyBonusCheat = true;
   Reach(3);
   const bool offered = AwaitOffer();
-  CheatMenu::DailyBonusCheat = false;
+  *CheatMenu::DailyBonusCheat = false;
   EXPECT_TRUE(offered);
 }
 
