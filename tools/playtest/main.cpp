@@ -23,6 +23,8 @@ constexpr Command kCommands[] = {
     {"replays", "Record a game on each level and play it back in another process", SetUpReplays},
     {"play-replay", "Play one recording back, for replays", SetUpPlayReplay},
     {"campaign", "Play the story's first day from a first start, by touches alone", SetUpCampaign},
+    {"chapter-save", "Play the story to the start of a day and store the game there for the cheat window",
+     SetUpChapterSave},
     {"bench", "Measure speed and memory", SetUpBench},
     {"bench-game", "Measure the game, for bench", SetUpBenchGame},
 };

@@ -29,6 +29,8 @@ CommandRun SetUpLevels(CLI::App& command);
 CommandRun SetUpReplays(CLI::App& command);
 /// Plays the story's first day from a first start.
 CommandRun SetUpCampaign(CLI::App& command);
+/// Plays the story to the start of a day and writes the game there as a stored chapter of the cheat window.
+CommandRun SetUpChapterSave(CLI::App& command);
 /// The other half of `replays`: plays one recording back.
 CommandRun SetUpPlayReplay(CLI::App& command);
 
