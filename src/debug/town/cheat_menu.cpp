@@ -295,6 +295,8 @@ void CheatMenu::ShowReplay() {
   if (!shared.hasLoading() || !shared.loading().value) return EngineLog::Warning("No scene can be loaded now");
   Prefs().SetString(Paths::LoadingReplayKey, name);
   shared.loading().value->Load(SceneNames::Match3, false);
+  // The level takes the screen; the town is found as it was left, without the window.
+  GetNode().SetActive(false);
 }
 
 void CheatMenu::EnableDebugPanel() {
