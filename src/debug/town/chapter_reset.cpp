@@ -33,11 +33,7 @@ void ForgetQuestState(Contexts& contexts) {
 }  // namespace
 
 ChapterReset::Outcome ChapterReset::Prepare(Contexts& contexts, std::string_view chapter, std::string_view day) {
-  if (!cheat_input::IsDigits(chapter) || !cheat_input::IsDigits(day)) {
-    EngineLog::Warning(fmt::format("A chapter and a day are numbers: \"{}\" and \"{}\" are refused", chapter, day));
-    return Outcome::Refused;
-  }
-
+  // The story's beginning needs no day.
   if (chapter == kFirstChapter) {
     PutTownToSleep(contexts);
     Paths::ClearAll();
@@ -48,6 +44,10 @@ ChapterReset::Outcome ChapterReset::Prepare(Contexts& contexts, std::string_view
     return Outcome::Afresh;
   }
 
+  if (!cheat_input::IsDigits(chapter) || !cheat_input::IsDigits(day)) {
+    EngineLog::Warning(fmt::format("A chapter and a day are numbers: \"{}\" and \"{}\" are refused", chapter, day));
+    return Outcome::Refused;
+  }
   const std::optional<StoredChapter> stored = StoredChapter::Load(StoredChapter::NameOf(chapter, day));
   if (!stored) return Outcome::Missing;
   PutTownToSleep(contexts);

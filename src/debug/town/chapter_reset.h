@@ -2,7 +2,7 @@
 ///
 /// The stored chapter is read whole before anything is wiped: a chapter that is missing or cannot be read leaves the
 /// saves, the preferences and the running game as they were. Chapter and day must be digits, so that what is typed
-/// can only ever name a resource of the stored chapters' folder.
+/// can only ever name a resource of the stored chapters' folder; the first chapter needs no day.
 #pragma once
 
 #include <string_view>
