@@ -1,6 +1,12 @@
 #include "debug/debug_types.h"
 
+#include "debug/editor/sprite_replacer.h"
+#include "debug/editor/sprites_fixer.h"
 #include "debug/log/log_tracer_detect.h"
+#include "debug/puzzle/cheat_menu_m3.h"
+#include "debug/puzzle/debug_panel.h"
+#include "debug/puzzle/debug_panel_gesture.h"
+#include "debug/puzzle/drop_debugger.h"
 #include "debug/report/custom_log_meta_view.h"
 #include "debug/report/custom_log_view.h"
 #include "debug/report/error_line.h"
@@ -18,6 +24,8 @@ void RegisterDebugTypes(TypeRegistry& types) {
   types.Add<LogTracerDetect>();
   types.Add<CustomLogMetaView, CustomLogView, ErrorLocal, ErrorMetaLocal>();
   types.Add<CheatMenu, CheatPrefab, Cheats, DebugPanelButton, DebugPanelMeta, DevInfoPopup>();
+  types.Add<DebugPanel, DebugPanelGesture, CheatMenuM3, DropDebugger>();
+  types.Add<SpriteReplacer, SpritesFixer>();
 }
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #include "puzzle/board/session/session_assistant.h"
 
+#include "debug/puzzle/debug_panel.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "engine/assets/preferences.h"
@@ -39,7 +40,7 @@ void SessionAssistant::OnCreate() {
 }
 
 void SessionAssistant::OnStart() {
-  // TODO(#11): offer "Add a bomb" (`AddRandomBomb`) on the developers' panel, once it exists.
+  DebugPanel::AddDelegate(*this, "Add a bomb", [this] { AddRandomBomb(); });
 }
 
 void SessionAssistant::OnDestroy() { ClearTestData(); }

@@ -62,7 +62,16 @@ std::int32_t M3Random::RawDraw() {
 
 double M3Random::Sample() { return RawDraw() * (1.0 / kMbig); }
 
-void M3Random::Announce(double value) { ValueGenerated->Raise(value); }
+void M3Random::Announce(double value) {
+  if (*_rehearsals == 0) ValueGenerated->Raise(value);
+}
+
+M3Random::Rehearsal::Rehearsal() : _saved(*_rndInstance) { ++*_rehearsals; }
+
+M3Random::Rehearsal::~Rehearsal() {
+  *_rndInstance = _saved;
+  --*_rehearsals;
+}
 
 double M3Random::NextDouble() {
   const double value = Sample();

@@ -83,6 +83,23 @@ class M3Random final {
   static void Announce(double value);
 
   static inline RunLocal<State> _rndInstance;
+  /// Rehearsals under way.
+  static inline RunLocal<int> _rehearsals;
+
+ public:
+  /// While one lives, draws are made as ever but not announced, and when it goes the generator stands where it stood
+  /// before, as if they had never been made: for looking ahead at what the board would draw without changing the
+  /// level's course, which the recorder and the replay checker would otherwise hear as a difference.
+  class Rehearsal final {
+   public:
+    Rehearsal();
+    ~Rehearsal();
+    Rehearsal(const Rehearsal&) = delete;
+    Rehearsal& operator=(const Rehearsal&) = delete;
+
+   private:
+    State _saved;
+  };
 };
 
 }  // namespace ember

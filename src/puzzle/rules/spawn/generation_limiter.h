@@ -48,6 +48,16 @@ class GenerationLimiter final {
   /// Whether the generator standing on `generator`'s cell may be forced to drop this chip now; records it if so.
   bool TryForce(const ASlotContent& generator);
   bool TryForce(Vec2i generatorPosition);
+  /// Which generators it has forced in this fall; putting that back undoes the forcing done in between.
+  struct Forcing {
+    std::vector<Vec2i> forcedThisTurn;
+    int forceCounter = 0;
+  };
+  Forcing SaveForcing() const { return {_forcedThisTurn, _forceCounter}; }
+  void RestoreForcing(Forcing forcing) {
+    _forcedThisTurn = std::move(forcing.forcedThisTurn);
+    _forceCounter = forcing.forceCounter;
+  }
   void UpdateLimits();
 
  private:

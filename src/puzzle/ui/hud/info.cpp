@@ -1,5 +1,6 @@
 #include "puzzle/ui/hud/info.h"
 
+#include "debug/puzzle/debug_panel.h"
 #include "engine/animation/particles/particle_emitter.h"
 #include "engine/animation/timelines/timeline_director.h"
 #include "engine/scene/scene_fields.h"
@@ -59,10 +60,18 @@ void Info::Describe(Fields& fields) {
   fields.Action("AddFiveMoves", this, &Info::AddFiveMoves);
 }
 
-// TODO(#11): list the five developer actions on the developer panel, which the game does not have yet.
 void Info::OnCreate() {
   RealColors::InitEffectColors();
   if (loadingUI) loadingUI->SetActive(false);
+}
+
+// On start, so that the developers' panel has been made wherever the scene puts it.
+void Info::OnStart() {
+  DebugPanel::AddDelegate(*this, "Quit Level", [this] { QuitLevel(); });
+  DebugPanel::AddDelegate(*this, "Fail Level", [this] { FailLevel(); });
+  DebugPanel::AddDelegate(*this, "Complete Level", [this] { CompleteLevel(); });
+  DebugPanel::AddDelegate(*this, "Out Of Moves", [this] { OutOfMoves(); });
+  DebugPanel::AddDelegate(*this, "+5 Moves!", [this] { AddFiveMoves(); });
 }
 
 void Info::HideUI() {

@@ -70,6 +70,8 @@ class Info final : public Behaviour {
 
  private:
   void OnCreate() override;
+  /// Lists the developers' actions on their panel.
+  void OnStart() override;
 
   SessionInfo* PlayingSession();
 };

@@ -151,6 +151,14 @@ std::optional<ItemData> ProbabilityRuntime::GetRandom() {
   return row ? std::optional(row->ItemData) : Failed(value);
 }
 
+std::optional<EquablePool> ProbabilityRuntime::SavePool() const {
+  return _equablePool ? std::optional(*_equablePool) : std::nullopt;
+}
+
+void ProbabilityRuntime::RestorePool(const std::optional<EquablePool>& pool) {
+  _equablePool = pool ? std::make_unique<EquablePool>(*pool) : nullptr;
+}
+
 std::optional<ItemData> ProbabilityRuntime::GetRandomExcept(std::span<const std::string> exceptions) {
   const float value = M3Random::Value();
   const Probability* row = RowFor(value);

@@ -48,6 +48,10 @@ class ProbabilityRuntime final {
   /// The first modification with an entry for that chip, or null.
   ProbabilityInfoModification* GetModification(std::string_view chipName) const;
   int EquablePoolCapacity() const { return _equablePool ? _equablePool->Capacity() : 0; }
+  /// What is left in the shuffle bag, if the table has one yet; `RestorePool` puts it back, so that draws made in
+  /// between are undone. The rows must not have changed meanwhile.
+  std::optional<EquablePool> SavePool() const;
+  void RestorePool(const std::optional<EquablePool>& pool);
 
   const std::vector<Probability>& Rows() const { return _probabilities; }
   /// The level's colours; empty when built without a record.
