@@ -53,6 +53,7 @@ void DebugPanel::Log(const std::string& /*name*/, const std::string& /*category*
 
 UiButton& DebugPanel::RegisterNewDelegate(const std::string& name) {
   UiButton& button = buttonItemPrefab.Instantiate(logContent.Get());
+  button.GetNode().name = name;
   button.GetNode().SetLocalScale(1);
   SetFirstText(button.GetNode(), name);
   RegisterNewCategory(delegatesCategory);
@@ -65,6 +66,7 @@ UiButton& DebugPanel::RegisterNewDelegate(const std::string& name) {
 void DebugPanel::RegisterNewCategory(const std::string& category) {
   if (FindCategory(category)) return;
   UiButton& toggle = categoryItemPrefab.Instantiate(categoryContent.Get());
+  toggle.GetNode().name = category;
   toggle.GetNode().SetLocalScale(1);
   SetFirstText(toggle.GetNode(), category);
   Category& added = categories.emplace_back(Category{category, !hideNewCategories, &toggle});

@@ -73,7 +73,9 @@ class DebugPanel final : public Behaviour {
   /// The panel keeps no messages; this is here for the parts that report them.
   static void Log(const std::string& name, const std::string& category, const std::string& message);
 
+  /// The button's node and its first label take the name.
   UiButton& RegisterNewDelegate(const std::string& name);
+  /// The toggle's node and its first label take the category's name.
   void RegisterNewCategory(const std::string& category);
   const Category* FindCategory(const std::string& name) const;
   /// The action button of that name, or null.

@@ -42,7 +42,8 @@ void MoveCounterUI::MovesFX(int amount) {
   if (!AddMovesFXTemplate) return;
   const Node& model = AddMovesFXTemplate->GetNode();
   Node& flying = model.Instantiate(model.Parent());
-  flying.Require<UiText>().text = fmt::format("+{}", amount);
+  // A budget that is cut shows the minus alone.
+  flying.Require<UiText>().text = fmt::format("{:+}", amount);
   flying.SetActive(true);
   flying.SetLocalScale(model.LocalScale());
   flying.SetLocalPosition(model.LocalPosition());

@@ -7,6 +7,7 @@
 #include "puzzle/board/level/level_design.h"
 #include "puzzle/board/level/slot_settings.h"
 #include "puzzle/features/bombs/simple_chip.h"
+#include "puzzle/features/generation/draw_rehearsal.h"
 #include "puzzle/features/generation/probability/probability_runtime.h"
 #include "puzzle/rules/random/m3_random.h"
 #include "puzzle/rules/spawn/generation_limiter.h"
@@ -29,7 +30,9 @@ class Generators : public BoardTest {
   FieldAssistant& Field() const { return *Hub().FieldAssistant; }
 
   /// The board's main table: the chips and colours given, each of weight 1.
-  void UseTable(std::vector<std::pair<std::string, ItemColor>> rows) {
+  void UseTable(std::vector<std::pair<std::string, ItemColor>> rows, bool useEquablePool = false) {
+    _table.Probabilities.clear();
+    _table.UseEquablePool = useEquablePool;
     for (const auto& [name, color] : rows) {
       ChipProbabilityInfo& entry = _table.Probabilities.emplace_back(name);
       entry.Probabilities[static_cast<std::size_t>(color)] = 1;
@@ -154,6 +157,30 @@ TEST_F(Generators, BelongInTheTopRowOfTheLevel) {
   design.deep = true;
   design.deepHeight = 12;
   EXPECT_TRUE(generator.CanBeSetInNewSlot(design, SlotSettings({3, 11})));
+}
+
+TEST_F(Generators, WhatARehearsalDrawsIsWhatTheBoardDrawsNext) {
+  for (const bool useEquablePool : {false, true}) {
+    SCOPED_TRACE(useEquablePool ? "from a shuffle bag" : "by weight");
+    // A bag of two chips, whose contents decide the draws.
+    UseTable({{"TestChip", ItemColor::Red}, {"SimpleChip", ItemColor::Green}}, useEquablePool);
+    SlotGenerator& generator = GeneratorAt(0, 2);
+    generator.NextData(std::nullopt);  // a bag that is partly drawn
+    constexpr int kDraws = 5;
+    std::vector<std::optional<ItemData>> rehearsed;
+    int announced = 0;
+    const Lifetime listening;
+    M3Random::ValueGenerated->Add(&listening, [&](double) { ++announced; });
+    {
+      const DrawRehearsal rehearsal(Field(), {&generator});
+      for (int draw = 0; draw < kDraws; ++draw) rehearsed.push_back(generator.NextData(std::nullopt));
+    }
+    EXPECT_EQ(announced, 0);
+    std::vector<std::optional<ItemData>> drawn;
+    for (int draw = 0; draw < kDraws; ++draw) drawn.push_back(generator.NextData(std::nullopt));
+    EXPECT_EQ(rehearsed, drawn);
+    generator.Kill();
+  }
 }
 
 }  // namespace

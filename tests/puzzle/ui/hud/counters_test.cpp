@@ -91,6 +91,11 @@ TEST_F(Counters, TheMovesShowOnceTheCounterIsVisibleAndAddedMovesFlyAway) {
   Wait(1);
   EXPECT_EQ(Ui("Hud/Moves").ChildCount(), 2) << "the label goes once it has faded";
   EXPECT_EQ(moves.Counter->GetNode().LocalScale(), Vec3(1));
+
+  moves.MovesFX(-15);
+  Wait(0.05);
+  ASSERT_EQ(Ui("Hud/Moves").ChildCount(), 3);
+  EXPECT_EQ(Ui("Hud/Moves").Child(2).Require<UiText>().text, "-15") << "a cut budget shows no plus";
 }
 
 }  // namespace
