@@ -1,10 +1,11 @@
 #include "debug/puzzle/cheat_menu_m3.h"
 
-#include <charconv>
-#include <memory>
+#include <optional>
 
 #include "app/loading/loading.h"
 #include "app/loading/scene_names.h"
+#include "debug/town/cheat_input.h"
+#include "debug/town/cheat_menu.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/shared_context.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/widgets/controls/ui_text_input.h"
 #include "engine/widgets/ui_text.h"
-#include "persistence/boosters/booster_data.h"
 #include "puzzle/board/level/level_design.h"
 #include "puzzle/board/project.h"
 #include "puzzle/board/run_time_data.h"
@@ -26,34 +26,10 @@ namespace ember {
 namespace {
 
 std::optional<int> WholeNumberOf(const Ref<UiTextInput>& field) {
-  return field ? CheatMenuM3::WholeNumber(field->text) : std::nullopt;
+  return field ? cheat_input::WholeNumber(field->text) : std::nullopt;
 }
 
 }  // namespace
-
-std::optional<int> CheatMenuM3::WholeNumber(std::string_view text) {
-  const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-void CheatMenuM3::AddToEveryBooster(BoosterData& boosters, int amount) {
-  // Unlocking may add entries; the walk covers those that were there.
-  const std::vector<std::shared_ptr<BoosterInfo>> infos = boosters.Infos;
-  for (const std::shared_ptr<BoosterInfo>& info : infos) {
-    if (!info) continue;
-    if (info->IsUnlocked) {
-      info->AddAmount(amount);
-    } else {
-      boosters.ChangeLock(info->Id, true, amount);
-    }
-  }
-}
 
 void CheatMenuM3::CheatButtonPressed(const std::string& cheatButtonIDPressed) {
   if (isOpen || cheatButtinIDToPress.empty()) return;
@@ -93,7 +69,7 @@ void CheatMenuM3::AddBoosters() {
   PlayerDataContext& player = Contexts::sharedInstance().playerData;
   const std::optional<int> amount = WholeNumberOf(boostersAmountText);
   if (!amount || !player.hasBoosterData() || !player.boosterData().value) return;
-  AddToEveryBooster(*player.boosterData().value, *amount);
+  CheatMenu::AddToEveryBooster(*player.boosterData().value, *amount);
 }
 
 // The two amounts are written in place, so nothing that waits for a change of them hears of it.

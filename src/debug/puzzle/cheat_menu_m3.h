@@ -6,16 +6,13 @@
 /// Inside an engine's editor keys would win, lose and open it as well; this game has no editor, so it has no keys.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
 
 namespace ember {
 
-class BoosterData;
 class RunTimeData;
 class UiText;
 class UiTextInput;
@@ -39,12 +36,6 @@ class CheatMenuM3 final : public Behaviour {
   float defaultTimer = kDefaultTimer;
   float actualTimer = kDefaultTimer;
 
-  /// A decimal integer, blanks around it allowed; nothing for any other text.
-  static std::optional<int> WholeNumber(std::string_view text);
-  /// Adds `amount` to every unlocked booster and unlocks every locked one with it; an entry that is already there
-  /// keeps its amount when it is unlocked.
-  static void AddToEveryBooster(BoosterData& boosters, int amount);
-
   /// Bound to the buttons of the level's display, each passing its own id.
   void CheatButtonPressed(const std::string& cheatButtonIDPressed);
   void ShowCheatsMenu(bool show);
@@ -54,6 +45,7 @@ class CheatMenuM3 final : public Behaviour {
   void LoseCheat();
   /// The level's moves left become the typed number.
   void AddMoves();
+  /// As the town's cheat window adds them.
   void AddBoosters();
   void SetGold();
   void SetLives();

@@ -4,7 +4,6 @@
 
 #include "ecs/contexts/player_data_context.h"
 #include "engine/widgets/controls/ui_text_input.h"
-#include "persistence/boosters/booster_data.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "support/game/small_board_scene.h"
 
@@ -80,29 +79,6 @@ TEST_F(PuzzleCheats, CoinsAndLivesAreSetAsTyped) {
   Cheats().SetLives();
   EXPECT_EQ(contexts().playerData.coins().value, 1234);
   EXPECT_EQ(contexts().playerData.lives().value, 3);
-}
-
-TEST(CheatNumbers, OnlyWholeNumbersAreTaken) {
-  const std::pair<const char*, std::optional<int>> cases[] = {{"10", 10},
-                                                              {" -15 ", -15},
-                                                              {"+7", 7},
-                                                              {"", std::nullopt},
-                                                              {"1.5", std::nullopt},
-                                                              {"ten", std::nullopt},
-                                                              {"99999999999", std::nullopt},
-                                                              {"1 2", std::nullopt}};
-  for (const auto& [text, expected] : cases) EXPECT_EQ(CheatMenuM3::WholeNumber(text), expected) << '"' << text << '"';
-}
-
-TEST(CheatBoosters, AnUnlockedBoosterGetsTheAmountAndALockedOneKeepsItsOwn) {
-  BoosterData boosters;
-  const std::shared_ptr<BoosterInfo> sling = boosters.GetInfo("Sling", 2, true);
-  const std::shared_ptr<BoosterInfo> glove = boosters.GetInfo("Glove", 2, false);
-  CheatMenuM3::AddToEveryBooster(boosters, 5);
-  EXPECT_EQ(sling->Amount, 7);
-  EXPECT_EQ(glove->Amount, 2);
-  EXPECT_TRUE(glove->IsUnlocked);
-  EXPECT_EQ(boosters.Infos.size(), 2U);
 }
 
 }  // namespace
