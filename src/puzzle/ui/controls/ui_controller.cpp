@@ -37,12 +37,18 @@ void UIController::OnDestroy() {
   Popup::Closed->RemoveAll(this);
 }
 
+bool UIController::IsShop(const BasePopup& popup) { return popup.GetNode().name == kShopPopup; }
+
+// The shop is not counted unless it hides the display, yet it still covers the coins: it shows its own balance, and
+// the panel, which sorts above every popup, would sit on its ribbon.
 void UIController::BasePopupOpened(BasePopup& popup) {
-  if (popup.IsHidingHood()) Opened(popup.GetNode().name == kShopPopup);
+  if (popup.IsHidingHood()) return Opened(IsShop(popup));
+  if (IsShop(popup)) ShopOpened();
 }
 
 void UIController::BasePopupClosed(BasePopup& popup) {
-  if (popup.IsHidingHood()) Closed();
+  if (popup.IsHidingHood()) return Closed();
+  if (IsShop(popup)) UpdateUI();
 }
 
 void UIController::PopupOpened(Popup&) { Opened(false); }
@@ -51,7 +57,11 @@ void UIController::PopupClosed(Popup&) { Closed(); }
 
 void UIController::Opened(bool isShop) {
   ++openedPopups;
-  if (!isShop) return UpdateUI();
+  if (isShop) return ShopOpened();
+  UpdateUI();
+}
+
+void UIController::ShopOpened() {
   SetCharacterInFront(false);
   GoldPanelFading(false, false);
 }
@@ -79,6 +89,9 @@ void UIController::GoldPanelFading(bool state, bool instant) {
   if (!_goldPanel) return;
   CanvasGroup& panel = *_goldPanel;
   const float seconds = instant ? 0 : kFadeSeconds;
+  // A fade the other way may still be running and would undo this one as it ends: a fade out just begun still reads
+  // alpha 1, so a fade in would be skipped and the panel hidden once the fade out is done.
+  Tweens::Kill(panel);
   if (state) {
     if (panel.alpha == 1) return;
     panel.GetNode().SetActive(true);

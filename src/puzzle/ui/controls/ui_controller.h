@@ -1,5 +1,6 @@
 /// Keeps the puzzle screen's coin panel and its character figure in step with the popups: while a popup that hides
-/// the display is open, the coins show and the figure steps in front; the shop hides the coins, as it has its own.
+/// the display is open, the coins show and the figure steps in front; the shop, counted or not, hides the coins while
+/// it is open, as it has its own.
 #pragma once
 
 #include "engine/scene/behaviour.h"
@@ -38,7 +39,9 @@ class UIController final : public Behaviour {
   void BasePopupClosed(BasePopup& popup);
   void PopupOpened(Popup& popup);
   void PopupClosed(Popup& popup);
+  static bool IsShop(const BasePopup& popup);
   void Opened(bool isShop);
+  void ShopOpened();
   void Closed();
   void SetCharacterInFront(bool inFront);
 };

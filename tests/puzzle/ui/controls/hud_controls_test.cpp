@@ -62,6 +62,19 @@ TEST_F(HudControls, TheCoinsShowWhileAPuzzlePopupIsOpenAndNotBelowZeroPopups) {
   EXPECT_FLOAT_EQ(gold.alpha, 1) << "a second hide does not leave the count below zero";
 }
 
+TEST_F(HudControls, APopupReopenedAsTheCoinsStartFadingBringsThemBack) {
+  const CanvasGroup& gold = Hud().At("Gold").Require<CanvasGroup>();
+  ExitConfirmPopup& exit = Hud().At("Exit").Require<ExitConfirmPopup>();
+  exit.Show();
+  Wait(0.6);
+  exit.Hide();
+  ASSERT_TRUE(WaitFor([&] { return !exit.GetNode().IsActiveSelf(); }, 2));
+  exit.Show();
+  Wait(0.6);
+  EXPECT_FLOAT_EQ(gold.alpha, 1);
+  EXPECT_TRUE(gold.GetNode().IsActive()) << "the fade out begun as the popup closed does not hide the coins at its end";
+}
+
 TEST_F(HudControls, LeavingWarnsOfTheLostLifeOnlyWhenALifeIsTaken) {
   ExitConfirmPopup& exit = Hud().At("Exit").Require<ExitConfirmPopup>();
   PlayerDataContext& player = contexts().playerData;
