@@ -69,6 +69,29 @@ TEST_F(ParticlesTest, CountsFollowRateBurstsAndLifetime) {
   }
 }
 
+TEST_F(ParticlesTest, ParticlesOfDifferentLifetimesEndOneByOneOnTime) {
+  // Born together, they end in the order of their lifetimes, not of their births, and a steady rate keeps adding ones
+  // that end before some of the burst.
+  const auto& emitter = Load(R"("ParticleEmitter": {"bursts": [[0, 40]], "rate": 30, "duration": 0.3,
+                                                    "lifetime": [0.2, 1], "seed": 7})")
+                            .Require<ParticleEmitter>();
+  Tick(1);
+  std::vector<int> counts;
+  for (int tick = 0; tick < 70; ++tick) {
+    Tick(1);
+    counts.push_back(emitter.ParticleCount());
+  }
+  const auto at = [&](double seconds) { return counts[static_cast<std::size_t>(seconds * kTicksPerSecond) - 1]; };
+  EXPECT_GT(at(0.15), 40);
+  EXPECT_TRUE(std::ranges::is_sorted(counts.begin(), counts.begin() + 11)) << "none lives shorter than 0.2 s";
+  EXPECT_LT(at(0.5), at(0.3)) << "some of the burst have ended";
+  EXPECT_GT(at(0.9), 0) << "the longest live for up to a second";
+  EXPECT_LT(at(0.9), at(0.5));
+  EXPECT_EQ(at(1.15), 0) << "none outlives the longest lifetime after the last birth";
+  EXPECT_FALSE(emitter.IsPlaying());
+  EXPECT_TRUE(std::ranges::is_sorted(counts.begin() + 20, counts.end(), std::greater<>())) << "no particle comes back";
+}
+
 TEST_F(ParticlesTest, FliesFallsAndShrinksInItsSpace) {
   for (const auto& [space, shift] : {std::pair{"World", 0.0f}, {"Local", -2.0f}}) {
     Node& effect = Load(fmt::format(R"("ParticleEmitter": {{"space": "{}", "bursts": [[0, 1]], "direction": 0,

@@ -63,8 +63,16 @@ void ParticleEmitter::OnAnimate() {
   if (delta == 0) return;
   _clock += delta;
   if (_isEmitting && _startFrame != GameTime::Frame()) Emit(delta);
+  // The margin covers the rounding of the sums: whenever the test in `DropEnded` would drop a particle, it runs.
+  constexpr double kRoundingMargin = 1e-9;
+  if (HasElapsed(_clock + kRoundingMargin, _firstEnd)) DropEnded();
+}
+
+void ParticleEmitter::DropEnded() {
   std::erase_if(_births,
                 [this](const ParticleBirth& birth) { return HasElapsed(_clock - birth.time, birth.lifetime); });
+  _firstEnd = std::numeric_limits<double>::infinity();
+  for (const ParticleBirth& birth : _births) _firstEnd = std::min(_firstEnd, birth.time + birth.lifetime);
 }
 
 void ParticleEmitter::Emit(double delta) {
@@ -111,6 +119,7 @@ void ParticleEmitter::GiveBirth(double age, double delta) {
     birth.axes = glm::mat2(GetNode().WorldMatrix());
   }
   _births.push_back(birth);
+  _firstEnd = std::min(_firstEnd, birth.time + birth.lifetime);
 }
 
 void ParticleEmitter::Draw(Painter& painter) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -69,6 +70,8 @@ class ParticleEmitter final : public Drawable {
   void EmitBursts(double lapStart, double since, double delta);
   /// `age` is how long ago, within this tick of `delta` seconds, the particle was due.
   void GiveBirth(double age, double delta);
+  /// Drops the particles whose lifetime is over, and works out when the next one ends.
+  void DropEnded();
   void Paint(Painter& painter, float alpha) const;
 
   std::vector<ParticleBirth> _births;
@@ -80,6 +83,9 @@ class ParticleEmitter final : public Drawable {
   double _owed = 0;
   Vec2 _lastOrigin{0, 0};
   std::int64_t _startFrame = 0;
+  /// On `_clock`, no particle ends before this: a tick in which none can end leaves the particles unread, each of which
+  /// takes a cache line of its own. Never later than the true end, so that it only ever asks for a look too many.
+  double _firstEnd = std::numeric_limits<double>::infinity();
   bool _isEmitting = false;
 };
 
