@@ -1,6 +1,7 @@
 /// Files, by their whole path. A change that fails throws `FileError`.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,9 @@ class FileSystem {
   virtual bool Exists(const std::string& path) const = 0;
   /// Nothing when there is no such file; throws when there is one that cannot be read.
   virtual std::optional<std::string> Read(const std::string& path) const = 0;
+  /// As `Read`, for `length` bytes from `offset` on; fewer where the file ends first.
+  virtual std::optional<std::string> ReadPart(const std::string& path, std::int64_t offset,
+                                              std::int64_t length) const = 0;
   /// The files below `folder`, at any depth, relative to it and sorted. A missing folder has none.
   virtual std::vector<std::string> List(const std::string& folder) const = 0;
 

@@ -32,8 +32,8 @@ constexpr int kMostReductions = 2;
 struct TextureLayout {
   Vec2i size{0, 0};
   TexelFormat format = TexelFormat::Rgba;
-  /// Keeps smaller copies, for drawing it small. Only for `Rgba` textures that never change and whose sides
-  /// are multiples of four.
+  /// Keeps smaller copies, for drawing it small. Only for `Rgba` textures whose sides are multiples of four; rows
+  /// written to one start and end at multiples of four, and its copies follow them.
   bool isReducible = false;
 };
 

@@ -6,7 +6,10 @@ namespace ember {
 
 TextureId RecordingRenderer::CreateTexture(const TextureLayout& layout, std::span<const std::uint8_t> texels) {
   const TextureId texture{++_lastTexture};
-  textures[texture] = {layout, {texels.begin(), texels.end()}};
+  // Without texels it starts clear, as a real one does.
+  const std::size_t bytes = std::size_t(layout.size.x) * layout.size.y * BytesPerTexel(layout.format);
+  textures[texture] = {layout,
+                       texels.empty() ? std::vector<std::uint8_t>(bytes) : std::vector(texels.begin(), texels.end())};
   return texture;
 }
 

@@ -29,6 +29,14 @@ class BuiltInFiles final : public AssetFiles {
     return std::nullopt;
   }
 
+  std::optional<std::string> ReadPart(const std::string& path, std::int64_t offset,
+                                      std::int64_t length) const override {
+    for (const std::string& folder : _folders) {
+      if (std::optional<std::string> bytes = _files.ReadPart(folder + "/" + path, offset, length)) return bytes;
+    }
+    return std::nullopt;
+  }
+
   std::vector<std::string> List(const std::string& inside) const override {
     const std::string prefix = inside.empty() ? inside : inside + "/";
     std::vector<std::string> paths;
@@ -72,6 +80,16 @@ struct BuiltInPack {
 
 }  // namespace
 
+std::optional<std::string> AssetFiles::ReadPart(const std::string& path, std::int64_t offset,
+                                                std::int64_t length) const {
+  std::optional<std::string> bytes = Read(path);
+  if (!bytes) return bytes;
+  const auto size = static_cast<std::int64_t>(bytes->size());
+  const std::int64_t from = std::clamp<std::int64_t>(offset, 0, size);
+  return bytes->substr(static_cast<std::size_t>(from),
+                       static_cast<std::size_t>(std::clamp<std::int64_t>(length, 0, size - from)));
+}
+
 bool IsSafeResourcePath(std::string_view path) {
   if (path.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) return false;
   return std::ranges::none_of(Split(path, '/'),
@@ -91,6 +109,11 @@ bool AssetPack::HasFile(std::string_view path) const {
 
 std::optional<std::string> AssetPack::ReadFile(std::string_view path) const {
   return IsSafeResourcePath(path) ? _files->Read(std::string(path)) : std::nullopt;
+}
+
+std::optional<std::string> AssetPack::ReadFilePart(std::string_view path, std::int64_t offset,
+                                                   std::int64_t length) const {
+  return IsSafeResourcePath(path) ? _files->ReadPart(std::string(path), offset, length) : std::nullopt;
 }
 
 std::vector<std::string> AssetPack::ListFiles(std::string_view folder) const {

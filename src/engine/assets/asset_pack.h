@@ -5,6 +5,7 @@
 /// built-in resources.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +44,8 @@ class AssetFiles {
   virtual ~AssetFiles() = default;
   virtual bool Contains(const std::string& path) const = 0;
   virtual std::optional<std::string> Read(const std::string& path) const = 0;
+  /// `length` bytes from `offset` on, fewer where the file ends first. Unless overridden, reads the whole file.
+  virtual std::optional<std::string> ReadPart(const std::string& path, std::int64_t offset, std::int64_t length) const;
   /// The paths of all files below `folder` ("" for all), sorted.
   virtual std::vector<std::string> List(const std::string& folder) const = 0;
 };
@@ -58,6 +61,8 @@ class AssetPack final : public std::enable_shared_from_this<AssetPack> {
 
   bool HasFile(std::string_view path) const;
   std::optional<std::string> ReadFile(std::string_view path) const;
+  /// A part of a file, as `AssetFiles::ReadPart` reads it.
+  std::optional<std::string> ReadFilePart(std::string_view path, std::int64_t offset, std::int64_t length) const;
   std::vector<std::string> ListFiles(std::string_view folder) const;
   /// The parsed file, kept for the next time. Throws `DataError` when it is missing or malformed.
   const Json& ReadJson(std::string_view path);

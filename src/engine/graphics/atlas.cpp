@@ -109,13 +109,27 @@ bool AtlasPage::HasReducedCopies() const {
   return ember::HasReducedCopies({.size = _size, .isReducible = _isReducible});
 }
 
+void AtlasPage::Upload(Renderer& renderer) {
+  const std::int64_t rowBytes = std::int64_t{_size.x} * BytesPerTexel(TexelFormat::Rgba);
+  const auto read = [&](int row, int rows) {
+    return BuiltInAssets().ReadFilePart(_path, row * rowBytes, rows * rowBytes).value_or("");
+  };
+  const auto fail = [&] {
+    return DataError(fmt::format("{}: the page is missing or is not {}x{} texels", _path, _size.x, _size.y));
+  };
+  _uploaded.Upload(renderer, {.size = _size, .isReducible = _isReducible}, {});
+  for (int row = 0; row < _size.y; row += kRowsPerRead) {
+    const int rows = std::min(kRowsPerRead, _size.y - row);
+    const std::string band = read(row, rows);
+    if (std::ssize(band) != rows * rowBytes) throw fail();
+    renderer.UpdateTexture(_uploaded.Id(), row, {reinterpret_cast<const std::uint8_t*>(band.data()), band.size()});
+  }
+  if (!read(_size.y, 1).empty()) throw fail();
+}
+
 TextureId AtlasPage::Resolve(Renderer& renderer) {
   if (!_uploaded.IsIn(renderer)) {
-    const bool isLoaded = Guard("loading an atlas page", [&] {
-      const std::string texels = ReadTexels();
-      _uploaded.Upload(renderer, {.size = _size, .isReducible = _isReducible},
-                       {reinterpret_cast<const std::uint8_t*>(texels.data()), texels.size()});
-    });
+    const bool isLoaded = Guard("loading an atlas page", [&] { Upload(renderer); });
     // A transparent stand-in, so that a broken page is reported once and not in every picture.
     if (!isLoaded) _uploaded.Upload(renderer, {.size = {1, 1}}, std::array<std::uint8_t, 4>{});
   }

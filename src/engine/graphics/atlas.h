@@ -27,13 +27,19 @@ class AtlasPage final {
   /// Premultiplied, top row first. Throws `DataError` when the file is missing or has another length.
   std::string ReadTexels() const;
 
-  /// Loads the page on first use, and keeps no copy.
+  /// Loads the page on first use, and keeps no copy: it is read and handed over a band of rows at a time, so that its
+  /// file is never in memory whole beside the texture.
   TextureId Resolve(Renderer& renderer);
   /// Called after each picture. A page that a number of pictures in a row have not drawn from lets its texture go, and
   /// is loaded again when it next shows: a scene that has left, a comic that has ended, a popup that has closed.
   void EndPicture();
 
  private:
+  /// A multiple of four, as the rows written to a texture with copies must be.
+  static constexpr int kRowsPerRead = 128;
+
+  void Upload(Renderer& renderer);
+
   std::string _path;
   Vec2i _size;
   bool _isReducible;

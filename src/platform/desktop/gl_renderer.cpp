@@ -116,9 +116,8 @@ GLuint NewTexture(Vec2i size, TexelFormat format) {
   return name;
 }
 
-/// Fills the rows below the bound texture with its half and quarter size copies, on clear texels. A driver without a
-/// GPU takes longer to set up `glGenerateMipmap` than this takes for all pages.
-void UploadReducedCopies(Vec2i size, std::span<const std::uint8_t> texels) {
+/// Clears the rows below the bound texture, where its half and quarter size copies go.
+void ClearReducedCopies(Vec2i size) {
   constexpr int kChannels = BytesPerTexel(TexelFormat::Rgba);
   constexpr int kRowsCleared = 64;
   const Vec2i whole = WithReducedCopies(size);
@@ -127,15 +126,23 @@ void UploadReducedCopies(Vec2i size, std::span<const std::uint8_t> texels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, whole.x, std::min(kRowsCleared, whole.y - row), GL_RGBA, GL_UNSIGNED_BYTE,
                     clear.data());
   }
+}
 
+/// Brings the bound texture's copies in step with rows that were just written to it. A driver without a GPU takes
+/// longer to set up `glGenerateMipmap` than this takes for all pages.
+void UpdateReducedCopies(Vec2i size, int firstRow, std::span<const std::uint8_t> rows) {
+  constexpr int kSteps = 1 << kMostReductions;
+  const int rowCount = static_cast<int>(rows.size() / (std::size_t{BytesPerTexel(TexelFormat::Rgba)} * size.x));
+  if (firstRow % kSteps != 0 || rowCount % kSteps != 0) {
+    throw std::invalid_argument("rows of a texture with smaller copies must start and end at multiples of four");
+  }
   std::vector<std::uint8_t> reduced;
   for (int reduction = 1; reduction <= kMostReductions; ++reduction) {
-    reduced = Halved(size / (1 << (reduction - 1)), texels);
-    texels = reduced;
-    const Vec2i corner = ReducedCopyCorner(size, reduction);
-    const Vec2i copySize = size / (1 << reduction);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, copySize.x, copySize.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    texels.data());
+    reduced = Halved(Vec2i(size.x, rowCount) / (1 << (reduction - 1)), rows);
+    rows = reduced;
+    const Vec2i corner = ReducedCopyCorner(size, reduction) + Vec2i(0, firstRow >> reduction);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x >> reduction, rowCount >> reduction, GL_RGBA,
+                    GL_UNSIGNED_BYTE, rows.data());
   }
 }
 
@@ -284,8 +291,8 @@ TextureId GlRenderer::CreateTexture(const TextureLayout& layout, std::span<const
   const bool isReduced = HasReducedCopies(layout);
   const TextureId texture{NewTexture(isReduced ? WithReducedCopies(layout.size) : layout.size, layout.format)};
   _textures[texture] = layout;
+  if (isReduced) ClearReducedCopies(layout.size);
   if (!texels.empty()) UpdateTexture(texture, 0, texels);
-  if (isReduced && !texels.empty()) UploadReducedCopies(layout.size, texels);
   return texture;
 }
 
@@ -296,6 +303,7 @@ void GlRenderer::UpdateTexture(TextureId texture, int firstRow, std::span<const 
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, layout.size.x, rowCount, PixelFormat(layout.format), GL_UNSIGNED_BYTE,
                   rows.data());
+  if (HasReducedCopies(layout)) UpdateReducedCopies(layout.size, firstRow, rows);
 }
 
 void GlRenderer::DestroyTexture(TextureId texture) {

@@ -43,6 +43,23 @@ std::string OpenFile::ReadAll() const {
   }
 }
 
+std::string OpenFile::ReadPart(std::int64_t offset, std::int64_t length) const {
+  std::string bytes(static_cast<std::size_t>(std::max<std::int64_t>(length, 0)), '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t count = ::pread(_descriptor, bytes.data() + done, bytes.size() - done,
+                                  static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    if (count == 0) break;
+    if (count > 0) {
+      done += static_cast<std::size_t>(count);
+    } else if (errno != EINTR) {
+      Fail("read", _path);
+    }
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
 void Disk::MakeFolder(const std::string& path) {
   if (::mkdir(path.c_str(), S_IRWXU) != 0 && errno != EEXIST) Fail("create", path);
 }

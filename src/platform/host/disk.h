@@ -2,6 +2,7 @@
 /// virtual so that a test can make any one of them fail.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ class OpenFile final {
   const std::string& Path() const { return _path; }
   int Descriptor() const { return _descriptor; }
   std::string ReadAll() const;
+  /// Up to `length` bytes from `offset` on.
+  std::string ReadPart(std::int64_t offset, std::int64_t length) const;
 
  private:
   std::string _path;

@@ -35,6 +35,15 @@ std::optional<std::string> DiskFiles::Read(const std::string& path) const {
   return OpenFile(path, O_RDONLY).ReadAll();
 }
 
+std::optional<std::string> DiskFiles::ReadPart(const std::string& path, std::int64_t offset,
+                                               std::int64_t length) const {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (!fs::status_known(status)) throw FileError(fmt::format("cannot read {}: {}", path, error.message()));
+  if (!fs::is_regular_file(status)) return std::nullopt;
+  return OpenFile(path, O_RDONLY).ReadPart(offset, length);
+}
+
 std::vector<std::string> DiskFiles::List(const std::string& folder) const {
   std::vector<std::string> files;
   std::error_code error;

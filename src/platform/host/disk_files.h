@@ -12,6 +12,7 @@ class DiskFiles final : public FileSystem {
 
   bool Exists(const std::string& path) const override;
   std::optional<std::string> Read(const std::string& path) const override;
+  std::optional<std::string> ReadPart(const std::string& path, std::int64_t offset, std::int64_t length) const override;
   std::vector<std::string> List(const std::string& folder) const override;
 
   void Write(const std::string& path, std::string_view bytes) override;

@@ -20,7 +20,8 @@ using testing::SizeIs;
 
 constexpr std::string_view kIndex = R"({
   "pages": [{"file": "a.rgba", "width": 4, "height": 4, "reduced": true}, {"file": "b.rgba", "width": 4, "height": 4},
-            {"file": "lost.rgba", "width": 4, "height": 4}],
+            {"file": "lost.rgba", "width": 4, "height": 4}, {"file": "tall.rgba", "width": 4, "height": 260},
+            {"file": "long.rgba", "width": 4, "height": 4, "reduced": true}],
   "sprites": {
     "t/frame": {"page": 0, "rect": [0, 0, 4, 4], "size": [100, 100], "trim": [0, 0, 100, 100], "pivot": [0.5, 0.5],
                 "border": [10, 0, 30, 0], "opaque": true},
@@ -29,7 +30,9 @@ constexpr std::string_view kIndex = R"({
                 "border": [30, 30, 30, 30], "opaqueMiddle": true},
     "t/pieced": {"page": 1, "rect": [0, 0, 4, 4], "size": [100, 100], "trim": [0, 0, 100, 100], "pivot": [0, 0],
                  "outline": [[0, 0], [1, 0], [1, 1]], "pieces": [[0, 0, 0.2, 1], [0.7, 0.5, 1, 1]]},
-    "t/lost": {"page": 2, "rect": [0, 0, 2, 2], "size": [100, 100], "trim": [0, 0, 100, 100], "pivot": [0, 0]}}})";
+    "t/lost": {"page": 2, "rect": [0, 0, 2, 2], "size": [100, 100], "trim": [0, 0, 100, 100], "pivot": [0, 0]},
+    "t/tall": {"page": 3, "rect": [0, 0, 4, 260], "size": [4, 260], "trim": [0, 0, 4, 260], "pivot": [0, 0]},
+    "t/long": {"page": 4, "rect": [0, 0, 4, 4], "size": [4, 4], "trim": [0, 0, 4, 4], "pivot": [0, 0]}}})";
 
 class PainterTest : public EngineTest {
  protected:
@@ -265,6 +268,25 @@ TEST_F(PainterTest, BadNamesAndLostPagesAreReported) {
     Paint([](Painter& painter) { painter.Fill({.sprite = SpriteRef("t/lost")}, {{0, 0}, {9, 9}}); });
   }
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("lost.rgba")));
+}
+
+TEST_F(PainterTest, LoadsAPageOfAnyHeightAsItsFileHasIt) {
+  // Taller than the band of rows that is read at a time, and with no two rows alike.
+  std::string tall;
+  for (int texel = 0; texel < 4 * 260; ++texel)
+    tall += fmt::format("{:c}{:c}{:c}{:c}", char(texel), char(texel >> 8), 'x', '\xff');
+  AddResource("art/tall.rgba", tall);
+  AddResource("art/long.rgba", std::string(65, 'l'));
+
+  Paint([](Painter& painter) { painter.Fill({.sprite = SpriteRef("t/tall")}, {{0, 0}, {4, 260}}); });
+  ASSERT_THAT(renderer.textures, SizeIs(1));
+  const auto& [layout, texels] = renderer.textures.begin()->second;
+  EXPECT_EQ(layout.size, Vec2i(4, 260));
+  EXPECT_EQ(std::string(texels.begin(), texels.end()), tall);
+
+  // A byte too many: the page is not what the index says.
+  Paint([](Painter& painter) { painter.Fill({.sprite = SpriteRef("t/long")}, {{0, 0}, {4, 4}}); });
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("long.rgba")));
 }
 
 }  // namespace

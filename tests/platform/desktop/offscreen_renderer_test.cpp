@@ -94,6 +94,40 @@ TEST_F(PixelTest, FineStripesBlurWhenDrawnSmall) {
   ExpectPixels({{{1, 1}, 0x4040ff}, {{2, 2}, 0x4040ff}});
 }
 
+TEST_F(PixelTest, SmallerCopiesFollowEachBandOfRowsWritten) {
+  // Red rows, then green ones, written apart: the quarter size copy, of one texel per four rows, is red above green.
+  constexpr Vec2i kSize{8, 8};
+  const TextureId texture = renderer.CreateTexture({.size = kSize, .isReducible = true}, {});
+  const auto band = [](std::array<std::uint8_t, 4> texel) {
+    std::vector<std::uint8_t> rows;
+    for (int at = 0; at < kSize.x * 4; ++at) rows.insert(rows.end(), texel.begin(), texel.end());
+    return rows;
+  };
+  renderer.UpdateTexture(texture, 0, band({255, 0, 0, 255}));
+  renderer.UpdateTexture(texture, 4, band({0, 255, 0, 255}));
+  EXPECT_THROW(renderer.UpdateTexture(texture, 2, band({0, 0, 0, 0})), std::invalid_argument);
+
+  const Rect copy = ReducedCopyArea(kSize, kMostReductions);
+  const Rect whole{{0, 0}, {40, 40}};
+  Batcher batcher;
+  batcher.Begin({40, 40});
+  batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+  batcher.Add({.texture = texture},
+              std::array{ScreenVertex{whole.min, copy.min, kWhite},
+                         ScreenVertex{{whole.max.x, whole.min.y}, {copy.max.x, copy.min.y}, kWhite},
+                         ScreenVertex{whole.max, copy.max, kWhite},
+                         ScreenVertex{{whole.min.x, whole.max.y}, {copy.min.x, copy.max.y}, kWhite}},
+              whole);
+  renderer.Render(batcher.Finish());
+  const Picture picture = renderer.ReadPicture();
+  // Whichever way up the picture is read, the middle of one half is red and that of the other green.
+  const auto isRed = [](std::array<std::uint8_t, 4> pixel) { return pixel[0] > 240 && pixel[1] < 15; };
+  const auto isGreen = [](std::array<std::uint8_t, 4> pixel) { return pixel[1] > 240 && pixel[0] < 15; };
+  const auto one = picture.At({20, 10});
+  const auto other = picture.At({20, 30});
+  EXPECT_TRUE((isRed(one) && isGreen(other)) || (isGreen(one) && isRed(other)));
+}
+
 TEST_F(PixelTest, MasksNestAndLeaveNoTrace) {
   Load().Find("Empty")->Add<Sketch>([](Painter& painter) {
     painter.PushMask([&] { painter.Fill({}, {{0, 0}, {20, 40}}); });
