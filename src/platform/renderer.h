@@ -98,6 +98,8 @@ enum class PassTarget {
   Screen,
   /// The one spare picture of the screen's size. Drawing on it changes only its colour: its alpha stays that of the
   /// clear, so that a light layer's daylight is the same all over, and a solid shape over a lamp takes the lamp away.
+  /// In a renderer that has a kept picture it holds what was drawn on it until it is drawn on again, so that a pass
+  /// that neither clears it nor draws leaves it as the last picture had it.
   Layer,
   /// A picture of the screen's size that holds what was drawn on it until it is drawn on again, so that what the
   /// screen starts with picture after picture, such as a town that the camera rests on, is drawn only once.
@@ -110,6 +112,9 @@ struct DrawPass {
   std::optional<Rgba> clear;
   /// Starts from a copy of the kept picture, in place of a clear.
   bool startsFromKept = false;
+  /// Of a layer that this pass draws on: the next picture may count on the layer holding what it draws, for as long as
+  /// the renderer's `KeptPictureStamp` stays. A pass that draws on the layer without it changes the stamp.
+  bool isHeld = false;
   std::vector<DrawCall> calls;
 };
 
@@ -130,8 +135,8 @@ class Renderer : public Object {
   virtual void Render(const DrawList& list) = 0;
 
   /// Zero for a renderer without a kept picture. Otherwise a number that no other renderer of the run gives, and that
-  /// changes whenever the kept picture can no longer stand for what was drawn on it: a texture that it was drawn from
-  /// has changed or gone.
+  /// changes whenever the kept picture or the layer can no longer stand for what was drawn on it: a texture that it was
+  /// drawn from has changed or gone, or the layer has been made anew.
   virtual std::uint64_t KeptPictureStamp() const { return 0; }
 };
 

@@ -184,6 +184,7 @@ void Batcher::CutByDrawn(std::vector<Rect>& drawn, std::vector<Rect>& undrawn) c
 
 const DrawList& Batcher::Finish(std::uint64_t keptStamp) {
   const bool drawsKept = UseKept(keptStamp);
+  ReuseLayer(keptStamp);
   HideCovered();
   // The kept picture is drawn first, whole: what hides a part of it now may be gone in the next picture.
   const std::size_t shift = drawsKept ? 1 : 0;
@@ -311,6 +312,39 @@ bool Batcher::UseKept(std::uint64_t keptStamp) {
   _laidAt = kept->first;
   LayKept(polygons.subspan(kept->first, kept->count));
   return drawsKept;
+}
+
+// The layer still holds what the last picture's layer pass drew there, unless the renderer has changed the stamp
+// since. A picture with two layer passes is left to draw both, and leaves the next one nothing to count on.
+void Batcher::ReuseLayer(std::uint64_t keptStamp) {
+  std::optional<std::size_t> layerPass;
+  for (std::size_t pass = 0; pass < _passStarts.size(); ++pass) {
+    if (_list.passes[pass].target != PassTarget::Layer) continue;
+    if (layerPass) {
+      _layer.stamp = 0;
+      return;
+    }
+    layerPass = pass;
+  }
+  if (!layerPass) return;
+  const std::size_t start = _passStarts[*layerPass];
+  const std::size_t end = *layerPass + 1 < _passStarts.size() ? _passStarts[*layerPass + 1] : _polygons.size();
+  const std::span polygons = std::span(_polygons).subspan(start, end - start);
+  DrawPass& pass = _list.passes[*layerPass];
+  const bool isAsLast = keptStamp != 0 && _layer.stamp == keptStamp && _layer.size == _list.size &&
+                        _layer.clear == pass.clear && _layer.run.Size() == polygons.size() &&
+                        _layer.run.CommonLength(0, polygons, _list.vertices) == polygons.size();
+  if (!isAsLast) {
+    _layer = {.stamp = keptStamp, .size = _list.size, .clear = pass.clear};
+    _layer.run.Assign(polygons, _list.vertices);
+    pass.isHeld = keptStamp != 0;
+    return;
+  }
+  pass.clear.reset();
+  for (Polygon& polygon : polygons) {
+    polygon.isHidden = true;
+    polygon.pieceCount = 0;
+  }
 }
 
 // The kept picture is solid where it holds an opaque rectangle, since all that was drawn over that kept its alpha. The

@@ -8,7 +8,8 @@
 ///
 /// What the screen's first pass draws picture after picture the same, such as a town that the camera rests on, is drawn
 /// once on the renderer's kept picture, and from then on copied from it: in place of the clear when the pass starts
-/// with it, or else laid over what comes before it, such as drifting water.
+/// with it, or else laid over what comes before it, such as drifting water. The lights' layer likewise holds what was
+/// last drawn on it, so a layer that would be drawn as the last picture drew it is left as it is.
 #pragma once
 
 #include <span>
@@ -32,8 +33,11 @@ class Batcher final {
   void CutByDrawn(std::vector<Rect>& drawn, std::vector<Rect>& undrawn) const;
   /// `keptStamp` is the renderer's `KeptPictureStamp`.
   const DrawList& Finish(std::uint64_t keptStamp = 0);
-  /// After a picture that was not drawn, the kept picture may not hold what this batcher drew on it.
-  void ForgetKept() { _kept.stamp = 0; }
+  /// After a picture that was not drawn, the kept picture and the layer may not hold what this batcher drew on them.
+  void ForgetKept() {
+    _kept.stamp = 0;
+    _layer.stamp = 0;
+  }
 
   Rect Screen() const { return {{0, 0}, Vec2(_list.size)}; }
 
@@ -101,6 +105,8 @@ class Batcher final {
   Match RepeatedRun(std::span<const Polygon> polygons) const;
   /// Where the kept run comes in `polygons`, if it does.
   std::optional<Match> KeptRunIn(std::span<const Polygon> polygons) const;
+  /// Leaves out the picture's one layer pass, its clear and all it draws, when the layer already holds the same.
+  void ReuseLayer(std::uint64_t keptStamp);
   /// Puts in `slots`, polygons of the kept run that it stands in for, the parts in which the kept picture is laid.
   void LayKept(std::span<Polygon> slots);
   /// Looks at the polygons from the last to the first, and hides what the opaque rectangles in front of them cover.
@@ -143,6 +149,8 @@ class Batcher final {
   /// holds: they hide what lies under them as they would if drawn one by one.
   std::optional<std::size_t> _laidAt;
   std::vector<Rect> _keptCovers;
+  /// What the layer holds: the last layer pass drawn, over its clear.
+  Kept _layer;
 };
 
 }  // namespace ember

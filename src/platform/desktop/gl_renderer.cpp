@@ -324,10 +324,13 @@ void GlRenderer::Render(const DrawList& list) {
     } else {
       BindTarget(pass.target, list.size, HasMasks(pass));
     }
-    if (pass.target == PassTarget::Kept) {
-      _keptTextures.clear();
+    // A layer pass that neither clears nor draws leaves the layer as the last one drew it.
+    const bool isNewLayer = pass.target == PassTarget::Layer && (pass.clear || !pass.calls.empty());
+    if (pass.target == PassTarget::Kept || isNewLayer) {
+      std::set<TextureId>& drawnFrom = pass.target == PassTarget::Kept ? _keptTextures : _layerTextures;
+      drawnFrom.clear();
       for (const DrawCall& call : pass.calls) {
-        if (call.state.texture != TextureId::None) _keptTextures.insert(call.state.texture);
+        if (call.state.texture != TextureId::None) drawnFrom.insert(call.state.texture);
       }
     }
     if (pass.startsFromKept) Copy(_keptFramebuffer, isMaskedScreen ? _maskedScreen.framebuffer : 0, list.size);
@@ -337,6 +340,7 @@ void GlRenderer::Render(const DrawList& list) {
       glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT, BufferOffset(call.firstIndex * sizeof(GLuint)));
     }
     if (isMaskedScreen) Copy(_maskedScreen.framebuffer, 0, list.size);
+    if (isNewLayer && !pass.isHeld) _keptStamp = NewKeptStamp();
   }
 }
 
@@ -434,6 +438,7 @@ void GlRenderer::ResizeLayer(Vec2i size) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(_layerTexture), 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                             _isLayerStencilled ? _layerStencil : 0);
+  _keptStamp = NewKeptStamp();
 }
 
 void GlRenderer::ResizeKept(Vec2i size) {
@@ -449,7 +454,7 @@ void GlRenderer::ResizeKept(Vec2i size) {
 }
 
 void GlRenderer::ForgetKeptFrom(TextureId texture) {
-  if (_keptTextures.erase(texture) != 0) _keptStamp = NewKeptStamp();
+  if (_keptTextures.erase(texture) + _layerTextures.erase(texture) != 0) _keptStamp = NewKeptStamp();
 }
 
 void GlRenderer::Apply(const DrawState& state, Vec2i size, PassTarget target) {

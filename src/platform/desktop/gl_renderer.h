@@ -72,6 +72,8 @@ class GlRenderer final : public Renderer {
   Vec2i _keptSize{0, 0};
   /// What the kept picture was drawn from.
   std::set<TextureId> _keptTextures;
+  /// Those that the layer was last drawn from.
+  std::set<TextureId> _layerTextures;
   std::uint64_t _keptStamp;
 };
 

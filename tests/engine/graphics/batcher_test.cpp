@@ -317,5 +317,51 @@ TEST_F(KeptPictureTest, KeepsNothingWithoutAStampOrForTooLittle) {
   EXPECT_THAT(TagsByPass(), ElementsAre(kTown));
 }
 
+TEST_F(KeptPictureTest, LeavesTheLightsLayerAsItIsWhileItWouldBeDrawnTheSame) {
+  const Rgba dusk{0.2f, 0.2f, 0.2f, 0.5f};
+  // A lamp on the layer, tagged 50 and moved by `lampAt`, and a figure on the screen after the light.
+  const auto picture = [&](float lampAt, std::uint64_t stamp = kStamp,
+                           const Rgba& background = Rgba{0.2f, 0.2f, 0.2f, 0.5f}) {
+    batcher.Begin(kScreen);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    AddRect(kBlended, {{0, 0}, {100, 100}}, 1);
+    batcher.BeginPass(PassTarget::Layer, background);
+    AddRect({.texture = TextureId{9}}, {{lampAt, 100}, {lampAt + 200, 300}}, 50);
+    batcher.BeginPass(PassTarget::Screen, std::nullopt);
+    AddRect({.texture = TextureId{9}}, {{300, 100}, {350, 200}}, 20);
+    list = &batcher.Finish(stamp);
+  };
+  const auto layerPass = [&]() -> const DrawPass& {
+    const auto found = std::ranges::find(list->passes, PassTarget::Layer, &DrawPass::target);
+    EXPECT_NE(found, list->passes.end());
+    return *found;
+  };
+  picture(100);
+  EXPECT_EQ(layerPass().clear, dusk);
+  picture(100);
+  EXPECT_FALSE(layerPass().clear);
+  EXPECT_THAT(layerPass().calls, IsEmpty());
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(1), IsEmpty(), ElementsAre(20)));
+
+  // It is drawn again when the lamp moves, when the renderer's stamp changes, when the background changes, and when
+  // there is no stamp.
+  struct Case {
+    float lampAt;
+    std::uint64_t stamp;
+    Rgba background;
+  };
+  for (const Case& change : {Case{101, kStamp, dusk}, Case{101, kStamp + 1, dusk},
+                             Case{101, kStamp + 1, Rgba{0.3f, 0.2f, 0.2f, 0.5f}}, Case{101, 0, dusk}}) {
+    picture(change.lampAt, change.stamp, change.background);
+    EXPECT_EQ(layerPass().clear, change.background);
+    EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(1), ElementsAre(50), ElementsAre(20)));
+  }
+  // A picture that was not drawn leaves the layer unknown.
+  picture(101);
+  batcher.ForgetKept();
+  picture(101);
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(1), ElementsAre(50), ElementsAre(20)));
+}
+
 }  // namespace
 }  // namespace ember

@@ -243,6 +243,58 @@ TEST_F(PixelTest, WhatIsCopiedFromTheKeptPictureLooksAsIfDrawnAgain) {
   }
 }
 
+TEST_F(PixelTest, ALayerLeftAsItIsLightsTheNightAsOneDrawnAgain) {
+  // A lamp on the lights' layer over a screen of one colour, drawn by a batcher that may leave the layer as it is and
+  // by one that draws it each time, on the same renderer.
+  constexpr Vec2i kSize{200, 100};
+  std::vector<std::uint8_t> texels(std::size_t{4} * 16 * 16);
+  for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 200 : at * 53 % 200;
+  const TextureId lamp = renderer.CreateTexture({.size = {16, 16}}, texels);
+  const auto night = [&](Batcher& batcher, std::uint64_t stamp, float lampAt) {
+    const Rect whole{{0, 0}, Vec2(kSize)};
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0.2f, 0.6f, 1, 1});
+    const Rgba background{0, 0, 0, 64 / 255.0f};
+    batcher.BeginPass(PassTarget::Layer, background);
+    const Rect glow{{lampAt, 20}, {lampAt + 80, 90}};
+    const std::array<std::uint8_t, 4> warm{255, 200, 128, 255};
+    batcher.Add({.texture = lamp},
+                std::array{ScreenVertex{glow.min, {0, 0}, warm}, ScreenVertex{{glow.max.x, glow.min.y}, {1, 0}, warm},
+                           ScreenVertex{glow.max, {1, 1}, warm}, ScreenVertex{{glow.min.x, glow.max.y}, {0, 1}, warm}},
+                glow);
+    batcher.BeginPass(PassTarget::Screen, std::nullopt);
+    const std::vector<Rect> lit{whole};
+    Painter(batcher, renderer, Mat4(1)).ApplyLight({0.1f, 0.1f, 0.3f, 1}, 0.9f, background, lit, {});
+    const DrawList& list = batcher.Finish(stamp);
+    renderer.Render(list);
+    const auto layer = std::ranges::find(list.passes, PassTarget::Layer, &DrawPass::target);
+    return std::pair(renderer.ReadPicture(), layer->calls.empty());
+  };
+  Batcher keeping;
+  Batcher plain;
+  const auto expectAlike = [&](float lampAt, bool isLeft) {
+    const auto [held, wasLeft] = night(keeping, renderer.KeptPictureStamp(), lampAt);
+    EXPECT_EQ(wasLeft, isLeft) << lampAt;
+    const Picture drawn = night(plain, 0, lampAt).first;
+    ASSERT_EQ(held.rgba.size(), drawn.rgba.size());
+    EXPECT_EQ(held.rgba, drawn.rgba) << lampAt;
+  };
+  // The first picture makes the layer, which changes the stamp.
+  night(keeping, renderer.KeptPictureStamp(), 20);
+  night(keeping, renderer.KeptPictureStamp(), 20);
+  expectAlike(20, true);
+  // Another batcher's lamp in between: the layer no longer holds the first one's.
+  night(plain, 0, 150);
+  expectAlike(20, false);
+  night(keeping, renderer.KeptPictureStamp(), 20);
+  expectAlike(60, false);
+  // A lamp whose texture changes while the layer is left as it was.
+  night(keeping, renderer.KeptPictureStamp(), 60);
+  for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 200 : 200 - texels[at];
+  renderer.UpdateTexture(lamp, 0, texels);
+  expectAlike(60, false);
+}
+
 TEST_F(PixelTest, MasksThatGoOnFromAnEarlierPassKeepWhatItDrew) {
   // The screen has no stencil: a pass with masks draws elsewhere, and must start from the screen when it does not
   // clear.
