@@ -9,6 +9,9 @@ namespace {
 
 /// Smaller rectangles are not worth cutting around what hides them.
 constexpr float kLeastCutArea = 256 * 256;
+/// A dark shape on a layer is clipped to where it falls on colour when that saves more than half of it: the clip
+/// costs it a draw call of its own.
+constexpr float kMostClippedShare = 0.5f;
 /// Less than this, in polygons and in screens, is not worth keeping: copying the kept picture costs a little, and
 /// laying it over what is drawn before it as much as a screen drawn with blending.
 constexpr std::size_t kLeastKeptPolygons = 8;
@@ -128,12 +131,24 @@ void Batcher::BeginPass(PassTarget target, std::optional<Rgba> clear) {
 }
 
 // A layer keeps its background's alpha all over, so where it has no colour yet a blended shape of no colour leaves
-// it as it is.
+// it as it is: such a shape is left out, or clipped to the part of it that falls on colour.
 void Batcher::Add(const DrawState& state, std::span<const ScreenVertex> corners, const Rect& bounds) {
-  if (_isColourless && state.shading == Shading::Blended && std::ranges::all_of(corners, IsDark) &&
-      !IsDrawnOn(bounds)) {
-    return;
+  if (!_isColourless || state.shading != Shading::Blended || !std::ranges::all_of(corners, IsDark)) {
+    return AddPolygon(state, corners, bounds);
   }
+  const std::optional<Rect> drawn = DrawnPartOf(bounds);
+  if (!drawn) return;
+  if (AreaOf(bounds) < kLeastCutArea || AreaOf(*drawn) > AreaOf(bounds) * kMostClippedShare) {
+    return AddPolygon(state, corners, bounds);
+  }
+  const Rect whole{glm::floor(drawn->min), glm::ceil(drawn->max)};
+  DrawState clipped = state;
+  clipped.clip = state.clip ? Intersection(*state.clip, whole) : whole;
+  if (AreaOf(*clipped.clip) <= 0) return;
+  AddPolygon(clipped, corners, Intersection(bounds, *clipped.clip));
+}
+
+void Batcher::AddPolygon(const DrawState& state, std::span<const ScreenVertex> corners, const Rect& bounds) {
   const Vec2i first = CellAt(bounds.min);
   const Vec2i last = CellAt(bounds.max);
   for (int y = first.y; y <= last.y; ++y) {
@@ -476,14 +491,20 @@ Vec2 Batcher::CellCorner(int column, int row) const {
   return {static_cast<float>(_list.size.x * column) / kColumns, static_cast<float>(_list.size.y * row) / kRows};
 }
 
-bool Batcher::IsDrawnOn(const Rect& bounds) const {
+std::optional<Rect> Batcher::DrawnPartOf(const Rect& bounds) const {
   const Vec2i first = CellAt(bounds.min);
   const Vec2i last = CellAt(bounds.max);
+  Vec2i least = last + 1;
+  Vec2i most = first - 1;
   for (int y = first.y; y <= last.y; ++y) {
-    const std::span row(&_isDrawn[y * kColumns + first.x], last.x - first.x + 1);
-    if (std::ranges::any_of(row, [](std::uint8_t isDrawn) { return isDrawn != 0; })) return true;
+    for (int x = first.x; x <= last.x; ++x) {
+      if (_isDrawn[y * kColumns + x] == 0) continue;
+      least = glm::min(least, Vec2i(x, y));
+      most = glm::max(most, Vec2i(x, y));
+    }
   }
-  return false;
+  if (most.x < least.x) return std::nullopt;
+  return Intersection(bounds, {CellCorner(least.x, least.y), CellCorner(most.x + 1, most.y + 1)});
 }
 
 Batcher::Batch& Batcher::Place(const DrawState& state, const Rect& bounds) {

@@ -118,8 +118,9 @@ class Batcher final {
   void PlaceCorners(const DrawState& state, std::uint32_t first, std::uint32_t count, const Rect& bounds);
   Vec2i CellAt(Vec2 point) const;
   Vec2 CellCorner(int column, int row) const;
-  /// Whether a cell under `bounds` has been drawn on in this pass.
-  bool IsDrawnOn(const Rect& bounds) const;
+  void AddPolygon(const DrawState& state, std::span<const ScreenVertex> corners, const Rect& bounds);
+  /// The part of `bounds` that holds all the cells under it that have been drawn on in this pass, if there are any.
+  std::optional<Rect> DrawnPartOf(const Rect& bounds) const;
   Batch& Place(const DrawState& state, const Rect& bounds);
 
   DrawList _list;

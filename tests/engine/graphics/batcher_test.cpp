@@ -138,13 +138,18 @@ TEST_F(BatcherTest, ALayerWithoutColourTakesADarkShapeOnlyWhereSomethingWasDrawn
   AddRect(kBlended, {{500, 500}, {600, 600}}, 1);
   addDark({{550, 550}, {900, 700}});
   addDark({{700, 100}, {900, 200}});
+  // A large one that falls on colour only in part is clipped to the cells of the grid that hold that part.
+  addDark({{0, 300}, {1000, 800}});
   batcher.BeginPass(PassTarget::Layer, Rgba{0.2f, 0, 0, 0.25f});
   addDark({{0, 0}, {100, 100}});
   list = &batcher.Finish();
 
   // The dark shapes are told by their black; a layer that starts with colour keeps every one.
   EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(1, 0), ElementsAre(0)));
-  EXPECT_EQ(list->indices.size(), 3 * 6U);
+  EXPECT_EQ(list->indices.size(), 4 * 6U);
+  std::vector<std::optional<Rect>> clips;
+  for (const DrawCall& call : list->passes[0].calls) clips.push_back(call.state.clip);
+  EXPECT_THAT(clips, ElementsAre(std::nullopt, Rect{{500, 500}, {907, 712}}));
 }
 
 TEST_F(BatcherTest, CutsTheScreenIntoWhatThePassDrewOnAndTheRestAlongItsGrid) {

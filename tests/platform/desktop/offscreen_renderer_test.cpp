@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <gmock/gmock.h>
+
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/ortho_camera.h"
@@ -13,6 +15,8 @@
 
 namespace ember {
 namespace {
+
+using ::testing::ElementsAre;
 
 constexpr Rgba kRed{1, 0, 0, 1};
 constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
@@ -375,6 +379,39 @@ TEST_F(PixelTest, ADarkShapeAmongTheLightsHidesTheLampUnderItAndKeepsTheNightAsD
   light.darkness = {0, 0, 0, 1};
   // Half the day is left: blue at half where there is no lamp, in full under the lamp.
   ExpectPixels({{{5, 35}, 0x0000ff}, {{5, 5}, 0x000080}, {{35, 5}, 0x000080}, {{35, 35}, 0x000080}});
+}
+
+TEST_F(PixelTest, ADarkShapeClippedToTheLampsItFallsOnDarkensAsOneDrawnWhole) {
+  // Two lamps and a shade over most of the screen that covers one of them in part. On a layer whose background has no
+  // colour the shade is clipped to where the lamps are; on one with a trace of red it is drawn whole.
+  constexpr Vec2i kSize{400, 300};
+  const Rect whole{{0, 0}, Vec2(kSize)};
+  const auto draw = [&](const Rgba& background) {
+    Batcher batcher;
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0.3f, 0.7f, 1, 1});
+    batcher.BeginPass(PassTarget::Layer, background);
+    Painter painter(batcher, renderer, Mat4(1));
+    painter.Fill({}, {{60, 50}, {140, 120}}, {1, 0.7f, 0.3f, 0.8f});
+    painter.Fill({}, {{150, 200}, {180, 240}}, {1, 0.9f, 0.5f, 0.6f});
+    painter.Fill({}, {{0, 80}, {390, 300}}, {0, 0, 0, 0.7f});
+    std::vector<Rect> lit{whole};
+    batcher.BeginPass(PassTarget::Screen, std::nullopt);
+    Painter(batcher, renderer, Mat4(1)).ApplyLight({0.1f, 0.14f, 0.36f, 1}, 0.8f, background, lit, {});
+    const DrawList& list = batcher.Finish();
+    std::vector<bool> isClipped;
+    for (const DrawCall& call : list.passes[1].calls) isClipped.push_back(call.state.clip.has_value());
+    renderer.Render(list);
+    return std::pair(renderer.ReadPicture(), isClipped);
+  };
+  const auto [clipped, clips] = draw({0, 0, 0, 64 / 255.0f});
+  const auto [drawnWhole, noClips] = draw({1 / 255.0f, 0, 0, 64 / 255.0f});
+  EXPECT_THAT(clips, ElementsAre(false, true));
+  EXPECT_THAT(noClips, ElementsAre(false));
+  ASSERT_EQ(clipped.rgba.size(), drawnWhole.rgba.size());
+  for (std::size_t at = 0; at < clipped.rgba.size(); ++at) {
+    ASSERT_NEAR(clipped.rgba[at], drawnWhole.rgba[at], 2) << at / 4 % kSize.x << ", " << at / 4 / kSize.x;
+  }
 }
 
 TEST_F(PixelTest, TheNightIsAsDarkWhereTheLightIsWorkedOutInAdvance) {
