@@ -90,6 +90,8 @@ class Contexts final : public Object {
   bool GlobalButtonsBlocking = false;
   /// A two-finger zoom is under way.
   bool CameraZoomMode = false;
+  /// The terms were accepted, or accepted again after a reset, during this run.
+  bool SaveTermsNow = false;
 
   // Developer switches, kept in the preferences.
 

@@ -154,7 +154,10 @@ void Contexts::StartMatch3() {
   gameUI.CloseAllPopups();
 }
 
-void Contexts::SaveTerms() { Prefs().SetInt(PlayerDataContext::TermsKey, 1); }
+void Contexts::SaveTerms() {
+  Prefs().SetInt(PlayerDataContext::TermsKey, 1);
+  SaveTermsNow = true;
+}
 
 bool Contexts::IsAllCompleted(std::span<const std::string> requiredQuestsForAutoStart) const {
   return std::ranges::all_of(requiredQuestsForAutoStart, [this](const std::string& id) {

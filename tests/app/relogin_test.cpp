@@ -118,6 +118,7 @@ TEST_F(ChoosingProgress, TheServersSideWipesNothingUnlessItsProfileCanBeTaken) {
 
 TEST_F(ChoosingProgress, TheServersNewerProgressIsAnnouncedAndTakenByANewStart) {
   HoldProfile();
+  contexts().SaveTermsNow = false;  // the reset must accept the terms again itself
   MessageBoxPopup::ShowMessage("Earlier", "A message that was there first", "OK", nullptr, true);
   Decide(EServerAction::fromServer);
   Wait(3);
@@ -132,6 +133,7 @@ TEST_F(ChoosingProgress, TheServersNewerProgressIsAnnouncedAndTakenByANewStart) 
   EXPECT_EQ(Coins(), kServerCoins);
   EXPECT_EQ(contexts().playerData.currentMatch3Level().value, 12);
   EXPECT_EQ(Prefs().GetInt(PlayerDataContext::TermsKey), 1);
+  EXPECT_TRUE(contexts().SaveTermsNow);
   EXPECT_TRUE(Manager().IsCanToFlush());
 }
 
