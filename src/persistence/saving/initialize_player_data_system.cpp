@@ -13,12 +13,12 @@
 #include "foundation/roots/configurable_root.h"
 #include "foundation/time/server_time.h"
 #include "persistence/network_helper.h"
-#include "persistence/premium_data.h"
 #include "persistence/records/analytics_tutor_state_data.h"
 #include "persistence/records/friends_cooldown_state_data.h"
 #include "persistence/records/resource_data.h"
 #include "persistence/records/scene_state_data.h"
 #include "persistence/saving/safe_files.h"
+#include "persistence/saving/saved_player_values.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "protocol/network_tcp_manager.h"
@@ -99,10 +99,6 @@ ResourceData LoadResources() {
   return ResourceData::Default();
 }
 
-DateTime Instant(double secondsSince1970) {
-  return LivesCooldownComponent::DataConst + TimeSpan::FromSeconds(secondsSince1970);
-}
-
 /// A level that is opened by itself has no game clock, and that must not leave the progress half loaded.
 DateTime Now() {
   const Ref<ServerTime> clock = ServerTime::SharedInstance();
@@ -125,30 +121,27 @@ void RestoreProgress(PlayerDataContext& player, const ResourceData& data) {
   player.ReplaceCurrentQuestsCompleted(data.CurrentQuestsCompleted);
   player.ReplaceQuestWindowLastMatch3Level(data.QuestWindowLastMatchThreeLevel);
   player.ReplaceRateUsNextOpen(data.RateUSNextOpenTime);
-  player.ReplaceLivesCooldown(Instant(data.EtaLiveTime));
+  player.ReplaceLivesCooldown(SavedInstant(data.EtaLiveTime));
   player.ReplaceCoinsInBox(data.CoinsInBox);
   player.ReplacePurchaseCounter(data.PurchaseCounter);
 }
 
 void RestoreTimers(PlayerDataContext& player, const ResourceData& data) {
-  player.ReplaceStartTime(Instant(data.EtaStartTime));
+  player.ReplaceStartTime(SavedInstant(data.EtaStartTime));
   DateTime& endOfFirstDay = player.startTime().etaTime;
   if (endOfFirstDay == StartTimeComponent::DataConst) endOfFirstDay = Now() + StartTimeComponent::OverTime;
 
-  player.ReplaceWheelAfterClaimCooldown(Instant(data.EtaWheelClaimTime));
-  player.ReplaceInfiniteLivesCooldown({}, Instant(data.EtaInfLiveTime));
-  player.ReplaceInfinitePreBooster1Cooldown({}, Instant(data.EtaInfPreBooster1Time));
-  player.ReplaceInfinitePreBooster2Cooldown({}, Instant(data.EtaInfPreBooster2Time));
-  player.ReplaceInfinitePreBooster3Cooldown({}, Instant(data.EtaInfPreBooster3Time));
-  player.ReplaceWheelFreeSpinsCooldown(Instant(data.EtaFreeSpinsTime));
+  player.ReplaceWheelAfterClaimCooldown(SavedInstant(data.EtaWheelClaimTime));
+  ReplaceInfiniteCooldowns(player, data);
+  player.ReplaceWheelFreeSpinsCooldown(SavedInstant(data.EtaFreeSpinsTime));
 }
 
 void RestoreGifts(PlayerDataContext& player, const ResourceData& data) {
-  player.ReplaceDailyBonusCooldown(Instant(data.EtaDailyBonus));
+  player.ReplaceDailyBonusCooldown(SavedInstant(data.EtaDailyBonus));
   player.ReplaceDailyBonusClaimed(data.IsDailyClaimed);
   player.ReplaceDailyBonusIndex(data.CurrentDailyIndex);
   player.ReplaceFreeDailyCoinsClaimed(data.IsFreeCoinsClaimed);
-  player.ReplaceFreeDailyCoinsCooldown(Instant(data.EtaFreeCoins));
+  player.ReplaceFreeDailyCoinsCooldown(SavedInstant(data.EtaFreeCoins));
   player.ReplacePreboosterIgnore(data.PreboosterIgnore);
   // Never cleared, or a reset would earn the reward again.
   if (data.FacebookLoginReward) player.SetFacebookLoginReward(true);
@@ -163,16 +156,8 @@ void RestoreBoosters(PlayerDataContext& player, const ResourceData& data) {
 
 void RestoreAccount(PlayerDataContext& player, const ResourceData& data) {
   player.ReplaceLevelFailed(data.LevelFailed);
-  player.ReplacePremiumData(
-      std::make_shared<PremiumData>(PremiumData{data.EtaPremiumLastOpenTime, data.PremiumActivated}));
-  player.ReplacePremiumDailyCompleted(data.IsPremiumDailyCompleted);
-  player.ReplaceIsHavePurchasesData(data.IsHavePurchases);
+  ReplaceAccountValues(player, data);
   player.ReplaceGlobalVersionData(data.GlobalVersion);
-
-  KeyValueStore values;
-  for (const auto& [key, value] : data.KeyValue) values.Set(key, value);
-  player.ReplaceKeyValueData(std::move(values));
-  player.ReplacePurchasesData(data.Purchases);
 }
 
 void MoveAmount(int& from, int& to) { to = static_cast<int>(std::int64_t{to} + std::exchange(from, 0)); }

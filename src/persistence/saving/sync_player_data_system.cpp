@@ -17,7 +17,7 @@
 #include "foundation/paths.h"
 #include "foundation/roots/configurable_root.h"
 #include "persistence/boosters/booster_data.h"
-#include "persistence/premium_data.h"
+#include "persistence/saving/saved_player_values.h"
 #include "persistence/saving/server_saves.h"
 #include "protocol/network_tcp_manager.h"
 #include "protocol/server_log.h"
@@ -31,10 +31,6 @@ namespace {
 constexpr float kTownPollSeconds = 0.01f;
 
 bool IsTownActive() { return EqualsIgnoringCase(Scenes().Active().Name(), SceneNames::Game); }
-
-DateTime Instant(double secondsSince1970) {
-  return LivesCooldownComponent::DataConst + TimeSpan::FromSeconds(secondsSince1970);
-}
 
 /// The in-memory apply keeps the device's state when the profile cannot be read: nothing is half taken.
 std::optional<ServerSaves> ReadProfile() {
@@ -114,31 +110,21 @@ void ApplyProgressValues(PlayerDataContext& player, const ResourceData& data) {
   player.ReplaceWheelTutorSpin(data.WheelTutorSpin);
   player.ReplaceCurrentQuestsCompleted(data.CurrentQuestsCompleted);
   player.ReplaceRateUsNextOpen(data.RateUSNextOpenTime);
-  player.ReplacePremiumData(
-      std::make_shared<PremiumData>(PremiumData{data.EtaPremiumLastOpenTime, data.PremiumActivated}));
-  player.ReplacePremiumDailyCompleted(data.IsPremiumDailyCompleted);
-  player.ReplaceIsHavePurchasesData(data.IsHavePurchases);
+  ReplaceAccountValues(player, data);
   // An older format on the server never takes the device back.
   if (!player.hasGlobalVersionData() || data.GlobalVersion > player.globalVersionData().value) {
     player.ReplaceGlobalVersionData(data.GlobalVersion);
   }
-  KeyValueStore values;
-  for (const auto& [key, value] : data.KeyValue) values.Set(key, value);
-  player.ReplaceKeyValueData(std::move(values));
-  player.ReplacePurchasesData(data.Purchases);
 }
 
 void ApplyTimers(PlayerDataContext& player, const ResourceData& data) {
-  if (data.EtaStartTime > 0) player.ReplaceStartTime(Instant(data.EtaStartTime));
-  player.ReplaceLivesCooldown(Instant(data.EtaLiveTime));
-  player.ReplaceWheelAfterClaimCooldown(Instant(data.EtaWheelClaimTime));
-  player.ReplaceInfiniteLivesCooldown({}, Instant(data.EtaInfLiveTime));
-  player.ReplaceInfinitePreBooster1Cooldown({}, Instant(data.EtaInfPreBooster1Time));
-  player.ReplaceInfinitePreBooster2Cooldown({}, Instant(data.EtaInfPreBooster2Time));
-  player.ReplaceInfinitePreBooster3Cooldown({}, Instant(data.EtaInfPreBooster3Time));
-  player.ReplaceDailyBonusCooldown(Instant(data.EtaDailyBonus));
-  player.ReplaceFreeDailyCoinsCooldown(Instant(data.EtaFreeCoins));
-  player.ReplaceWheelFreeSpinsCooldown(Instant(data.EtaFreeSpinsTime));
+  if (data.EtaStartTime > 0) player.ReplaceStartTime(SavedInstant(data.EtaStartTime));
+  player.ReplaceLivesCooldown(SavedInstant(data.EtaLiveTime));
+  player.ReplaceWheelAfterClaimCooldown(SavedInstant(data.EtaWheelClaimTime));
+  ReplaceInfiniteCooldowns(player, data);
+  player.ReplaceDailyBonusCooldown(SavedInstant(data.EtaDailyBonus));
+  player.ReplaceFreeDailyCoinsCooldown(SavedInstant(data.EtaFreeCoins));
+  player.ReplaceWheelFreeSpinsCooldown(SavedInstant(data.EtaFreeSpinsTime));
 }
 
 void ApplyGifts(PlayerDataContext& player, const ResourceData& data) {

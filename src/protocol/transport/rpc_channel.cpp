@@ -80,26 +80,45 @@ class UnaryCall final : public Operation {
 /// The steps of a stream, as the kinds of its tags.
 enum StreamStep { kOpened, kRead, kWritten, kFinished };
 
+/// What both kinds of stream share: their handlers, the message being read, and how the end is told.
+class StreamCall : public Operation {
+ protected:
+  explicit StreamCall(RpcChannel::StreamHandlers handlers) : _handlers(std::move(handlers)) {}
+
+  /// Hands the message just read to the handlers.
+  void Deliver() { _handlers.onMessage(std::exchange(_message, {})); }
+
+  /// The last step: tells the handlers how the stream ended. Nothing is under way after it.
+  bool ReportEnd() {
+    if (_status.ok()) {
+      _handlers.onClosed();
+    } else {
+      _handlers.onFailure(Describe(_status));
+    }
+    return false;
+  }
+
+  RpcChannel::StreamHandlers _handlers;
+  WireMessage _message;
+  grpc::Status _status;
+  Step _opened{this, kOpened};
+  Step _read{this, kRead};
+  Step _finished{this, kFinished};
+};
+
 /// What the server pushes: opened, read message by message, finished.
-class PushStreamCall final : public Operation {
+class PushStreamCall final : public StreamCall {
  public:
   PushStreamCall(std::shared_ptr<const WireMessage> request, RpcChannel::StreamHandlers handlers)
-      : _request(std::move(request)), _handlers(std::move(handlers)) {}
+      : StreamCall(std::move(handlers)), _request(std::move(request)) {}
 
   void Start(CommonStreamClient& client, grpc::CompletionQueue& completions) override {
     _reader = client.AsyncGetAnswerStream(&_context, *_request, &completions, &_opened);
   }
 
   bool Continue(int kind, bool hasSucceeded) override {
-    if (kind == kFinished) {
-      if (_status.ok()) {
-        _handlers.onClosed();
-      } else {
-        _handlers.onFailure(Describe(_status));
-      }
-      return false;
-    }
-    if (kind == kRead && hasSucceeded) _handlers.onMessage(std::exchange(_message, {}));
+    if (kind == kFinished) return ReportEnd();
+    if (kind == kRead && hasSucceeded) Deliver();
     if (hasSucceeded) {
       _reader->Read(&_message, &_read);
     } else {
@@ -110,19 +129,13 @@ class PushStreamCall final : public Operation {
 
  private:
   std::shared_ptr<const WireMessage> _request;
-  RpcChannel::StreamHandlers _handlers;
   std::unique_ptr<grpc::ClientAsyncReader<WireMessage>> _reader;
-  WireMessage _message;
-  grpc::Status _status;
-  Step _opened{this, kOpened};
-  Step _read{this, kRead};
-  Step _finished{this, kFinished};
 };
 
 /// A stream both ways. It reads while it writes, and finishes once neither is under way.
-class TwoWayStreamCall final : public Operation {
+class TwoWayStreamCall final : public StreamCall {
  public:
-  explicit TwoWayStreamCall(RpcChannel::StreamHandlers handlers) : _handlers(std::move(handlers)) {}
+  explicit TwoWayStreamCall(RpcChannel::StreamHandlers handlers) : StreamCall(std::move(handlers)) {}
 
   void Start(CommonStreamClient& client, grpc::CompletionQueue& completions) override {
     _stream = client.AsyncStartDoubleSideStream(&_context, &completions, &_opened);
@@ -150,7 +163,7 @@ class TwoWayStreamCall final : public Operation {
           EndReading();
           return true;
         }
-        _handlers.onMessage(std::exchange(_message, {}));
+        Deliver();
         _stream->Read(&_message, &_read);
         return true;
       case kWritten:
@@ -163,12 +176,7 @@ class TwoWayStreamCall final : public Operation {
         }
         return true;
       default:
-        if (_status.ok()) {
-          _handlers.onClosed();
-        } else {
-          _handlers.onFailure(Describe(_status));
-        }
-        return false;
+        return ReportEnd();
     }
   }
 
@@ -189,20 +197,14 @@ class TwoWayStreamCall final : public Operation {
 
   void FinishCall() { _stream->Finish(&_status, &_finished); }
 
-  RpcChannel::StreamHandlers _handlers;
   std::unique_ptr<grpc::ClientAsyncReaderWriter<WireMessage, WireMessage>> _stream;
   std::deque<std::shared_ptr<const WireMessage>> _outbox;
   /// Kept until its write has ended.
   std::shared_ptr<const WireMessage> _current;
-  WireMessage _message;
-  grpc::Status _status;
   bool _isOpen = false;
   bool _isWriting = false;
   bool _isReadingDone = false;
-  Step _opened{this, kOpened};
-  Step _read{this, kRead};
   Step _written{this, kWritten};
-  Step _finished{this, kFinished};
 };
 
 std::shared_ptr<grpc::Channel> OpenChannel(const std::string& address) {
