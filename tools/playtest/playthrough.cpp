@@ -88,6 +88,7 @@ Playthrough::Playthrough(const GameOptions& options)
     _errors += line.IsError() || SpriteManagerWrapper::TellsOfAMissingSprite(line);
   });
   platform.display.size = options.size;
+  isPacedToRealTime = options.isPacedToRealTime;
   if (!options.trustedCertificatesFile.empty()) platform.http.TrustCertificatesIn(options.trustedCertificatesFile);
   Restart();
 }

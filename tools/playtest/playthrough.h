@@ -33,6 +33,8 @@ struct GameOptions {
   /// Starts with no first tasks, so that the town is free from the start: for commands about the puzzle.
   bool leavesStoryOut = false;
   bool isVerbose = false;
+  /// The game's time runs no faster than the wall clock: for a game that waits on a real server.
+  bool isPacedToRealTime = false;
 };
 
 class Playthrough final : public HeadlessDriver {

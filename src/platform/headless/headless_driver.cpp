@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "engine/engine.h"
 #include "engine/scene/game_time.h"
@@ -19,6 +20,7 @@ int TicksCovering(double seconds) {
 
 void HeadlessDriver::Tick(int count) {
   for (int tick = 0; tick < count; ++tick) {
+    if (isPacedToRealTime) KeepPace();
     platform.clocks.Advance(kTickSeconds);
     platform.http.Deliver();
     const auto startedAt = std::chrono::steady_clock::now();
@@ -26,6 +28,21 @@ void HeadlessDriver::Tick(int count) {
     if (afterEachTick)
       afterEachTick(std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count());
   }
+}
+
+void HeadlessDriver::KeepPace() {
+  const auto now = std::chrono::steady_clock::now();
+  if (!_pacedSince) _pacedSince = now;
+  const auto due = *_pacedSince + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(static_cast<double>(_pacedTicks) * kTickSeconds));
+  // A machine that falls behind doesn't catch up in a burst afterwards: the pace starts again from now.
+  if (due < now) {
+    _pacedSince = now;
+    _pacedTicks = 0;
+  } else {
+    std::this_thread::sleep_until(due);
+  }
+  ++_pacedTicks;
 }
 
 void HeadlessDriver::Wait(double seconds) { Tick(TicksCovering(seconds)); }

@@ -2,7 +2,9 @@
 /// Positions are in the display's coordinates. Each gesture returns when the game has seen all of it.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/headless/headless_platform.h"
@@ -14,6 +16,9 @@ class HeadlessDriver {
   HeadlessPlatform platform;
   /// Told after every tick how long the engine took over it, as a window's loop would be, which draws a picture then.
   std::function<void(double tickSeconds)> afterEachTick;
+  /// Keeps the game's time from running ahead of the wall clock, for a game that talks to a real server: its waits
+  /// then last as long for the server as they do for the game, however fast or slow this machine ticks.
+  bool isPacedToRealTime = false;
 
   void Tick(int count = 1);
   /// As many ticks as cover `seconds`.
@@ -28,6 +33,13 @@ class HeadlessDriver {
   void Drag(Vec2 from, Vec2 to, double seconds = 0.25);
   void Press(InputKey key);
   void Type(std::string text);
+
+ private:
+  void KeepPace();
+
+  /// When the paced ticks began, and how many have run since.
+  std::optional<std::chrono::steady_clock::time_point> _pacedSince;
+  long long _pacedTicks = 0;
 };
 
 }  // namespace ember

@@ -25,6 +25,8 @@ void AddGameOptions(CLI::App& command, GameOptions& options) {
       ->allow_extra_args(false);
   command.add_flag("--test-assets", options.usesTestResources, "Add tests/assets and what was baked from it");
   command.add_flag("--verbose", options.isVerbose, "Print the engine log's plain messages too");
+  command.add_flag("--real-time", options.isPacedToRealTime,
+                   "Let the game's time run no faster than the wall clock, as it must against a real server");
 }
 
 int LastShippedLevel(const GameOptions& options) {
