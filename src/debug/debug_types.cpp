@@ -1,5 +1,6 @@
 #include "debug/debug_types.h"
 
+#include "debug/editor/sprite_generator.h"
 #include "debug/editor/sprite_replacer.h"
 #include "debug/editor/sprites_fixer.h"
 #include "debug/log/log_tracer_detect.h"
@@ -25,7 +26,7 @@ void RegisterDebugTypes(TypeRegistry& types) {
   types.Add<CustomLogMetaView, CustomLogView, ErrorLocal, ErrorMetaLocal>();
   types.Add<CheatMenu, CheatPrefab, Cheats, DebugPanelButton, DebugPanelMeta, DevInfoPopup>();
   types.Add<DebugPanel, DebugPanelGesture, CheatMenuM3, DropDebugger>();
-  types.Add<SpriteReplacer, SpritesFixer>();
+  types.Add<SpriteReplacer, SpritesFixer, SpriteGenerator>();
 }
 
 }  // namespace ember

@@ -31,6 +31,8 @@ std::optional<int> WholeNumberOf(const Ref<UiTextInput>& field) {
 
 }  // namespace
 
+CheatMenuM3::CheatMenuM3() : _contexts(Contexts::sharedInstance()) {}
+
 void CheatMenuM3::CheatButtonPressed(const std::string& cheatButtonIDPressed) {
   if (isOpen || cheatButtinIDToPress.empty()) return;
   if (index < static_cast<int>(cheatButtinIDToPress.size()) &&
@@ -66,7 +68,7 @@ void CheatMenuM3::AddMoves() {
 }
 
 void CheatMenuM3::AddBoosters() {
-  PlayerDataContext& player = Contexts::sharedInstance().playerData;
+  PlayerDataContext& player = _contexts.playerData;
   const std::optional<int> amount = WholeNumberOf(boostersAmountText);
   if (!amount || !player.hasBoosterData() || !player.boosterData().value) return;
   CheatMenu::AddToEveryBooster(*player.boosterData().value, *amount);
@@ -74,13 +76,13 @@ void CheatMenuM3::AddBoosters() {
 
 // The two amounts are written in place, so nothing that waits for a change of them hears of it.
 void CheatMenuM3::SetGold() {
-  PlayerDataContext& player = Contexts::sharedInstance().playerData;
+  PlayerDataContext& player = _contexts.playerData;
   const std::optional<int> coins = WholeNumberOf(_goldAmount);
   if (coins && player.hasCoins()) player.coins().value = SafeInt(*coins);
 }
 
 void CheatMenuM3::SetLives() {
-  PlayerDataContext& player = Contexts::sharedInstance().playerData;
+  PlayerDataContext& player = _contexts.playerData;
   const std::optional<int> lives = WholeNumberOf(_livesAmount);
   if (lives && player.hasLives()) player.lives().value = SafeInt(*lives);
 }
@@ -90,9 +92,8 @@ void CheatMenuM3::RestartLevel() {
     RestartTestLevel();
     return;
   }
-  Contexts& contexts = Contexts::sharedInstance();
-  if (!contexts.shared.hasLoading() || !contexts.shared.loading().value) return;
-  contexts.shared.loading().value->Load(SceneNames::Match3, true);
+  if (!_contexts.shared.hasLoading() || !_contexts.shared.loading().value) return;
+  _contexts.shared.loading().value->Load(SceneNames::Match3, true);
   if (FirebaseManager* analytics = Analytics()) {
     analytics->Match3LevelInfoStart(static_cast<int>(PreBoosterBuySource::Match3Restart));
     analytics->PreBoosterSource = PreBoosterBuySource::Match3Restart;
@@ -104,7 +105,7 @@ void CheatMenuM3::RestartLevel() {
 void CheatMenuM3::RestartTestLevel() {
   if (runTimeData && runTimeData->SessionAssistant) runTimeData->SessionAssistant->PreventTestDataResetOnReload();
   Project::OnForceReload->Raise();
-  for (AnyContext* context : Contexts::sharedInstance().allContexts()) context->DestroyEntities();
+  for (AnyContext* context : _contexts.allContexts()) context->DestroyEntities();
   Scenes().Load(SceneNames::Match3, LoadMode::Single);
 }
 

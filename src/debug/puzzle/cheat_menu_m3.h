@@ -13,6 +13,7 @@
 
 namespace ember {
 
+class Contexts;
 class RunTimeData;
 class UiText;
 class UiTextInput;
@@ -20,6 +21,8 @@ class UiTextInput;
 class CheatMenuM3 final : public Behaviour {
  public:
   static constexpr float kDefaultTimer = 2.5f;
+
+  CheatMenuM3();
 
   Ref<RunTimeData> runTimeData;
   Ref<Node> cheatsMenuCanvas;
@@ -59,6 +62,8 @@ class CheatMenuM3 final : public Behaviour {
   void CountDown();
   void ShowMovesMade();
   void RestartTestLevel();
+
+  Contexts& _contexts;
 };
 
 }  // namespace ember

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "debug/editor/sprite_generator.h"
 #include "debug/editor/sprite_replacer.h"
 #include "debug/editor/sprites_fixer.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/iso/iso_world.h"
 #include "support/engine_test.h"
 
 namespace ember {
@@ -65,6 +67,22 @@ TEST_F(SpriteTools, TheFixerCountsOnlyWhatItChanged) {
   EXPECT_EQ(fixer.FixSprites(), 2) << "inactive renderers are fixed too";
   EXPECT_EQ(card->blend, BlendMode::Normal);
   EXPECT_EQ(fixer.FixSprites(), 0);
+}
+
+TEST_F(SpriteTools, TheGeneratorMarksItsAreaAsTheScenesWorldShowsIt) {
+  ember::IsoWorld& world = Node::Create("World").Add<ember::IsoWorld>();
+  world.projection.tileSize = {4, 2};
+  SpriteGenerator& generator = root.Add<SpriteGenerator>();
+  EXPECT_EQ(generator.SpriteSize, Vec2(1, 1));
+  generator.FillArea = {.center = {1, 1, 1}, .size = {2, 2, 2}};
+
+  const SpriteGenerator::Corners corners = generator.MarkedArea();
+  EXPECT_EQ(generator.IsoWorld.Get(), &world) << "the world is looked up once and kept";
+  // The ground's square from (0, 0) to (2, 2) is a diamond of the world, twice as wide as it is high.
+  const Vec3 expected[] = {{0, 0, 0}, {4, 2, 0}, {-4, 2, 0}, {0, 4, 0}, {0, 0, 2}, {4, 2, 2}, {-4, 2, 2}, {0, 4, 2}};
+  for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+    EXPECT_NEAR(glm::distance(corners[corner], expected[corner]), 0, 1e-5) << "corner " << corner;
+  }
 }
 
 }  // namespace

@@ -65,7 +65,16 @@ TEST_F(PuzzleCheats, MovesBecomeTheTypedNumber) {
   EXPECT_EQ(MovesLeft(), 10) << "a text that is not a whole number changes nothing";
 }
 
-TEST_F(PuzzleCheats, TheWinCheatWinsWhileTheBoardWaits) {
+TEST_F(PuzzleCheats, WinAndLoseActOnlyWhileTheBoardWaits) {
+  // Lines up three greens in the second column; the board is busy with them for a while.
+  Rule().SwapByPlayer(&At(0, 1), Side::Right);
+  ASSERT_TRUE(WaitFor([] { return Session().MovesMade == 1; }, 2));
+  ASSERT_NE(Session().Rule().Mode, PlayingMode::Wait);
+  Cheats().WinCheat();
+  Cheats().LoseCheat();
+  Settle();
+  EXPECT_EQ(Session().Rule().Mode, PlayingMode::Wait) << "the level goes on";
+
   Cheats().WinCheat();
   EXPECT_EQ(Session().Rule().Mode, PlayingMode::Bonus);
   Cheats().LoseCheat();

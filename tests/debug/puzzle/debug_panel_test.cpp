@@ -7,8 +7,10 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/controls/ui_button.h"
+#include "engine/widgets/hit_test.h"
 #include "engine/widgets/ui_text.h"
 #include "puzzle/rules/pipeline/level_rule.h"
+#include "puzzle/ui/controls/match3_pause_controller.h"
 #include "support/game/small_board_scene.h"
 #include "ui/popups/message_box_popup.h"
 
@@ -100,6 +102,31 @@ TEST_F(PuzzleDebugPanel, ALongPressOnTheGoalsShowsTheUnlockButtonAndATapDoesNot)
   HoldOn("UI/Hud/Gameplay/Goals", DebugPanelGesture::kDefaultHoldSeconds + 0.2);
   EXPECT_TRUE(Panel().GetNode().IsActive()) << "a closed panel comes back";
   EXPECT_TRUE(Panel().unlockPanel->IsActive());
+}
+
+// The unlock button sits at the top, where the pause menu drops in and the level's windows open.
+TEST_F(PuzzleDebugPanel, TheUnlockButtonLiesUnderThePauseMenuAndTheLevelsWindows) {
+  Panel().ShowUnlock();
+  Tick();
+  const Node& unlock = Panel().unlockButton->GetNode();
+  const Vec2 point = ScreenRectOf(unlock).Center();
+  const auto reachesUnlock = [&] {
+    const Node* hit = InterfaceAt(point);
+    return hit && hit->IsInside(unlock);
+  };
+  ASSERT_TRUE(reachesUnlock()) << "nothing covers it yet";
+
+  Scenes().Active().FindFirst<Match3PauseController>(Among::All)->Show();
+  Wait(1);
+  EXPECT_FALSE(reachesUnlock()) << "the pause menu covers it";
+  Scenes().Active().FindFirst<Match3PauseController>(Among::All)->Hide();
+  Wait(1);
+  ASSERT_TRUE(reachesUnlock());
+
+  Panel().FindButton("Out Of Moves")->Click();
+  ASSERT_TRUE(WaitFor([] { return Scenes().FindNode("LoseScreen") != nullptr; }));
+  Wait(1);
+  EXPECT_FALSE(reachesUnlock()) << "the lose screen covers it";
 }
 
 TEST_F(PuzzleDebugPanel, TheReportButtonOpensTheFormWhileTheLevelIsRecorded) {
