@@ -18,15 +18,24 @@ namespace {
 constexpr char kUploadPath[] = "/log/upload";
 constexpr char kLogEnding[] = ".log";
 constexpr int kSocketTimeoutSeconds = 2;
+constexpr int kRefusedStatus = 503;
 
 }  // namespace
 
 class LogServer::Listener final : private httplib::SSLServer {
  public:
-  Listener(const LogCertificate& certificate, std::optional<std::string> folder, int wantedPort, int firstId)
-      : httplib::SSLServer(certificate.Certificate(), certificate.Key()), _folder(std::move(folder)), _next(firstId) {
+  Listener(const LogCertificate& certificate, std::optional<std::string> folder, int wantedPort, int firstId,
+           int refusals)
+      : httplib::SSLServer(certificate.Certificate(), certificate.Key()),
+        _folder(std::move(folder)),
+        _next(firstId),
+        _refusalsLeft(refusals) {
     if (!is_valid()) throw std::runtime_error("The log service cannot use its certificate");
     Post(kUploadPath, [this](const httplib::Request& request, httplib::Response& response) {
+      if (TakeRefusal()) {
+        response.status = kRefusedStatus;
+        return;
+      }
       response.set_content(std::to_string(Keep(request.body)), "text/plain");
     });
     // One log a connection, so that no client keeps the server from stopping.
@@ -56,6 +65,13 @@ class LogServer::Listener final : private httplib::SSLServer {
   int port = 0;
 
  private:
+  bool TakeRefusal() {
+    const std::lock_guard lock(_mutex);
+    if (_refusalsLeft <= 0) return false;
+    --_refusalsLeft;
+    return true;
+  }
+
   int Keep(const std::string& log) {
     const std::lock_guard lock(_mutex);
     if (_folder) {
@@ -71,14 +87,16 @@ class LogServer::Listener final : private httplib::SSLServer {
   const std::optional<std::string> _folder;
   std::mutex _mutex;
   int _next;
+  int _refusalsLeft;
   std::deque<std::string> _logs;
   Disk _disk;
   DiskFiles _files{_disk};
   std::thread _thread;
 };
 
-LogServer::LogServer(const LogCertificate& certificate, std::optional<std::string> folder, int port, int firstId)
-    : _listener(std::make_unique<Listener>(certificate, std::move(folder), port, firstId)) {}
+LogServer::LogServer(const LogCertificate& certificate, std::optional<std::string> folder, int port, int firstId,
+                     int refusals)
+    : _listener(std::make_unique<Listener>(certificate, std::move(folder), port, firstId, refusals)) {}
 
 LogServer::~LogServer() = default;
 

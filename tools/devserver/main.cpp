@@ -28,6 +28,7 @@ struct Options {
   /// No log service when negative.
   int logPort = -1;
   int logFirstId = LogServer::kFirstId;
+  int logRefusals = 0;
   std::string logCertificateFile;
   std::string logKeyFile;
 };
@@ -49,7 +50,7 @@ std::string StartLogService(const Options& options, std::optional<LogServer>& se
   const LogCertificate certificate = LogCertificateOf(options);
   const std::optional<std::string> folder =
       options.dataFolder.empty() ? std::nullopt : std::optional(options.dataFolder + "/logs");
-  service.emplace(certificate, folder, options.logPort, options.logFirstId);
+  service.emplace(certificate, folder, options.logPort, options.logFirstId, options.logRefusals);
   std::string members = fmt::format(",\"log_port\":{}", service->Port());
   if (!options.dataFolder.empty()) {
     const std::string trusted = options.dataFolder + "/" + kLogCertificateName;
@@ -128,6 +129,9 @@ int main(int argc, char** argv) {
                  "Takes the testers' logs over HTTPS on this port, 0 for a free one (by default it takes none)")
       ->check(CLI::Range(0, 65535));
   app.add_option("--log-first-id", options.logFirstId, "The number that answers the first log (default: 42)");
+  app.add_option("--log-refusals", options.logRefusals,
+                 "Refuses this many logs first, with the status 503, keeping none of them (default: 0)")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--log-certificate", options.logCertificateFile,
                  "The log service's certificate, a PEM file (by default one is made for localhost and 127.0.0.1)")
       ->check(CLI::ExistingFile);

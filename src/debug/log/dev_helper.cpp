@@ -29,8 +29,9 @@ constexpr double kUploadTimeoutSeconds = 30;
 /// The joining threads of the run. They are joined when the run ends, before the queue they post to goes.
 RunLocal<std::list<std::jthread>> joiningThreads;
 
+/// The end of the id is shown only while at least as much of it stays hidden, so that a short id is never whole.
 std::string MaskedUid(const std::string& uid) {
-  const std::size_t shown = std::min(uid.size(), kShownUidCharacters);
+  const std::size_t shown = uid.size() >= 2 * kShownUidCharacters ? kShownUidCharacters : 0;
   return kUidMask + uid.substr(uid.size() - shown);
 }
 

@@ -21,7 +21,8 @@ class DevHelper final {
 
   static void sendLog(OnComplete onComplete);
 
-  /// The lines in front of the captured ones. The player's id shows only its last four characters.
+  /// The lines in front of the captured ones. The player's id shows only its last four characters, and
+  /// none of a short one.
   static std::vector<std::string> ReportHeader();
   /// Each line followed by a line feed.
   static std::string JoinLines(const std::vector<std::string>& lines);

@@ -28,7 +28,9 @@ TEST_F(LogReport, HeaderShowsTheDeviceAndBuildAndOnlyTheEndOfThePlayersId) {
                 {"App Ver: 1.0.0", "UID: ****7f3a", "Model: Headless", "OS: None", "Dev Ver: 57", "Commit Hash: 9fe1c",
                  "\n"}},
            Case{"", true, {"App Ver: 1.0.0", "Model: Headless", "OS: None", "Dev Ver: 57", "Commit Hash: 9fe1c", "\n"}},
-           Case{"123", false, {"App Ver: 1.0.0", "UID: ****123", "Model: Headless", "OS: None", "\n"}},
+           Case{"123", false, {"App Ver: 1.0.0", "UID: ****", "Model: Headless", "OS: None", "\n"}},
+           Case{"1234567", false, {"App Ver: 1.0.0", "UID: ****", "Model: Headless", "OS: None", "\n"}},
+           Case{"12345678", false, {"App Ver: 1.0.0", "UID: ****5678", "Model: Headless", "OS: None", "\n"}},
            Case{"", false, {"App Ver: 1.0.0", "Model: Headless", "OS: None", "\n"}},
        }) {
     // Only the test's own resources, which hold the build record or not.

@@ -49,6 +49,21 @@ TEST_F(LogService, KeepsEachLogUnderTheNumberItAnswersCountingOnFromTheFilesItHa
   EXPECT_EQ(Upload(secondClient, again.UploadUrl(), "third\n").body, "44");
 }
 
+TEST_F(LogService, RefusesTheFirstLogsItIsToldToAndKeepsNoneOfThem) {
+  CurlHttpClient client(TrustedFile());
+  LogServer server(certificate, folder.Path() + "/logs", 0, LogServer::kFirstId, 2);
+  for (const char* refused : {"first\n", "second\n"}) {
+    const HttpResponse response = Upload(client, server.UploadUrl(), refused);
+    EXPECT_EQ(response.status, 503) << refused;
+    EXPECT_FALSE(response.IsSuccess()) << refused;
+  }
+  const HttpResponse taken = Upload(client, server.UploadUrl(), "third\n");
+  EXPECT_EQ(taken.status, 200);
+  EXPECT_EQ(taken.body, "42") << "a refused log takes no number";
+  EXPECT_THAT(server.TakeLogs(), ElementsAre("third\n"));
+  EXPECT_EQ(platform.files.Read(folder.Path() + "/logs/42.log"), "third\n");
+}
+
 TEST_F(LogService, AClientThatDoesNotTrustItsCertificateSendsNothing) {
   const LogCertificate other = LogCertificate::MakeSelfSigned();
   LogServer impostor(other);
