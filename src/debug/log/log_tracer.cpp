@@ -71,11 +71,13 @@ void LogTracer::onLogMessage(const std::string& condition, const std::string& st
 }
 
 void LogTracer::add(const std::string& str_, bool showTime) {
+  const std::size_t linesBefore = logData->size();
   try {
     std::string line = showTime ? fmt::format("{}: {}", MillisecondsSinceStart(), str_) : str_;
     logData->push_back(line);
     onLineAdded->Raise(line);
   } catch (...) {
+    logData->resize(std::min(logData->size(), linesBefore));
     ReportCurrentError("LogTracer::add");
   }
 }

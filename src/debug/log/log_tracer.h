@@ -50,7 +50,8 @@ class LogTracer final {
   /// Starts listening to the engine log. Only the first call of a run does anything.
   static void start();
   static void onLogMessage(const std::string& condition, const std::string& stackTrace, LogKind type);
-  /// With `showTime`, the line begins with the whole milliseconds since start-up, a colon and a blank.
+  /// With `showTime`, the line begins with the whole milliseconds since start-up, a colon and a blank. When storing
+  /// it or telling the listeners fails, the line is dropped and the failure goes to the engine log.
   static void add(const std::string& str_, bool showTime);
 
   /// The milliseconds of the platform's clock since the run started, as the lines' prefix shows them.

@@ -1,5 +1,6 @@
 #include "debug/log/log_tracer.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,17 @@ TEST_F(LogCapture, StoresNothingWhileSwitchedOffAndTellsItsListenersOfEachLine) 
 
   EXPECT_THAT(heard, ElementsAre("0: heard"));
   EXPECT_THAT(*LogTracer::logData, ElementsAre("0: heard", "0: kept, but told nobody"));
+}
+
+TEST_F(LogCapture, DropsALineThatAListenerFailsOnAndGoesOnCapturing) {
+  LogTracer::start();
+  const int key = LogTracer::onLineAdded->Subscribe([](const std::string&) { throw std::runtime_error("deaf"); });
+  EngineLog::Message("dropped");
+  LogTracer::add("dropped too", false);
+  LogTracer::onLineAdded->Unsubscribe(key);
+  EngineLog::Message("kept");
+  TakeErrors();
+  EXPECT_THAT(*LogTracer::logData, ElementsAre("0: kept"));
 }
 
 TEST_F(LogCapture, StartsEmptyAndUnhookedInANewRun) {
