@@ -22,7 +22,7 @@ void LogTracerDetect::Describe(Fields& fields) { Behaviour::Describe(fields); }
 
 void LogTracerDetect::OnUpdate() {
   if (_lockRequest) return;
-  _operationTime -= GameTime::RealDelta();
+  _operationTime -= GameTime::Delta();
   if (_operationTime <= 0) _counter = 0;
 
   // The platform turns the mouse into the first finger, so that a release of its button ends that finger.
