@@ -10,7 +10,6 @@
 #include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/shared_context.h"
 #include "engine/scene/scene_fields.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/widgets/controls/ui_text_input.h"
 #include "engine/widgets/ui_text.h"
 #include "puzzle/board/level/level_design.h"
@@ -88,11 +87,11 @@ void CheatMenuM3::SetLives() {
 }
 
 void CheatMenuM3::RestartLevel() {
+  if (!_contexts.shared.hasLoading() || !_contexts.shared.loading().value) return;
   if (SessionAssistant::HasTestData()) {
     RestartTestLevel();
     return;
   }
-  if (!_contexts.shared.hasLoading() || !_contexts.shared.loading().value) return;
   _contexts.shared.loading().value->Load(SceneNames::Match3, true);
   if (FirebaseManager* analytics = Analytics()) {
     analytics->Match3LevelInfoStart(static_cast<int>(PreBoosterBuySource::Match3Restart));
@@ -100,13 +99,14 @@ void CheatMenuM3::RestartLevel() {
   }
 }
 
-// A test level is played alone: every entity goes, and the puzzle scene takes the place of all scenes, with no
-// loading screen, keeping the test level set for the new start.
+// A test level stays set for the new start, and the level's loop stops at once. A level is always played over the
+// town, whose scenes hold the game's configuration and whose entities hold the player's progress; wiping those, or
+// putting the puzzle in the place of every scene, would leave the new level without them and the player without
+// their progress. So, as for any level, the puzzle scene alone is loaded again.
 void CheatMenuM3::RestartTestLevel() {
   if (runTimeData && runTimeData->SessionAssistant) runTimeData->SessionAssistant->PreventTestDataResetOnReload();
   Project::OnForceReload->Raise();
-  for (AnyContext* context : _contexts.allContexts()) context->DestroyEntities();
-  Scenes().Load(SceneNames::Match3, LoadMode::Single);
+  _contexts.shared.loading().value->Load(SceneNames::Match3, true);
 }
 
 void CheatMenuM3::OnUpdate() {
