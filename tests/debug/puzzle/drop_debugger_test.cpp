@@ -1,5 +1,6 @@
 #include "debug/puzzle/drop_debugger.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/engine_log.h"
@@ -32,6 +33,21 @@ TEST_F(DropStatistics, CountsEveryGeneratorsDrawsAndWritesTheTotals) {
   EXPECT_EQ(lines[0].rfind("Red: ", 0), 0U) << lines[0];
   EXPECT_EQ(lines[lines.size() - 2], "total generated:60");
   EXPECT_EQ(lines.back(), "total pools:10");
+}
+
+// The draw table weighs all four colours, the level lists two of them: the totals still hold every draw.
+TEST_F(DropStatistics, CountsAColourThatTheLevelDoesNotListAfterThoseItDoes) {
+  Start(SmallBoardLevel({"RGBY", "gbyr", "bgry"}, {}, {.colors = R"(["Green", "Blue"])"}), Shuffle::Expected);
+
+  Debugger().CheckPureGeneration();
+
+  const auto& counts = Debugger().ColorsCounter();
+  ASSERT_EQ(counts.size(), 4U);
+  EXPECT_EQ(counts[0].first, ItemColor::Green);
+  EXPECT_EQ(counts[1].first, ItemColor::Blue);
+  EXPECT_THAT((std::vector{counts[2].first, counts[3].first}),
+              testing::UnorderedElementsAre(ItemColor::Red, ItemColor::Yellow));
+  EXPECT_EQ(Debugger().TotalGenerated(), 60);
 }
 
 TEST_F(DropStatistics, LeavesTheLevelsDrawsAsTheyWere) {
