@@ -24,6 +24,10 @@ struct EngineSettings {
 
 class Engine final {
  public:
+  static constexpr int kPlatformFrameRate = -1;
+  /// A picture for each tick.
+  static constexpr int kDefaultFrameRate = 60;
+
   Engine(Platform& platform, EngineSettings settings);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -41,6 +45,11 @@ class Engine final {
   void SetFocus(bool hasFocus);
   void SetPaused(bool isPaused);
 
+  /// How many pictures a second the engine's owner aims at. `kPlatformFrameRate` leaves it to the platform: on the
+  /// desktop a picture for every one the window can show, whether or not the game has ticked since.
+  int TargetFrameRate() const { return _targetFrameRate; }
+  void SetTargetFrameRate(int picturesPerSecond) { _targetFrameRate = picturesPerSecond; }
+
   /// Asks the engine's owner to end the run after this tick.
   void RequestQuit() { _isQuitRequested = true; }
   bool IsQuitRequested() const { return _isQuitRequested; }
@@ -51,6 +60,7 @@ class Engine final {
   bool _hasFocus = true;
   bool _isPaused = false;
   bool _isQuitRequested = false;
+  int _targetFrameRate = kDefaultFrameRate;
 };
 
 /// The platform of the running engine.

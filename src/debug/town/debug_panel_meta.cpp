@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/town/helpers/iso_authoring.h"
 #include "debug/dev_ver_info.h"
@@ -28,18 +29,34 @@ namespace ember {
 namespace {
 
 constexpr double kMillisecondsPerSecond = 1000;
+/// The frame rate while the synchronisation toggle is released.
+constexpr int kVSyncOffFrameRate = 60;
 
-/// The area scenes whose isometric roots have toggles. The town's own scene is left out: its root carries the camera,
-/// the interface and the loop, whose routines would end with it.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kIsoToggles = {{{"Typography", "typography"},
-                                                                                       {"Marla", "marla"},
-                                                                                       {"Bridge", "bridge"},
-                                                                                       {"Dorrin", "dorrin"},
-                                                                                       {"Lighthouse", "lighthouse"},
-                                                                                       {"City", "city"},
-                                                                                       {"Ruins", "ruins"},
-                                                                                       {"Land", "land"},
-                                                                                       {"Ship", "ship"}}};
+/// The panel's own toggles, in the order in which they stand.
+struct FixedToggle {
+  std::string_view label;
+  void (DebugPanelMeta::*operation)(DebugPanelButton&);
+};
+
+constexpr FixedToggle kFixedToggles[] = {
+    {"FPS View", &DebugPanelMeta::FPSView},
+    {"Network Log", &DebugPanelMeta::LogView},
+    {"Main Iso Off", &DebugPanelMeta::MainIso},
+    {"Typography Iso Off", &DebugPanelMeta::TypographyIso},
+    {"Marla Iso Off", &DebugPanelMeta::MarlaIso},
+    {"Bridge Iso Off", &DebugPanelMeta::BridgeIso},
+    {"Dorrin Iso Off", &DebugPanelMeta::DorrinIso},
+    {"Lighthouse Iso Off", &DebugPanelMeta::LighthouseIso},
+    {"City Iso Off", &DebugPanelMeta::CityIso},
+    {"Ruins Iso Off", &DebugPanelMeta::RuinsIso},
+    {"Land Iso Off", &DebugPanelMeta::LandIso},
+    {"Ship Iso Off", &DebugPanelMeta::ShipIso},
+    {"Sorting Off", &DebugPanelMeta::SortingISO},
+    {"FX Off", &DebugPanelMeta::FXOff},
+    {"Water Off", &DebugPanelMeta::WaterOff},
+    {"Characters Off", &DebugPanelMeta::CharactersOff},
+    {"VSync", &DebugPanelMeta::VSync},
+};
 
 /// The single layers of two area scenes, each with a toggle of its own, in toggle order.
 struct LayerToggles {
@@ -65,14 +82,14 @@ double UptimeSeconds() {
   return static_cast<double>(CurrentPlatform().GetClocks().UptimeMilliseconds()) / kMillisecondsPerSecond;
 }
 
-std::string ResolutionText() {
-  const Vec2i size = CurrentPlatform().GetDisplay().Size();
-  return fmt::format("{}x{}", size.x, size.y);
+std::string ResolutionText(Vec2i size) { return fmt::format("{}x{}", size.x, size.y); }
+
+std::string SafeAreaText(const Rect& area) {
+  return fmt::format("({}, {}, {}, {})", area.min.x, area.min.y, area.Size().x, area.Size().y);
 }
 
-std::string SafeAreaText() {
-  const Rect area = CurrentPlatform().GetDisplay().SafeArea();
-  return fmt::format("({}, {}, {}, {})", area.min.x, area.min.y, area.Size().x, area.Size().y);
+void ShowIsoWorld(std::string_view scene, const DebugPanelButton& btn) {
+  DebugPanelMeta::ObjectTurnOnScene<IsoWorld>(scene, !btn.IsShow());
 }
 
 }  // namespace
@@ -104,21 +121,11 @@ DebugPanelButton& DebugPanelMeta::AddToggle(const std::string& body, ToggleActio
 }
 
 void DebugPanelMeta::OnCreate() {
-  AddToggle("FPS View", [this](DebugPanelButton& btn) { FPSView(btn); });
-  AddToggle("Network Log", [this](DebugPanelButton& btn) { LogView(btn); });
-  AddSceneToggles();
-  AddToggle("Sorting Off", [this](DebugPanelButton& btn) { SortingISO(btn); });
-  AddToggle("FX Off", [this](DebugPanelButton& btn) { FXOff(btn); });
-  AddToggle("Water Off", [this](DebugPanelButton& btn) { WaterOff(btn); });
-  AddToggle("Characters Off", [this](DebugPanelButton& btn) { CharactersOff(btn); });
-  AddLayerToggles();
-}
-
-void DebugPanelMeta::AddSceneToggles() {
-  for (const auto& [word, scene] : kIsoToggles) {
-    AddToggle(fmt::format("{} Iso Off", word),
-              [scene](DebugPanelButton& btn) { ObjectTurnOnScene<IsoWorld>(scene, !btn.IsShow()); });
+  for (const FixedToggle& toggle : kFixedToggles) {
+    AddToggle(std::string(toggle.label),
+              [this, operation = toggle.operation](DebugPanelButton& btn) { (this->*operation)(btn); });
   }
+  AddLayerToggles();
 }
 
 void DebugPanelMeta::AddLayerToggles() {
@@ -159,10 +166,17 @@ void DebugPanelMeta::UpdateFrameRate() {
     frameCount = 0;
     dt -= period;
   }
-  if (FPS) {
-    FPS->text = fmt::format("FPS: {} Resolution: {} Screen Safe: {}", fmt::format("{:.1f}", fps), ResolutionText(),
-                            SafeAreaText());
-  }
+  ShowFrameRate();
+}
+
+void DebugPanelMeta::ShowFrameRate() {
+  if (!FPS) return;
+  const Display& display = CurrentPlatform().GetDisplay();
+  const FrameRateFigures figures{.fps = fps, .resolution = display.Size(), .safeArea = display.SafeArea()};
+  // The line runs in every frame of the town: it is made again only when what it says has changed.
+  if (std::exchange(_shownFigures, figures) == figures) return;
+  FPS->text = fmt::format("FPS: {:.1f} Resolution: {} Screen Safe: {}", fps, ResolutionText(figures.resolution),
+                          SafeAreaText(figures.safeArea));
 }
 
 void DebugPanelMeta::PanelServerUpdate() {
@@ -172,11 +186,15 @@ void DebugPanelMeta::PanelServerUpdate() {
 
   const std::string& log = ServerLog::getLog();
   if (log.empty()) return;
-  const std::vector<std::string> pages = DebugPanelMetaHelper::CutIntoPages(log);
+  const std::vector<std::string_view> pages = DebugPanelMetaHelper::CutIntoPages(log);
   const int pageCount = static_cast<int>(pages.size());
   debugSelectedPage = std::clamp(debugSelectedPage, 0, pageCount - 1);
-  if (debugPagesCounter) debugPagesCounter->text = fmt::format("{}/{}", debugSelectedPage + 1, pageCount);
-  if (debugLog) debugLog->text = pages[debugSelectedPage];
+  const std::pair<int, int> counter{debugSelectedPage, pageCount};
+  if (debugPagesCounter && std::exchange(_shownCounter, counter) != counter) {
+    debugPagesCounter->text = fmt::format("{}/{}", debugSelectedPage + 1, pageCount);
+  }
+  // Text that grew on a later page leaves the one shown as it is, and so does its layout.
+  if (debugLog && debugLog->text != pages[debugSelectedPage]) debugLog->text = pages[debugSelectedPage];
   *ServerLog::debugDumped = true;
 }
 
@@ -197,6 +215,17 @@ void DebugPanelMeta::LogView(DebugPanelButton& btn) {
   if (logPanel) logPanel->SetActive(btn.IsShow());
 }
 
+void DebugPanelMeta::MainIso(DebugPanelButton& btn) { ShowIsoWorld("main", btn); }
+void DebugPanelMeta::TypographyIso(DebugPanelButton& btn) { ShowIsoWorld("typography", btn); }
+void DebugPanelMeta::MarlaIso(DebugPanelButton& btn) { ShowIsoWorld("marla", btn); }
+void DebugPanelMeta::BridgeIso(DebugPanelButton& btn) { ShowIsoWorld("bridge", btn); }
+void DebugPanelMeta::DorrinIso(DebugPanelButton& btn) { ShowIsoWorld("dorrin", btn); }
+void DebugPanelMeta::LighthouseIso(DebugPanelButton& btn) { ShowIsoWorld("lighthouse", btn); }
+void DebugPanelMeta::CityIso(DebugPanelButton& btn) { ShowIsoWorld("city", btn); }
+void DebugPanelMeta::RuinsIso(DebugPanelButton& btn) { ShowIsoWorld("ruins", btn); }
+void DebugPanelMeta::LandIso(DebugPanelButton& btn) { ShowIsoWorld("land", btn); }
+void DebugPanelMeta::ShipIso(DebugPanelButton& btn) { ShowIsoWorld("ship", btn); }
+
 void DebugPanelMeta::SortingISO(DebugPanelButton& btn) { Service<IsoSorter>().isPaused = btn.IsShow(); }
 
 void DebugPanelMeta::FXOff(DebugPanelButton& btn) {
@@ -209,6 +238,10 @@ void DebugPanelMeta::WaterOff(DebugPanelButton& btn) {
 
 void DebugPanelMeta::CharactersOff(DebugPanelButton& btn) {
   for (const std::string_view scene : kTownScenes) AnyObjectTurnOnScene<CharacterViewInstance>(scene, !btn.IsShow());
+}
+
+void DebugPanelMeta::VSync(DebugPanelButton& btn) {
+  Engine::Current().SetTargetFrameRate(btn.IsShow() ? Engine::kPlatformFrameRate : kVSyncOffFrameRate);
 }
 
 void DebugPanelMeta::ObjectTurnOnScene(std::string_view sceneName, std::string_view objName, bool show) {

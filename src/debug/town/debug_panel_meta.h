@@ -6,8 +6,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/scene/behaviour.h"
 
@@ -19,6 +21,15 @@ class UiTextInput;
 
 class DebugPanelMeta final : public Behaviour {
  public:
+  /// What the frame-rate line shows.
+  struct FrameRateFigures {
+    float fps = 0;
+    Vec2i resolution;
+    Rect safeArea;
+
+    bool operator==(const FrameRateFigures&) const = default;
+  };
+
   using ToggleAction = std::function<void(DebugPanelButton&)>;
 
   /// The panel's body, which its open button shows and hides.
@@ -54,10 +65,24 @@ class DebugPanelMeta final : public Behaviour {
   // The toggles; each passes itself, and hides or shows while it is pressed.
   void FPSView(DebugPanelButton& btn);
   void LogView(DebugPanelButton& btn);
+  /// The isometric world of a scene, hidden as a whole. The town's own scene keeps its world on a node of its own, the
+  /// one that its characters walk in, so that its camera, interface and loop stay.
+  void MainIso(DebugPanelButton& btn);
+  void TypographyIso(DebugPanelButton& btn);
+  void MarlaIso(DebugPanelButton& btn);
+  void BridgeIso(DebugPanelButton& btn);
+  void DorrinIso(DebugPanelButton& btn);
+  void LighthouseIso(DebugPanelButton& btn);
+  void CityIso(DebugPanelButton& btn);
+  void RuinsIso(DebugPanelButton& btn);
+  void LandIso(DebugPanelButton& btn);
+  void ShipIso(DebugPanelButton& btn);
   void SortingISO(DebugPanelButton& btn);
   void FXOff(DebugPanelButton& btn);
   void WaterOff(DebugPanelButton& btn);
   void CharactersOff(DebugPanelButton& btn);
+  /// While pressed, pictures come as often as the platform shows them; else sixty a second.
+  void VSync(DebugPanelButton& btn);
 
   /// Shows or hides, in every root of a loaded scene, the first object of that name. A scene that is not loaded is
   /// left alone.
@@ -79,12 +104,16 @@ class DebugPanelMeta final : public Behaviour {
   void OnStart() override;
   void OnUpdate() override;
 
-  void AddSceneToggles();
   void AddLayerToggles();
   void UpdateFrameRate();
+  void ShowFrameRate();
 
   double _lastUptime = -1;
   std::uint64_t _lastPictures = 0;
+  /// The figures of the frame-rate line as it was last written, so that it is written again only when one changes.
+  std::optional<FrameRateFigures> _shownFigures;
+  /// The page and the number of pages that the counter shows.
+  std::pair<int, int> _shownCounter{-1, -1};
 };
 
 }  // namespace ember

@@ -22,21 +22,20 @@ Node* DebugPanelMetaHelper::FindDeepChild(Node& aParent, std::string_view aName)
   return nullptr;
 }
 
-std::vector<std::string> DebugPanelMetaHelper::CutIntoPages(std::string_view text, std::size_t pageLength) {
-  std::vector<std::string> pages;
-  std::string page;
+std::vector<std::string_view> DebugPanelMetaHelper::CutIntoPages(std::string_view text, std::size_t pageLength) {
+  std::vector<std::string_view> pages;
+  std::size_t pageStart = 0;
   std::size_t characters = 0;
   for (std::size_t at = 0; at < text.size(); ++at) {
-    const bool startsCharacter = !IsContinuationByte(text[at]);
-    if (startsCharacter && characters == pageLength) {
-      pages.push_back(std::move(page));
-      page.clear();
+    if (IsContinuationByte(text[at])) continue;
+    if (characters == pageLength) {
+      pages.push_back(text.substr(pageStart, at - pageStart));
+      pageStart = at;
       characters = 0;
     }
-    if (startsCharacter) ++characters;
-    page += text[at];
+    ++characters;
   }
-  if (!page.empty()) pages.push_back(std::move(page));
+  if (pageStart < text.size()) pages.push_back(text.substr(pageStart));
   return pages;
 }
 

@@ -1,7 +1,6 @@
 /// The searches and cuts that the town's debug panel makes.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +16,8 @@ class DebugPanelMetaHelper final {
   /// Breadth first from `aParent` itself, inactive nodes included: the first node whose name is exactly `aName`.
   static Node* FindDeepChild(Node& aParent, std::string_view aName);
   /// The text in pages of `kPageLength` characters, the last one shorter; none for an empty text. A character is a
-  /// letter of UTF-8, so that no page ends inside one.
-  static std::vector<std::string> CutIntoPages(std::string_view text, std::size_t pageLength = kPageLength);
+  /// letter of UTF-8, so that no page ends inside one. The pages are views of `text`.
+  static std::vector<std::string_view> CutIntoPages(std::string_view text, std::size_t pageLength = kPageLength);
 };
 
 }  // namespace ember

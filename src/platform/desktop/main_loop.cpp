@@ -1,5 +1,6 @@
 #include "platform/desktop/main_loop.h"
 
+#include <algorithm>
 #include <thread>
 #include <utility>
 
@@ -40,12 +41,23 @@ void MainLoop::SetPaused(bool isPaused) {
 
 void MainLoop::TickAndDraw(double seconds) {
   const int ticks = _pacer.TicksDue(seconds);
-  if (ticks == 0) return std::this_thread::sleep_for(RealDuration(_pacer.SecondsToNextTick()));
-
   for (int tick = 0; tick < ticks && !_engine.IsQuitRequested(); ++tick) _engine.Tick();
+  if (!IsPictureDue(seconds)) {
+    const double untilNext = std::min(_pacer.SecondsToNextTick(), _picturePacer.SecondsToNextTick());
+    return std::this_thread::sleep_for(RealDuration(untilNext));
+  }
+
   DesktopWindow& window = _platform.GetDisplay();
   DrawFrame(window.GetRenderer());
   window.Present();
+}
+
+bool MainLoop::IsPictureDue(double seconds) {
+  const int frameRate = _engine.TargetFrameRate();
+  // The platform's own rate: a picture every round, and a synchronised window holds each until the screen takes it.
+  if (frameRate <= 0) return true;
+  if (frameRate != _picturePacer.PerSecond()) _picturePacer = TickPacer(frameRate);
+  return _picturePacer.TicksDue(seconds) > 0;
 }
 
 }  // namespace ember

@@ -1,5 +1,5 @@
-/// Runs an engine in its window: listens, ticks as often as the real time asks, and draws once. While the window is
-/// minimised the game is paused and nothing ticks.
+/// Runs an engine in its window: listens, ticks as often as the real time asks, and draws as often as the engine's
+/// target frame rate asks. While the window is minimised the game is paused and nothing ticks.
 #pragma once
 
 #include <chrono>
@@ -23,10 +23,12 @@ class MainLoop final {
 
   void SetPaused(bool isPaused);
   void TickAndDraw(double seconds);
+  bool IsPictureDue(double seconds);
 
   DesktopPlatform& _platform;
   Engine& _engine;
   TickPacer _pacer;
+  TickPacer _picturePacer;
   Clock::time_point _lastRound = Clock::now();
   bool _isPaused = false;
 };

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/game_time.h"
-
 namespace ember {
 namespace {
 
@@ -14,8 +12,8 @@ constexpr double kSlack = 0.25;
 }  // namespace
 
 int TickPacer::TicksDue(double seconds) {
-  _owed = std::min<double>(_owed + seconds * kTicksPerSecond, kMostTicksPerPicture);
-  // Pictures of a 60 Hz monitor never come exactly a tick apart. Preferring one tick keeps that jitter from turning
+  _owed = std::min<double>(_owed + seconds * _perSecond, kMostTicksPerPicture);
+  // Pictures of a 60 Hz monitor never come exactly a tick apart. Preferring one step keeps that jitter from turning
   // into none for one picture and two for the next.
   const bool isAboutOne = _owed >= 1 - kSlack && _owed < 2 + kSlack;
   const int ticks = isAboutOne ? 1 : std::max(0, static_cast<int>(std::floor(_owed)));
@@ -23,6 +21,6 @@ int TickPacer::TicksDue(double seconds) {
   return ticks;
 }
 
-double TickPacer::SecondsToNextTick() const { return std::max(0.0, 1 - _owed) * kTickSeconds; }
+double TickPacer::SecondsToNextTick() const { return std::max(0.0, 1 - _owed) / _perSecond; }
 
 }  // namespace ember

@@ -7,7 +7,7 @@ namespace {
 
 TEST(NetworkLogPages, AreCutEveryFiftyThousandCharacters) {
   const std::string log = std::string(50'000, 'a') + std::string(50'000, 'b') + std::string(20'000, 'c');
-  const std::vector<std::string> pages = DebugPanelMetaHelper::CutIntoPages(log);
+  const std::vector<std::string_view> pages = DebugPanelMetaHelper::CutIntoPages(log);
   ASSERT_EQ(pages.size(), 3u);
   EXPECT_EQ(pages[0], std::string(50'000, 'a'));
   EXPECT_EQ(pages[1], std::string(50'000, 'b'));
@@ -19,8 +19,8 @@ TEST(NetworkLogPages, AreCutEveryFiftyThousandCharacters) {
 
 TEST(NetworkLogPages, NeverEndInsideALetter) {
   // Two bytes each: a page of three letters is six bytes.
-  const std::vector<std::string> pages = DebugPanelMetaHelper::CutIntoPages("жжжжж", 3);
-  EXPECT_EQ(pages, (std::vector<std::string>{"жжж", "жж"}));
+  const std::vector<std::string_view> pages = DebugPanelMetaHelper::CutIntoPages("жжжжж", 3);
+  EXPECT_EQ(pages, (std::vector<std::string_view>{"жжж", "жж"}));
 }
 
 class DeepChild : public EngineTest {};

@@ -1,6 +1,7 @@
 #include "debug/town/debug_panel_meta.h"
 
 #include "debug/town/debug_panel_button.h"
+#include "engine/engine.h"
 #include "engine/widgets/controls/ui_button.h"
 #include "engine/widgets/controls/ui_text_input.h"
 #include "engine/widgets/ui_text.h"
@@ -90,6 +91,63 @@ TEST_F(DebugOverlay, ALayerToggleHidesTheNamedObjectOfItsSceneAndNothingWhereThe
   EXPECT_FALSE(city.Find("CityMaster/Iso/Houses")->IsActiveSelf());
   DebugPanelMeta::ObjectTurnOnScene(city.Name(), "Houses", true);
   EXPECT_TRUE(city.Find("CityMaster/Iso/Houses")->IsActiveSelf());
+}
+
+TEST_F(DebugOverlay, TogglesHideTheLayersOfTheShippedAreasAndTheTownsWorldAlone) {
+  Show();
+  Scene& city = LoadScene("city", LoadMode::Additive);
+  Scene& land = LoadScene("land", LoadMode::Additive);
+  Scene& town = LoadScene("main", LoadMode::Additive);
+  struct Case {
+    std::string_view toggle;
+    Scene& scene;
+    std::string_view hidden;
+  };
+  const Case cases[] = {
+      {"City Benches Off", city, "CityMaster/Iso/Benches"},
+      {"City Trees Off", city, "CityMaster/Iso/Trees"},
+      {"Land Trees Off", land, "LandMaster/Iso/Trees"},
+      {"Land allea_city Off", land, "LandMaster/Iso/allea_city"},
+      {"City Iso Off", city, "CityMaster/Iso"},
+      {"Main Iso Off", town, "Town/Iso"},
+  };
+  for (const Case& each : cases) {
+    Node& hidden = *each.scene.Find(each.hidden);
+    Press(each.toggle);
+    EXPECT_FALSE(hidden.IsActiveSelf()) << each.toggle;
+    Press(each.toggle);
+    EXPECT_TRUE(hidden.IsActiveSelf()) << each.toggle;
+  }
+  // The town's camera, interface and loop are no part of its world: they stay while it is hidden.
+  Press("Main Iso Off");
+  for (const std::string_view kept :
+       {"Town", "Town/MainMasterGameObject/Camera", "Town/MainMasterGameObject/UI", "Loop"}) {
+    EXPECT_TRUE(town.Find(kept)->IsActiveSelf()) << kept;
+  }
+}
+
+TEST_F(DebugOverlay, TheSynchronisationToggleLeavesTheFrameRateToThePlatformWhilePressed) {
+  Show();
+  Press("VSync");
+  EXPECT_EQ(Engine::Current().TargetFrameRate(), Engine::kPlatformFrameRate);
+  Press("VSync");
+  EXPECT_EQ(Engine::Current().TargetFrameRate(), 60);
+}
+
+TEST_F(DebugOverlay, TheFrameRateLineIsWrittenAgainOnlyWhenAFigureChanges) {
+  DebugPanelMeta& panel = Show();
+  Press("FPS View");
+  Wait(1);
+  UiText& line = *panel.FPS;
+  EXPECT_THAT(line.text, testing::MatchesRegex(R"(FPS: [0-9]+\.[0-9] Resolution: [0-9]+x[0-9]+ Screen Safe: \(.*\))"));
+  // With the rate held, a line written over by hand stays while the figures stand, and is made again once one moves.
+  panel.updateRateSeconds = 0.001f;
+  line.text = "stale";
+  Tick(3);
+  EXPECT_EQ(line.text, "stale");
+  panel.fps += 1;
+  Tick(1);
+  EXPECT_NE(line.text, "stale");
 }
 
 }  // namespace

@@ -14,6 +14,23 @@ TEST(TickPacer, GivesSixtyTicksASecondAtAnyPictureRate) {
   }
 }
 
+TEST(TickPacer, PacesPicturesAtAFrameRateOfItsOwn) {
+  struct Case {
+    int perSecond;
+    int roundsPerSecond;
+  };
+  for (const auto [perSecond, roundsPerSecond] : {Case{30, 60}, Case{30, 144}, Case{24, 60}, Case{90, 240}}) {
+    TickPacer pacer(perSecond);
+    int steps = 0;
+    for (int round = 0; round < 10 * roundsPerSecond; ++round) steps += pacer.TicksDue(1.0 / roundsPerSecond);
+    EXPECT_NEAR(steps, 10 * perSecond, 1) << perSecond << " at " << roundsPerSecond;
+  }
+  // A loop that sleeps until the next step wakes when it is due, not at the next tick.
+  TickPacer pacer(30);
+  EXPECT_EQ(pacer.TicksDue(pacer.SecondsToNextTick() / 2), 0);
+  EXPECT_EQ(pacer.TicksDue(pacer.SecondsToNextTick()), 1);
+}
+
 TEST(TickPacer, GivesEachJitteryPictureOfASixtyHertzMonitorOneTick) {
   TickPacer pacer;
   for (int picture = 0; picture < 100; ++picture) {
