@@ -59,8 +59,10 @@ StoredChapter StoredChapter::Parse(std::string_view text, const std::string& nam
   chapter.resources = FromJson<ResourceData>(StringItem(items, 1, source), source + " [1]");
   chapter.quests = FromJson<ActiveQuestsStateData>(StringItem(items, 2, source), source + " [2]");
   chapter.characterStates = items[3].Dump();
-  // Read now, so that a list that cannot be read stops the start before anything is changed.
-  character_states::Read(chapter.characterStates, source + " [3]");
+  // Read now, so that a list that cannot be read stops the start before anything is changed. The saved file's reader
+  // passes over an entry that it cannot read; a stored chapter has to hold every one of its characters.
+  const std::size_t entries = character_states::Read(chapter.characterStates, source + " [3]").size();
+  if (entries != items[3].AsArray().size()) throw DataError(source + ": item 3 holds a character that cannot be read");
   return chapter;
 }
 

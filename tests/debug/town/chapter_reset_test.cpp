@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"ItemIsNoText", "01", "1", R"(["{}", 5, "{}", []])", ChapterReset::Outcome::Missing},
                     Refusal{"BadResources", "01", "1", R"(["{}", "{\"Coins\": \"many\"}", "{}", []])",
                             ChapterReset::Outcome::Missing},
+                    Refusal{"BadCharacters", "01", "1", R"(["{}", "{}", "{}", ["not a character"]])",
+                            ChapterReset::Outcome::Missing},
                     Refusal{"PathInChapter", "../01", "1", nullptr, ChapterReset::Outcome::Refused},
                     Refusal{"SlashInDay", "01", "1/../2", nullptr, ChapterReset::Outcome::Refused},
                     Refusal{"EmptyDay", "02", "", nullptr, ChapterReset::Outcome::Refused},
