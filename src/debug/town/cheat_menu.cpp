@@ -127,8 +127,15 @@ void CheatMenu::UpdateDevLogsText() {
   if (_devLogsText) _devLogsText->text = std::string("Dev Logs: ") + (Contexts::IsDevLogs() ? "ON" : "OFF");
 }
 
+void CheatMenu::OnUpdate() {
+  // A link is answered before the profile that names the account comes back, so the buttons follow the profile.
+  if (_fbLoginBtn && _fbLoginBtn->IsActiveSelf() == IsLinked()) CheckFBButtonsState();
+}
+
+bool CheatMenu::IsLinked() { return !TorvixProfile::GetInstance().fbID.empty(); }
+
 void CheatMenu::CheckFBButtonsState() {
-  const bool isLinked = !TorvixProfile::GetInstance().fbID.empty();
+  const bool isLinked = IsLinked();
   if (_fbLoginBtn) _fbLoginBtn->SetActive(!isLinked);
   if (_fbUnLoginBtn) _fbUnLoginBtn->SetActive(isLinked);
 }

@@ -54,6 +54,8 @@ class CheatMenu final : public Behaviour {
   void UpdateDevLogsText();
   /// Shows the fake social login or logout, whichever the server's profile calls for.
   void CheckFBButtonsState();
+  /// Whether the server's profile names a social account.
+  static bool IsLinked();
 
   // The controls.
   void SetTheMoney();
@@ -90,6 +92,7 @@ class CheatMenu final : public Behaviour {
  private:
   void OnCreate() override { *instance = *this; }
   void OnStart() override;
+  void OnUpdate() override;
 
   Contexts& _contexts;
   Ref<UiText> _devContentText;

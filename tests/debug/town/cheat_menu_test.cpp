@@ -6,6 +6,7 @@
 #include "engine/widgets/controls/ui_text_input.h"
 #include "foundation/paths.h"
 #include "persistence/boosters/booster_data.h"
+#include "protocol/torvix_profile.h"
 #include "support/game/town_test.h"
 
 namespace ember {
@@ -71,6 +72,26 @@ TEST_F(CheatWindow, FieldsThatDoNotReadAsNumbersChangeNothing) {
   menu.moneyAmountText->text = "250";
   menu.SetTheMoney();
   EXPECT_EQ(Player().coins().value, 250);
+}
+
+// A link is answered before the profile that names the account is fetched again: the window follows the profile.
+TEST_F(CheatWindow, TheFakeLoginAndLogoutFollowTheProfilesSocialAccount) {
+  EnterTown();
+  CheatMenu& menu = Open();
+  const Node& login = *menu.GetNode().Find("Frame/Body/FBLogin");
+  const Node& logout = *menu.GetNode().Find("Frame/Body/FBLogout");
+  ASSERT_TRUE(login.IsActiveSelf());
+  ASSERT_FALSE(logout.IsActiveSelf());
+
+  TorvixProfile::GetInstance().SetFBID("700000000000001");
+  Tick(1);
+  EXPECT_FALSE(login.IsActiveSelf());
+  EXPECT_TRUE(logout.IsActiveSelf());
+
+  TorvixProfile::GetInstance().ClearFBID();
+  Tick(1);
+  EXPECT_TRUE(login.IsActiveSelf());
+  EXPECT_FALSE(logout.IsActiveSelf());
 }
 
 TEST_F(CheatWindow, AReplayNameThatLeadsOutOfItsFolderIsRefused) {
