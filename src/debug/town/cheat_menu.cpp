@@ -29,6 +29,7 @@
 #include "foundation/registries/prefabs_manager.h"
 #include "foundation/time/server_time.h"
 #include "persistence/boosters/booster_data.h"
+#include "persistence/data_types.h"
 #include "protocol/ab_test_message.h"
 #include "protocol/network_tcp_manager.h"
 #include "protocol/server_requests.h"
@@ -171,6 +172,8 @@ void CheatMenu::AddBoosters() {
   PlayerDataContext& player = _contexts.playerData;
   if (!amount || !player.hasBoosterData() || !player.boosterData().value) return;
   AddToEveryBooster(*player.boosterData().value, *amount);
+  // A level of the boosters' lessons takes their locks from the saved file as it starts: the unlock must be there.
+  player.Save(DataTypes::Resources);
 }
 
 void CheatMenu::ReofferDailyBonus(Contexts& contexts) {

@@ -4,8 +4,10 @@
 #include "ecs/contexts/player_data_context.h"
 #include "engine/assets/preferences.h"
 #include "engine/widgets/controls/ui_text_input.h"
+#include "foundation/files.h"
 #include "foundation/paths.h"
 #include "persistence/boosters/booster_data.h"
+#include "persistence/boosters/saved_boosters.h"
 #include "protocol/torvix_profile.h"
 #include "support/game/town_test.h"
 
@@ -34,6 +36,17 @@ TEST(CheatBoosters, AddToTheUnlockedAndUnlockTheLockedWithWhatTheyHad) {
   EXPECT_TRUE(unlocked->IsUnlocked);
   EXPECT_EQ(unlocked->Amount, 2);
   EXPECT_EQ(boosters.Infos.size(), 2u);
+}
+
+// The levels that teach the boosters read their locks from the saved file as they start.
+TEST_F(CheatWindow, TheBoostersThatItUnlocksAreSavedUnlocked) {
+  EnterTown();
+  CheatMenu& menu = Open();
+  ASSERT_FALSE(Extensions::Load(Paths::BoosterTutorDataFilePath(), BoosterTutorData::Default()).GloveBoosterUnlocked);
+  menu.boostersAmountText->text = "5";
+  menu.AddBoosters();
+  Wait(1);
+  EXPECT_TRUE(Extensions::Load(Paths::BoosterTutorDataFilePath(), BoosterTutorData::Default()).GloveBoosterUnlocked);
 }
 
 TEST_F(CheatWindow, TheDailyBonusComesAgainUnclaimedOnTheSameDay) {
