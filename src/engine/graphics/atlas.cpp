@@ -1,5 +1,8 @@
 #include "engine/graphics/atlas.h"
 
+#include <algorithm>
+#include <array>
+
 #include <malloc.h>
 
 #include "engine/assets/asset_pack.h"
@@ -109,37 +112,69 @@ bool AtlasPage::HasReducedCopies() const {
   return ember::HasReducedCopies({.size = _size, .isReducible = _isReducible});
 }
 
-void AtlasPage::Upload(Renderer& renderer) {
+std::int64_t AtlasPage::TextureBytes() const {
+  const Vec2i size = HasReducedCopies() ? WithReducedCopies(_size) : _size;
+  return std::int64_t{size.x} * size.y * BytesPerTexel(TexelFormat::Rgba);
+}
+
+void AtlasPage::LayIn(Renderer& renderer, int bands) {
   const std::int64_t rowBytes = std::int64_t{_size.x} * BytesPerTexel(TexelFormat::Rgba);
   const auto read = [&](int row, int rows) {
     return BuiltInAssets().ReadFilePart(_path, row * rowBytes, rows * rowBytes).value_or("");
   };
-  const auto fail = [&] {
-    return DataError(fmt::format("{}: the page is missing or is not {}x{} texels", _path, _size.x, _size.y));
-  };
-  _uploaded.Upload(renderer, {.size = _size, .isReducible = _isReducible}, {});
-  for (int row = 0; row < _size.y; row += kRowsPerRead) {
-    const int rows = std::min(kRowsPerRead, _size.y - row);
-    const std::string band = read(row, rows);
-    if (std::ssize(band) != rows * rowBytes) throw fail();
-    renderer.UpdateTexture(_uploaded.Id(), row, {reinterpret_cast<const std::uint8_t*>(band.data()), band.size()});
+  const bool isLaidIn = Guard("loading an atlas page", [&] {
+    const auto fail = [&] {
+      return DataError(fmt::format("{}: the page is missing or is not {}x{} texels", _path, _size.x, _size.y));
+    };
+    for (int band = 0; band < bands && _rowsLaidIn < _size.y; ++band) {
+      const int rows = std::min(kRowsPerRead, _size.y - _rowsLaidIn);
+      const std::string texels = read(_rowsLaidIn, rows);
+      if (std::ssize(texels) != rows * rowBytes) throw fail();
+      renderer.UpdateTexture(_uploaded.Id(), _rowsLaidIn,
+                             {reinterpret_cast<const std::uint8_t*>(texels.data()), texels.size()});
+      _rowsLaidIn += rows;
+    }
+    if (_rowsLaidIn == _size.y && !read(_size.y, 1).empty()) throw fail();
+  });
+  if (!isLaidIn) {
+    _uploaded.Upload(renderer, {.size = {1, 1}}, std::array<std::uint8_t, 4>{});
+    _rowsLaidIn = _size.y;
   }
-  if (!read(_size.y, 1).empty()) throw fail();
+}
+
+void AtlasPage::Foresee(Renderer& renderer) {
+  if (!CanBeForeseen(renderer)) return;
+  _uploaded.Upload(renderer, {.size = _size, .isReducible = _isReducible}, {});
+  _rowsLaidIn = 0;
+  _isForeseenUnseen = true;
+  _idlePictures = 0;
 }
 
 TextureId AtlasPage::Resolve(Renderer& renderer) {
   if (!_uploaded.IsIn(renderer)) {
-    const bool isLoaded = Guard("loading an atlas page", [&] { Upload(renderer); });
-    // A transparent stand-in, so that a broken page is reported once and not in every picture.
-    if (!isLoaded) _uploaded.Upload(renderer, {.size = {1, 1}}, std::array<std::uint8_t, 4>{});
+    _uploaded.Upload(renderer, {.size = _size, .isReducible = _isReducible}, {});
+    _rowsLaidIn = 0;
   }
+  if (_rowsLaidIn < _size.y) LayIn(renderer, _size.y);
   _isDrawnFrom = true;
+  _isForeseenUnseen = false;
+  _isForeseenInVain = false;
   return _uploaded.Id();
 }
 
-void AtlasPage::EndPicture() {
+void AtlasPage::EndPicture(Renderer& renderer, int& bands) {
+  if (bands > 0 && _uploaded.IsIn(renderer) && _rowsLaidIn < _size.y) {
+    const int rowsBefore = _rowsLaidIn;
+    LayIn(renderer, bands);
+    bands -= (_rowsLaidIn - rowsBefore + kRowsPerRead - 1) / kRowsPerRead;
+  }
   _idlePictures = std::exchange(_isDrawnFrom, false) ? 0 : _idlePictures + 1;
-  if (_idlePictures >= kIdlePicturesBeforeRelease) _uploaded.Release();
+  if (_idlePictures >= kIdlePicturesBeforeRelease) {
+    // Brought in for a sprite that never showed: such a sprite would have it brought in again and again.
+    _isForeseenInVain = _isForeseenInVain || (_isForeseenUnseen && _uploaded.IsIn(renderer));
+    _isForeseenUnseen = false;
+    _uploaded.Release();
+  }
 }
 
 SpriteCatalog::SpriteCatalog() {
@@ -162,8 +197,18 @@ std::vector<std::string> SpriteCatalog::NamesStartingWith(std::string_view prefi
   return names;
 }
 
-void SpriteCatalog::EndPicture() {
-  for (AtlasPage& page : _pages) page.EndPicture();
+void SpriteCatalog::Foresee(AtlasPage& page, Renderer& renderer) {
+  if (!page.CanBeForeseen(renderer)) return;
+  std::int64_t foreseenBytes = page.TextureBytes();
+  for (const AtlasPage& other : _pages) {
+    if (other.IsForeseenUnseen()) foreseenBytes += other.TextureBytes();
+  }
+  if (foreseenBytes <= kMostForeseenBytes) page.Foresee(renderer);
+}
+
+void SpriteCatalog::EndPicture(Renderer& renderer) {
+  int bands = kBandsPerPicture;
+  for (AtlasPage& page : _pages) page.EndPicture(renderer, bands);
 }
 
 void SpriteCatalog::AddIndex(const std::string& path) {

@@ -1,6 +1,7 @@
 /// The baked sprites and their pages, as every "art/*.json" lists them. Reached as `Service<SpriteCatalog>()`.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -27,36 +28,62 @@ class AtlasPage final {
   /// Premultiplied, top row first. Throws `DataError` when the file is missing or has another length.
   std::string ReadTexels() const;
 
-  /// Loads the page on first use, and keeps no copy: it is read and handed over a band of rows at a time, so that its
-  /// file is never in memory whole beside the texture.
+  /// Creates the page's texture ahead of its first sight and lays it in a band of rows after a picture, as
+  /// `EndPicture` allows, so that the sight itself has less or nothing left to load. For a sprite that is painted
+  /// where it does not show yet, such as one that fades in or grows from nothing. Does nothing to a page that is
+  /// loaded or on its way, or that was brought in ahead before and let go unseen.
+  void Foresee(Renderer& renderer);
+  /// Loads the page on first use, or lays in what is left of it, and keeps no copy: it is read and handed over a band
+  /// of rows at a time, so that its file is never in memory whole beside the texture.
   TextureId Resolve(Renderer& renderer);
-  /// Called after each picture. A page that a number of pictures in a row have not drawn from lets its texture go, and
-  /// is loaded again when it next shows: a scene that has left, a comic that has ended, a popup that has closed.
-  void EndPicture();
+  /// Called after each picture, with the bands of rows that pages on their way may still lay in, less those that this
+  /// one lays in. A page that a number of pictures in a row have not drawn from lets its texture go, and is loaded
+  /// again when it next shows: a scene that has left, a comic that has ended, a popup that has closed.
+  void EndPicture(Renderer& renderer, int& bands);
+  /// Not loaded, not on its way, and not brought in ahead in vain before.
+  bool CanBeForeseen(const Renderer& renderer) const { return !_uploaded.IsIn(renderer) && !_isForeseenInVain; }
+  /// Brought in ahead, and not drawn from since.
+  bool IsForeseenUnseen() const { return _isForeseenUnseen; }
+  /// What its texture holds, its copies included.
+  std::int64_t TextureBytes() const;
 
  private:
   /// A multiple of four, as the rows written to a texture with copies must be.
   static constexpr int kRowsPerRead = 128;
 
-  void Upload(Renderer& renderer);
+  /// Lays in at most `bands` bands of rows; once all are in, checks that the file holds no more. A page that cannot be
+  /// read becomes a transparent stand-in, so that it is reported once and not in every picture.
+  void LayIn(Renderer& renderer, int bands);
 
   std::string _path;
   Vec2i _size;
   bool _isReducible;
   UploadedTexture _uploaded;
+  /// How many of its rows are in the texture, from the top.
+  int _rowsLaidIn = 0;
   bool _isDrawnFrom = false;
+  bool _isForeseenUnseen = false;
+  bool _isForeseenInVain = false;
   int _idlePictures = 0;
 };
 
 class SpriteCatalog final {
  public:
+  /// What the pages brought in ahead of their first sight may hold at once: about two large pages of the interface.
+  static constexpr std::int64_t kMostForeseenBytes = std::int64_t{20} << 20;
+  /// Bands laid in after each picture while pages are on their way: about a millisecond without a GPU.
+  static constexpr int kBandsPerPicture = 1;
+
   SpriteCatalog();
 
   const SpriteFacts* Find(std::string_view name) const;
   /// Sorted.
   std::vector<std::string> NamesStartingWith(std::string_view prefix) const;
-  /// Lets the pages that have not been drawn from for a while go. Called after each picture.
-  void EndPicture();
+  /// `AtlasPage::Foresee`, while the pages that were brought in ahead and are not yet seen stay within a budget.
+  void Foresee(AtlasPage& page, Renderer& renderer);
+  /// Lays in a band of the pages on their way, and lets the pages that have not been drawn from for a while go. Called
+  /// after each picture.
+  void EndPicture(Renderer& renderer);
 
  private:
   void AddIndex(const std::string& path);

@@ -148,7 +148,7 @@ FrameStats DrawFrame(Renderer& renderer) {
     builder.ForgetKept();
     throw;
   }
-  Service<SpriteCatalog>().EndPicture();
+  Service<SpriteCatalog>().EndPicture(renderer);
 
   FrameStats stats{.triangles = static_cast<int>(list.indices.size() / 3)};
   for (const DrawPass& pass : list.passes) stats.drawCalls += static_cast<int>(pass.calls.size());

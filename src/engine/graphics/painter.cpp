@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/error.h"
+#include "engine/core/run_local.h"
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/batcher.h"
 
@@ -312,8 +313,14 @@ void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners, boo
     isSolid = isSolid && vertex.color[3] == 255;
     shows = shows || corner.color.a > 0;
   }
+  // One that is about to show, fading in or growing from nothing, has its page brought in ahead of its first sight;
+  // one beside the screen may never come into sight.
+  const bool isAboutToShow = sprite && (!shows || IsEmpty(bounds));
   bounds = Intersection(bounds, VisibleArea());
-  if (!shows || IsEmpty(bounds)) return;
+  if (!shows || IsEmpty(bounds)) {
+    if (isAboutToShow) Service<SpriteCatalog>().Foresee(*sprite->page, _renderer);
+    return;
+  }
 
   if (_isPaintingMask) {
     std::optional<Rect>& covered = _masks.back().bounds;

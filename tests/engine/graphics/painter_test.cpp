@@ -7,6 +7,7 @@
 #include "engine/graphics/ortho_camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture.h"
+#include "engine/scene/scene.h"
 #include "support/engine_test.h"
 #include "support/recording_renderer.h"
 
@@ -245,6 +246,58 @@ TEST_F(PainterTest, APageThatNoPictureDrawsFromForAWhileGoesAndLoadsAgainWhenSee
   ASSERT_THAT(renderer.textures, SizeIs(1));
   EXPECT_NE(renderer.textures.begin()->first, first);
   EXPECT_EQ(renderer.last.passes.at(0).calls.at(0).state.texture, renderer.textures.begin()->first);
+}
+
+TEST_F(PainterTest, ASpriteThatFadesInHasItsPageLaidInAheadABandAPicture) {
+  // Three bands of rows, no two rows alike.
+  std::string tall;
+  for (int texel = 0; texel < 4 * 260; ++texel)
+    tall += fmt::format("{:c}{:c}{:c}{:c}", char(texel), char(texel >> 8), 'x', '\xff');
+  AddResource("art/tall.rgba", tall);
+  Scene& scene = LoadSceneText(R"({"nodes": [
+    {"name": "Camera", "tag": "MainCamera", "behaviours": {"OrthoCamera": {"size": 5.4}}},
+    {"name": "Far", "position": [50, 0, 0], "behaviours": {"SpriteRenderer": {"sprite": "t/trimmed"}}},
+    {"name": "Tall", "behaviours": {"SpriteRenderer": {"sprite": "t/tall", "color": [1, 1, 1, 0]}}}]})");
+  const auto laidIn = [&] {
+    const auto& texels = renderer.textures.begin()->second.texels;
+    const std::string laid(texels.begin(), texels.end());
+    int rows = 0;
+    while (rows < 260 && laid.compare(rows * 16, 16, tall, rows * 16, 16) == 0) ++rows;
+    return rows;
+  };
+
+  // The invisible sprite's page is on its way, a band after each picture; the one beside the screen's is not.
+  DrawFrame(renderer);
+  ASSERT_THAT(renderer.textures, SizeIs(1));
+  const TextureId texture = renderer.textures.begin()->first;
+  EXPECT_EQ(laidIn(), 128);
+  DrawFrame(renderer);
+  EXPECT_EQ(laidIn(), 256);
+
+  // Its first sight finishes it, in the same texture.
+  scene.Find("Tall")->Require<SpriteRenderer>().color.a = 1;
+  EXPECT_EQ(DrawFrame(renderer).drawCalls, 1);
+  EXPECT_THAT(renderer.textures, ElementsAre(testing::Key(texture)));
+  EXPECT_EQ(laidIn(), 260);
+  EXPECT_EQ(renderer.last.passes.at(0).calls.at(0).state.texture, texture);
+  EXPECT_THAT(TakeErrors(), SizeIs(0));
+}
+
+TEST_F(PainterTest, APageBroughtInAheadForASpriteThatNeverShowsGoesAndIsNotBroughtInAgain) {
+  Scene& scene = LoadSceneText(R"({"nodes": [
+    {"name": "Camera", "tag": "MainCamera", "behaviours": {"OrthoCamera": {"size": 5.4}}},
+    {"name": "Hidden", "behaviours": {"SpriteRenderer": {"sprite": "t/trimmed", "color": [1, 1, 1, 0]}}}]})");
+  DrawFrame(renderer);
+  EXPECT_THAT(renderer.textures, SizeIs(1));
+  for (int picture = 0; picture < AtlasPage::kIdlePicturesBeforeRelease; ++picture) DrawFrame(renderer);
+  EXPECT_THAT(renderer.textures, SizeIs(0));
+  DrawFrame(renderer);
+  EXPECT_THAT(renderer.textures, SizeIs(0));
+
+  // Seen at last, it loads as any page does.
+  scene.Find("Hidden")->Require<SpriteRenderer>().color.a = 1;
+  EXPECT_EQ(DrawFrame(renderer).drawCalls, 1);
+  EXPECT_THAT(renderer.textures, SizeIs(1));
 }
 
 TEST_F(PainterTest, DynamicTextureSendsEveryChange) {
