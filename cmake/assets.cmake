@@ -6,7 +6,9 @@ find_file(EMBER_SOUND_FONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 REQUIRED)
 block()
   set(bake bake --sound-font ${EMBER_SOUND_FONT} --palette assets/art/palette.svg)
   set(commands COMMAND ${bake} --sources assets --output ${EMBER_BAKED_DIR} --cache ${EMBER_BAKED_DIR}-cache
-               --font ${EMBER_FONT})
+               --font ${EMBER_FONT}
+               COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DOUTPUT=${EMBER_BAKED_DIR}/dev_version.json
+                       -P ${PROJECT_SOURCE_DIR}/cmake/build_record.cmake)
   if(BUILD_TESTING)
     list(APPEND commands COMMAND ${bake} --sources tests/assets --output ${EMBER_BAKED_DIR}-tests
          --cache ${EMBER_BAKED_DIR}-cache/tests --index tests.json)
