@@ -12,13 +12,19 @@ namespace ember {
 namespace {
 
 constexpr std::string_view kArtFolder = "art";
-/// Pages, their texels on the way in and the textures made of them are blocks of megabytes.
+/// Pages and the textures made of them are blocks of megabytes.
 constexpr int kLeastMappedBlock = 1 << 20;
+/// What the heap keeps free at its end, rather than give it back, so that the bands of a page being read and the like
+/// reuse the memory of the last ones instead of having the system clear new memory for each.
+constexpr int kMostFreeKeptAtTheEnd = 4 << 20;
 
 /// Gives blocks as large as a page to the system apiece, so that a page that goes gives its memory back. Left to
 /// itself, the C library raises that bound to the largest block freed so far, and the textures of pages loaded
 /// again then come from the heap, which keeps the gaps between them.
-void MapLargeBlocksApart() { ::mallopt(M_MMAP_THRESHOLD, kLeastMappedBlock); }
+void MapLargeBlocksApart() {
+  ::mallopt(M_MMAP_THRESHOLD, kLeastMappedBlock);
+  ::mallopt(M_TRIM_THRESHOLD, kMostFreeKeptAtTheEnd);
+}
 
 struct PageEntry {
   std::string file;

@@ -48,8 +48,10 @@ class AtlasPage final {
   std::int64_t TextureBytes() const;
 
  private:
-  /// A multiple of four, as the rows written to a texture with copies must be.
-  static constexpr int kRowsPerRead = 128;
+  /// A multiple of four, as the rows written to a texture with copies must be, and few enough that a band of the widest
+  /// page stays below the megabyte from which the C library maps a block apart, so that each band reuses the memory of
+  /// the one before.
+  static constexpr int kRowsPerRead = 64;
 
   /// Lays in at most `bands` bands of rows; once all are in, checks that the file holds no more. A page that cannot be
   /// read becomes a transparent stand-in, so that it is reported once and not in every picture.
@@ -72,7 +74,7 @@ class SpriteCatalog final {
   /// What the pages brought in ahead of their first sight may hold at once: about two large pages of the interface.
   static constexpr std::int64_t kMostForeseenBytes = std::int64_t{20} << 20;
   /// Bands laid in after each picture while pages are on their way: about a millisecond without a GPU.
-  static constexpr int kBandsPerPicture = 1;
+  static constexpr int kBandsPerPicture = 2;
 
   SpriteCatalog();
 

@@ -249,7 +249,7 @@ TEST_F(PainterTest, APageThatNoPictureDrawsFromForAWhileGoesAndLoadsAgainWhenSee
 }
 
 TEST_F(PainterTest, ASpriteThatFadesInHasItsPageLaidInAheadABandAPicture) {
-  // Three bands of rows, no two rows alike.
+  // Five bands of rows, no two rows alike.
   std::string tall;
   for (int texel = 0; texel < 4 * 260; ++texel)
     tall += fmt::format("{:c}{:c}{:c}{:c}", char(texel), char(texel >> 8), 'x', '\xff');
@@ -266,7 +266,7 @@ TEST_F(PainterTest, ASpriteThatFadesInHasItsPageLaidInAheadABandAPicture) {
     return rows;
   };
 
-  // The invisible sprite's page is on its way, a band after each picture; the one beside the screen's is not.
+  // The invisible sprite's page is on its way, two bands after each picture; the one beside the screen's is not.
   DrawFrame(renderer);
   ASSERT_THAT(renderer.textures, SizeIs(1));
   const TextureId texture = renderer.textures.begin()->first;
