@@ -36,6 +36,9 @@ class NetworkHelper final {
   static void SetSucessfullFlushComponents();
   /// Sets the markers of the last confirmed flush back to -1.
   static void ForgetSucessfullFlush();
+  /// Records progress that replaced the device's with the server's as saved here and as held by the server: the next
+  /// login finds that both sides agree, and a change made after it counts as this device's own.
+  static void SetTakenFromServerComponents(const ResourceData& taken);
 
   /// Whether the player has coins, stars and a level.
   static bool HasLocalSyncComponents();

@@ -76,6 +76,15 @@ void NetworkHelper::SetSucessfullFlushComponents() {
 
 void NetworkHelper::ForgetSucessfullFlush() { kFlushed.Write({}); }
 
+void NetworkHelper::SetTakenFromServerComponents(const ResourceData& taken) {
+  Prefs().ChangeTogether([&] {
+    Prefs().SetInt(kSaveWasHereKey, 1);
+    Prefs().SetInt(kCorrectFlushKey, 1);
+    kSaved.Write(ProgressOf(taken));
+    kFlushed.Write(ProgressOf(taken));
+  });
+}
+
 bool NetworkHelper::HasLocalSyncComponents() { return LocalProgress().has_value(); }
 
 bool NetworkHelper::IsNeedCheckCorrectFlush() {

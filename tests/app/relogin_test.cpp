@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 
 #include "app/loading/loading.h"
 #include "ecs/contexts/player_data_context.h"
@@ -46,6 +47,13 @@ class ChoosingProgress : public TownTest {
   void Decide(EServerAction action) {
     CoroutineHelper::Instance().StartRoutine(Manager().LoadNewStateCoroutine(server, "28/12/2026 10:15", action));
     EXPECT_FALSE(Manager().IsCanToFlush());
+  }
+
+  /// What a login would decide if the server held `resources`.
+  static std::optional<EServerAction> Whose(const ResourceData& resources) {
+    EServerAction action = EServerAction::unknown;
+    if (!Manager().CheckOutOfSync(&resources, action)) return std::nullopt;
+    return action;
   }
 
   std::string TextOf(std::string_view path) { return AwaitNode(path).Get<UiText>()->text; }
@@ -135,6 +143,29 @@ TEST_F(ChoosingProgress, TheServersNewerProgressIsAnnouncedAndTakenByANewStart) 
   EXPECT_EQ(Prefs().GetInt(PlayerDataContext::TermsKey), 1);
   EXPECT_TRUE(contexts().SaveTermsNow);
   EXPECT_TRUE(Manager().IsCanToFlush());
+}
+
+TEST_F(ChoosingProgress, ProgressTakenFromTheServerIsNotOfferedAgain) {
+  HoldProfile();
+  Decide(EServerAction::fromServer);
+  TapNode("MessageBox/Frame/Body/Buttons/Confirm");
+  AwaitNode("StartScreen/Play");
+  ASSERT_EQ(Coins(), kServerCoins);
+
+  // A login on the new start, before it has saved anything, finds what it took.
+  EXPECT_EQ(Whose(server), std::nullopt);
+  ResourceData movedOn = server;
+  movedOn.Coins += 100;
+  EXPECT_EQ(Whose(movedOn), EServerAction::fromServer) << "another device saved since";
+
+  TapNode("StartScreen/Play");
+  AwaitArrival();
+
+  // Won here and saved while no server can be reached: the server still holds what was taken, so this device wins.
+  contexts().playerData.ReplaceCurrentMatch3Level(13);
+  contexts().playerData.Save();
+  Wait(1);
+  EXPECT_EQ(Whose(server), EServerAction::toServer);
 }
 
 TEST_F(ChoosingProgress, AChoiceIsReportedOnceForEachShowing) {

@@ -6,6 +6,7 @@
 #include "engine/core/engine_log.h"
 #include "foundation/files.h"
 #include "foundation/paths.h"
+#include "persistence/network_helper.h"
 #include "persistence/records/analytics_tutor_state_data.h"
 #include "persistence/saving/profile_nodes.h"
 #include "persistence/saving/safe_files.h"
@@ -51,7 +52,11 @@ void WriteTown(Contexts& contexts, const ServerSaves& saves) {
 }
 
 void WriteResources(Contexts& contexts, const ServerSaves& saves) {
-  if (saves.resources) Extensions::SaveSafe(*saves.resources, Paths::ResourceFilePath());
+  if (saves.resources) {
+    Extensions::SaveSafe(*saves.resources, Paths::ResourceFilePath());
+    // What was just taken is no news at the next login, which would otherwise offer it again.
+    NetworkHelper::SetTakenFromServerComponents(*saves.resources);
+  }
   if (saves.boosterTutorData) return Extensions::Save(*saves.boosterTutorData, Paths::BoosterTutorDataFilePath());
   if (contexts.playerData.hasBoosterData()) {
     Extensions::Save(contexts.playerData.CreateBoosterTutorData(), Paths::BoosterTutorDataFilePath());
