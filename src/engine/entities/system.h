@@ -17,10 +17,10 @@ class System : public Object {
  public:
   /// Once, before the first pass.
   virtual void Initialize() {}
-  /// In every pass.
-  virtual void Execute() {}
-  /// In every pass, after all systems of the loop have executed.
-  virtual void Cleanup() {}
+  /// In every pass. A system that keeps this one, which does nothing, is not called for it again.
+  virtual void Execute();
+  /// In every pass, after all systems of the loop have executed. Likewise left out while it does nothing.
+  virtual void Cleanup();
   /// Once, when the loop ends.
   virtual void TearDown() {}
 
@@ -28,6 +28,15 @@ class System : public Object {
   virtual void SetReacting(bool /*isReacting*/) {}
   /// The collector without whose entities `Execute` does nothing, if there is one.
   virtual Collector* Trigger() { return nullptr; }
+
+ private:
+  friend class SystemList;
+
+  static constexpr std::uint8_t kExecutes = 1;
+  static constexpr std::uint8_t kCleansUp = 2;
+
+  /// The steps that are known to do nothing, found as the base's are first called.
+  std::uint8_t _idleSteps = 0;
 };
 
 /// Runs each phase of its systems in the order in which they were added. An error ends only the step of the system that
@@ -35,6 +44,7 @@ class System : public Object {
 ///
 /// A system with a `Trigger` is passed over in `Execute` while its collector has gathered nothing since its last turn,
 /// without being looked at: a loop of many resting systems then costs a tick a few bytes instead of a visit to each.
+/// So is one that has no `Execute` of its own, in `Execute`, and one that has no `Cleanup`, in `Cleanup`.
 class SystemList : public System {
  public:
   template <class T, class... Args>
@@ -60,6 +70,8 @@ class SystemList : public System {
 
   /// By position. Before the systems, whose collectors may still gather while the list is being destroyed.
   std::vector<std::uint8_t> _turns;
+  /// By position: the steps that a system was found to do nothing in, copied here so that they cost no visit.
+  std::vector<std::uint8_t> _knownIdle;
   std::vector<std::unique_ptr<System>> _systems;
 };
 
