@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/engine_log.h"
 #include "engine/scene/scene_fields.h"
@@ -271,6 +272,8 @@ Routine LevelRule::PreSessionModes(PlayingMode mode) {
 
 Routine LevelRule::WaitingLoop() {
   SessionInfo& session = *Current();
+  // The reactions are the session's and their routines start only after the move, so one list serves the whole wait.
+  bool hasReactors = false;
   while (true) {
     // Only a wait that has got the board ready takes the player's move: one made earlier would find the turn's
     // reactions spent, or the steps before the move still to run.
@@ -299,7 +302,7 @@ Routine LevelRule::WaitingLoop() {
     // The board is ready, and waits for the player.
     TutorialManager().BlockBoosterButtons(*Dialogue::IsBlockingBoosters);
     Project::OnStartWaitingNextMove->Raise();
-    CreateRectionList();
+    if (!std::exchange(hasReactors, true)) CreateRectionList();
     _waitsForPlayer = true;
     if (session.WannaApplyBooster) {
       _waitsForPlayer = false;
