@@ -124,7 +124,9 @@ void CheatMenuM3::CountDown() {
 
 void CheatMenuM3::ShowMovesMade() {
   SessionInfo* session = runTimeData ? runTimeData->Current() : nullptr;
-  if (session && _movesMade) _movesMade->text = "MOVES MADE: " + std::to_string(session->MovesMade);
+  if (!session || !_movesMade || session->MovesMade == _shownMovesMade) return;
+  _shownMovesMade = session->MovesMade;
+  _movesMade->text = "MOVES MADE: " + std::to_string(_shownMovesMade);
 }
 
 void CheatMenuM3::Describe(Fields& fields) {

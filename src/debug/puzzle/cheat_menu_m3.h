@@ -64,6 +64,8 @@ class CheatMenuM3 final : public Behaviour {
   void RestartTestLevel();
 
   Contexts& _contexts;
+  /// The count that the label shows, so that it is written only when that changes.
+  int _shownMovesMade = -1;
 };
 
 }  // namespace ember
