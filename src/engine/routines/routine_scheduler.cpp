@@ -53,6 +53,17 @@ bool RunningRoutine::CountTick() {
   }
 }
 
+bool RunningRoutine::IsDue() {
+  // A wait for time is counted before the owner is looked at, which spares a routine that is still waiting that visit;
+  // one that has ended never runs again, so what it counts then does not matter. A condition may read its owner, and
+  // is asked only while the routine runs.
+  if (std::holds_alternative<NextFrame>(_wait) || std::holds_alternative<Seconds>(_wait) ||
+      std::holds_alternative<RealSeconds>(_wait)) {
+    return CountTick() && IsRunning();
+  }
+  return IsRunning() && CountTick();
+}
+
 bool RunningRoutine::IsConditionMet() const {
   if (const auto* condition = std::get_if<WaitUntil>(&_wait)) return condition->IsOver();
   const auto* other = std::get_if<RoutineHandle>(&_wait);
@@ -76,8 +87,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour& owner, Routine
 void RoutineScheduler::RunTick() {
   // By index, because routines start others; those wait for the next tick.
   for (std::size_t index = 0, count = _routines.size(); index < count; ++index) {
-    RunningRoutine& routine = *_routines[index];
-    if (routine.IsRunning() && routine.CountTick()) Continue(std::shared_ptr(_routines[index]));
+    if (_routines[index]->IsDue()) Continue(std::shared_ptr(_routines[index]));
   }
 }
 

@@ -27,6 +27,8 @@ class RunningRoutine final {
 
   /// Runs to a wait that takes time, or to the end.
   void Run();
+  /// Whether it runs on in this tick: counts the tick towards its wait, if it still runs.
+  bool IsDue();
   /// Counts this tick towards the wait and says whether that is over.
   bool CountTick();
   bool IsConditionMet() const;
