@@ -17,6 +17,14 @@ constexpr float kMostClippedShare = 0.5f;
 constexpr std::size_t kLeastKeptPolygons = 8;
 constexpr float kLeastCopiedScreens = 0.5f;
 constexpr float kLeastLaidScreens = 1.5f;
+/// How far, in pixels, a corner of a moved polygon may lie from where the kept one's would be after the move, by
+/// rounding: far less than a step of the driver's grid of positions.
+constexpr float kMoveTolerance = 1.0f / 1024;
+/// How many polygons at the start of a pass are looked at to find how far the kept run has moved.
+constexpr std::size_t kMostLookedForMove = 512;
+/// Of those, how many that look alike are tried for each of the kept run's, and how many moves are tried in all.
+constexpr std::size_t kMostAlikeTried = 4;
+constexpr std::size_t kMostMovesTried = 4;
 /// A solid part of the kept picture narrower than this is laid with the rest.
 constexpr float kLeastSolidSide = 64;
 constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
@@ -40,6 +48,20 @@ std::uint64_t HashOf(const DrawState& state, std::span<const ScreenVertex> corne
   }
   return hash;
 }
+/// Of a polygon's state, texture coordinates and colours, but not of where it lies.
+std::uint64_t LookOf(const DrawState& state, std::span<const ScreenVertex> corners) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  const auto add = [&](std::uint32_t word) { hash = (hash ^ word) * 0x100000001b3ULL; };
+  add(static_cast<std::uint32_t>(state.texture));
+  add(static_cast<std::uint32_t>(state.shading));
+  for (const ScreenVertex& corner : corners) {
+    add(std::bit_cast<std::uint32_t>(corner.uv.x));
+    add(std::bit_cast<std::uint32_t>(corner.uv.y));
+    add(std::bit_cast<std::uint32_t>(corner.color));
+  }
+  return hash;
+}
+
 /// The kept picture is drawn again with a longer run when that adds this many screens.
 constexpr float kLeastKeptGrowth = 0.25f;
 
@@ -204,8 +226,9 @@ const DrawList& Batcher::Finish(std::uint64_t keptStamp) {
   // The kept picture is drawn first, whole: what hides a part of it now may be gone in the next picture.
   const std::size_t shift = drawsKept ? 1 : 0;
   if (drawsKept) {
-    _list.passes.insert(_list.passes.begin(),
-                        {.target = PassTarget::Kept, .clear = _kept.clear.value_or(Rgba{0, 0, 0, 0})});
+    _list.passes.insert(
+        _list.passes.begin(),
+        {.target = PassTarget::Kept, .clear = _kept.clear.value_or(Rgba{0, 0, 0, 0}), .movesKeptBy = _keptMove});
     PlacePass(0, _keptPolygons);
   }
   for (std::size_t pass = 0; pass < _passStarts.size(); ++pass) {
@@ -220,10 +243,12 @@ void Batcher::Run::Assign(std::span<const Polygon> polygons, std::span<const Scr
   firstCorners.clear();
   cornerCounts.clear();
   hashes.clear();
+  bounds.clear();
   corners.clear();
   area = 0;
   for (const Polygon& polygon : polygons) {
     states.push_back(polygon.state);
+    bounds.push_back(polygon.bounds);
     firstCorners.push_back(static_cast<std::uint32_t>(corners.size()));
     cornerCounts.push_back(polygon.cornerCount);
     hashes.push_back(polygon.hash);
@@ -276,8 +301,105 @@ std::optional<Batcher::Match> Batcher::KeptRunIn(std::span<const Polygon> polygo
   return std::nullopt;
 }
 
+std::optional<Batcher::Move> Batcher::MovedKeptRunIn(std::span<const Polygon> polygons) const {
+  const Run& kept = _kept.run;
+  // The polygons at the start of the pass that look like one of the first of the kept run tell how far the picture may
+  // have moved; many look alike, such as the tiles of a floor, so each move is tried until one holds for all.
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> withLook;
+  for (std::size_t index = 0; index < std::min(polygons.size(), kMostLookedForMove); ++index) {
+    const Polygon& polygon = polygons[index];
+    auto& alike = withLook[LookOf(polygon.state, std::span(&_list.vertices[polygon.firstCorner], polygon.cornerCount))];
+    if (alike.size() < kMostAlikeTried) alike.push_back(index);
+  }
+  std::vector<Vec2> tried;
+  for (std::size_t index = 0; index < kept.Size() && tried.size() < kMostMovesTried; ++index) {
+    const auto corners = std::span(&kept.corners[kept.firstCorners[index]], kept.cornerCounts[index]);
+    const auto found = withLook.find(LookOf(kept.states[index], corners));
+    if (found == withLook.end()) continue;
+    for (const std::size_t alike : found->second) {
+      const Vec2 by = glm::round(_list.vertices[polygons[alike].firstCorner].position - corners[0].position);
+      if (by == Vec2(0, 0) || std::ranges::find(tried, by) != tried.end() || !IsMoved(polygons[alike], index, by)) {
+        continue;
+      }
+      tried.push_back(by);
+      if (std::optional<Move> move = KeptRunMovedBy(polygons, by)) return move;
+      if (tried.size() == kMostMovesTried) break;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Batcher::Move> Batcher::KeptRunMovedBy(std::span<const Polygon> polygons, Vec2 by) const {
+  // Each polygon of the kept run either comes again, moved, or has gone from where the moved picture shows; each one
+  // in between that is not in the kept run lies wholly in the gap that the move leaves, where all are drawn anew.
+  const Run& kept = _kept.run;
+  const Rect screen = Screen();
+  const Rect shown = Intersection(screen, {screen.min + by, screen.max + by});
+  if (AreaOf(shown) <= 0) return std::nullopt;
+  Move move{.by = by};
+  const auto comesIn = [&] {
+    return move.count < polygons.size() && polygons[move.count].isLasting &&
+           !polygons[move.count].bounds.Overlaps(shown);
+  };
+  const auto take = [&] { move.area += AreaOf(polygons[move.count++].bounds); };
+  for (std::size_t index = 0; index < kept.Size();) {
+    if (move.count < polygons.size() && IsMoved(polygons[move.count], index, by)) {
+      take();
+      ++index;
+    } else if (!Rect{kept.bounds[index].min + by, kept.bounds[index].max + by}.Overlaps(shown)) {
+      ++index;
+    } else if (comesIn()) {
+      take();
+    } else {
+      return std::nullopt;
+    }
+  }
+  // Those that come in after the last of the kept run join the run.
+  while (comesIn()) take();
+  if (move.count < kLeastKeptPolygons || move.area < AreaOf(screen) * kLeastCopiedScreens) return std::nullopt;
+  return move;
+}
+
+bool Batcher::IsMoved(const Polygon& polygon, std::size_t index, Vec2 by) const {
+  const Run& kept = _kept.run;
+  if (!polygon.isLasting || polygon.state.clip || polygon.state != kept.states[index] ||
+      polygon.cornerCount != kept.cornerCounts[index]) {
+    return false;
+  }
+  for (std::uint32_t corner = 0; corner < polygon.cornerCount; ++corner) {
+    const ScreenVertex& now = _list.vertices[polygon.firstCorner + corner];
+    const ScreenVertex& before = kept.corners[kept.firstCorners[index] + corner];
+    const Vec2 off = glm::abs(now.position - (before.position + by));
+    if (now.uv != before.uv || now.color != before.color || std::max(off.x, off.y) > kMoveTolerance) return false;
+  }
+  return true;
+}
+
+// The moved picture leaves columns at one side and rows at the top or the bottom; the rows stop short of the columns,
+// so that no pixel is drawn on twice.
+void Batcher::FillMovedGaps(std::span<const Polygon> run, Vec2 by) {
+  const Rect screen = Screen();
+  const Rect shown = Intersection(screen, {screen.min + by, screen.max + by});
+  const std::array gaps{
+      by.x > 0 ? Rect{screen.min, {shown.min.x, screen.max.y}} : Rect{{shown.max.x, screen.min.y}, screen.max},
+      by.y > 0 ? Rect{{shown.min.x, screen.min.y}, {shown.max.x, shown.min.y}}
+               : Rect{{shown.min.x, shown.max.y}, {shown.max.x, screen.max.y}}};
+  for (const Rect& gap : gaps) {
+    if (AreaOf(gap) <= 0) continue;
+    for (const Polygon& polygon : run) {
+      if (!polygon.bounds.Overlaps(gap)) continue;
+      Polygon& part = _keptPolygons.emplace_back(polygon);
+      part.state.clip = polygon.state.clip ? Intersection(*polygon.state.clip, gap) : gap;
+      part.bounds = Intersection(polygon.bounds, gap);
+      part.isHidden = false;
+      part.pieceCount = 0;
+    }
+  }
+}
+
 bool Batcher::UseKept(std::uint64_t keptStamp) {
   _keptPolygons.clear();
+  _keptMove.reset();
   _laidAt.reset();
   _keptCovers.clear();
   const bool isPossible =
@@ -300,6 +422,22 @@ bool Batcher::UseKept(std::uint64_t keptStamp) {
   const bool isWorthKeeping = repeated.count >= kLeastKeptPolygons &&
                               repeated.area >= screen * (repeated.first == 0 ? kLeastCopiedScreens : kLeastLaidScreens);
   const bool drawsKept = isWorthKeeping && (!kept || repeated.area > kept->area + screen * kLeastKeptGrowth);
+  if (!kept && isKeptUsable && _kept.clear == clear) {
+    const std::optional<Move> moved = MovedKeptRunIn(polygons);
+    if (moved && (!drawsKept || moved->area >= repeated.area)) {
+      const auto run = polygons.first(moved->count);
+      FillMovedGaps(run, moved->by);
+      _keptMove = Vec2i(moved->by);
+      _kept.run.Assign(run, _list.vertices);
+      for (Polygon& polygon : run) {
+        polygon.isHidden = true;
+        polygon.pieceCount = 0;
+      }
+      _list.passes[0].clear.reset();
+      _list.passes[0].startsFromKept = true;
+      return true;
+    }
+  }
   if (!kept && !drawsKept) return false;
 
   if (drawsKept) {

@@ -66,6 +66,7 @@ class Batcher final {
     std::vector<std::uint32_t> firstCorners;
     std::vector<std::uint32_t> cornerCounts;
     std::vector<std::uint64_t> hashes;
+    std::vector<Rect> bounds;
     std::vector<ScreenVertex> corners;
     /// Of the polygons' bounds, in all.
     float area = 0;
@@ -75,6 +76,14 @@ class Batcher final {
     /// How many of `polygons`, from the first, are the same as those of the run from its `first`.
     std::size_t CommonLength(std::size_t first, std::span<const Polygon> polygons,
                              std::span<const ScreenVertex> vertices) const;
+  };
+
+  /// The kept run again at the start of a pass, moved by whole pixels: its first `count` polygons hold the kept run's
+  /// that still show, in order, and those that have come in where the moved picture leaves a gap.
+  struct Move {
+    Vec2 by{0, 0};
+    std::size_t count = 0;
+    float area = 0;
   };
 
   /// Where a run of one picture's polygons comes again in another.
@@ -105,6 +114,15 @@ class Batcher final {
   Match RepeatedRun(std::span<const Polygon> polygons) const;
   /// Where the kept run comes in `polygons`, if it does.
   std::optional<Match> KeptRunIn(std::span<const Polygon> polygons) const;
+  /// Where the kept run, drawn over the clear, comes again at the start of `polygons` moved by whole pixels, if it
+  /// does.
+  std::optional<Move> MovedKeptRunIn(std::span<const Polygon> polygons) const;
+  /// The run at the start of `polygons` that the kept run moved by `by` stands in for, if there is one.
+  std::optional<Move> KeptRunMovedBy(std::span<const Polygon> polygons, Vec2 by) const;
+  /// Whether `polygon` is the kept run's polygon `index` moved by `by`.
+  bool IsMoved(const Polygon& polygon, std::size_t index, Vec2 by) const;
+  /// Puts in `_keptPolygons` the parts of the moved run that fall where the moved kept picture leaves a gap.
+  void FillMovedGaps(std::span<const Polygon> run, Vec2 by);
   /// Leaves out the picture's one layer pass, its clear and all it draws, when the layer already holds the same.
   void ReuseLayer(std::uint64_t keptStamp);
   /// Puts in `slots`, polygons of the kept run that it stands in for, the parts in which the kept picture is laid.
@@ -146,6 +164,8 @@ class Batcher final {
   Kept _kept;
   /// To draw on the kept picture in this picture.
   std::vector<Polygon> _keptPolygons;
+  /// How far the kept picture is moved in this picture, before what comes in at its edges is drawn on it.
+  std::optional<Vec2i> _keptMove;
   /// Where the kept picture is laid over what comes before it in this picture, and the opaque rectangles that it
   /// holds: they hide what lies under them as they would if drawn one by one.
   std::optional<std::size_t> _laidAt;

@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
@@ -283,6 +284,8 @@ GlRenderer::~GlRenderer() {
   glDeleteRenderbuffers(_maskedScreen.renderbuffers.size(), _maskedScreen.renderbuffers.data());
   glDeleteFramebuffers(1, &_keptFramebuffer);
   glDeleteTextures(1, &_keptTexture);
+  glDeleteFramebuffers(1, &_spareKeptFramebuffer);
+  glDeleteTextures(1, &_spareKeptTexture);
   glDeleteBuffers(_buffers.size(), _buffers.data());
   glDeleteVertexArrays(1, &_vertexArray);
 }
@@ -328,13 +331,18 @@ void GlRenderer::Render(const DrawList& list) {
     const bool isNewLayer = pass.target == PassTarget::Layer && (pass.clear || !pass.calls.empty());
     if (pass.target == PassTarget::Kept || isNewLayer) {
       std::set<TextureId>& drawnFrom = pass.target == PassTarget::Kept ? _keptTextures : _layerTextures;
-      drawnFrom.clear();
+      // A moved picture still holds what it was drawn from.
+      if (!pass.movesKeptBy) drawnFrom.clear();
       for (const DrawCall& call : pass.calls) {
         if (call.state.texture != TextureId::None) drawnFrom.insert(call.state.texture);
       }
     }
     if (pass.startsFromKept) Copy(_keptFramebuffer, isMaskedScreen ? _maskedScreen.framebuffer : 0, list.size);
-    Clear(pass);
+    if (pass.movesKeptBy) {
+      MoveKept(*pass.movesKeptBy, pass.clear.value_or(Rgba{0, 0, 0, 0}));
+    } else {
+      Clear(pass);
+    }
     for (const DrawCall& call : pass.calls) {
       Apply(call.state, list.size, pass.target);
       glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT, BufferOffset(call.firstIndex * sizeof(GLuint)));
@@ -442,15 +450,33 @@ void GlRenderer::ResizeLayer(Vec2i size) {
 }
 
 void GlRenderer::ResizeKept(Vec2i size) {
-  if (_keptFramebuffer == 0) glGenFramebuffers(1, &_keptFramebuffer);
-  glDeleteTextures(1, &_keptTexture);
-  _keptTexture = NewTexture(size, TexelFormat::Rgba);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, _keptFramebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _keptTexture, 0);
+  for (auto [framebuffer, texture] :
+       {std::pair(&_spareKeptFramebuffer, &_spareKeptTexture), std::pair(&_keptFramebuffer, &_keptTexture)}) {
+    if (*framebuffer == 0) glGenFramebuffers(1, framebuffer);
+    glDeleteTextures(1, texture);
+    *texture = NewTexture(size, TexelFormat::Rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, *framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *texture, 0);
+  }
   _keptSize = size;
   _keptStamp = NewKeptStamp();
+}
+
+// Where the moved picture leaves a gap, the spare one shows the clear; what was moved past the edge is lost.
+void GlRenderer::MoveKept(Vec2i by, Rgba clear) {
+  Unmask();
+  glBindFramebuffer(GL_FRAMEBUFFER, _spareKeptFramebuffer);
+  glClearColor(clear.r, clear.g, clear.b, clear.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _keptFramebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _spareKeptFramebuffer);
+  glBlitFramebuffer(0, 0, _keptSize.x, _keptSize.y, by.x, by.y, _keptSize.x + by.x, _keptSize.y + by.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  std::swap(_keptFramebuffer, _spareKeptFramebuffer);
+  std::swap(_keptTexture, _spareKeptTexture);
+  glBindFramebuffer(GL_FRAMEBUFFER, _keptFramebuffer);
 }
 
 void GlRenderer::ForgetKeptFrom(TextureId texture) {

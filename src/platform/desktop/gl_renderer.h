@@ -43,6 +43,8 @@ class GlRenderer final : public Renderer {
   void BindMaskedScreen(Vec2i size, bool keepsScreen);
   void ResizeLayer(Vec2i size);
   void ResizeKept(Vec2i size);
+  /// Copies the kept picture, moved, over the clear onto the spare one, which then becomes the kept picture.
+  void MoveKept(Vec2i by, Rgba clear);
   /// After a texture has changed or gone.
   void ForgetKeptFrom(TextureId texture);
   void Apply(const DrawState& state, Vec2i size, PassTarget target);
@@ -69,6 +71,9 @@ class GlRenderer final : public Renderer {
 
   Name _keptFramebuffer = 0;
   Name _keptTexture = 0;
+  /// What a kept picture is moved onto.
+  Name _spareKeptFramebuffer = 0;
+  Name _spareKeptTexture = 0;
   Vec2i _keptSize{0, 0};
   /// What the kept picture was drawn from.
   std::set<TextureId> _keptTextures;

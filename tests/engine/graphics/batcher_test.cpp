@@ -1,5 +1,8 @@
 #include "engine/graphics/batcher.h"
 
+#include <algorithm>
+#include <map>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +11,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Pair;
 
 constexpr Vec2i kScreen{1000, 800};
 constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
@@ -306,6 +310,77 @@ TEST_F(KeptPictureTest, LaysTheKeptPictureWithoutBlendingWhereItsGroundIsSolidAn
 
   picture(0.2f, 200);
   EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(41, 255, 20)));
+}
+
+TEST_F(KeptPictureTest, MovesTheKeptPictureUnderAPanningCameraAndDrawsOnlyWhatComesIn) {
+  // A town of three rows of seven tiles of 200 by 400, tagged by row from 1, wider than the screen and seen from
+  // `camera`; as the painter does, only the tiles that show are added, with their bounds cut to the screen. Tile 9 can
+  // be made to move of itself. A figure, tagged 99, walks in front.
+  const Rect screen = batcher.Screen();
+  const auto picture = [&](Vec2 camera, float figureAt, bool isTileMoving = false) {
+    batcher.Begin(kScreen);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    for (int tag = 1; tag <= 21; ++tag) {
+      const Vec2 corner =
+          Vec2(200.0f * static_cast<float>((tag - 1) % 7) - 100, 400.0f * static_cast<float>((tag - 1) / 7) - 300) +
+          camera + Vec2(tag == 9 && isTileMoving ? 3.0f : 0.0f, 0);
+      const Rect area{corner, corner + Vec2(200, 400)};
+      const Rect shown{glm::max(area.min, screen.min), glm::min(area.max, screen.max)};
+      if (shown.Size().x <= 0 || shown.Size().y <= 0) continue;
+      const std::array<std::uint8_t, 4> color{static_cast<std::uint8_t>(tag), 255, 255, 255};
+      const std::array corners{
+          ScreenVertex{area.min, {0, 0}, color}, ScreenVertex{{area.max.x, area.min.y}, {1, 0}, color},
+          ScreenVertex{area.max, {1, 1}, color}, ScreenVertex{{area.min.x, area.max.y}, {0, 1}, color}};
+      batcher.Add(tag % 2 ? kOpaque : kBlended, corners, shown);
+    }
+    AddRect({.texture = TextureId{9}}, {{figureAt, 100}, {figureAt + 50, 200}}, 99);
+    list = &batcher.Finish(kStamp);
+  };
+  // The tags that a pass draws, each with the clips that it is drawn with.
+  const auto clipsByTag = [&](std::size_t pass) {
+    std::map<int, std::vector<std::optional<Rect>>> clips;
+    for (const DrawCall& call : list->passes.at(pass).calls) {
+      for (std::uint32_t index = call.firstIndex; index < call.firstIndex + call.indexCount; ++index) {
+        auto& seen = clips[list->vertices.at(list->indices.at(index)).color[0]];
+        if (std::ranges::find(seen, call.state.clip) == seen.end()) seen.push_back(call.state.clip);
+      }
+    }
+    return clips;
+  };
+  const Vec2 start{0.25f, 0.5f};
+  picture(start, 100);
+  picture(start, 150);
+  ASSERT_EQ(list->passes[0].target, PassTarget::Kept);
+  EXPECT_FALSE(list->passes[0].movesKeptBy);
+
+  // The camera pans left and up by whole pixels: the first column goes, the last comes in at the right, and a row of
+  // the top row at the bottom. The kept picture moves, and only the gaps that it leaves are drawn on it: the columns
+  // at the right, and the rows at the bottom beside them, each tile cut to them.
+  picture(start + Vec2(-250, 40), 200);
+  ASSERT_EQ(list->passes.size(), 2U);
+  EXPECT_EQ(list->passes[0].target, PassTarget::Kept);
+  EXPECT_EQ(list->passes[0].movesKeptBy, Vec2i(-250, 40));
+  EXPECT_EQ(list->passes[0].clear, (Rgba{0, 0, 1, 1}));
+  const Rect columns{{750, 0}, {1000, 800}};
+  const Rect rows{{0, 0}, {750, 40}};
+  using Clips = std::vector<std::optional<Rect>>;
+  EXPECT_THAT(clipsByTag(0),
+              ElementsAre(Pair(2, Clips{rows}), Pair(3, Clips{rows}), Pair(4, Clips{rows}), Pair(5, Clips{rows}),
+                          Pair(6, Clips{columns, rows}), Pair(7, Clips{columns}), Pair(13, Clips{columns}),
+                          Pair(14, Clips{columns}), Pair(20, Clips{columns}), Pair(21, Clips{columns})));
+  EXPECT_TRUE(list->passes[1].startsFromKept);
+  EXPECT_THAT(TagsByPass()[1], ElementsAre(99));
+
+  // Moving on from there, and then resting: the kept picture holds the moved town.
+  picture(start + Vec2(-270, 45), 250);
+  EXPECT_EQ(list->passes[0].movesKeptBy, Vec2i(-20, 5));
+  picture(start + Vec2(-270, 45), 300);
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(99)));
+
+  // A tile that moves of itself where the moved picture would show it: the town is drawn anew.
+  picture(start + Vec2(-260, 45), 350, true);
+  ASSERT_EQ(list->passes.size(), 1U);
+  EXPECT_EQ(clipsByTag(0).size(), 19U);
 }
 
 TEST_F(KeptPictureTest, KeepsNothingWithoutAStampOrForTooLittle) {
