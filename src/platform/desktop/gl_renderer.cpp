@@ -464,7 +464,7 @@ void GlRenderer::ResizeKept(Vec2i size) {
   _keptStamp = NewKeptStamp();
 }
 
-// Where the moved picture leaves a gap, the spare one shows the clear; what was moved past the edge is lost.
+// Where the moved picture leaves a gap, the spare one shows the clear; what is moved past the edge is lost.
 void GlRenderer::MoveKept(Vec2i by, Rgba clear) {
   Unmask();
   glBindFramebuffer(GL_FRAMEBUFFER, _spareKeptFramebuffer);
@@ -472,7 +472,11 @@ void GlRenderer::MoveKept(Vec2i by, Rgba clear) {
   glClear(GL_COLOR_BUFFER_BIT);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _keptFramebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _spareKeptFramebuffer);
-  glBlitFramebuffer(0, 0, _keptSize.x, _keptSize.y, by.x, by.y, _keptSize.x + by.x, _keptSize.y + by.y,
+  // Both rectangles inside the pictures, of one size: the driver then copies rows of memory instead of drawing.
+  const Vec2i from = glm::max(-by, 0);
+  const Vec2i to = glm::max(by, 0);
+  const Vec2i size = _keptSize - glm::abs(by);
+  glBlitFramebuffer(from.x, from.y, from.x + size.x, from.y + size.y, to.x, to.y, to.x + size.x, to.y + size.y,
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
   std::swap(_keptFramebuffer, _spareKeptFramebuffer);
   std::swap(_keptTexture, _spareKeptTexture);
