@@ -8,8 +8,9 @@
 ///
 /// What the screen's first pass draws picture after picture the same, such as a town that the camera rests on, is drawn
 /// once on the renderer's kept picture, and from then on copied from it: in place of the clear when the pass starts
-/// with it, or else laid over what comes before it, such as drifting water. The lights' layer likewise holds what was
-/// last drawn on it, so a layer that would be drawn as the last picture drew it is left as it is.
+/// with it, or else laid over what comes before it, such as drifting water. Under a camera that pans, the kept picture
+/// is moved by whole pixels and only what comes in at its edges is drawn on it. The lights' layer likewise holds what
+/// was last drawn on it, so a layer that would be drawn as the last picture drew it is left as it is.
 #pragma once
 
 #include <span>
