@@ -322,21 +322,26 @@ std::optional<Batcher::Move> Batcher::MovedKeptRunIn(std::span<const Polygon> po
         continue;
       }
       tried.push_back(by);
-      if (std::optional<Move> move = KeptRunMovedBy(polygons, by)) return move;
+      // A run drawn over the clear starts the pass; one laid over what comes before it starts where the first of the
+      // kept run that still shows comes again.
+      const std::optional<std::size_t> first = _kept.clear ? 0 : FirstMovedIn(polygons, by);
+      if (!first) continue;
+      if (std::optional<Move> move = KeptRunMovedBy(polygons, *first, by)) return move;
       if (tried.size() == kMostMovesTried) break;
     }
   }
   return std::nullopt;
 }
 
-std::optional<Batcher::Move> Batcher::KeptRunMovedBy(std::span<const Polygon> polygons, Vec2 by) const {
+std::optional<Batcher::Move> Batcher::KeptRunMovedBy(std::span<const Polygon> pass, std::size_t first, Vec2 by) const {
+  const std::span polygons = pass.subspan(first);
   // Each polygon of the kept run either comes again, moved, or has gone from where the moved picture shows; each one
   // in between that is not in the kept run lies wholly in the gap that the move leaves, where all are drawn anew.
   const Run& kept = _kept.run;
   const Rect screen = Screen();
   const Rect shown = Intersection(screen, {screen.min + by, screen.max + by});
   if (AreaOf(shown) <= 0) return std::nullopt;
-  Move move{.by = by};
+  Move move{.by = by, .first = first};
   const auto comesIn = [&] {
     return move.count < polygons.size() && polygons[move.count].isLasting &&
            !polygons[move.count].bounds.Overlaps(shown);
@@ -356,8 +361,24 @@ std::optional<Batcher::Move> Batcher::KeptRunMovedBy(std::span<const Polygon> po
   }
   // Those that come in after the last of the kept run join the run.
   while (comesIn()) take();
-  if (move.count < kLeastKeptPolygons || move.area < AreaOf(screen) * kLeastCopiedScreens) return std::nullopt;
+  const float least = AreaOf(screen) * (_kept.clear ? kLeastCopiedScreens : kLeastLaidScreens);
+  if (move.count < kLeastKeptPolygons || move.area < least) return std::nullopt;
   return move;
+}
+
+std::optional<std::size_t> Batcher::FirstMovedIn(std::span<const Polygon> polygons, Vec2 by) const {
+  const Run& kept = _kept.run;
+  const Rect screen = Screen();
+  const Rect shown = Intersection(screen, {screen.min + by, screen.max + by});
+  std::size_t first = 0;
+  while (first < kept.Size() && !Rect{kept.bounds[first].min + by, kept.bounds[first].max + by}.Overlaps(shown)) {
+    ++first;
+  }
+  if (first == kept.Size()) return std::nullopt;
+  for (std::size_t index = 0; index < polygons.size(); ++index) {
+    if (IsMoved(polygons[index], first, by)) return index;
+  }
+  return std::nullopt;
 }
 
 bool Batcher::IsMoved(const Polygon& polygon, std::size_t index, Vec2 by) const {
@@ -421,26 +442,21 @@ bool Batcher::UseKept(std::uint64_t keptStamp) {
   if (kept && _kept.clear && (kept->first != 0 || *_kept.clear != clear)) kept.reset();
   const bool isWorthKeeping = repeated.count >= kLeastKeptPolygons &&
                               repeated.area >= screen * (repeated.first == 0 ? kLeastCopiedScreens : kLeastLaidScreens);
-  const bool drawsKept = isWorthKeeping && (!kept || repeated.area > kept->area + screen * kLeastKeptGrowth);
-  if (!kept && isKeptUsable && _kept.clear == clear) {
+  bool drawsKept = isWorthKeeping && (!kept || repeated.area > kept->area + screen * kLeastKeptGrowth);
+  if (!kept && isKeptUsable && (!_kept.clear || *_kept.clear == clear)) {
     const std::optional<Move> moved = MovedKeptRunIn(polygons);
     if (moved && (!drawsKept || moved->area >= repeated.area)) {
-      const auto run = polygons.first(moved->count);
+      const auto run = polygons.subspan(moved->first, moved->count);
       FillMovedGaps(run, moved->by);
       _keptMove = Vec2i(moved->by);
       _kept.run.Assign(run, _list.vertices);
-      for (Polygon& polygon : run) {
-        polygon.isHidden = true;
-        polygon.pieceCount = 0;
-      }
-      _list.passes[0].clear.reset();
-      _list.passes[0].startsFromKept = true;
-      return true;
+      kept = Match{.first = moved->first, .count = moved->count, .area = moved->area};
+      drawsKept = true;
     }
   }
   if (!kept && !drawsKept) return false;
 
-  if (drawsKept) {
+  if (drawsKept && !_keptMove) {
     const auto run = polygons.subspan(repeated.first, repeated.count);
     _keptPolygons.assign(run.begin(), run.end());
     _kept = {.stamp = keptStamp, .size = _list.size};

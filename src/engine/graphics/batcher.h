@@ -79,10 +79,11 @@ class Batcher final {
                              std::span<const ScreenVertex> vertices) const;
   };
 
-  /// The kept run again at the start of a pass, moved by whole pixels: its first `count` polygons hold the kept run's
-  /// that still show, in order, and those that have come in where the moved picture leaves a gap.
+  /// The kept run again in a pass, moved by whole pixels: its `count` polygons from `first` hold the kept run's that
+  /// still show, in order, and those that have come in where the moved picture leaves a gap.
   struct Move {
     Vec2 by{0, 0};
+    std::size_t first = 0;
     std::size_t count = 0;
     float area = 0;
   };
@@ -115,11 +116,13 @@ class Batcher final {
   Match RepeatedRun(std::span<const Polygon> polygons) const;
   /// Where the kept run comes in `polygons`, if it does.
   std::optional<Match> KeptRunIn(std::span<const Polygon> polygons) const;
-  /// Where the kept run, drawn over the clear, comes again at the start of `polygons` moved by whole pixels, if it
-  /// does.
+  /// Where the kept run comes again in `polygons` moved by whole pixels, if it does: at their start if it was drawn
+  /// over the clear.
   std::optional<Move> MovedKeptRunIn(std::span<const Polygon> polygons) const;
-  /// The run at the start of `polygons` that the kept run moved by `by` stands in for, if there is one.
-  std::optional<Move> KeptRunMovedBy(std::span<const Polygon> polygons, Vec2 by) const;
+  /// The run from `first` in `pass` that the kept run moved by `by` stands in for, if there is one.
+  std::optional<Move> KeptRunMovedBy(std::span<const Polygon> pass, std::size_t first, Vec2 by) const;
+  /// Where the first polygon of the kept run that still shows when moved by `by` comes in `polygons`, if it does.
+  std::optional<std::size_t> FirstMovedIn(std::span<const Polygon> polygons, Vec2 by) const;
   /// Whether `polygon` is the kept run's polygon `index` moved by `by`.
   bool IsMoved(const Polygon& polygon, std::size_t index, Vec2 by) const;
   /// Puts in `_keptPolygons` the parts of the moved run that fall where the moved kept picture leaves a gap.

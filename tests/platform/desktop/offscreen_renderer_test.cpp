@@ -249,51 +249,65 @@ TEST_F(PixelTest, WhatIsCopiedFromTheKeptPictureLooksAsIfDrawnAgain) {
 
 TEST_F(PixelTest, AKeptPictureMovedWithThePanningCameraLooksAsIfDrawnAgain) {
   // Overlapping tiles of a texture, translucent and opaque, at fractions of a pixel, on a town larger than the screen,
-  // seen from a camera that pans by whole pixels in every direction, and once by more than the screen and back.
+  // seen from a camera that pans by whole pixels in every direction, and once by more than the screen and back. The
+  // town starts the picture, or lies over water that drifts, where the kept picture is laid over the water.
   constexpr Vec2i kSize{300, 200};
   std::vector<std::uint8_t> texels(std::size_t{4} * 32 * 32);
   for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 255 : at * 41 % 251;
   const TextureId town = renderer.CreateTexture({.size = {32, 32}}, texels);
+  const auto rect = [](const Rect& area, const Rect& uv, std::array<std::uint8_t, 4> color) {
+    return std::array{
+        ScreenVertex{area.min, uv.min, color}, ScreenVertex{{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color},
+        ScreenVertex{area.max, uv.max, color}, ScreenVertex{{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}};
+  };
   int moves = 0;
+  std::optional<float> drift;
   const auto draw = [&](Batcher& batcher, std::uint64_t stamp, Vec2 camera) {
     batcher.Begin(kSize);
     batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
     const Rect screen = batcher.Screen();
-    for (int tile = 0; tile < 60; ++tile) {
+    if (drift) {
+      batcher.Add({.texture = town, .shading = Shading::Opaque},
+                  rect(screen, {{*drift, 0}, {*drift + 0.5f, 0.5f}}, {0, 90, 120, 255}), screen);
+    }
+    for (int tile = 0; tile < 96; ++tile) {
       const Vec2 corner = Vec2(45.3f * static_cast<float>(tile % 12) - 120, 61.7f * static_cast<float>(tile / 12) - 90);
       const Rect area{corner + camera, corner + camera + Vec2(70, 80)};
       const Rect shown{glm::max(area.min, screen.min), glm::min(area.max, screen.max)};
       if (shown.Size().x <= 0 || shown.Size().y <= 0) continue;
       const bool isOpaque = tile % 3 == 0;
       const std::array<std::uint8_t, 4> color{200, 150, 100, isOpaque ? std::uint8_t{255} : std::uint8_t{170}};
-      const std::array corners{
-          ScreenVertex{area.min, {0.05f, 0.1f}, color}, ScreenVertex{{area.max.x, area.min.y}, {0.95f, 0.1f}, color},
-          ScreenVertex{area.max, {0.95f, 0.85f}, color}, ScreenVertex{{area.min.x, area.max.y}, {0.05f, 0.85f}, color}};
-      batcher.Add({.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended}, corners, shown);
+      batcher.Add({.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
+                  rect(area, {{0.05f, 0.1f}, {0.95f, 0.85f}}, color), shown);
     }
     const DrawList& list = batcher.Finish(stamp);
     renderer.Render(list);
     moves += list.passes[0].movesKeptBy ? 1 : 0;
     return renderer.ReadPicture();
   };
-  Batcher keeping;
-  Vec2 camera{0.37f, 0.61f};
-  // The renderer's stamp changes when it first makes its kept picture, which is then drawn again.
-  for (const Vec2& move : {Vec2(0, 0), Vec2(0, 0), Vec2(0, 0), Vec2(-7, 0), Vec2(0, 5), Vec2(12, -9), Vec2(-3, 11),
-                           Vec2(40, 33), Vec2(-400, 0), Vec2(400, 0), Vec2(1, 1), Vec2(0, 0)}) {
-    camera += move;
-    const Picture kept = draw(keeping, renderer.KeptPictureStamp(), camera);
-    Batcher plain;
-    const Picture expected = draw(plain, 0, camera);
-    ASSERT_EQ(kept.size, expected.size);
-    int most = 0;
-    for (std::size_t at = 0; at < kept.rgba.size(); ++at)
-      most = std::max(most, std::abs(kept.rgba[at] - expected.rgba[at]));
-    EXPECT_EQ(most, 0) << camera.x << ", " << camera.y;
+  for (const bool isOverWater : {false, true}) {
+    Batcher keeping;
+    Vec2 camera{0.37f, 0.61f};
+    moves = 0;
+    // The renderer's stamp changes when it first makes its kept picture, which is then drawn again.
+    for (const Vec2& move : {Vec2(0, 0), Vec2(0, 0), Vec2(0, 0), Vec2(-7, 0), Vec2(0, 5), Vec2(12, -9), Vec2(-3, 11),
+                             Vec2(40, 33), Vec2(-400, 0), Vec2(400, 0), Vec2(1, 1), Vec2(0, 0)}) {
+      camera += move;
+      if (isOverWater) drift = drift.value_or(0) + 0.01f;
+      const Picture kept = draw(keeping, renderer.KeptPictureStamp(), camera);
+      Batcher plain;
+      const Picture expected = draw(plain, 0, camera);
+      ASSERT_EQ(kept.size, expected.size);
+      int most = 0;
+      for (std::size_t at = 0; at < kept.rgba.size(); ++at)
+        most = std::max(most, std::abs(kept.rgba[at] - expected.rgba[at]));
+      // What is laid over the water is blended in another order, which rounds differently.
+      EXPECT_LE(most, isOverWater ? 2 : 0) << camera.x << ", " << camera.y;
+    }
+    // All but the first pictures, the one that rests, the one that passes the screen and the one that comes back from
+    // there to what the kept picture holds.
+    EXPECT_EQ(moves, 6) << isOverWater;
   }
-  // All but the first pictures, the one that rests, the one that passes the screen and the one that comes back from
-  // there to what the kept picture holds.
-  EXPECT_EQ(moves, 6);
 }
 
 TEST_F(PixelTest, ALayerLeftAsItIsLightsTheNightAsOneDrawnAgain) {
