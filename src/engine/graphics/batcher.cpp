@@ -342,16 +342,18 @@ std::optional<Batcher::Move> Batcher::KeptRunMovedBy(std::span<const Polygon> pa
   const Rect shown = Intersection(screen, {screen.min + by, screen.max + by});
   if (AreaOf(shown) <= 0) return std::nullopt;
   Move move{.by = by, .first = first};
+  // A polygon with no area draws nothing; cut down to nothing it may have a corner more or less than before.
   const auto comesIn = [&] {
     return move.count < polygons.size() && polygons[move.count].isLasting &&
-           !polygons[move.count].bounds.Overlaps(shown);
+           (AreaOf(polygons[move.count].bounds) <= 0 || !polygons[move.count].bounds.Overlaps(shown));
   };
   const auto take = [&] { move.area += AreaOf(polygons[move.count++].bounds); };
   for (std::size_t index = 0; index < kept.Size();) {
     if (move.count < polygons.size() && IsMoved(polygons[move.count], index, by)) {
       take();
       ++index;
-    } else if (!Rect{kept.bounds[index].min + by, kept.bounds[index].max + by}.Overlaps(shown)) {
+    } else if (AreaOf(kept.bounds[index]) <= 0 ||
+               !Rect{kept.bounds[index].min + by, kept.bounds[index].max + by}.Overlaps(shown)) {
       ++index;
     } else if (comesIn()) {
       take();

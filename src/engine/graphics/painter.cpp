@@ -98,10 +98,10 @@ constexpr float kTexelsPerPixelToHalve = 1.9f;
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 /// Which copy of its page a triangle samples, from how many texels one step along the screen passes, as a GPU works it
-/// out for each pixel. A flat triangle has the same all over.
-std::uint8_t ReductionFor(const ScreenVertex& origin, const ScreenVertex& a, const ScreenVertex& b, Vec2 pageSize) {
-  const Vec2 alongA = a.position - origin.position;
-  const Vec2 alongB = b.position - origin.position;
+/// out for each pixel. A flat triangle has the same all over. `alongA` and `alongB` are its sides from `origin` on the
+/// screen.
+std::uint8_t ReductionFor(const ScreenVertex& origin, const ScreenVertex& a, const ScreenVertex& b, Vec2 alongA,
+                          Vec2 alongB, Vec2 pageSize) {
   const float cross = Cross(alongA, alongB);
   if (cross == 0) return 0;
   const Vec2 texelsA = (a.uv - origin.uv) * pageSize;
@@ -334,18 +334,25 @@ void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners, boo
   const std::span<ScreenVertex> drawn = std::span(vertices).first(corners.size());
   const DrawState state = StateFor(shading, texture);
   if (sprite && sprite->page->HasReducedCopies()) {
-    return EmitReduced(state, drawn, bounds, sprite->page->Size());
+    return EmitReduced(state, corners, drawn, bounds, sprite->page->Size());
   }
   _batcher.Add(state, drawn, bounds);
 }
 
 // A polygon whose triangles are drawn at different scales, as a quad that is not a parallelogram, is cut into them.
-void Painter::EmitReduced(const DrawState& state, std::span<ScreenVertex> vertices, const Rect& bounds,
-                          Vec2i pageSize) {
+// The sides are taken from the corners before they are moved onto the screen, so that a camera that pans, which moves
+// the corners by whole pixels but rounds each differently, leaves each triangle with the copy that it had.
+void Painter::EmitReduced(const DrawState& state, std::span<const PaintVertex> corners,
+                          std::span<ScreenVertex> vertices, const Rect& bounds, Vec2i pageSize) {
+  const auto side = [&](std::size_t index) {
+    const Vec2 along = corners[index].position - corners[0].position;
+    return _xAxis * along.x + _yAxis * along.y;
+  };
   std::array<std::uint8_t, kMaxCorners> reductions{};
   bool isEven = true;
   for (std::size_t index = 1; index + 1 < vertices.size(); ++index) {
-    reductions[index] = ReductionFor(vertices[0], vertices[index], vertices[index + 1], Vec2(pageSize));
+    reductions[index] =
+        ReductionFor(vertices[0], vertices[index], vertices[index + 1], side(index), side(index + 1), Vec2(pageSize));
     isEven = isEven && reductions[index] == reductions[1];
   }
   const auto inCopy = [&](ScreenVertex vertex, int reduction) {
