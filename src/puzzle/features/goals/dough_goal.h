@@ -7,7 +7,8 @@ namespace ember {
 
 class DoughGoal final : public CollectionGoal {
  public:
-  /// The dough reaction's count of the dough cells now on the board.
+  /// The dough reaction's count of the dough cells now on the board and not being destroyed: those the goal has
+  /// counted already, or sent flying to its counter.
   void UpdateCount(int doughCellsCount);
 };
 

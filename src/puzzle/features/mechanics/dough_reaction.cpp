@@ -143,7 +143,9 @@ void DoughReaction::CorrectCountGoalDoughs() {
   int doughCells = 0;
   for (const auto& [position, ref] : Match3Root->SlotManager().All) {
     const Slot* slot = ref.Get();
-    if (slot && dynamic_cast<const DoughChip*>(slot->Block.Get())) ++doughCells;
+    // A dough being destroyed was counted by the goal when its destruction began.
+    const auto* dough = slot ? dynamic_cast<const DoughChip*>(slot->Block.Get()) : nullptr;
+    if (dough && !dough->IsDestroying()) ++doughCells;
   }
   goal->UpdateCount(doughCells);
 }

@@ -90,11 +90,30 @@ void MovingWayView::Approach() {
     Swap(*next, *own);
     return ContinueMove();
   }
+  StartWaiting();
+  if (!top->IsDestroying() && !Clear(*top)) DropStep();
+}
+
+void MovingWayView::StartWaiting() {
   if (!_isListening) {
     _isListening = true;
     Project::OnSlotContentDestroyed->Add(this, &MovingWayView::ContentDestroyedHandler);
   }
-  if (!top->IsDestroying() && !Clear(*top)) DropStep();
+  if (!_watch.IsAlive()) _watch = Tweens::After(this, kWatchSeconds, [this] { WatchNextCell(); });
+}
+
+void MovingWayView::StopWaiting() {
+  _watch.Kill();
+  if (_isListening) {
+    _isListening = false;
+    Project::OnSlotContentDestroyed->Remove(this, &MovingWayView::ContentDestroyedHandler);
+  }
+}
+
+void MovingWayView::WatchNextCell() {
+  _watch = {};
+  if (!_isMoving || !_isListening || _stopped) return;
+  Approach();
 }
 
 bool MovingWayView::Clear(ASlotContent& content) {
@@ -123,10 +142,7 @@ void MovingWayView::Swap(Slot& next, Slot& petSlot) {
 }
 
 void MovingWayView::ContinueMove() {
-  if (_isListening) {
-    _isListening = false;
-    Project::OnSlotContentDestroyed->Remove(this, &MovingWayView::ContentDestroyedHandler);
-  }
+  StopWaiting();
   ember::Pet* pet = _pet.Get();
   Slot* from = _petSlot.Get();
   Slot* next = _nextSlotSlot.Get();
@@ -194,10 +210,7 @@ void MovingWayView::EndStep() {
 }
 
 void MovingWayView::DropStep() {
-  if (_isListening) {
-    _isListening = false;
-    Project::OnSlotContentDestroyed->Remove(this, &MovingWayView::ContentDestroyedHandler);
-  }
+  StopWaiting();
   EndStep();
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/board/contents/chip.h"
+#include "puzzle/board/field/field_assistant.h"
+#include "puzzle/board/pool/content.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/project.h"
 #include "puzzle/board/run_time_data.h"
@@ -157,6 +159,21 @@ TEST_F(BeeWays, WhatNoHitCanClearDropsTheStepAndLetsGravityGoOn) {
   EXPECT_FALSE(HoldsGravity());
   EXPECT_FALSE(Bees().Ways().front()->IsMoving());
   EXPECT_EQ(PetAt(0, 2), bee);
+}
+
+TEST_F(BeeWays, ABeeWaitingForItsCellGoesOnWhenWhatStoodThereIsReplacedWithoutADestroyEvent) {
+  // A booster puts its bomb in place of the chip that the bee waits for: the chip goes without a destroy event.
+  Start(BeeLevel({"PoC", "...", "..."}, R"({\"Positions\": [[0, 2], [1, 2], [2, 2]]})"));
+  At(1, 2).Hit(HitReason::Explosion, false);
+  ASSERT_TRUE(At(1, 2).Chip()->IsDestroying());
+  PetAt(0, 2)->Hit(HitReason::Explosion, false);
+  Tick();
+  ASSERT_TRUE(HoldsGravity());
+  ASSERT_NE(Hub().FieldAssistant->Add(Hub().Content->GetPrefab<ASlotContent>("HorizontalBomb"), &At(1, 2),
+                                      ItemColor::Unknown, true),
+            nullptr);
+  EXPECT_TRUE(WaitFor([this] { return !HoldsGravity() && !Bees().Ways().front()->IsMoving(); }, 5))
+      << "the bee let go of gravity";
 }
 
 TEST_F(BeeWays, ABeeChangesPlacesWithAnIngredientInItsWay) {

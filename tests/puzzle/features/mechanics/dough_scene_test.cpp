@@ -130,6 +130,32 @@ TEST_F(DoughScene, ATurnThatClearedDoughIsNotFollowedByASpread) {
   EXPECT_EQ(Goal().Count(), 1);
 }
 
+TEST_F(DoughScene, CountsEachDoughKnockedAwayOnceWhenTheBoardIsCountedWhileItsLoafFlies) {
+  Start(SmallBoardLevel({"grbyd", "bygrb", "gbyby", "ryrgb", "drgyb"}, kDoughKeys, {.goals = kDoughGoal}));
+  ASSERT_EQ(Goal().Count(), 2);
+  DoughReaction reaction(Rule());
+
+  // Gone from the board before its loaf reaches the counter.
+  At(0, 0).Hit(HitReason::Explosion, false);
+  ASSERT_TRUE(WaitFor([this] { return !IsDough(0, 0); }, 5));
+  ASSERT_EQ(Goal().Count(), 2) << "the loaf is still in the air";
+  reaction.CorrectCountGoalDoughs();
+  ASSERT_TRUE(WaitFor([this] { return Goal().Count() < 2; }, 5));
+  Wait(1);
+  EXPECT_EQ(Goal().Count(), 1);
+  EXPECT_FALSE(Goal().IsComplete());
+
+  // Still breaking up in its cell when the board is counted.
+  At(4, 4).Hit(HitReason::Explosion, false);
+  Tick();
+  ASSERT_TRUE(IsDough(4, 4));
+  reaction.CorrectCountGoalDoughs();
+  ASSERT_TRUE(WaitFor([this] { return !IsDough(4, 4); }, 5));
+  Wait(2);
+  EXPECT_EQ(Goal().Count(), 0);
+  EXPECT_TRUE(Goal().IsComplete());
+}
+
 TEST_F(DoughScene, DoesNotSpreadThroughWalls) {
   // Walls on the left edge of (1, 0) and on the bottom edge of (0, 1) close the corner in.
   Start(CornerLevel('d', 'y', 'g', {}, R"([{"prefab": "puzzle/features/blockers/wall", "cells": [
