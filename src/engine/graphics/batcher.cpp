@@ -4,7 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/graphics/batcher_shared.h"
+
 namespace ember {
+using namespace batching;
 namespace {
 
 /// Smaller rectangles are not worth cutting around what hides them.
@@ -12,19 +15,6 @@ constexpr float kLeastCutArea = 256 * 256;
 /// A dark shape on a layer is clipped to where it falls on colour when that saves more than half of it: the clip
 /// costs it a draw call of its own.
 constexpr float kMostClippedShare = 0.5f;
-/// Less than this, in polygons and in screens, is not worth keeping: copying the kept picture costs a little, and
-/// laying it over what is drawn before it as much as a screen drawn with blending.
-constexpr std::size_t kLeastKeptPolygons = 8;
-constexpr float kLeastCopiedScreens = 0.5f;
-constexpr float kLeastLaidScreens = 1.5f;
-/// How far, in pixels, a corner of a moved polygon may lie from where the kept one's would be after the move, by
-/// rounding: far less than a step of the driver's grid of positions.
-constexpr float kMoveTolerance = 1.0f / 1024;
-/// How many polygons at the start of a pass are looked at to find how far the kept run has moved.
-constexpr std::size_t kMostLookedForMove = 512;
-/// Of those, how many that look alike are tried for each of the kept run's, and how many moves are tried in all.
-constexpr std::size_t kMostAlikeTried = 4;
-constexpr std::size_t kMostMovesTried = 4;
 /// A solid part of the kept picture narrower than this is laid with the rest.
 constexpr float kLeastSolidSide = 64;
 constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
@@ -45,19 +35,6 @@ std::uint64_t HashOf(const DrawState& state, std::span<const ScreenVertex> corne
   for (const ScreenVertex& corner : corners) {
     std::memcpy(words.data(), &corner, sizeof(corner));
     for (const std::uint32_t word : words) add(word);
-  }
-  return hash;
-}
-/// Of a polygon's state, texture coordinates and colours, but not of where it lies.
-std::uint64_t LookOf(const DrawState& state, std::span<const ScreenVertex> corners) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  const auto add = [&](std::uint32_t word) { hash = (hash ^ word) * 0x100000001b3ULL; };
-  add(static_cast<std::uint32_t>(state.texture));
-  add(static_cast<std::uint32_t>(state.shading));
-  for (const ScreenVertex& corner : corners) {
-    add(std::bit_cast<std::uint32_t>(corner.uv.x));
-    add(std::bit_cast<std::uint32_t>(corner.uv.y));
-    add(std::bit_cast<std::uint32_t>(corner.color));
   }
   return hash;
 }
@@ -84,10 +61,6 @@ std::uint8_t ToByte(float share) {
 }
 
 bool IsDark(const ScreenVertex& corner) { return corner.color[0] == 0 && corner.color[1] == 0 && corner.color[2] == 0; }
-
-float AreaOf(const Rect& rect) { return std::max(rect.Size().x, 0.0f) * std::max(rect.Size().y, 0.0f); }
-
-Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
 /// An upright rectangle of one colour whose texture coordinates change evenly across it, so that any part of it can be
 /// drawn alone and look the same.
@@ -236,188 +209,6 @@ const DrawList& Batcher::Finish(std::uint64_t keptStamp) {
     PlacePass(pass + shift, std::span(_polygons).subspan(_passStarts[pass], end - _passStarts[pass]));
   }
   return _list;
-}
-
-void Batcher::Run::Assign(std::span<const Polygon> polygons, std::span<const ScreenVertex> vertices) {
-  states.clear();
-  firstCorners.clear();
-  cornerCounts.clear();
-  hashes.clear();
-  bounds.clear();
-  corners.clear();
-  area = 0;
-  for (const Polygon& polygon : polygons) {
-    states.push_back(polygon.state);
-    bounds.push_back(polygon.bounds);
-    firstCorners.push_back(static_cast<std::uint32_t>(corners.size()));
-    cornerCounts.push_back(polygon.cornerCount);
-    hashes.push_back(polygon.hash);
-    const auto drawn = vertices.subspan(polygon.firstCorner, polygon.cornerCount);
-    corners.insert(corners.end(), drawn.begin(), drawn.end());
-    area += AreaOf(polygon.bounds);
-  }
-}
-
-std::size_t Batcher::Run::CommonLength(std::size_t first, std::span<const Polygon> polygons,
-                                       std::span<const ScreenVertex> vertices) const {
-  std::size_t length = 0;
-  for (; length < polygons.size() && first + length < Size(); ++length) {
-    const Polygon& polygon = polygons[length];
-    const std::size_t at = first + length;
-    if (!polygon.isLasting || polygon.hash != hashes[at] || polygon.state != states[at] ||
-        polygon.cornerCount != cornerCounts[at]) {
-      break;
-    }
-    // Alike to the bit, as the driver will see them.
-    if (std::memcmp(&vertices[polygon.firstCorner], &corners[firstCorners[at]],
-                    polygon.cornerCount * sizeof(ScreenVertex)) != 0) {
-      break;
-    }
-  }
-  return length;
-}
-
-Batcher::Match Batcher::RepeatedRun(std::span<const Polygon> polygons) const {
-  Match best;
-  for (std::size_t index = 0; index < polygons.size();) {
-    const auto found = _firstInLast.find(polygons[index].hash);
-    const std::size_t count =
-        found == _firstInLast.end() ? 0 : _last.CommonLength(found->second, polygons.subspan(index), _list.vertices);
-    if (count > best.count) best = {.first = index, .count = count};
-    index += std::max<std::size_t>(count, 1);
-  }
-  for (const Polygon& polygon : polygons.subspan(best.first, best.count)) best.area += AreaOf(polygon.bounds);
-  return best;
-}
-
-std::optional<Batcher::Match> Batcher::KeptRunIn(std::span<const Polygon> polygons) const {
-  if (_kept.run.Size() == 0) return std::nullopt;
-  for (std::size_t index = 0; index + _kept.run.Size() <= polygons.size(); ++index) {
-    if (polygons[index].hash != _kept.run.hashes[0]) continue;
-    if (_kept.run.CommonLength(0, polygons.subspan(index), _list.vertices) == _kept.run.Size()) {
-      return Match{.first = index, .count = _kept.run.Size(), .area = _kept.run.area};
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<Batcher::Move> Batcher::MovedKeptRunIn(std::span<const Polygon> polygons) const {
-  const Run& kept = _kept.run;
-  // The polygons at the start of the pass that look like one of the first of the kept run tell how far the picture may
-  // have moved; many look alike, such as the tiles of a floor, so each move is tried until one holds for all.
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> withLook;
-  for (std::size_t index = 0; index < std::min(polygons.size(), kMostLookedForMove); ++index) {
-    const Polygon& polygon = polygons[index];
-    auto& alike = withLook[LookOf(polygon.state, std::span(&_list.vertices[polygon.firstCorner], polygon.cornerCount))];
-    if (alike.size() < kMostAlikeTried) alike.push_back(index);
-  }
-  std::vector<Vec2> tried;
-  for (std::size_t index = 0; index < kept.Size() && tried.size() < kMostMovesTried; ++index) {
-    const auto corners = std::span(&kept.corners[kept.firstCorners[index]], kept.cornerCounts[index]);
-    const auto found = withLook.find(LookOf(kept.states[index], corners));
-    if (found == withLook.end()) continue;
-    for (const std::size_t alike : found->second) {
-      const Vec2 by = glm::round(_list.vertices[polygons[alike].firstCorner].position - corners[0].position);
-      if (by == Vec2(0, 0) || std::ranges::find(tried, by) != tried.end() || !IsMoved(polygons[alike], index, by)) {
-        continue;
-      }
-      tried.push_back(by);
-      // A run drawn over the clear starts the pass; one laid over what comes before it starts where the first of the
-      // kept run that still shows comes again.
-      const std::optional<std::size_t> first = _kept.clear ? 0 : FirstMovedIn(polygons, by);
-      if (!first) continue;
-      if (std::optional<Move> move = KeptRunMovedBy(polygons, *first, by)) return move;
-      if (tried.size() == kMostMovesTried) break;
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<Batcher::Move> Batcher::KeptRunMovedBy(std::span<const Polygon> pass, std::size_t first, Vec2 by) const {
-  const std::span polygons = pass.subspan(first);
-  // Each polygon of the kept run either comes again, moved, or has gone from where the moved picture shows; each one
-  // in between that is not in the kept run lies wholly in the gap that the move leaves, where all are drawn anew.
-  const Run& kept = _kept.run;
-  const Rect screen = Screen();
-  const Rect shown = Intersection(screen, {screen.min + by, screen.max + by});
-  if (AreaOf(shown) <= 0) return std::nullopt;
-  Move move{.by = by, .first = first};
-  // A polygon with no area draws nothing; cut down to nothing it may have a corner more or less than before.
-  const auto comesIn = [&] {
-    return move.count < polygons.size() && polygons[move.count].isLasting &&
-           (AreaOf(polygons[move.count].bounds) <= 0 || !polygons[move.count].bounds.Overlaps(shown));
-  };
-  const auto take = [&] { move.area += AreaOf(polygons[move.count++].bounds); };
-  for (std::size_t index = 0; index < kept.Size();) {
-    if (move.count < polygons.size() && IsMoved(polygons[move.count], index, by)) {
-      take();
-      ++index;
-    } else if (AreaOf(kept.bounds[index]) <= 0 ||
-               !Rect{kept.bounds[index].min + by, kept.bounds[index].max + by}.Overlaps(shown)) {
-      ++index;
-    } else if (comesIn()) {
-      take();
-    } else {
-      return std::nullopt;
-    }
-  }
-  // Those that come in after the last of the kept run join the run.
-  while (comesIn()) take();
-  const float least = AreaOf(screen) * (_kept.clear ? kLeastCopiedScreens : kLeastLaidScreens);
-  if (move.count < kLeastKeptPolygons || move.area < least) return std::nullopt;
-  return move;
-}
-
-std::optional<std::size_t> Batcher::FirstMovedIn(std::span<const Polygon> polygons, Vec2 by) const {
-  const Run& kept = _kept.run;
-  const Rect screen = Screen();
-  const Rect shown = Intersection(screen, {screen.min + by, screen.max + by});
-  std::size_t first = 0;
-  while (first < kept.Size() && !Rect{kept.bounds[first].min + by, kept.bounds[first].max + by}.Overlaps(shown)) {
-    ++first;
-  }
-  if (first == kept.Size()) return std::nullopt;
-  for (std::size_t index = 0; index < polygons.size(); ++index) {
-    if (IsMoved(polygons[index], first, by)) return index;
-  }
-  return std::nullopt;
-}
-
-bool Batcher::IsMoved(const Polygon& polygon, std::size_t index, Vec2 by) const {
-  const Run& kept = _kept.run;
-  if (!polygon.isLasting || polygon.state.clip || polygon.state != kept.states[index] ||
-      polygon.cornerCount != kept.cornerCounts[index]) {
-    return false;
-  }
-  for (std::uint32_t corner = 0; corner < polygon.cornerCount; ++corner) {
-    const ScreenVertex& now = _list.vertices[polygon.firstCorner + corner];
-    const ScreenVertex& before = kept.corners[kept.firstCorners[index] + corner];
-    const Vec2 off = glm::abs(now.position - (before.position + by));
-    if (now.uv != before.uv || now.color != before.color || std::max(off.x, off.y) > kMoveTolerance) return false;
-  }
-  return true;
-}
-
-// The moved picture leaves columns at one side and rows at the top or the bottom; the rows stop short of the columns,
-// so that no pixel is drawn on twice.
-void Batcher::FillMovedGaps(std::span<const Polygon> run, Vec2 by) {
-  const Rect screen = Screen();
-  const Rect shown = Intersection(screen, {screen.min + by, screen.max + by});
-  const std::array gaps{
-      by.x > 0 ? Rect{screen.min, {shown.min.x, screen.max.y}} : Rect{{shown.max.x, screen.min.y}, screen.max},
-      by.y > 0 ? Rect{{shown.min.x, screen.min.y}, {shown.max.x, shown.min.y}}
-               : Rect{{shown.min.x, shown.max.y}, {shown.max.x, screen.max.y}}};
-  for (const Rect& gap : gaps) {
-    if (AreaOf(gap) <= 0) continue;
-    for (const Polygon& polygon : run) {
-      if (!polygon.bounds.Overlaps(gap)) continue;
-      Polygon& part = _keptPolygons.emplace_back(polygon);
-      part.state.clip = polygon.state.clip ? Intersection(*polygon.state.clip, gap) : gap;
-      part.bounds = Intersection(polygon.bounds, gap);
-      part.isHidden = false;
-      part.pieceCount = 0;
-    }
-  }
 }
 
 bool Batcher::UseKept(std::uint64_t keptStamp) {

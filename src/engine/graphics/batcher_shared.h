@@ -1,0 +1,39 @@
+#pragma once
+
+// What the batcher's files share: how polygons are compared and measured, and when a kept picture is worth its cost.
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <span>
+
+#include "engine/graphics/graphics_types.h"
+#include "platform/renderer.h"
+
+namespace ember::batching {
+
+/// Less than this, in polygons and in screens, is not worth keeping: copying the kept picture costs a little, and
+/// laying it over what is drawn before it as much as a screen drawn with blending.
+constexpr std::size_t kLeastKeptPolygons = 8;
+constexpr float kLeastCopiedScreens = 0.5f;
+constexpr float kLeastLaidScreens = 1.5f;
+
+/// Of a polygon's state, texture coordinates and colours, but not of where it lies.
+inline std::uint64_t LookOf(const DrawState& state, std::span<const ScreenVertex> corners) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  const auto add = [&](std::uint32_t word) { hash = (hash ^ word) * 0x100000001b3ULL; };
+  add(static_cast<std::uint32_t>(state.texture));
+  add(static_cast<std::uint32_t>(state.shading));
+  for (const ScreenVertex& corner : corners) {
+    add(std::bit_cast<std::uint32_t>(corner.uv.x));
+    add(std::bit_cast<std::uint32_t>(corner.uv.y));
+    add(std::bit_cast<std::uint32_t>(corner.color));
+  }
+  return hash;
+}
+
+inline float AreaOf(const Rect& rect) { return std::max(rect.Size().x, 0.0f) * std::max(rect.Size().y, 0.0f); }
+
+inline Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+}  // namespace ember::batching
