@@ -17,22 +17,24 @@ struct CampaignOptions {
 Verdict PlayCampaign(const CampaignOptions& options) {
   Playthrough game(options.game);
   LevelBot levels(game);
-  StoryBot story(game, levels);
+  StoryBot story(game, levels, /*restarts=*/true);
   std::string failure;
   try {
-    story.PlayTheFirstDay();
+    story.PlayTheStory();
   } catch (const std::exception& error) {
     failure = error.what();
-    fmt::print("the first day stopped: {}\ntasks: {}\n", failure, story.TaskStates());
+    fmt::print("the story stopped: {}\ntasks: {}\n", failure, story.TaskStates());
   }
   const StoryProgress& progress = story.Progress();
-  fmt::print("{} of {} tasks done, {} of {} levels won, {} touches\n", progress.completed, progress.tasks.size(),
-             progress.levelsWon, progress.levelsPlayed, progress.touches);
-  Json::Members summary{{"tasks", static_cast<int>(progress.tasks.size())},
+  fmt::print("{} of {} tasks done, {} of {} levels won, {} touches, {} restarts\n", progress.completed,
+             progress.tasks.size(), progress.levelsWon, progress.levelsPlayed, progress.touches, progress.restarts);
+  Json::Members summary{{"days", static_cast<int>(progress.tasksOfEachDay.size())},
+                        {"tasks", static_cast<int>(progress.tasks.size())},
                         {"completed", progress.completed},
                         {"levels", progress.levelsPlayed},
                         {"won", progress.levelsWon},
                         {"touches", progress.touches},
+                        {"restarts", progress.restarts},
                         {"errors", game.Errors()}};
   if (!failure.empty()) summary.emplace_back("failure", failure);
   return {.isPassed = failure.empty() && progress.IsDone() && game.Errors() == 0, .summary = std::move(summary)};

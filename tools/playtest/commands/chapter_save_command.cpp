@@ -29,13 +29,17 @@ struct ChapterSaveOptions {
 /// Time for the save that is asked for to reach every file.
 constexpr double kSaveSeconds = 2;
 
-/// Plays the story up to the start of the day: the first day starts as the town first comes up.
+/// Plays the story up to the start of the day: the first day starts as the town first comes up, a later one as the
+/// day before ends.
 void PlayUpToTheDay(Playthrough& game, const std::string& day) {
   LevelBot levels(game);
-  if (std::stoi(day) == 1) return levels.EnterTown();
-  if (std::stoi(day) != 2) throw std::runtime_error("the story bot plays the first day only, so a day is 1 or 2");
+  const int number = std::stoi(day);
+  if (number == 1) return levels.EnterTown();
   StoryBot story(game, levels);
-  story.PlayTheFirstDay();
+  story.PlayDays(number - 1);
+  if (static_cast<int>(story.Progress().tasksOfEachDay.size()) < number - 1) {
+    throw std::runtime_error(fmt::format("the story has no day {}", number - 1));
+  }
 }
 
 std::string SavedText(const std::string& path) {

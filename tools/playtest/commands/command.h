@@ -27,7 +27,7 @@ CommandRun SetUpBench(CLI::App& command);
 CommandRun SetUpBenchGame(CLI::App& command);
 CommandRun SetUpLevels(CLI::App& command);
 CommandRun SetUpReplays(CLI::App& command);
-/// Plays the story's first day from a first start.
+/// Plays the whole story from a first start.
 CommandRun SetUpCampaign(CLI::App& command);
 /// Plays the story to the start of a day and writes the game there as a stored chapter of the cheat window.
 CommandRun SetUpChapterSave(CLI::App& command);

@@ -1,6 +1,8 @@
 #include "playtest/town/story_bot.h"
 
 #include <algorithm>
+#include <limits>
+#include <ranges>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -57,12 +59,32 @@ bool Touchable(const Node& node) {
   }
 }
 
-std::vector<std::string> TasksOfTheFirstDay() {
+/// The tasks of the first `days` days of the story, or of all when it has fewer.
+StoryProgress TasksOfTheDays(int days) {
   const AssetRef<QuestsDecompose> story(Paths::pathToQuestsDecompose);
-  if (story->GetQuests().empty()) throw std::runtime_error("the story has no days");
-  std::vector<std::string> tasks;
-  for (const QuestProps& task : story->GetQuests().front().Quests) tasks.push_back(task.QuestID);
-  return tasks;
+  const std::vector<QuestCollectionProps>& allDays = story->GetQuests();
+  if (allDays.empty()) throw std::runtime_error("the story has no days");
+  if (days < 1) throw std::runtime_error("a day is counted from 1");
+  StoryProgress progress;
+  for (const QuestCollectionProps& day : allDays | std::views::take(days)) {
+    for (const QuestProps& task : day.Quests) progress.tasks.push_back(task.QuestID);
+    progress.tasksOfEachDay.push_back(static_cast<int>(day.Quests.size()));
+  }
+  return progress;
+}
+
+/// In the middle of each day and at its end.
+std::vector<int> RestartPointsOf(const StoryProgress& progress) {
+  std::vector<int> points;
+  int before = 0;
+  for (const int count : progress.tasksOfEachDay) {
+    points.push_back(before + count / 2);
+    before += count;
+    points.push_back(before);
+  }
+  // The story's very end is where the play stops, not where a player comes back.
+  points.pop_back();
+  return points;
 }
 
 /// The first touchable node at or below `root` whose own label reads `text`.
@@ -109,16 +131,21 @@ Node& PayButtonBeside(Node& title) {
 
 }  // namespace
 
-StoryBot::StoryBot(Playthrough& game, LevelBot& levels) : _game(game), _levels(levels) {}
+StoryBot::StoryBot(Playthrough& game, LevelBot& levels, bool restarts)
+    : _game(game), _levels(levels), _restarts(restarts) {}
 
-void StoryBot::PlayTheFirstDay() {
-  _progress = {.tasks = TasksOfTheFirstDay()};
+void StoryBot::PlayTheStory() { PlayDays(std::numeric_limits<int>::max()); }
+
+void StoryBot::PlayDays(int lastDay) {
+  _progress = TasksOfTheDays(lastDay);
+  _restartPoints = _restarts ? RestartPointsOf(_progress) : std::vector<int>{};
   _levels.EnterTown();
   const double startedAt = GameTime::RealNow();
+  const double longest = kLongestDaySeconds * static_cast<double>(_progress.tasksOfEachDay.size());
   double lastAnswer = startedAt;
   for (CountCompleted(); !_progress.IsDone(); CountCompleted()) {
     const double now = GameTime::RealNow();
-    if (now - startedAt > kLongestDaySeconds) throw std::runtime_error("the first day took too long");
+    if (now - startedAt > longest) throw std::runtime_error("the story took too long");
     if (Step() || (now - lastAnswer > kHintPatienceSeconds && FollowTheHint())) {
       lastAnswer = now;
     } else if (now - lastAnswer > kLongestSilenceSeconds) {
@@ -148,6 +175,7 @@ bool StoryBot::Step() {
   });
   const Node* play = Scenes().FindNode("PlayLevel");
   if (aTaskPlays || !play || !Touchable(*play)) return false;
+  if (RestartWhenDue()) return true;
   const int stars = contexts.playerData.stars().value;
   const bool canPay = std::ranges::any_of(_progress.tasks, [&](const std::string& id) {
     const Ref<QuestsEntity> task = quests.ById(id);
@@ -266,6 +294,17 @@ std::string StoryBot::TaskStates() const {
     states += fmt::format("{}{} {}", states.empty() ? "" : ", ", id, state);
   }
   return states;
+}
+
+bool StoryBot::RestartWhenDue() {
+  const auto due = std::ranges::find_if(_restartPoints, [&](int point) { return point <= _progress.completed; });
+  if (due == _restartPoints.end()) return false;
+  _restartPoints.erase(_restartPoints.begin(), std::next(due));
+  fmt::print("restart, after {} tasks\n", _progress.completed);
+  _game.Restart();
+  _levels.EnterTown();
+  ++_progress.restarts;
+  return true;
 }
 
 void StoryBot::CountCompleted() {

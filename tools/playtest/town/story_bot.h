@@ -12,12 +12,15 @@ class LevelBot;
 class Playthrough;
 
 struct StoryProgress {
-  /// The tasks of the first day, in the order of the story.
+  /// The tasks of the days to play, in the order of the story.
   std::vector<std::string> tasks;
+  /// How many of `tasks` each day holds, in the order of the days.
+  std::vector<int> tasksOfEachDay;
   int completed = 0;
   int levelsPlayed = 0;
   int levelsWon = 0;
   int touches = 0;
+  int restarts = 0;
 
   bool IsDone() const { return !tasks.empty() && completed == static_cast<int>(tasks.size()); }
 };
@@ -29,10 +32,16 @@ class StoryBot final {
   /// What a day may take, in the game's own time.
   static constexpr double kLongestDaySeconds = 3 * 3600;
 
-  StoryBot(Playthrough& game, LevelBot& levels);
+  /// With `restarts`, the game is quit and started again in the middle of each day and after it, once the town is
+  /// idle, as a player who comes back later would.
+  StoryBot(Playthrough& game, LevelBot& levels, bool restarts = false);
 
   /// From the town's first appearance to the last task of the first day; throws when the game stops answering.
-  void PlayTheFirstDay();
+  void PlayTheFirstDay() { PlayDays(1); }
+  /// From the town's first appearance to the last task of the story.
+  void PlayTheStory();
+  /// From the town's first appearance to the last task of the day, the first being 1.
+  void PlayDays(int lastDay);
   /// How far it got, also when it stopped.
   const StoryProgress& Progress() const { return _progress; }
   /// Each task of the day with the state it is in, for a message.
@@ -49,10 +58,15 @@ class StoryBot final {
   bool TapAffordableTask();
   void PlayALevel();
   void CountCompleted();
+  /// Quits and starts again, when the day's progress has reached the next point of a restart.
+  bool RestartWhenDue();
 
   Playthrough& _game;
   LevelBot& _levels;
   StoryProgress _progress;
+  bool _restarts;
+  /// The counts of completed tasks after which the game is started again, in rising order.
+  std::vector<int> _restartPoints;
 };
 
 }  // namespace ember::playtest
