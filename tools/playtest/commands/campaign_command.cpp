@@ -29,10 +29,10 @@ Verdict PlayCampaign(const CampaignOptions& options) {
   fmt::print("{} of {} tasks done, {} of {} levels won, {} touches, {} restarts\n", progress.completed,
              progress.tasks.size(), progress.levelsWon, progress.levelsPlayed, progress.touches, progress.restarts);
   Json::Members summary{{"days", static_cast<int>(progress.tasksOfEachDay.size())},
-                        {"tasks", static_cast<int>(progress.tasks.size())},
-                        {"completed", progress.completed},
-                        {"levels", progress.levelsPlayed},
-                        {"won", progress.levelsWon},
+                        {"tasks_total", static_cast<int>(progress.tasks.size())},
+                        {"tasks_done", progress.completed},
+                        {"levels_played", progress.levelsPlayed},
+                        {"levels_won", progress.levelsWon},
                         {"touches", progress.touches},
                         {"restarts", progress.restarts},
                         {"errors", game.Errors()}};

@@ -8,11 +8,13 @@
 #include <fmt/core.h>
 
 #include "ecs/contexts.h"
+#include "ecs/contexts/assets_context.h"
 #include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/quests_context.h"
 #include "engine/assets/asset_ref.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene_manager.h"
+#include "foundation/config/game_config_manager.h"
 #include "foundation/paths.h"
 #include "foundation/quests/quests_decompose.h"
 #include "foundation/text/localization_wrapper.h"
@@ -65,10 +67,20 @@ StoryProgress TasksOfTheDays(int days) {
   const std::vector<QuestCollectionProps>& allDays = story->GetQuests();
   if (allDays.empty()) throw std::runtime_error("the story has no days");
   if (days < 1) throw std::runtime_error("a day is counted from 1");
+  // The notice that the story goes no further is granted at its end, and never played.
+  const AssetsContext& assets = Contexts::sharedInstance().assets;
+  const std::string endOfContent = assets.hasGameConfig() && assets.gameConfig().gameConfig
+                                       ? assets.gameConfig().gameConfig->GetLastQuestBlock()
+                                       : "";
   StoryProgress progress;
   for (const QuestCollectionProps& day : allDays | std::views::take(days)) {
-    for (const QuestProps& task : day.Quests) progress.tasks.push_back(task.QuestID);
-    progress.tasksOfEachDay.push_back(static_cast<int>(day.Quests.size()));
+    int count = 0;
+    for (const QuestProps& task : day.Quests) {
+      if (task.QuestID == endOfContent) continue;
+      progress.tasks.push_back(task.QuestID);
+      ++count;
+    }
+    progress.tasksOfEachDay.push_back(count);
   }
   return progress;
 }
@@ -137,9 +149,9 @@ StoryBot::StoryBot(Playthrough& game, LevelBot& levels, bool restarts)
 void StoryBot::PlayTheStory() { PlayDays(std::numeric_limits<int>::max()); }
 
 void StoryBot::PlayDays(int lastDay) {
+  _levels.EnterTown();
   _progress = TasksOfTheDays(lastDay);
   _restartPoints = _restarts ? RestartPointsOf(_progress) : std::vector<int>{};
-  _levels.EnterTown();
   const double startedAt = GameTime::RealNow();
   const double longest = kLongestDaySeconds * static_cast<double>(_progress.tasksOfEachDay.size());
   double lastAnswer = startedAt;
