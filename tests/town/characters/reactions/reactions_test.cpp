@@ -323,8 +323,10 @@ class ShippedReactions : public CharactersTest {
 
 TEST_F(ShippedReactions, AllBuildAndNessaAnswersAWinAndATap) {
   const ReactionManager& manager = *contexts().playerData.reactionManager().value;
-  ASSERT_EQ(manager.Collections().size(), 1u);
+  // The print shop's cast, then the folk of the quay, the lighthouse, the ferry and the hill.
+  ASSERT_EQ(manager.Collections().size(), 2u);
   EXPECT_EQ(manager.Collections()[0].Reactions.size(), 7u);
+  EXPECT_EQ(manager.Collections()[1].Reactions.size(), 10u);
 
   nessa->aIQueue().value->Clear();
   contexts().playerData.ReplaceMatchThreeCompleted(
