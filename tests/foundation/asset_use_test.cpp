@@ -1,0 +1,118 @@
+// Everything that ships is named somewhere: by the data, by the code, or by the calendar of live events that the
+// content holds. A sprite, sound, template or text that nothing names is dead weight, or a name that was mistyped.
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "engine/assets/asset_pack.h"
+#include "engine/data/json.h"
+#include "platform/host/locations.h"
+#include "support/game/game_test.h"
+
+namespace ember {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The folders whose files may name what ships: the data, the content's settings and the game's code. The tools and
+/// the tests are left out: that a test names a sprite does not make the game show it.
+constexpr const char* kNamingFolders[] = {"assets", "content", "src"};
+/// Art and sound are named by what uses them, not by themselves.
+constexpr const char* kNamedFolders[] = {"assets/art", "assets/sound"};
+
+/// The tree that the build tree's shared folder links to.
+fs::path SourceTree() { return fs::canonical(fs::path(ShareFolder()) / "assets").parent_path(); }
+
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+  const auto [end, _] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+  return end == folder.end();
+}
+
+/// Every string in double quotes: the keys and values of JSON, and the literals of C++.
+std::set<std::string> QuotedStrings() {
+  static const std::regex quoted(R"re("((?:[^"\\\n]|\\.)*)")re");
+  const fs::path root = SourceTree();
+  std::set<std::string> strings;
+  for (const char* folder : kNamingFolders) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder)) {
+      if (!entry.is_regular_file()) continue;
+      if (std::ranges::any_of(kNamedFolders, [&](const char* named) { return IsWithin(entry.path(), root / named); })) {
+        continue;
+      }
+      std::ifstream file(entry.path(), std::ios::binary);
+      std::stringstream text;
+      text << file.rdbuf();
+      const std::string content = text.str();
+      for (auto match = std::sregex_iterator(content.begin(), content.end(), quoted); match != std::sregex_iterator();
+           ++match) {
+        strings.insert((*match)[1].str());
+      }
+    }
+  }
+  return strings;
+}
+
+/// A name counts as named by itself, by its last step (ids are the names of files and sprites) or, for a text, without
+/// its area ("Local/Play" is asked for as "Play").
+bool IsNamed(const std::set<std::string>& strings, const std::string& name) {
+  if (strings.contains(name)) return true;
+  const std::size_t lastSlash = name.rfind('/');
+  if (lastSlash != std::string::npos && strings.contains(name.substr(lastSlash + 1))) return true;
+  const std::size_t firstSlash = name.find('/');
+  return firstSlash != std::string::npos && strings.contains(name.substr(firstSlash + 1));
+}
+
+std::vector<std::string> KeysOfEach(AssetPack& pack, std::string_view folder, std::string_view member) {
+  std::vector<std::string> keys;
+  for (const std::string& path : pack.ListFiles(folder)) {
+    if (!path.ends_with(".json")) continue;
+    const Json& json = pack.ReadJson(path);
+    const Json* entries = member.empty() ? &json : json.Find(member);
+    if (!entries || !entries->IsObject()) continue;
+    for (const auto& [key, _] : entries->AsObject()) keys.push_back(key);
+  }
+  return keys;
+}
+
+class ShippedAssets : public GameTest {
+ public:
+  ShippedAssets() {
+    for (const std::string& folder : TestResourceFolders()) std::erase(settings.resourceFolders, folder);
+    Restart();
+  }
+
+  /// What ships, each with its kind in front.
+  std::vector<std::string> Shipped() {
+    AssetPack& pack = BuiltInAssets();
+    std::vector<std::string> shipped;
+    const auto add = [&](std::string_view kind, const std::vector<std::string>& names) {
+      for (const std::string& name : names) shipped.push_back(fmt::format("{} {}", kind, name));
+    };
+    add("sprite", KeysOfEach(pack, "art", "sprites"));
+    add("sound", KeysOfEach(pack, "sound", "sounds"));
+    add("text", KeysOfEach(pack, "text", ""));
+    std::vector<std::string> templates;
+    constexpr std::string_view kTemplates = "templates/";
+    for (const std::string& path : pack.ListFiles(kTemplates)) {
+      if (path.ends_with(".json"))
+        templates.push_back(path.substr(kTemplates.size(), path.size() - 5 - kTemplates.size()));
+    }
+    add("template", templates);
+    return shipped;
+  }
+};
+
+TEST_F(ShippedAssets, EachIsNamedSomewhere) {
+  const std::set<std::string> strings = QuotedStrings();
+  const std::vector<std::string> shipped = Shipped();
+  EXPECT_GT(shipped.size(), 1000U) << "the shipped assets were not found";
+  for (const std::string& entry : shipped) {
+    const std::string name = entry.substr(entry.find(' ') + 1);
+    EXPECT_TRUE(IsNamed(strings, name)) << "nothing names the " << entry;
+  }
+}
+
+}  // namespace
+}  // namespace ember
