@@ -1,13 +1,17 @@
 // Everything that ships is named somewhere: by the data, by the code, or by the calendar of live events that the
 // content holds. A sprite, sound, template or text that nothing names is dead weight, or a name that was mistyped.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 
+#include "economy/reward_type.h"
 #include "engine/assets/asset_pack.h"
+#include "engine/core/type_name.h"
 #include "engine/data/json.h"
+#include "persistence/booster_type.h"
 #include "platform/host/locations.h"
 #include "support/game/game_test.h"
 
@@ -52,6 +56,23 @@ std::set<std::string> QuotedStrings() {
     }
   }
   return strings;
+}
+
+/// The names of an enumeration's values, each after `prefix`.
+template <class Enum>
+void AddNamesOfValues(std::set<std::string>& strings, std::string_view prefix) {
+  for (int value = -1; value <= 128; ++value) {
+    const std::string name = EnumName(static_cast<Enum>(value));
+    if (!name.empty() && !std::isdigit(static_cast<unsigned char>(name.back())))
+      strings.insert(std::string(prefix) + name);
+  }
+}
+
+/// Ids that the code makes, rather than names whole.
+void AddMadeNames(std::set<std::string>& strings) {
+  // The icon of a reward or a booster is "reward" and the name of its kind.
+  AddNamesOfValues<RewardType>(strings, "reward");
+  AddNamesOfValues<BoosterType>(strings, "reward");
 }
 
 /// A name counts as named by itself, by its last step (ids are the names of files and sprites) or, for a text, without
@@ -105,7 +126,8 @@ class ShippedAssets : public GameTest {
 };
 
 TEST_F(ShippedAssets, EachIsNamedSomewhere) {
-  const std::set<std::string> strings = QuotedStrings();
+  std::set<std::string> strings = QuotedStrings();
+  AddMadeNames(strings);
   const std::vector<std::string> shipped = Shipped();
   EXPECT_GT(shipped.size(), 1000U) << "the shipped assets were not found";
   for (const std::string& entry : shipped) {
