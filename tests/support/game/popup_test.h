@@ -23,6 +23,7 @@ class PopupTest : public GameTest {
 
   /// A node below the interface root.
   Node& Ui(std::string_view path) const { return _root->At(path); }
+  Node& UiRoot() const { return *_root; }
   static BasePopup& View(std::string_view popup) { return *contexts().GetPopup(popup); }
   static bool IsShown(std::string_view popup) { return View(popup).GetNode().IsActive(); }
 

@@ -1,0 +1,131 @@
+// Every text fits its label in every language: the labels of each shipped popup as it opens, and the story's lines in
+// the labels that show them.
+#include <functional>
+
+#include "engine/assets/asset_pack.h"
+#include "engine/assets/localization.h"
+#include "engine/data/json.h"
+#include "engine/widgets/ui_text.h"
+#include "foundation/text/localization_wrapper.h"
+#include "platform/host/locations.h"
+#include "support/game/popup_test.h"
+#include "town/characters/bubbles/speech_bubble.h"
+
+namespace ember {
+namespace {
+
+/// Where the story's texts show: the field of a task or an action that names a text, the template that shows it (or
+/// the popup) and the label in it.
+struct StoryLabel {
+  std::string_view field;
+  std::string_view templateName;
+  std::string_view label;
+  bool isPopup = false;
+};
+
+constexpr StoryLabel kStoryLabels[] = {
+    {"TitleId", "ui/quests/task_row", "Card/Title"},
+    {"DescriptionId", "ui/quests/task_row", "Card/Description/Text"},
+    {"LocalizationKey", "characters/bubbles/speech_bubble", "Canvas/Body/Text"},
+    {"PhraseId", "comics/comics_page", "Frame/Speech/Phrase"},
+    {"Message", "ui/story/message_fade", "Out/Content/Text"},
+    {"textId", "BigRewardWindow", "Frame/Ribbon/Title", true},
+};
+
+/// Calls `visit` with each field and its text, at every depth.
+void VisitTexts(const Json& json, const std::function<void(std::string_view, const std::string&)>& visit) {
+  if (json.IsArray()) {
+    for (const Json& item : json.AsArray()) VisitTexts(item, visit);
+  } else if (json.IsObject()) {
+    for (const auto& [key, value] : json.AsObject()) {
+      if (value.IsString()) visit(key, value.AsString());
+      VisitTexts(value, visit);
+    }
+  }
+}
+
+class TextsFit : public PopupTest {
+ public:
+  TextsFit() {
+    for (const std::string& folder : TestResourceFolders()) std::erase(settings.resourceFolders, folder);
+    Restart();
+    StartInterface();
+  }
+
+  static int LanguageCount() { return static_cast<int>(Service<Localization>().Languages().size()); }
+  static std::string LanguageCode() { return Service<Localization>().Language().code; }
+
+  /// The keys that the story's days name in one of the fields.
+  static std::set<std::string> StoryKeys(std::string_view field) {
+    std::set<std::string> keys;
+    for (const std::string& path : BuiltInAssets().ListFiles("Configuration/Quests")) {
+      if (!path.ends_with(".json")) continue;
+      VisitTexts(BuiltInAssets().ReadJson(path), [&](std::string_view key, const std::string& text) {
+        if (key == field && !text.empty()) keys.insert(text);
+      });
+    }
+    return keys;
+  }
+
+  /// The popups that ship, by name.
+  static std::vector<std::string> PopupNames() {
+    std::vector<std::string> names;
+    for (const std::string_view folder : {"templates/popups", "templates/events/popups"}) {
+      for (const std::string& path : BuiltInAssets().ListFiles(folder)) {
+        if (!path.ends_with(".json")) continue;
+        const std::size_t slash = path.rfind('/');
+        names.push_back(path.substr(slash + 1, path.size() - slash - 1 - 5));
+      }
+    }
+    return names;
+  }
+};
+
+TEST_F(TextsFit, InEveryPopupAsItOpens) {
+  const std::vector<std::string> popups = PopupNames();
+  ASSERT_GT(popups.size(), 30U);
+  for (int language = 0; language < LanguageCount(); ++language) {
+    Service<Localization>().SetLanguage(language);
+    for (const std::string& name : popups) {
+      BasePopup& popup = Open(name);
+      for (const UiText* label : popup.GetNode().GetAllInChildren<UiText>()) {
+        EXPECT_FALSE(label->Overflows()) << LanguageCode() << " " << label->GetNode().Path() << ": " << label->text;
+      }
+      Close(name);
+    }
+  }
+  TakeErrors();
+}
+
+TEST_F(TextsFit, TheStorysLinesInTheirLabels) {
+  for (const StoryLabel& place : kStoryLabels) {
+    const std::set<std::string> keys = StoryKeys(place.field);
+    ASSERT_FALSE(keys.empty()) << "the story names no " << place.field;
+    Node& shown = place.isPopup ? Open(place.templateName).GetNode()
+                                : TemplateRef<Node>(std::string(place.templateName)).Instantiate(&UiRoot());
+    shown.SetActive(true);
+    for (Node* node = &shown.At(place.label); node != &shown; node = node->Parent()) node->SetActive(true);
+    UiText& label = shown.At(place.label).Require<UiText>();
+    const SpeechBubble* bubble = shown.Get<SpeechBubble>();
+    for (int language = 0; language < LanguageCount(); ++language) {
+      Service<Localization>().SetLanguage(language);
+      for (const std::string& key : keys) {
+        const std::string term =
+            key.find('/') == std::string::npos ? std::string(LocalizationWrapper::KeyPrefix) + key : key;
+        const std::string text = TextKey{term}.Text();
+        label.text = bubble ? bubble->SplitText(text) : text;
+        Tick();
+        EXPECT_FALSE(label.Overflows()) << LanguageCode() << " " << place.templateName << " " << key << ": " << text;
+      }
+    }
+    if (place.isPopup) {
+      Close(place.templateName);
+    } else {
+      shown.Destroy();
+      Tick();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ember
