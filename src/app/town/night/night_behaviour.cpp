@@ -22,8 +22,11 @@ void NightBehavior::Describe(Fields& fields) {
 }
 
 void NightBehavior::OnStart() {
-  if (NightBehaviourCollection* collection = Collection()) collection->Add(*this);
-  GetNode().SetActive(switchToDay);
+  NightBehaviourCollection* collection = Collection();
+  if (collection) collection->Add(*this);
+  // A look that a building takes at night lights up at once, as the lamps round it do.
+  const bool isDay = !collection || collection->IsDay();
+  GetNode().SetActive(switchToDay == isDay);
 }
 
 void NightBehavior::OnDestroy() {

@@ -22,6 +22,7 @@ void NightBehaviourCollection::TurnOn() { ShowDay(false); }
 void NightBehaviourCollection::TurnOff() { ShowDay(true); }
 
 void NightBehaviourCollection::ShowDay(bool isDay) {
+  _isDay = isDay;
   for (const Ref<NightBehavior>& behaviour : _nightBehaviors) {
     if (behaviour) behaviour->GetNode().SetActive(behaviour->switchToDay == isDay);
   }

@@ -21,11 +21,14 @@ class NightBehaviourCollection final {
   void TurnOff();
 
   const std::vector<Ref<NightBehavior>>& NightBehaviors() const { return _nightBehaviors; }
+  /// Whether the town shows its day now, so that a node that comes later starts as the others stand.
+  bool IsDay() const { return _isDay; }
 
  private:
   void ShowDay(bool isDay);
 
   std::vector<Ref<NightBehavior>> _nightBehaviors;
+  bool _isDay = true;
 };
 
 }  // namespace ember

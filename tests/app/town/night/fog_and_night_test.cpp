@@ -98,6 +98,11 @@ TEST_F(Night, SwitchesTheNightsNodesAndBlendsItsLightsOverTheTown) {
   EXPECT_TRUE(night->completed);
   EXPECT_TRUE(flame.IsActiveSelf());
   EXPECT_FALSE(sign.IsActiveSelf());
+  Node& newLamp = Node::Create("NewLamp");
+  Node& newFlame = Node::Create("Flame", &newLamp);
+  newFlame.Add<NightBehavior>().switchToDay = false;
+  Wait(0.05);
+  EXPECT_TRUE(newFlame.IsActiveSelf()) << "a look that comes at night is lit at once";
   EXPECT_TRUE(Manager().IsRunning());
   const LightPass& pass = *Manager().GetNode().Get<LightPass>();
   EXPECT_TRUE(pass.IsRunning());
