@@ -25,6 +25,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 const std::string kHouse = "typography_house";
+/// The locations beside the print shop whose buildings the shipped list describes.
+constexpr const char* kOtherLocations[] = {"ship"};
 
 class TownObjects : public GameTest {
  public:
@@ -76,7 +78,12 @@ TEST_F(TownObjects, EveryDescribedBuildingHasItsObjectAndItsLooks) {
   const auto& buildings =
       contexts().assets.configurableRoot().value->BuildingDescriptionCollection->BuildingDescriptionCollection;
   EXPECT_NO_THROW(SceneObjectHelper::ValidatePrefabs(buildings, contexts().PrefabManager()));
-  EXPECT_NO_THROW(SceneObjectHelper::ValidateSceneObjects(buildings, Objects()));
+  // A building may stand in any location, so all of them come in before each is looked for.
+  for (const char* location : kOtherLocations) LoadScene(location, LoadMode::Additive).Roots()[0]->SetActive(true);
+  for (const auto& building : buildings.Buildings) {
+    const auto object = contexts().SceneObjectManager.ById(building->Id);
+    EXPECT_TRUE(object && object->View) << building->Id << " stands in no location";
+  }
 
   EXPECT_EQ(contexts().SceneObjectManager.ById("nowhere"), nullptr);
   EXPECT_THROW(Objects().ById("nowhere"), MissingError);

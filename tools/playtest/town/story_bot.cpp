@@ -61,7 +61,18 @@ bool Touchable(const Node& node) {
   }
 }
 
-/// The tasks of the first `days` days of the story, or of all when it has fewer.
+/// Whether a task of the day grants the task that opens the next one.
+bool LeadsTo(const QuestCollectionProps& day, const QuestCollectionProps& next) {
+  if (next.Quests.empty()) return false;
+  const std::string& opening = next.Quests.front().QuestID;
+  return std::ranges::any_of(day.Quests, [&](const QuestProps& task) {
+    return std::ranges::find(task.GrantQuests, opening) != task.GrantQuests.end();
+  });
+}
+
+/// The tasks of the first `days` days of the story, or of all when it has fewer. The story goes on only as far as its
+/// days lead one to the next: a day that no task of the day before opens is out of a player's reach, and so are the
+/// days after it.
 StoryProgress TasksOfTheDays(int days) {
   const AssetRef<QuestsDecompose> story(Paths::pathToQuestsDecompose);
   const std::vector<QuestCollectionProps>& allDays = story->GetQuests();
@@ -73,7 +84,13 @@ StoryProgress TasksOfTheDays(int days) {
                                        ? assets.gameConfig().gameConfig->GetLastQuestBlock()
                                        : "";
   StoryProgress progress;
+  const QuestCollectionProps* before = nullptr;
   for (const QuestCollectionProps& day : allDays | std::views::take(days)) {
+    if (before && !LeadsTo(*before, day)) {
+      fmt::print("the story ends after {}: no task of it opens {}\n", before->QuestCollectionID, day.QuestCollectionID);
+      break;
+    }
+    before = &day;
     int count = 0;
     for (const QuestProps& task : day.Quests) {
       if (task.QuestID == endOfContent) continue;
