@@ -27,6 +27,7 @@
 #include "foundation/quests/quest_configuration.h"
 #include "foundation/registries/sprite_manager_wrapper.h"
 #include "foundation/roots/configurable_root.h"
+#include "foundation/roots/resource_root.h"
 #include "foundation/time/server_time.h"
 #include "persistence/records/active_quests_state_data.h"
 #include "social/analytics/firebase_manager.h"
@@ -344,9 +345,11 @@ void QuestWindow::ShowDayAndArt() {
 
 void QuestWindow::ShowEndOfContent() {
   if (!_contexts || !_contexts->playerData.hasActiveQuestsStateData()) return;
-  const std::string& lastBlock = _contexts->assets.hasGameConfig() && _contexts->assets.gameConfig().gameConfig
-                                     ? _contexts->assets.gameConfig().gameConfig->GetLastQuestBlock()
-                                     : std::string();
+  // The town's own configuration: the one that the puzzle hands over exists only once a level has been played.
+  const ResourceRoot* resources =
+      _contexts->assets.hasResourceRoot() ? _contexts->assets.resourceRoot().value.Get() : nullptr;
+  const std::string& lastBlock =
+      resources && resources->GameConfig ? resources->GameConfig->GetLastQuestBlock() : std::string();
   const std::vector<std::string>& ids = _contexts->playerData.activeQuestsStateData().value->QuestIds;
   const bool isOver = !lastBlock.empty() && std::ranges::find(ids, lastBlock) != ids.end();
   if (GameOverText) GameOverText->SetActive(isOver);

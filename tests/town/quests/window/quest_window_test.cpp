@@ -13,8 +13,10 @@
 #include "engine/assets/preferences.h"
 #include "engine/core/strings.h"
 #include "engine/widgets/controls/ui_slider.h"
+#include "foundation/config/game_config_manager.h"
 #include "foundation/config/meta_common_settings.h"
 #include "foundation/roots/configurable_root.h"
+#include "foundation/roots/resource_root.h"
 #include "foundation/time/server_time.h"
 #include "persistence/records/active_quests_state_data.h"
 #include "support/game/town_test.h"
@@ -154,6 +156,37 @@ TEST_F(VideoQuest, BeginsItsDayAtTenInTheMorningLocalTime) {
   Prefs().DeleteKey("free_coins_task_last");
   IsOffered();
   EXPECT_NEAR(HoursToReset(), 23, 0.01) << "at eleven, tomorrow's";
+}
+
+class QuestWindowEndOfContent : public TownTest {
+ public:
+  /// Opens the window, tells whether it shows the notice in place of the rows, and closes it again.
+  bool ShowsTheNotice() {
+    GameUIEntity& popup = contexts().FindOrCreatePopup("QuestWindow");
+    popup.SetOpen(true);
+    Wait(0.5);
+    const QuestWindow& window = *popup.instance().value.As<QuestWindow>();
+    const bool notice = window.GameOverText->IsActive();
+    EXPECT_NE(notice, window.QuestTaskViewRoot->IsActive()) << "the notice stands in place of the rows";
+    contexts().gameUI.CloseAllPopups();
+    Wait(0.5);
+    return notice;
+  }
+};
+
+TEST_F(QuestWindowEndOfContent, SaysThatTheStoryHasEndedWhileTheLastTaskIsActiveBeforeAnyLevelIsPlayed) {
+  EnterTown();
+  // A game started again in the town has not played a level, which is what hands the puzzle its own configuration.
+  ASSERT_FALSE(contexts().assets.hasGameConfig());
+  const std::string& last = contexts().assets.resourceRoot().value->GameConfig->GetLastQuestBlock();
+  ASSERT_FALSE(last.empty());
+  std::vector<std::string>& ids = contexts().playerData.activeQuestsStateData().value->QuestIds;
+
+  EXPECT_FALSE(ShowsTheNotice());
+  ids.push_back(last);
+  EXPECT_TRUE(ShowsTheNotice());
+  std::erase(ids, last);
+  EXPECT_FALSE(ShowsTheNotice());
 }
 
 class QuestWindowAutoOpen : public TownTest {
