@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 
 #include <CLI/CLI.hpp>
@@ -12,6 +13,8 @@ namespace {
 
 struct CampaignOptions {
   GameOptions game;
+  /// The story's days to play, from the first; all of them unless set.
+  int days = std::numeric_limits<int>::max();
 };
 
 Verdict PlayCampaign(const CampaignOptions& options) {
@@ -20,7 +23,7 @@ Verdict PlayCampaign(const CampaignOptions& options) {
   StoryBot story(game, levels, /*restarts=*/true);
   std::string failure;
   try {
-    story.PlayTheStory();
+    story.PlayDays(options.days);
   } catch (const std::exception& error) {
     failure = error.what();
     fmt::print("the story stopped: {}\ntasks: {}\n", failure, story.TaskStates());
@@ -45,6 +48,8 @@ Verdict PlayCampaign(const CampaignOptions& options) {
 CommandRun SetUpCampaign(CLI::App& command) {
   const auto options = std::make_shared<CampaignOptions>();
   AddGameOptions(command, options->game);
+  command.add_option("--days", options->days, "Play only this many of the story's days, from the first")
+      ->check(CLI::PositiveNumber);
   return [options] { return PlayCampaign(*options); };
 }
 

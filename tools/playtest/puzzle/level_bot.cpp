@@ -182,6 +182,8 @@ void LevelBot::StartLevel(int level, int clockMilliseconds) {
   OpenLevel(clockMilliseconds);
 }
 
+void LevelBot::WaitForLives() { LetLivesComeBack(_game); }
+
 void LevelBot::OpenLevel(std::optional<int> clockMilliseconds) {
   // The quest window opens by itself after some levels; a player closes it to play on.
   constexpr const char* kQuestWindowClose = "QuestWindow/Frame/Close";

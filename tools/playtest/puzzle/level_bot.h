@@ -56,6 +56,8 @@ class LevelBot final {
   /// From the town into the player's level, as far as the pre-level popup's play button; with `clockMilliseconds`,
   /// the wall clock's millisecond is set before it is pressed.
   void OpenLevel(std::optional<int> clockMilliseconds);
+  /// Time passes with the game away until the lives are full again.
+  void WaitForLives();
   /// Plays the started level to its end.
   GameResult PlayToTheEnd();
 

@@ -17,6 +17,7 @@
 #include "foundation/config/game_config_manager.h"
 #include "foundation/paths.h"
 #include "foundation/quests/quests_decompose.h"
+#include "foundation/roots/resource_root.h"
 #include "foundation/text/localization_wrapper.h"
 #include "persistence/records/active_quests_state_data.h"
 #include "playtest/playthrough.h"
@@ -32,6 +33,9 @@ namespace {
 /// A screen that answers nothing for this long has stopped.
 constexpr double kLongestSilenceSeconds = 120;
 constexpr double kLookAgainSeconds = 0.5;
+/// How far apart in the wall clock's millisecond the tries at one level start, which seeds their boards.
+constexpr int kRetryClockStep = 389;
+constexpr int kMillisecondsPerSecond = 1000;
 /// A task that waits this long for the player waits for the button that its hint points at.
 constexpr double kHintPatienceSeconds = 3;
 constexpr double kSettleSeconds = 0.6;
@@ -45,6 +49,9 @@ constexpr const char* kNameOk = "InputNamePopup/Frame/Body/Ok";
 constexpr const char* kNewspaper = "Bottom/Newspaper";
 constexpr const char* kQuestWindow = "QuestWindow";
 constexpr const char* kLoseScreen = "LoseScreen";
+constexpr const char* kLoseScreenClose = "LoseScreen/Frame/Close";
+constexpr const char* kLevelInfoClose = "Match3LevelInfoPopup/Frame/Close";
+constexpr const char* kLossAdviceClose = "Advice/Frame/Close";
 
 bool Shows(std::string_view path) {
   const Node* node = Scenes().FindNode(path);
@@ -78,11 +85,12 @@ StoryProgress TasksOfTheDays(int days) {
   const std::vector<QuestCollectionProps>& allDays = story->GetQuests();
   if (allDays.empty()) throw std::runtime_error("the story has no days");
   if (days < 1) throw std::runtime_error("a day is counted from 1");
-  // The notice that the story goes no further is granted at its end, and never played.
+  // The notice that the story goes no further is granted at its end, and never played. It is named by the town's own
+  // configuration: the one that the puzzle hands over exists only once a level has been played.
   const AssetsContext& assets = Contexts::sharedInstance().assets;
-  const std::string endOfContent = assets.hasGameConfig() && assets.gameConfig().gameConfig
-                                       ? assets.gameConfig().gameConfig->GetLastQuestBlock()
-                                       : "";
+  const ResourceRoot* resources = assets.hasResourceRoot() ? assets.resourceRoot().value.Get() : nullptr;
+  const std::string endOfContent =
+      resources && resources->GameConfig ? resources->GameConfig->GetLastQuestBlock() : std::string();
   StoryProgress progress;
   const QuestCollectionProps* before = nullptr;
   for (const QuestCollectionProps& day : allDays | std::views::take(days)) {
@@ -169,14 +177,15 @@ void StoryBot::PlayDays(int lastDay) {
   _levels.EnterTown();
   _progress = TasksOfTheDays(lastDay);
   _restartPoints = _restarts ? RestartPointsOf(_progress) : std::vector<int>{};
-  const double startedAt = GameTime::RealNow();
+  const double startedAt = PlayedSeconds();
   const double longest = kLongestDaySeconds * static_cast<double>(_progress.tasksOfEachDay.size());
   double lastAnswer = startedAt;
   for (CountCompleted(); !_progress.IsDone(); CountCompleted()) {
-    const double now = GameTime::RealNow();
+    const double now = PlayedSeconds();
     if (now - startedAt > longest) throw std::runtime_error("the story took too long");
+    // A step may play a whole level: the silence is counted from its end.
     if (Step() || (now - lastAnswer > kHintPatienceSeconds && FollowTheHint())) {
-      lastAnswer = now;
+      lastAnswer = PlayedSeconds();
     } else if (now - lastAnswer > kLongestSilenceSeconds) {
       throw std::runtime_error(fmt::format("nothing on the screen could be answered for {} s ({})",
                                            kLongestSilenceSeconds, WhyThePlayButtonIsOut()));
@@ -213,7 +222,21 @@ bool StoryBot::Step() {
     return !description.Has(QuestType::InvisibleInQuestWindow) && description.RequiredStars <= stars;
   });
   if (canPay) return TapAnyOf({kNewspaper});
-  _levels.OpenLevel(std::nullopt);
+  // Once the last task is paid for, the story plays out to its end: no level is wanted any more.
+  const bool aTaskWaits = std::ranges::any_of(_progress.tasks, [&](const std::string& id) {
+    const Ref<QuestsEntity> task = quests.ById(id);
+    return task && task->isActive() && !task->isCompleted();
+  });
+  if (!aTaskWaits) return false;
+  PlayerDataContext& player = Contexts::sharedInstance().playerData;
+  if (player.hasLives() && player.lives().value.Data() < 1) {
+    // A player without lives comes back once they have.
+    fmt::print("away until the lives are back\n");
+    _levels.WaitForLives();
+  }
+  // Another try at a lost level starts from another board, as the wall clock would have it.
+  _levels.OpenLevel(_lossesInARow == 0 ? std::nullopt
+                                       : std::optional<int>(_lossesInARow * kRetryClockStep % kMillisecondsPerSecond));
   PlayALevel();
   return true;
 }
@@ -240,9 +263,10 @@ bool StoryBot::TapAnyOf(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     Node* node = Scenes().FindNode(path);
     if (!node || !Touchable(*node)) continue;
-    // What is still coming or already going is let be.
+    // What is still coming or already going is let be; the wait may have taken the node away.
     _game.Wait(kSettleSeconds);
-    if (!Touchable(*node)) return false;
+    node = Scenes().FindNode(path);
+    if (!node || !Touchable(*node)) return false;
     _game.Tap(TouchPoint(*node));
     ++_progress.touches;
     fmt::print("touch {}\n", path);
@@ -264,7 +288,10 @@ bool StoryBot::TapAffordableTask() {
   const Ref<LocalizationWrapper> texts = contexts.Localization();
   const int stars = contexts.playerData.stars().value;
   QuestsContext& quests = Contexts::sharedInstance().quests;
+  // The window settles before its rows are read, so that none is gone by the time it is touched.
+  _game.Wait(kSettleSeconds);
   Node* window = Scenes().FindNode(kQuestWindow);
+  if (!window) return false;
   for (const std::string& id : _progress.tasks) {
     const Ref<QuestsEntity> task = quests.ById(id);
     if (!task || !task->isActive() || task->isCompleted()) continue;
@@ -274,7 +301,6 @@ bool StoryBot::TapAffordableTask() {
     const std::string title = texts ? texts->GetText(description.TitleId) : description.TitleId;
     if (Node* row = ShowingText(*window, title)) {
       Node& pay = PayButtonBeside(*row);
-      _game.Wait(kSettleSeconds);
       if (!Touchable(pay)) return false;
       _game.Tap(TouchPoint(pay));
       ++_progress.touches;
@@ -290,6 +316,7 @@ void StoryBot::PlayALevel() {
   const GameResult result = _levels.PlayToTheEnd();
   ++_progress.levelsPlayed;
   _progress.levelsWon += result.outcome == GameResult::Outcome::Won;
+  _lossesInARow = result.outcome == GameResult::Outcome::Won ? 0 : _lossesInARow + 1;
   fmt::print("level: {} after {} moves{}\n", ToString(result.outcome), result.moves,
              result.detail.empty() ? "" : " (" + result.detail + ")");
   if (result.outcome == GameResult::Outcome::Stuck) throw std::runtime_error("a level got stuck: " + result.detail);
@@ -297,7 +324,7 @@ void StoryBot::PlayALevel() {
     if (!_game.WaitFor([] { return Shows(kLoseScreen); }, kScreenPatience)) {
       throw std::runtime_error("the lose screen did not show");
     }
-    _levels.LeaveLevel();
+    LeaveAfterALoss();
     return;
   }
   if (!_game.WaitFor([] { return Shows("WinScreen/Frame/Body/Claim"); }, kScreenPatience)) {
@@ -309,6 +336,23 @@ void StoryBot::PlayALevel() {
     throw std::runtime_error("the town did not come back after a win");
   }
 }
+
+void StoryBot::LeaveAfterALoss() {
+  // The lose screen gives way to the level's popup, which offers another try; after a few losses a booster is
+  // advised first, and an offer may come too. The story goes on from the town.
+  _game.Wait(kSettleSeconds);
+  TapAnyOf({kLoseScreenClose});
+  const auto townIsBack = [] {
+    const Node* play = Scenes().FindNode("PlayLevel");
+    return CurrentLevelState() == LevelState::Absent && !Scenes().FindNode("LoadingScreen") && play && Touchable(*play);
+  };
+  for (double waited = 0; !townIsBack(); waited += kLookAgainSeconds) {
+    if (waited > kScreenPatience) throw std::runtime_error("the town did not come back after a loss");
+    if (!TapAnyOf({kLossAdviceClose, kLevelInfoClose}) && !TapAnyOf(kOnwardButtons)) _game.Wait(kLookAgainSeconds);
+  }
+}
+
+double StoryBot::PlayedSeconds() const { return _secondsBeforeRestarts + GameTime::RealNow(); }
 
 std::string StoryBot::TaskStates() const {
   QuestsContext& quests = Contexts::sharedInstance().quests;
@@ -330,6 +374,8 @@ bool StoryBot::RestartWhenDue() {
   if (due == _restartPoints.end()) return false;
   _restartPoints.erase(_restartPoints.begin(), std::next(due));
   fmt::print("restart, after {} tasks\n", _progress.completed);
+  // The game's clock starts again with the game.
+  _secondsBeforeRestarts += GameTime::RealNow();
   _game.Restart();
   _levels.EnterTown();
   ++_progress.restarts;

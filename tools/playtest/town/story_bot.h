@@ -57,6 +57,9 @@ class StoryBot final {
   bool AnswerBuildingChoice();
   bool TapAffordableTask();
   void PlayALevel();
+  void LeaveAfterALoss();
+  /// Game time since the first start, across restarts.
+  double PlayedSeconds() const;
   void CountCompleted();
   /// Quits and starts again, when the day's progress has reached the next point of a restart.
   bool RestartWhenDue();
@@ -67,6 +70,9 @@ class StoryBot final {
   bool _restarts;
   /// The counts of completed tasks after which the game is started again, in rising order.
   std::vector<int> _restartPoints;
+  /// The game time of the runs that a restart ended.
+  double _secondsBeforeRestarts = 0;
+  int _lossesInARow = 0;
 };
 
 }  // namespace ember::playtest
