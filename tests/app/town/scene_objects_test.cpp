@@ -26,7 +26,7 @@ using testing::IsEmpty;
 
 const std::string kHouse = "typography_house";
 /// The locations beside the print shop whose buildings the shipped list describes.
-constexpr const char* kOtherLocations[] = {"ship"};
+constexpr const char* kOtherLocations[] = {"bridge", "marla", "dorrin", "lighthouse", "ship", "ruins"};
 
 class TownObjects : public GameTest {
  public:

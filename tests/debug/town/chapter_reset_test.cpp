@@ -69,7 +69,7 @@ TEST_P(ChapterThatCannotStart, LeavesTheSavesAndPreferencesAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cheats, ChapterThatCannotStart,
-    testing::Values(Refusal{"Missing", "01", "7", nullptr, ChapterReset::Outcome::Missing},
+    testing::Values(Refusal{"Missing", "01", "8", nullptr, ChapterReset::Outcome::Missing},
                     Refusal{"NoJson", "01", "1", "not a save", ChapterReset::Outcome::Missing},
                     Refusal{"TooFewItems", "01", "1", R"(["{}", "{}", "{}"])", ChapterReset::Outcome::Missing},
                     Refusal{"ItemIsNoText", "01", "1", R"(["{}", 5, "{}", []])", ChapterReset::Outcome::Missing},
