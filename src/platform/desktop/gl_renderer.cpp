@@ -6,23 +6,26 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 #include <fmt/core.h>
 
 namespace ember {
 namespace {
 
+// `rowsOfUv` turns a texture that is held top row first the right way up: zero and one for others.
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 screenSize;
+uniform vec2 rowsOfUv;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
 out vec2 uv;
 out vec4 color;
 void main() {
-  uv = vertexUv;
+  uv = vec2(vertexUv.x, rowsOfUv.x + rowsOfUv.y * vertexUv.y);
   color = vertexColor;
   gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
 })";
@@ -117,6 +120,29 @@ GLuint NewTexture(Vec2i size, TexelFormat format) {
   return name;
 }
 
+/// From extensions of the driver's: textures that hold blue, green, red and alpha in this order, and framebuffers held
+/// top row first.
+constexpr GLenum kBgra = 0x80E1;
+constexpr GLenum kFramebufferFlipY = 0x8BBB;
+
+bool IsOffered(std::string_view extension) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint at = 0; at < count; ++at) {
+    if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, at)) == extension) return true;
+  }
+  return false;
+}
+
+/// Setting a framebuffer's parameters came with OpenGL ES 3.1.
+bool CanSetFramebuffers() {
+  GLint major = 0;
+  GLint minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  return major > 3 || (major == 3 && minor >= 1);
+}
+
 /// Clears the rows below the bound texture, where its half and quarter size copies go.
 void ClearReducedCopies(Vec2i size) {
   constexpr int kChannels = BytesPerTexel(TexelFormat::Rgba);
@@ -145,6 +171,44 @@ void UpdateReducedCopies(Vec2i size, int firstRow, std::span<const std::uint8_t>
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x >> reduction, rowCount >> reduction, GL_RGBA,
                     GL_UNSIGNED_BYTE, rows.data());
   }
+}
+
+/// A driver may offer the blue first order for textures without drawing on them.
+bool CanDrawOnBgra() {
+  if (!IsOffered("GL_EXT_texture_format_BGRA8888")) return false;
+  GLuint texture = 0;
+  GLuint framebuffer = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, kBgra, 1, 1, 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  const bool canDraw =
+      glGetError() == GL_NO_ERROR && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteTextures(1, &texture);
+  return canDraw;
+}
+
+/// A texture of the screen's size that is drawn on and copied to and from the screen, sampled a texel to a pixel, and
+/// bound.
+GLuint NewScreenLikeTexture(Vec2i size, bool isBgra) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  if (isBgra) {
+    glTexImage2D(GL_TEXTURE_2D, 0, kBgra, size.x, size.y, 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  } else {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return name;
 }
 
 /// Never the same twice in a run, nor zero.
@@ -259,7 +323,10 @@ void ApplyClip(const std::optional<Rect>& clip) {
 
 }  // namespace
 
-GlRenderer::GlRenderer(bool warmsUp) : _keptStamp(NewKeptStamp()) {
+GlRenderer::GlRenderer(bool warmsUp)
+    : _screenLike{.isBgra = CanDrawOnBgra(),
+                  .isTopRowFirst = CanSetFramebuffers() && IsOffered("GL_MESA_framebuffer_flip_y")},
+      _keptStamp(NewKeptStamp()) {
   glGenVertexArrays(1, &_vertexArray);
   glBindVertexArray(_vertexArray);
   glGenBuffers(_buffers.size(), _buffers.data());
@@ -281,7 +348,8 @@ GlRenderer::~GlRenderer() {
   glDeleteFramebuffers(1, &_layerFramebuffer);
   glDeleteRenderbuffers(1, &_layerStencil);
   glDeleteFramebuffers(1, &_maskedScreen.framebuffer);
-  glDeleteRenderbuffers(_maskedScreen.renderbuffers.size(), _maskedScreen.renderbuffers.data());
+  glDeleteTextures(1, &_maskedScreen.colours);
+  glDeleteRenderbuffers(1, &_maskedScreen.stencil);
   glDeleteFramebuffers(1, &_keptFramebuffer);
   glDeleteTextures(1, &_keptTexture);
   glDeleteFramebuffers(1, &_spareKeptFramebuffer);
@@ -393,6 +461,7 @@ const GlRenderer::Program& GlRenderer::ProgramFor(const DrawState& state) {
     program.name =
         LinkProgram(fmt::format(kFragmentShader, isTextured ? kSampledTexel : kWhiteTexel, ShadingCode(shading)));
     program.screenSizeLocation = glGetUniformLocation(program.name, "screenSize");
+    program.rowsOfUvLocation = glGetUniformLocation(program.name, "rowsOfUv");
   }
   return program;
 }
@@ -414,17 +483,16 @@ void GlRenderer::BindTarget(PassTarget target, Vec2i size, bool hasMasks) {
 void GlRenderer::BindMaskedScreen(Vec2i size, bool keepsScreen) {
   if (_maskedScreen.framebuffer == 0) {
     glGenFramebuffers(1, &_maskedScreen.framebuffer);
-    glGenRenderbuffers(_maskedScreen.renderbuffers.size(), _maskedScreen.renderbuffers.data());
+    glGenRenderbuffers(1, &_maskedScreen.stencil);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, _maskedScreen.framebuffer);
   if (_maskedScreen.size != size) {
-    const auto [colour, stencil] = _maskedScreen.renderbuffers;
-    glBindRenderbuffer(GL_RENDERBUFFER, colour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glDeleteTextures(1, &_maskedScreen.colours);
+    _maskedScreen.colours = NewScreenLikeTexture(size, _screenLike.isBgra);
+    glBindRenderbuffer(GL_RENDERBUFFER, _maskedScreen.stencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    AttachScreenLike(_maskedScreen.colours);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _maskedScreen.stencil);
     _maskedScreen.size = size;
   }
   if (keepsScreen) Copy(0, _maskedScreen.framebuffer, size);
@@ -454,11 +522,9 @@ void GlRenderer::ResizeKept(Vec2i size) {
        {std::pair(&_spareKeptFramebuffer, &_spareKeptTexture), std::pair(&_keptFramebuffer, &_keptTexture)}) {
     if (*framebuffer == 0) glGenFramebuffers(1, framebuffer);
     glDeleteTextures(1, texture);
-    *texture = NewTexture(size, TexelFormat::Rgba);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    *texture = NewScreenLikeTexture(size, _screenLike.isBgra);
     glBindFramebuffer(GL_FRAMEBUFFER, *framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *texture, 0);
+    AttachScreenLike(*texture);
   }
   _keptSize = size;
   _keptStamp = NewKeptStamp();
@@ -483,6 +549,11 @@ void GlRenderer::MoveKept(Vec2i by, Rgba clear) {
   glBindFramebuffer(GL_FRAMEBUFFER, _keptFramebuffer);
 }
 
+void GlRenderer::AttachScreenLike(Name texture) {
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  if (_screenLike.isTopRowFirst) glFramebufferParameteri(GL_FRAMEBUFFER, kFramebufferFlipY, GL_TRUE);
+}
+
 void GlRenderer::ForgetKeptFrom(TextureId texture) {
   if (_keptTextures.erase(texture) + _layerTextures.erase(texture) != 0) _keptStamp = NewKeptStamp();
 }
@@ -493,7 +564,10 @@ void GlRenderer::Apply(const DrawState& state, Vec2i size, PassTarget target) {
   glUniform2f(program.screenSizeLocation, size.x, size.y);
   GLuint texture = static_cast<GLuint>(state.texture);
   if (state.shading == Shading::Light) texture = static_cast<GLuint>(_layerTexture);
-  if (state.shading == Shading::Kept || state.shading == Shading::SolidKept) texture = _keptTexture;
+  const bool isKept = state.shading == Shading::Kept || state.shading == Shading::SolidKept;
+  if (isKept) texture = _keptTexture;
+  const bool turnsUv = isKept && _screenLike.isTopRowFirst;
+  glUniform2f(program.rowsOfUvLocation, turnsUv ? 1.0f : 0.0f, turnsUv ? -1.0f : 1.0f);
   glBindTexture(GL_TEXTURE_2D, texture);
   ApplyBlending(state.shading, target);
   ApplyStencil(state);

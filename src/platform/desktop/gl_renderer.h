@@ -30,6 +30,7 @@ class GlRenderer final : public Renderer {
   struct Program {
     Name name = 0;
     int screenSizeLocation = -1;
+    int rowsOfUvLocation = -1;
   };
 
   /// Compiles on first use.
@@ -43,6 +44,8 @@ class GlRenderer final : public Renderer {
   void BindMaskedScreen(Vec2i size, bool keepsScreen);
   void ResizeLayer(Vec2i size);
   void ResizeKept(Vec2i size);
+  /// To the bound framebuffer, held as the screen is where the driver can.
+  void AttachScreenLike(Name texture);
   /// Copies the kept picture, moved, over the clear onto the spare one, which then becomes the kept picture.
   void MoveKept(Vec2i by, Rgba clear);
   /// After a texture has changed or gone.
@@ -63,12 +66,21 @@ class GlRenderer final : public Renderer {
   /// Stands in for the screen while masks draw.
   struct MaskedScreen {
     Name framebuffer = 0;
-    /// The colours and the stencil.
-    std::array<Name, 2> renderbuffers{};
+    /// A texture held as the kept picture is.
+    Name colours = 0;
+    Name stencil = 0;
     Vec2i size{0, 0};
   };
   MaskedScreen _maskedScreen;
 
+  /// Without a GPU, a window's buffer is held top row first, with blue, green, red and alpha in this order. A copy from
+  /// a picture held otherwise is drawn, which takes as long as a screen of drawing; one between pictures held alike
+  /// moves rows of memory. The kept picture and the masked screen are held so where the driver can.
+  struct ScreenLike {
+    bool isBgra = false;
+    bool isTopRowFirst = false;
+  };
+  ScreenLike _screenLike;
   Name _keptFramebuffer = 0;
   Name _keptTexture = 0;
   /// What a kept picture is moved onto.
