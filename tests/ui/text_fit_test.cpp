@@ -67,6 +67,23 @@ class TextsFit : public PopupTest {
     return keys;
   }
 
+  /// Whether the laid-out text of a label lies within the frame's rectangle.
+  static bool InsideFrame(const UiText& label, const Node& frame) {
+    constexpr float kSlack = 4;
+    const Rect box = label.GetNode().LocalRect();
+    const Rect& bounds = label.Layout().bounds;
+    const Rect area = frame.LocalRect();
+    // The layout counts from the box's upper left corner, with y up.
+    for (const Vec2& corner : {bounds.min, bounds.max}) {
+      const Vec3 local = frame.ToLocal(label.GetNode().ToWorld(Vec3(box.min.x + corner.x, box.max.y + corner.y, 0)));
+      if (local.x < area.min.x - kSlack || local.x > area.max.x + kSlack || local.y < area.min.y - kSlack ||
+          local.y > area.max.y + kSlack) {
+        return false;
+      }
+    }
+    return true;
+  }
+
   /// The popups that ship, by name.
   static std::vector<std::string> PopupNames() {
     std::vector<std::string> names;
@@ -90,6 +107,26 @@ TEST_F(TextsFit, InEveryPopupAsItOpens) {
       BasePopup& popup = Open(name);
       for (const UiText* label : popup.GetNode().GetAllInChildren<UiText>()) {
         EXPECT_FALSE(label->Overflows()) << LanguageCode() << " " << label->GetNode().Path() << ": " << label->text;
+      }
+      // A label that only one state of the popup shows is woken for a moment, so that its text is laid out too. On
+      // a paper frame under a ribbon, no text may reach past the paper, however wide its label; the ribbon's title
+      // stands above it.
+      const Node* frame = popup.GetNode().Find("Frame");
+      const Node* ribbon = frame ? frame->Find("Ribbon") : nullptr;
+      for (const UiText* label : popup.GetNode().GetAllInChildren<UiText>(Among::All)) {
+        std::vector<Node*> woken;
+        for (Node* node = &label->GetNode(); node && !node->IsActive(); node = node->Parent()) {
+          if (!node->IsActiveSelf()) woken.push_back(node);
+        }
+        for (auto node = woken.rbegin(); node != woken.rend(); ++node) (*node)->SetActive(true);
+        if (!woken.empty()) Tick();
+        EXPECT_FALSE(label->Overflows()) << LanguageCode() << " " << label->GetNode().Path() << ": " << label->text;
+        if (ribbon && label->GetNode().IsInside(*frame) && !label->GetNode().IsInside(*ribbon) &&
+            !label->PlainText().empty()) {
+          EXPECT_TRUE(InsideFrame(*label, *frame))
+              << LanguageCode() << " " << label->GetNode().Path() << " reaches past the frame: " << label->text;
+        }
+        for (Node* node : woken) node->SetActive(false);
       }
       Close(name);
     }

@@ -26,11 +26,6 @@ namespace {
 
 constexpr const char* kSource = "daily_bonus";
 
-bool CountsMinutes(RewardType type) {
-  return type == RewardType::HeartInf || type == RewardType::CrossWithBombPreboosterInf ||
-         type == RewardType::RiddlePreboosterInf || type == RewardType::TwoAirplanesInf;
-}
-
 }  // namespace
 
 void DailyBonusClaimPopup::Describe(Fields& fields) {

@@ -19,33 +19,12 @@
 #include "ui/hud/top_panel.h"
 
 namespace ember {
-namespace {
-
-constexpr int kMinutesPerHour = 60;
-
-bool CountsMinutes(RewardType type) {
-  return type == RewardType::HeartInf || type == RewardType::CrossWithBombPreboosterInf ||
-         type == RewardType::RiddlePreboosterInf || type == RewardType::TwoAirplanesInf;
-}
-
-}  // namespace
 
 void ReturnRewardWindow::Describe(Fields& fields) {
   RewardWindow::Describe(fields);
   fields("rewardItemsRoot", rewardItemsRoot);
   fields("rewardItemPrefab", rewardItemPrefab);
   fields.Action("GetRewardProxy", this, &ReturnRewardWindow::GetRewardProxy);
-}
-
-std::string ReturnRewardWindow::DurationText(int minutes) {
-  const int hours = minutes / kMinutesPerHour;
-  const int rest = minutes % kMinutesPerHour;
-  const std::string& hoursWord = TextKey{"GUI/TimerHour"}.Text();
-  const std::string& minutesWord = TextKey{"GUI/TimerMinute"}.Text();
-  if (hours >= 1 && rest == 0) return fmt::format("{}{}", hours, hoursWord);
-  if (hours >= 1 && rest > 0) return fmt::format("{}{} {}{}", hours, hoursWord, rest, minutesWord);
-  if (hours == 0 && rest > 0) return fmt::format("{}{}", rest, minutesWord);
-  return {};
 }
 
 void ReturnRewardWindow::StoreNow() {

@@ -34,8 +34,6 @@ class ReturnRewardWindow final : public RewardWindow {
   /// The claim button: reports the return, then collects.
   void GetRewardProxy();
 
-  /// "1h 30m", "2h", "45m"; empty for no time.
-  static std::string DurationText(int minutes);
   /// Writes the game clock's now as the moment of the last claim.
   static void StoreNow();
   /// Days since the last claim, or nothing when no readable moment is kept.

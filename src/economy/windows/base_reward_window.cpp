@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "economy/lives/infinite_boosts.h"
 #include "economy/rewards_manager.h"
 #include "ecs/contexts.h"
@@ -168,6 +170,23 @@ void BaseRewardWindow::StoreRewards(std::vector<Reward> list, bool temporary, st
   rewardSource = std::move(source);
 }
 
+bool BaseRewardWindow::CountsMinutes(RewardType type) {
+  return type == RewardType::HeartInf || type == RewardType::CrossWithBombPreboosterInf ||
+         type == RewardType::RiddlePreboosterInf || type == RewardType::TwoAirplanesInf;
+}
+
+std::string BaseRewardWindow::DurationText(int minutes) {
+  constexpr int kMinutesPerHour = 60;
+  const int hours = minutes / kMinutesPerHour;
+  const int rest = minutes % kMinutesPerHour;
+  const std::string& hoursWord = TextKey{"GUI/TimerHour"}.Text();
+  const std::string& minutesWord = TextKey{"GUI/TimerMinute"}.Text();
+  if (hours >= 1 && rest == 0) return fmt::format("{}{}", hours, hoursWord);
+  if (hours >= 1 && rest > 0) return fmt::format("{}{} {}{}", hours, hoursWord, rest, minutesWord);
+  if (hours == 0 && rest > 0) return fmt::format("{}{}", rest, minutesWord);
+  return {};
+}
+
 std::string BaseRewardWindow::RewardLine(const Reward& reward) const {
   std::string name;
   for (const RewardLocalKey& key : RewardNameLocalKeys) {
@@ -178,6 +197,10 @@ std::string BaseRewardWindow::RewardLine(const Reward& reward) const {
     // A key without a text names nothing.
     if (!key.localizationKey.empty() && TextKey{term}.Text() != term) name = TextKey{term}.Text();
     break;
+  }
+  if (CountsMinutes(reward.type)) {
+    const std::string time = DurationText(reward.count);
+    return name.empty() ? time : name + "\n" + time;
   }
   const std::string count = std::to_string(reward.count);
   return name.empty() ? count : name + "\nx" + count;

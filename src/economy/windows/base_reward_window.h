@@ -34,6 +34,11 @@ class BaseRewardWindow : public BasePopup {
   /// Whether the rewards still wait to be collected.
   bool HasRewards() const { return _hasRewards; }
 
+  /// The endless kinds, whose count is minutes.
+  static bool CountsMinutes(RewardType type);
+  /// "1h 30m", "2h", "45m"; empty for no time.
+  static std::string DurationText(int minutes);
+
   void Describe(Fields& fields) override;
 
  protected:
@@ -53,7 +58,8 @@ class BaseRewardWindow : public BasePopup {
   /// What every `SetReward` does first.
   void StoreRewards(std::vector<Reward> list, bool temporary, std::string source);
 
-  /// "Name\nxCount", or the count alone when the type has no name.
+  /// "Name\nxCount", or the count alone when the type has no name; the endless kinds name their time in place of a
+  /// count.
   std::string RewardLine(const Reward& reward) const;
   /// Adds coins or lives once, reports them, and asks for the resources to be saved.
   void CreditCoinsOrLives(RewardType rewardType, int count);

@@ -3,6 +3,7 @@
 #include "economy/daily_bonus/daily_bonus_popup.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/player_data_context.h"
+#include "engine/widgets/ui_text.h"
 #include "persistence/boosters/booster_data.h"
 #include "support/game/town_test.h"
 #include "ui/hud/top_panel.h"
@@ -82,6 +83,19 @@ TEST_F(RewardWindows, EndlessKindsCountInMinutesAndALockedOneBecomesPlainBooster
   EXPECT_EQ(Stock(BoosterData::TWO_AIRPLANES_PREBOOSTER), planes + 3) << "12 minutes make 3 boosters";
   EXPECT_EQ(player.infiniteLivesCooldown().LifeCooldownTime, TimeSpan::FromMinutes(30));
   EXPECT_EQ(player.lives().value, 5);
+}
+
+TEST_F(RewardWindows, TheCardNamesACountOrTheTimeOfAnEndlessKind) {
+  const struct {
+    Reward reward;
+    const char* line;
+  } cases[] = {{{RewardType::Coin, 50}, "Coins\nx50"},
+               {{RewardType::HeartInf, 300}, "Endless lives\n5h"},
+               {{RewardType::HeartInf, 90}, "Endless lives\n1h 30m"}};
+  for (const auto& test : cases) {
+    RewardWindow& window = Open<RewardWindow>({test.reward});
+    EXPECT_EQ(window.GetNode().At("Frame/Body/Card/Text").Require<UiText>().text, test.line);
+  }
 }
 
 TEST_F(RewardWindows, AnOpenEndlessBoosterRunsLongerAndEndlessLivesNeverTakeLivesAway) {
