@@ -34,12 +34,12 @@
 #include "protocol/network_tcp_manager.h"
 #include "protocol/server_requests.h"
 #include "protocol/torvix_profile.h"
+#include "puzzle/board/session/m3_controller.h"
 #include "social/ab_tests/ab_testing_custom.h"
 #include "social/network/facebook_manager.h"
 #include "town/characters/characters_helper.h"
 #include "ui/buttons/common_popup_button.h"
 #include "ui/hud/top_panel.h"
-#include "ui/prelevel/match3_level_info_popup.h"
 
 namespace ember {
 namespace {
@@ -289,9 +289,8 @@ void CheatMenu::ShowPlayMatch3() {
   const std::optional<int> level = WholeNumberOf(levelNumText);
   if (!level) return;
   Contexts::SetMatch3Level(*level);
-  _contexts.FindOrCreatePopup<Match3LevelInfoPopup>().SetOpen(true);
-  if (const Ref<Match3LevelInfoPopup> popup = _contexts.GetPopup<Match3LevelInfoPopup>())
-    popup->Init(*level, false, {});
+  // As the play button opens it: with the level's goals and whether it is hard.
+  M3Controller::ShowPopup();
 }
 
 void CheatMenu::ShowReplay() {
