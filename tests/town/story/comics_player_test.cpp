@@ -141,7 +141,8 @@ TEST_F(ComicsPlayerTest, LaysOutTheSpeakerWholeAndTheListenerSmaller) {
   page.Set(Phrase(ComicsPhraseType::RightDialogue), false);
   Wait(1);
   EXPECT_FLOAT_EQ(page.Icon1->GetNode().LocalScale().x, 0.7f);
-  EXPECT_FLOAT_EQ(page.BackgroundImage1->GetNode().LocalScale().x, 0.85f);
+  EXPECT_FLOAT_EQ(page.BackgroundImage1->GetNode().LocalScale().x, page.OtherBackgroundScale)
+      << "the shipped page keeps the listener's picture whole, cut to its half";
   EXPECT_FLOAT_EQ(page.Icon2->GetNode().LocalScale().x, -1) << "the right portrait faces left";
   EXPECT_FLOAT_EQ(page.Icon2->GetNode().LocalScale().y, 1);
   EXPECT_TRUE(page.RightArrow->IsActiveSelf());
