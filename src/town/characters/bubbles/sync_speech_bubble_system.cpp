@@ -1,14 +1,18 @@
 #include "town/characters/bubbles/sync_speech_bubble_system.h"
 
+#include <optional>
+
 #include "app/town/objects/object_view.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/input_context.h"
 #include "engine/graphics/ortho_camera.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/iso/iso_object.h"
 #include "engine/widgets/canvas.h"
 #include "town/characters/bubbles/speech_bubble.h"
 #include "town/characters/bubbles/speech_bubble_scheduler.h"
+#include "town/characters/character_view_instance.h"
 #include "ui/root/ui_canvas.h"
 
 namespace ember {
@@ -20,12 +24,28 @@ constexpr float kBodyOffset = 0.3f;
 constexpr float kBigBubbleShare = 0.3f;
 constexpr float kSmallBubbleShare = 0.6f;
 
+/// The top of the figure's box, which the body of the bubble keeps to.
 Vec3 HeadOf(const CharactersEntity& character) {
   const Node& node = character.objectView().value->GetNode();
   const float height = character.hasIsoObjectReference() && character.isoObjectReference().value
                            ? character.isoObjectReference().value->size.z
                            : 0;
   return node.Position() + Vec3(0, height * 0.5f, 0);
+}
+
+/// Where the rounds end: on top of the drawn head, which stands well above the box that the figure sorts by, so that
+/// they lead to the speaker without landing on its face. A figure without a drawn head has them end at its box.
+Vec3 TopOfHead(const CharactersEntity& character) {
+  if (character.hasCharacterView() && character.characterView().value) {
+    if (const Ref<Node>& bone = character.characterView().value->HeadBone) {
+      if (const auto* head = bone->Get<SpriteRenderer>()) {
+        if (const std::optional<Rect> drawn = head->WorldBounds(); drawn && drawn->Size().y > 0) {
+          return {drawn->Center().x, drawn->max.y, HeadOf(character).z};
+        }
+      }
+    }
+  }
+  return HeadOf(character);
 }
 
 }  // namespace
@@ -68,8 +88,9 @@ void SyncSpeechBubbleSystem::ClampingPosition(const CharactersEntity& character,
   const auto toWorld = [&](Vec2 local) { return canvasNode.ToWorld(Vec3(local, 0)); };
 
   body->SetPosition(toWorld(placed));
-  if (bubble.BigBubble) bubble.BigBubble->SetPosition(toWorld(glm::mix(placed, head, kBigBubbleShare)));
-  if (bubble.SmallBubble) bubble.SmallBubble->SetPosition(toWorld(glm::mix(placed, head, kSmallBubbleShare)));
+  const Vec2 top = toCanvas(TopOfHead(character));
+  if (bubble.BigBubble) bubble.BigBubble->SetPosition(toWorld(glm::mix(placed, top, kBigBubbleShare)));
+  if (bubble.SmallBubble) bubble.SmallBubble->SetPosition(toWorld(glm::mix(placed, top, kSmallBubbleShare)));
 }
 
 }  // namespace ember

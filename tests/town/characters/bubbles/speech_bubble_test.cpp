@@ -5,11 +5,13 @@
 
 #include "ecs/contexts/input_context.h"
 #include "engine/graphics/ortho_camera.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/iso/iso_object.h"
 #include "engine/widgets/ui_text.h"
 #include "town/characters/actions/composite_action.h"
 #include "town/characters/bubbles/bubble_actions.h"
 #include "town/characters/bubbles/speech_bubble_scheduler.h"
+#include "town/characters/character_view_instance.h"
 #include "town/characters/characters_test.h"
 
 namespace ember {
@@ -103,6 +105,29 @@ TEST_F(Bubbles, TheBodyStaysInTheMiddleOfTheScreenAndItsRoundsLeadToTheHead) {
   EXPECT_GT(body.Position().x, ui->ToWorld(Vec3(ui->LocalRect().min, 0)).x);
   EXPECT_LT(small.x, big.x);
   EXPECT_LT(big.x, body.Position().x);
+}
+
+TEST_F(Bubbles, TheRoundsLeadToTheTopOfTheDrawnHeadRatherThanIntoTheFace) {
+  Node& camera = Node::Create("Camera");
+  camera.SetPosition({0, 0, -10});
+  contexts().input.ReplaceCamera(&camera.Add<OrthoCamera>());
+  SpeechBubble& bubble = BubbleOf(*nessa);
+  ASSERT_TRUE(FinishWithin(Queue(Say("up here"))));
+  Frame(2);
+  const Vec3 boxTop = bubble.SmallBubble->Position();
+
+  // A head drawn well above the box that the figure sorts by, as every figure of the cast has one.
+  Node& head = *ViewOf(*nessa).HeadBone;
+  head.SetLocalPosition({0, 1, 0});
+  head.Add<SpriteRenderer>().sprite = SpriteRef("kit/panel");
+  Frame();
+  const Vec3 drawnTop = bubble.SmallBubble->Position();
+  EXPECT_GT(drawnTop.y, boxTop.y);
+
+  // Without a sprite on the head bone, the box still tells where the head is.
+  head.Require<SpriteRenderer>().sprite = SpriteRef();
+  Frame();
+  EXPECT_NEAR(bubble.SmallBubble->Position().y, boxTop.y, 1e-3f);
 }
 
 TEST_F(Bubbles, ABubbleLiesBeneathTheRestOfTheInterface) {
