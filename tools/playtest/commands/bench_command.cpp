@@ -2,6 +2,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -16,8 +17,11 @@
 #include <unistd.h>
 
 #include "ecs/contexts.h"
+#include "ecs/contexts/assets_context.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene_manager.h"
+#include "foundation/config/game_config_manager.h"
+#include "foundation/roots/resource_root.h"
 #include "platform/host/disk.h"
 #include "platform/host/locations.h"
 #include "platform/host/temporary_folder.h"
@@ -83,13 +87,14 @@ constexpr double kPercentile = 0.99;
 /// but not counted: they are the only ones that may be slow.
 class FrameClock {
  public:
-  explicit FrameClock(Playthrough& game) : _game(game) {
-    _game.afterEachTick = [this](double tickSeconds) { Frame(tickSeconds); };
-  }
+  explicit FrameClock(Playthrough& game) : _game(game) { Start(); }
   FrameClock(const FrameClock&) = delete;
   FrameClock& operator=(const FrameClock&) = delete;
   ~FrameClock() { Stop(); }
 
+  void Start() {
+    _game.afterEachTick = [this](double tickSeconds) { Frame(tickSeconds); };
+  }
   void Stop() { _game.afterEachTick = nullptr; }
 
   std::vector<double> frames;
@@ -130,11 +135,16 @@ double PeakMegabytes() {
 
 double LiveHeapKilobytes() { return static_cast<double>(::mallinfo2().uordblks) / 1024; }
 
-/// Starts a level, waits for its first move, and leaves it: what a level adds to the live heap. The level is the one
-/// that the player stands at. Not the first: a player who stands there after the story has begun is sent back into it
-/// by the town itself, without its play button.
+/// Starts a level, waits for its first move, and leaves it: what a level adds to the live heap. The level is the last
+/// one that the player has reached, who has come past them all at the end of the story. Not the first: a player who
+/// stands there after the story has begun is sent back into it by the town itself, without its play button.
 double GrowthPerLevelKilobytes(Playthrough& game, LevelBot& bot, int levels) {
-  const int level = Contexts::Match3Level();
+  const ResourceRoot* resources = Contexts::sharedInstance().assets.hasResourceRoot()
+                                      ? Contexts::sharedInstance().assets.resourceRoot().value.Get()
+                                      : nullptr;
+  const int lastLevel = resources && resources->GameConfig ? resources->GameConfig->Match3LevelBlock() - 1
+                                                           : std::numeric_limits<int>::max();
+  const int level = std::min(Contexts::Match3Level(), lastLevel);
   if (level == 1) throw std::runtime_error("the first day left the player at the first level");
   const auto playOne = [&] {
     bot.StartLevel(level, 0);
@@ -145,6 +155,26 @@ double GrowthPerLevelKilobytes(Playthrough& game, LevelBot& bot, int levels) {
   for (int level = 0; level < levels; ++level) playOne();
   game.Tick();
   return (LiveHeapKilobytes() - before) / levels;
+}
+
+/// Pans over the whole town and back, as a player who looks round would: rows of drags across the screen, each row
+/// lower than the one before.
+void TourTheTown(Playthrough& game) {
+  constexpr int kDragsInARow = 6;
+  constexpr int kRows = 4;
+  constexpr double kDragSeconds = 0.5;
+  constexpr double kRestSeconds = 0.4;
+  const Vec2 middle(640, 360);
+  const auto drag = [&](Vec2 by) {
+    game.Drag(middle - by * 0.5f, middle + by * 0.5f, kDragSeconds);
+    game.Wait(kRestSeconds);
+  };
+  for (int row = 0; row < kRows; ++row) {
+    const float across = row % 2 == 0 ? 600 : -600;
+    for (int step = 0; step < kDragsInARow; ++step) drag({across, 0});
+    drag({0, 300});
+  }
+  for (int row = 0; row < kRows; ++row) drag({0, -300});
 }
 
 struct GameBenchOptions {
@@ -167,6 +197,11 @@ Verdict MeasureGame(const GameBenchOptions& options) {
   StoryBot story(game, bot);
   story.PlayTheFirstDay();
   game.Tick(kTownTicks);
+  // The rest of the story unmeasured, and then the whole town, restored, panned over.
+  clock.Stop();
+  story.PlayOnToTheEnd();
+  clock.Start();
+  TourTheTown(game);
   clock.Stop();
   game.Restart();
   bot.EnterTown();

@@ -4,6 +4,7 @@
 #include <limits>
 #include <ranges>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -177,6 +178,21 @@ void StoryBot::PlayDays(int lastDay) {
   _levels.EnterTown();
   _progress = TasksOfTheDays(lastDay);
   _restartPoints = _restarts ? RestartPointsOf(_progress) : std::vector<int>{};
+  PlayUntilDone();
+}
+
+void StoryBot::PlayOnToTheEnd() {
+  StoryProgress story = TasksOfTheDays(std::numeric_limits<int>::max());
+  story.levelsPlayed = _progress.levelsPlayed;
+  story.levelsWon = _progress.levelsWon;
+  story.touches = _progress.touches;
+  story.restarts = _progress.restarts;
+  _progress = std::move(story);
+  _restartPoints.clear();
+  PlayUntilDone();
+}
+
+void StoryBot::PlayUntilDone() {
   const double startedAt = PlayedSeconds();
   const double longest = kLongestDaySeconds * static_cast<double>(_progress.tasksOfEachDay.size());
   double lastAnswer = startedAt;

@@ -42,6 +42,8 @@ class StoryBot final {
   void PlayTheStory();
   /// From the town's first appearance to the last task of the day, the first being 1.
   void PlayDays(int lastDay);
+  /// From the town as it stands to the last task of the story.
+  void PlayOnToTheEnd();
   /// How far it got, also when it stopped.
   const StoryProgress& Progress() const { return _progress; }
   /// Each task of the day with the state it is in, for a message.
@@ -63,6 +65,8 @@ class StoryBot final {
   void CountCompleted();
   /// Quits and starts again, when the day's progress has reached the next point of a restart.
   bool RestartWhenDue();
+  /// Answers the screen until every task of the days in hand is done.
+  void PlayUntilDone();
 
   Playthrough& _game;
   LevelBot& _levels;
