@@ -29,9 +29,8 @@ class Recording final {
   /// silence.
   void Level(double decibels);
 
-  void Amplify(double decibels);
-
  private:
+  void Amplify(double decibels);
   float Peak() const;
   double Loudness() const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr double kMusicDecibels = -19;
 constexpr double kEffectDecibels = -16;
+/// Raised whenever a sound is made differently from the same source, so that every sound is made again.
+constexpr std::string_view kMakingVersion = "2";
 
 using Words = std::vector<std::string>;
 
@@ -43,6 +46,28 @@ double LevelOffset(const std::vector<Words>& lines) {
   return 0;
 }
 
+/// sox draws these shapes from a phase that runs backwards while an exponential sweep falls, and plays a flat line.
+bool IsFallingExponentialSweep(const std::string& shape, const std::string& frequencies) {
+  static const std::set<std::string> kShapesThatBreak{"square", "sawtooth", "triangle", "trapezium", "exp"};
+  const std::size_t slash = frequencies.find('/');
+  if (!kShapesThatBreak.contains(shape) || slash == std::string::npos) return false;
+  const auto hertz = [](const std::string& text) {
+    char* end = nullptr;
+    const double number = std::strtod(text.c_str(), &end);
+    return *end == 'k' ? number * 1000 : number;
+  };
+  return hertz(frequencies.substr(slash + 1)) < hertz(frequencies.substr(0, slash));
+}
+
+void CheckSweeps(const Words& effects) {
+  for (std::size_t i = 0; i + 1 < effects.size(); ++i) {
+    if (IsFallingExponentialSweep(effects[i], effects[i + 1])) {
+      throw std::runtime_error(
+          fmt::format("sox draws {} {} as a flat line; sweep it down with ':' instead", effects[i], effects[i + 1]));
+    }
+  }
+}
+
 /// -R makes noise and dither the same on every run.
 Words SoxCommand(const std::vector<Words>& parts) {
   Words command{"sox", "-R"};
@@ -65,6 +90,7 @@ Recording PlayRecipe(const std::vector<Words>& lines, const Path& raw) {
       if (effects.size() < 2 || effects[0] != "synth" || std::strtod(effects[1].c_str(), nullptr) <= 0) {
         throw std::runtime_error("must start with synth and a length in seconds");
       }
+      CheckSweeps(effects);
       RunProgram(SoxCommand({{"-r", std::to_string(kSampleRate), "-n"}, RawFile(raw, 1), effects}));
       mix.Mix(Recording::LoadRaw(raw, 1));
     });
@@ -95,8 +121,8 @@ Product Record(const Oven& oven, const SoundSource& source, const Path& soundFon
   create_directories(raw.parent_path());
   Recording recording = source.file.extension() == ".sox" ? PlayRecipe(lines, raw) : PlayScore(source, soundFont, raw);
   if (!source.isMusic) recording.TrimTail();
-  recording.Level(source.isMusic ? kMusicDecibels : kEffectDecibels);
-  recording.Amplify(LevelOffset(lines));
+  // One step, so that a sound held back by the ceiling at the common loudness still lands on its own level.
+  recording.Level((source.isMusic ? kMusicDecibels : kEffectDecibels) + LevelOffset(lines));
   WriteFile(raw, recording.Bytes());
 
   const std::string extension = source.isMusic ? ".ogg" : ".wav";
@@ -136,7 +162,7 @@ Json BakeSound(Oven& oven, const Path& folder, const Path& soundFont) {
   InParallel(sources.size(), [&](std::size_t index) {
     const SoundSource& source = sources[index];
     facts[index] = At(source.file.string(), [&] {
-      return oven.Bake("sounds/" + source.name, instruments + ReadFile(source.file),
+      return oven.Bake("sounds/" + source.name, std::string(kMakingVersion) + instruments + ReadFile(source.file),
                        [&] { return Record(oven, source, soundFont); });
     });
   });

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -24,6 +25,23 @@ std::string Square(int side, std::string_view fill) {
 
 std::string Palette(std::string_view colour) {
   return fmt::format(R"(<svg><linearGradient id="paint"><stop stop-color="{}"/></linearGradient></svg>)", colour);
+}
+
+/// The loudest tenth of a second, in decibels, measured as the levelling measures it.
+double Loudness(const Path& file) {
+  const Path raw = file.string() + ".raw";
+  RunProgram({"sox", file, "-t", "f32", raw});
+  const std::string bytes = ReadFile(raw);
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  constexpr std::size_t kWindow = 4410;
+  double energy = 0;
+  double most = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    energy += std::pow(samples[i], 2) - (i >= kWindow ? std::pow(samples[i - kWindow], 2) : 0);
+    most = std::max(most, energy);
+  }
+  return 10 * std::log10(most / kWindow);
 }
 
 class BakeTest : public testing::Test {
@@ -197,6 +215,8 @@ TEST_F(BakeTest, LoopsLastExactlyTheirBarsAndEffectsAreLevelled) {
   Write("sound/music/waltz.abc", "X:1\nM:3/4\nL:1/4\nQ:1/4=90\nK:C\nCEG|c z2|\n");
   Write("sound/effects/faint.sox", "synth 0.2 sine 440 gain -40 # ignored\n\nsynth 0.2 sine 440 gain -40 pad 0.3 1");
   Write("sound/effects/loud.sox", "# level -6\nsynth 0.2 sine 440");
+  // All peak: at the common loudness it would pass the ceiling, but its own level leaves room.
+  Write("sound/effects/tick.sox", "# level -6\nsynth 0.004 square 1000");
   Bake();
 
   Json sounds = Index("sound")["sounds"];
@@ -207,6 +227,8 @@ TEST_F(BakeTest, LoopsLastExactlyTheirBarsAndEffectsAreLevelled) {
     return std::stod(stats.substr(stats.find("Pk lev dB") + std::strlen("Pk lev dB")));
   };
   EXPECT_NEAR(peak("effects/faint") - peak("effects/loud"), 6, 0.2);
+  const auto loudness = [&](const char* name) { return Loudness(Output("sound") / sounds[name]["file"].get<Path>()); };
+  EXPECT_NEAR(loudness("effects/tick"), loudness("effects/loud"), 0.3);
   EXPECT_LT(peak("music/waltz"), 0);
 }
 
@@ -226,6 +248,7 @@ TEST_F(BakeTest, NamesTheFileAndTheFault) {
       {"art/loose.svg", Square(4, "#fff"), "atlas"},
       {"sound/effects/x.sox", "synth 0.1 sine 440\nsynth sine 440", "line 2"},
       {"sound/effects/x.sox", "synth 0.1 sine 440 vol 0", "no sound"},
+      {"sound/effects/x.sox", "synth 0.1 sine 440\nsynth 0.1 sawtooth 0.3k/200 lowpass 900", "line 2: sox draws"},
       {"sound/music/x.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCCCC|CCC|CCCC|\n", "Bar"},
       {"sound/music/x.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=90\nK:C\nCCCC|[Q:1/4=60]CCCC|\n", "tempo"},
   };
