@@ -95,6 +95,25 @@ TEST_F(TownDisplay, ARewardFliesWhatIsFreeAndAlwaysCompletes) {
   EXPECT_EQ(Flying(), 0);
 }
 
+TEST_F(TownDisplay, EachIconSoundsAsItSetsOffAndAsItLandsOneAfterAnother) {
+  const auto heard = [this](std::string_view sound) {
+    return std::ranges::count(platform.audio.TakeSounds(), std::string(sound));
+  };
+  platform.audio.TakeSounds();
+  Follow(Panel().LaunchReward(RewardType::Coin, 250, {900, 500, 0}));
+  Tick();
+  EXPECT_EQ(heard("effects/star_launch"), 1) << "not all five at once";
+  Wait(2.5);
+  const std::vector<std::string> later = platform.audio.TakeSounds();
+  EXPECT_EQ(std::ranges::count(later, "effects/star_launch"), 4);
+  EXPECT_EQ(std::ranges::count(later, "effects/coin"), 5);
+
+  Follow(Panel().LaunchReward(RewardType::Heart, 1, {900, 500, 0}));
+  Wait(2);
+  EXPECT_EQ(heard("effects/star_land"), 1) << "only coins ring as coins";
+  EXPECT_EQ(landed, 2);
+}
+
 TEST_F(TownDisplay, StarsBlockTheButtonsUntilTheyHaveFlown) {
   Contexts::SetStars(20);
   Tick();

@@ -16,7 +16,11 @@ TweenSequence Fly(Node& icon, float delay, const IconFlight& flight) {
   icon.SetLocalScale(flight.startScale);
   return TweenSequence(icon)
       .AppendPause(delay)
-      .AppendCall(&icon, [&icon] { icon.SetActive(true); })
+      .AppendCall(&icon,
+                  [&icon, onTaken = flight.onTaken] {
+                    icon.SetActive(true);
+                    if (onTaken) onTaken();
+                  })
       .Append(Tweens::MoveAlong(icon, {flight.middle, flight.finish}, _starTime).Eased(Ease::InQuad))
       .Join(Tweens::TurnBy(icon, flight.turnDegrees, _starTime).Eased(Ease::InQuad))
       .Join(Tweens::Scale(icon, flight.endScale, _starTime).Eased(Ease::InQuad));
@@ -35,7 +39,6 @@ void FlyingIcons::Launch(int count, const IconFlight& flight, const std::functio
   for (int index = 0; index < count; ++index) {
     const Ref<Node> icon = _free.front();
     _free.pop_front();
-    if (flight.onTaken) flight.onTaken();
     const auto land = [this, icon, onLanded = flight.onLanded, onDone, isLast = index == count - 1] {
       if (onLanded) onLanded();
       icon->SetActive(false);

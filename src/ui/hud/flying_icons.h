@@ -17,7 +17,8 @@ struct IconFlight {
   float startScale = 1;
   float endScale = 1;
   float turnDegrees = 0;
-  /// For each icon, as it is taken and as it lands.
+  /// For each icon, as it sets off and as it lands; the icons set off one after another, so their sounds do not pile
+  /// up.
   std::function<void()> onTaken;
   std::function<void()> onLanded;
 };

@@ -127,8 +127,15 @@ Stream TopPanel::LaunchReward(RewardType type, int count, Vec3 start) {
     if (!icons) return observer.Complete();
     const Vec3 finish = self->GetFinishPosition(type);
     const Vec3 middle(start.x + (finish.x - start.x) / 3, start.y + (finish.y - start.y) * 0.5f, start.z);
-    icons->Launch(IconCount(type, count), {start, middle, finish, kRewardStartScale},
-                  [observer] { observer.Complete(); });
+    const std::string_view landing =
+        type == RewardType::Coin ? MusicPlayer::coinFlyFinishKey : MusicPlayer::starFlyFinishKey;
+    const IconFlight flight{.start = start,
+                            .middle = middle,
+                            .finish = finish,
+                            .startScale = kRewardStartScale,
+                            .onTaken = [] { MusicPlayer::Play(MusicPlayer::starFlyStartKey); },
+                            .onLanded = [landing] { MusicPlayer::Play(landing); }};
+    icons->Launch(IconCount(type, count), flight, [observer] { observer.Complete(); });
   });
 }
 

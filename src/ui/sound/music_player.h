@@ -42,6 +42,7 @@ class MusicPlayer final : public Behaviour {
   static constexpr std::string_view buttonTapKey = "ButtonTap";
   static constexpr std::string_view starFlyStartKey = "StarFlyStart";
   static constexpr std::string_view starFlyFinishKey = "StarFlyFinish";
+  static constexpr std::string_view coinFlyFinishKey = "CoinFlyFinish";
   static constexpr std::string_view match3Fall = "Match3TokenFall";
 
   static inline RunLocal<Ref<MusicPlayer>> SharedInstance;

@@ -20,6 +20,7 @@
 namespace ember {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -102,6 +103,7 @@ TEST_F(TownObjects, ANewLookComesInALaterTickGrowsAndIsSaved) {
   EXPECT_EQ(view.At("Body").Require<IsoObject>().Position(), ViewOf(kHouse).Placement()->Position());
   EXPECT_EQ(view.At("Body/Picture").LocalScale().x, 0);
   EXPECT_GT(view.At("Effects/Dust").Require<ParticleEmitter>().ParticleCount(), 0);
+  EXPECT_THAT(platform.audio.TakeSounds(), Contains("effects/change_dust"));
   Wait(0.7);
   EXPECT_EQ(view.At("Body/Picture").LocalScale().x, 1);
   EXPECT_THAT(SavedLooks(), ElementsAre("typography_house_2"));
@@ -118,6 +120,7 @@ TEST_F(TownObjects, RubbishGoesAfterTheSumOfItsStepsAndItsPuffStays) {
   Wait(0.2);
   EXPECT_FALSE(heaps);
   EXPECT_TRUE(leaves->IsPlaying());
+  EXPECT_THAT(platform.audio.TakeSounds(), Contains("effects/change_leaves"));
   EXPECT_THAT(SavedLooks(), ElementsAre("empty_prefab"));
 }
 

@@ -1,4 +1,4 @@
-/// The puffs that go with a change of a town object, kept inside its view.
+/// The puffs that go with a change of a town object, kept inside its view, each with the sound on its node.
 #pragma once
 
 #include <vector>
