@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/core/engine_log.h"
 #include "engine/core/error.h"
 #include "engine/core/random.h"
 #include "engine/core/run_local.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/widgets/widget_types.h"
 #include "platform/device.h"
+#include "platform/file_system.h"
 #include "platform/platform.h"
 
 namespace ember {
@@ -51,6 +53,10 @@ void Engine::Tick() {
     RunPhase(static_cast<TickPhase>(phase));
   // A picture may be drawn next, and must not show a new scene in a heap or the gap of a destroyed row.
   if (Scenes().EndTick()) Guard("layout", LayOutInterface);
+  // Files written behind the game tell here, on the main thread, what could not be written.
+  for (std::string& failure : _platform.GetFiles().TakeFailures()) {
+    EngineLog::Warning("A file was not written: " + std::move(failure));
+  }
 }
 
 void Engine::SetFocus(bool hasFocus) {

@@ -36,6 +36,11 @@ class FileSystem {
   virtual void Rename(const std::string& from, const std::string& to) = 0;
   /// Removes a file or a whole folder. Removing nothing is no error.
   virtual void Remove(const std::string& path) = 0;
+
+  /// For files that are written on a thread of their own: returns once every write made so far is done.
+  virtual void Flush() {}
+  /// For files that are written on a thread of their own: why the writes that failed since the last call failed.
+  virtual std::vector<std::string> TakeFailures() { return {}; }
 };
 
 }  // namespace ember

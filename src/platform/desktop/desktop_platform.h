@@ -1,4 +1,5 @@
-/// A desktop machine: a window, a loudspeaker, and the real files, clocks and network.
+/// A desktop machine: a window, a loudspeaker, and the real files, clocks and network. Files are written behind the
+/// game, on a thread of their own.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/host/disk_files.h"
 #include "platform/host/system_clocks.h"
 #include "platform/host/system_device.h"
+#include "platform/host/write_behind_files.h"
 #include "platform/platform.h"
 
 namespace ember {
@@ -31,7 +33,9 @@ class DesktopPlatform final : public Platform {
 
  private:
   Disk _disk;
-  DiskFiles _files{_disk};
+  DiskFiles _diskFiles{_disk};
+  /// Saves are written on a thread of their own, and what is still queued when the game ends is written first.
+  WriteBehindFiles _files{_diskFiles};
   SystemClocks _clocks;
   CurlHttpClient _http;
   SystemDevice _device;

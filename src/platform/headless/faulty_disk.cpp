@@ -7,6 +7,7 @@
 namespace ember {
 
 bool FaultyDisk::Repair() {
+  const std::scoped_lock lock(_mutex);
   _stepsToFault = 0;
   return std::exchange(_hasStruck, false);
 }
@@ -22,7 +23,12 @@ OpenFile FaultyDisk::Open(const std::string& path, int flags) {
 }
 
 void FaultyDisk::Write(const OpenFile& file, std::string_view bytes) {
-  if (_stepsToFault == 1) Disk::Write(file, bytes.substr(0, bytes.size() / 2));
+  bool isFaultComing = false;
+  {
+    const std::scoped_lock lock(_mutex);
+    isFaultComing = _stepsToFault == 1;
+  }
+  if (isFaultComing) Disk::Write(file, bytes.substr(0, bytes.size() / 2));
   TakeStep(file.Path());
   Disk::Write(file, bytes);
 }
@@ -40,12 +46,14 @@ void FaultyDisk::Remove(const std::string& path) {
 }
 
 void FaultyDisk::Arm(int step, bool isLasting) {
+  const std::scoped_lock lock(_mutex);
   _stepsToFault = step;
   _isLasting = isLasting;
   _hasStruck = false;
 }
 
 void FaultyDisk::TakeStep(const std::string& path) {
+  const std::scoped_lock lock(_mutex);
   const bool strikesNow = _stepsToFault > 0 && --_stepsToFault == 0;
   _hasStruck = _hasStruck || strikesNow;
   if (strikesNow || (_hasStruck && _isLasting)) throw FileError("cannot change " + path + ": the disk failed");

@@ -8,6 +8,8 @@
 ///     }
 #pragma once
 
+#include <mutex>
+
 #include "platform/host/disk.h"
 
 namespace ember {
@@ -33,6 +35,8 @@ class FaultyDisk final : public Disk {
   void Arm(int step, bool isLasting);
   void TakeStep(const std::string& path);
 
+  /// Files may be written on a thread of their own while others are read or appended to.
+  std::mutex _mutex;
   /// 0 when no fault is coming.
   int _stepsToFault = 0;
   bool _isLasting = false;

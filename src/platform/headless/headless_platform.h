@@ -7,6 +7,7 @@
 #include "platform/headless/scripted_devices.h"
 #include "platform/headless/scripted_http.h"
 #include "platform/host/disk_files.h"
+#include "platform/host/write_behind_files.h"
 #include "platform/platform.h"
 
 namespace ember {
@@ -22,7 +23,10 @@ class HeadlessPlatform final : public Platform {
   AudioDevice& GetAudio() override { return audio; }
 
   FaultyDisk disk;
-  DiskFiles files{disk};
+  DiskFiles diskFiles{disk};
+  /// Written at once unless asked otherwise (`SetWritingBehind`), so that a test finds each file as soon as it is
+  /// saved and each fault of the disk where it strikes.
+  WriteBehindFiles files{diskFiles, false};
   ManualClocks clocks;
   ScriptedHttp http;
   ScriptedDevice device;

@@ -184,6 +184,8 @@ struct GameBenchOptions {
 
 Verdict MeasureGame(const GameBenchOptions& options) {
   Playthrough game(options.game);
+  // As on a desktop, saves are written on a thread of their own.
+  game.platform.files.SetWritingBehind(true);
   if (!game.WaitFor([] { return Scenes().FindNode("Terms") || Scenes().FindNode("StartScreen/Play"); }, 60)) {
     throw std::runtime_error("the start screen did not show");
   }

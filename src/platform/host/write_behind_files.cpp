@@ -1,0 +1,126 @@
+#include "platform/host/write_behind_files.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace ember {
+
+WriteBehindFiles::WriteBehindFiles(FileSystem& files, bool isWritingBehind) : _files(files) {
+  SetWritingBehind(isWritingBehind);
+}
+
+WriteBehindFiles::~WriteBehindFiles() {
+  {
+    const std::scoped_lock lock(_mutex);
+    _isStopping = true;
+  }
+  _changed.notify_all();
+  if (_writer.joinable()) _writer.join();
+}
+
+void WriteBehindFiles::SetWritingBehind(bool isWritingBehind) {
+  if (!isWritingBehind) WaitUntilWritten();
+  _isWritingBehind = isWritingBehind;
+  if (_isWritingBehind && !_writer.joinable()) _writer = std::thread([this] { WriteQueued(); });
+}
+
+void WriteBehindFiles::Flush() { WaitUntilWritten(); }
+
+std::vector<std::string> WriteBehindFiles::TakeFailures() {
+  if (!_hasFailures.load(std::memory_order_acquire)) return {};
+  const std::scoped_lock lock(_mutex);
+  _hasFailures.store(false, std::memory_order_relaxed);
+  return std::exchange(_failures, {});
+}
+
+bool WriteBehindFiles::Exists(const std::string& path) const {
+  return PendingBytes(path) != nullptr || _files.Exists(path);
+}
+
+std::optional<std::string> WriteBehindFiles::Read(const std::string& path) const {
+  if (const auto bytes = PendingBytes(path)) return *bytes;
+  return _files.Read(path);
+}
+
+std::optional<std::string> WriteBehindFiles::ReadPart(const std::string& path, std::int64_t offset,
+                                                      std::int64_t length) const {
+  if (const auto bytes = PendingBytes(path)) {
+    const auto size = static_cast<std::int64_t>(bytes->size());
+    const std::int64_t from = std::clamp<std::int64_t>(offset, 0, size);
+    return bytes->substr(static_cast<std::size_t>(from),
+                         static_cast<std::size_t>(std::clamp<std::int64_t>(length, 0, size - from)));
+  }
+  return _files.ReadPart(path, offset, length);
+}
+
+std::vector<std::string> WriteBehindFiles::List(const std::string& folder) const {
+  WaitUntilWritten();
+  return _files.List(folder);
+}
+
+void WriteBehindFiles::Write(const std::string& path, std::string_view bytes) {
+  if (!_isWritingBehind) return _files.Write(path, bytes);
+  auto shared = std::make_shared<const std::string>(bytes);
+  {
+    const std::scoped_lock lock(_mutex);
+    Pending& pending = _pending[path];
+    pending.bytes = shared;
+    ++pending.writes;
+    _queue.push_back({path, std::move(shared)});
+  }
+  _changed.notify_all();
+}
+
+void WriteBehindFiles::Append(const std::string& path, std::string_view bytes) {
+  if (PendingBytes(path)) WaitUntilWritten();
+  _files.Append(path, bytes);
+}
+
+void WriteBehindFiles::Rename(const std::string& from, const std::string& to) {
+  WaitUntilWritten();
+  _files.Rename(from, to);
+}
+
+void WriteBehindFiles::Remove(const std::string& path) {
+  WaitUntilWritten();
+  _files.Remove(path);
+}
+
+void WriteBehindFiles::WriteQueued() {
+  std::unique_lock lock(_mutex);
+  while (true) {
+    _changed.wait(lock, [this] { return _isStopping || !_queue.empty(); });
+    if (_queue.empty()) return;
+    const QueuedWrite next = _queue.front();
+    lock.unlock();
+    std::optional<std::string> failure;
+    try {
+      _files.Write(next.path, *next.bytes);
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+    lock.lock();
+    if (failure) {
+      _failures.push_back(std::move(*failure));
+      _hasFailures.store(true, std::memory_order_release);
+    }
+    // Only now: until the file is renamed into place, a reader must be answered from the queue.
+    if (const auto pending = _pending.find(next.path); --pending->second.writes == 0) _pending.erase(pending);
+    _queue.pop_front();
+    _changed.notify_all();
+  }
+}
+
+std::shared_ptr<const std::string> WriteBehindFiles::PendingBytes(const std::string& path) const {
+  const std::scoped_lock lock(_mutex);
+  const auto pending = _pending.find(path);
+  return pending == _pending.end() ? nullptr : pending->second.bytes;
+}
+
+void WriteBehindFiles::WaitUntilWritten() const {
+  std::unique_lock lock(_mutex);
+  _changed.wait(lock, [this] { return _queue.empty(); });
+}
+
+}  // namespace ember

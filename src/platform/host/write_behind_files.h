@@ -1,0 +1,83 @@
+/// Files whose whole writes can be done on a thread of their own, so that a save does not hold up the picture.
+///
+/// While writing behind, `Write` queues the bytes and returns; one thread writes them through the files below, one
+/// after another in the order in which they came, so each file is still the old content or the new and a file that
+/// depends on another, such as a save on its key, never reaches the disk before it. Until a write is done, reading,
+/// testing or measuring its file answers with what was queued last. The other changes (`Append`, `Rename`, `Remove`)
+/// and `List` wait for what is queued before them to be written. A write that fails is kept and told by
+/// `TakeFailures`; the file then holds its old content. Going, it writes what is still queued first.
+///
+/// Switched off, as a test's machine is unless it asks, each call simply goes through to the files below.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace ember {
+
+class WriteBehindFiles final : public FileSystem {
+ public:
+  explicit WriteBehindFiles(FileSystem& files, bool isWritingBehind = true);
+  WriteBehindFiles(const WriteBehindFiles&) = delete;
+  WriteBehindFiles& operator=(const WriteBehindFiles&) = delete;
+  ~WriteBehindFiles() override;
+
+  /// Switching off first writes what is queued.
+  void SetWritingBehind(bool isWritingBehind);
+  bool IsWritingBehind() const { return _isWritingBehind; }
+  /// Returns once every write queued so far is done.
+  void Flush() override;
+  /// Why the writes done behind since the last call failed, oldest first.
+  std::vector<std::string> TakeFailures() override;
+
+  bool Exists(const std::string& path) const override;
+  std::optional<std::string> Read(const std::string& path) const override;
+  std::optional<std::string> ReadPart(const std::string& path, std::int64_t offset, std::int64_t length) const override;
+  std::vector<std::string> List(const std::string& folder) const override;
+
+  void Write(const std::string& path, std::string_view bytes) override;
+  void Append(const std::string& path, std::string_view bytes) override;
+  void Rename(const std::string& from, const std::string& to) override;
+  void Remove(const std::string& path) override;
+
+ private:
+  struct QueuedWrite {
+    std::string path;
+    std::shared_ptr<const std::string> bytes;
+  };
+  /// The newest bytes queued for a path, and how many writes of it are queued.
+  struct Pending {
+    std::shared_ptr<const std::string> bytes;
+    int writes = 0;
+  };
+
+  void WriteQueued();
+  /// Nothing when no write of `path` is queued.
+  std::shared_ptr<const std::string> PendingBytes(const std::string& path) const;
+  void WaitUntilWritten() const;
+
+  FileSystem& _files;
+  bool _isWritingBehind = false;
+  mutable std::mutex _mutex;
+  /// Wakes the writer when a write comes or it is to stop, and those who wait when the queue is empty.
+  mutable std::condition_variable _changed;
+  /// The first is the one being written; it leaves the queue once it is done.
+  std::deque<QueuedWrite> _queue;
+  std::map<std::string, Pending, std::less<>> _pending;
+  std::vector<std::string> _failures;
+  /// Lets the game thread ask after failures in every tick without taking the lock.
+  std::atomic<bool> _hasFailures = false;
+  bool _isStopping = false;
+  std::thread _writer;
+};
+
+}  // namespace ember

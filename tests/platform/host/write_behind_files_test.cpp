@@ -1,0 +1,225 @@
+#include "platform/host/write_behind_files.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "platform/headless/faulty_disk.h"
+#include "platform/host/disk_files.h"
+#include "platform/host/temporary_folder.h"
+
+namespace ember {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// Real files, whose writes can be held at their start until they are let through, and which keep the order in which
+/// files were written.
+class HeldFiles final : public FileSystem {
+ public:
+  explicit HeldFiles(FileSystem& files) : _files(files) {}
+
+  void Hold() {
+    const std::scoped_lock lock(_mutex);
+    _isHeld = true;
+  }
+  void LetThrough() {
+    {
+      const std::scoped_lock lock(_mutex);
+      _isHeld = false;
+    }
+    _changed.notify_all();
+  }
+  /// Returns once a write has come and waits to be let through.
+  void WaitForAHeldWrite() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return _waiting > 0; });
+  }
+  std::vector<std::string> Written() {
+    const std::scoped_lock lock(_mutex);
+    return _written;
+  }
+
+  bool Exists(const std::string& path) const override { return _files.Exists(path); }
+  std::optional<std::string> Read(const std::string& path) const override { return _files.Read(path); }
+  std::optional<std::string> ReadPart(const std::string& path, std::int64_t offset,
+                                      std::int64_t length) const override {
+    return _files.ReadPart(path, offset, length);
+  }
+  std::vector<std::string> List(const std::string& folder) const override { return _files.List(folder); }
+  void Write(const std::string& path, std::string_view bytes) override {
+    {
+      std::unique_lock lock(_mutex);
+      ++_waiting;
+      _changed.notify_all();
+      _changed.wait(lock, [this] { return !_isHeld; });
+      --_waiting;
+    }
+    _files.Write(path, bytes);
+    const std::scoped_lock lock(_mutex);
+    _written.push_back(fs::path(path).filename().string() + "=" + std::string(bytes));
+  }
+  void Append(const std::string& path, std::string_view bytes) override { _files.Append(path, bytes); }
+  void Rename(const std::string& from, const std::string& to) override { _files.Rename(from, to); }
+  void Remove(const std::string& path) override { _files.Remove(path); }
+
+ private:
+  FileSystem& _files;
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  bool _isHeld = false;
+  int _waiting = 0;
+  std::vector<std::string> _written;
+};
+
+class WriteBehindFilesTest : public testing::Test {
+ protected:
+  std::string At(std::string_view name) const { return fs::path(folder.Path()) / name; }
+  /// What the disk holds, whatever is queued.
+  std::optional<std::string> OnDisk(std::string_view name) const { return diskFiles.Read(At(name)); }
+
+  TemporaryFolder folder;
+  FaultyDisk disk;
+  DiskFiles diskFiles{disk};
+  HeldFiles held{diskFiles};
+};
+
+TEST_F(WriteBehindFilesTest, AnswersFromTheQueueUntilTheDiskHoldsTheWrite) {
+  WriteBehindFiles files(held);
+  diskFiles.Write(At("save"), "old");
+  held.Hold();
+  files.Write(At("save"), "new, and longer");
+  files.Write(At("deep/other"), "made");
+  held.WaitForAHeldWrite();
+
+  EXPECT_EQ(OnDisk("save"), "old");
+  EXPECT_EQ(files.Read(At("save")), "new, and longer");
+  EXPECT_EQ(files.ReadPart(At("save"), 5, 3), "and");
+  EXPECT_EQ(files.ReadPart(At("save"), 10, 100), "onger");
+  EXPECT_EQ(files.ReadPart(At("save"), 100, 1), "");
+  EXPECT_TRUE(files.Exists(At("deep/other")));
+  EXPECT_EQ(OnDisk("deep/other"), std::nullopt);
+
+  held.LetThrough();
+  files.Flush();
+  EXPECT_EQ(OnDisk("save"), "new, and longer");
+  EXPECT_EQ(OnDisk("deep/other"), "made");
+  EXPECT_THAT(files.TakeFailures(), IsEmpty());
+}
+
+TEST_F(WriteBehindFilesTest, WritesInTheOrderAskedAndLosesNoWriteMadeWhileOneIsUnderWay) {
+  WriteBehindFiles files(held);
+  held.Hold();
+  files.Write(At("key"), "1");
+  held.WaitForAHeldWrite();
+  // The first write of the key is under way; these come meanwhile.
+  files.Write(At("data"), "1");
+  files.Write(At("key"), "2");
+  files.Write(At("data"), "2");
+  EXPECT_EQ(files.Read(At("key")), "2");
+  held.LetThrough();
+  files.Flush();
+
+  EXPECT_THAT(held.Written(), ElementsAre("key=1", "data=1", "key=2", "data=2"));
+  EXPECT_EQ(OnDisk("key"), "2");
+  EXPECT_EQ(OnDisk("data"), "2");
+}
+
+TEST_F(WriteBehindFilesTest, WritesWhatIsQueuedBeforeItGoes) {
+  {
+    WriteBehindFiles files(held);
+    held.Hold();
+    for (const char* version : {"1", "2", "3"}) files.Write(At("save"), version);
+    held.WaitForAHeldWrite();
+    held.LetThrough();
+  }
+  EXPECT_THAT(held.Written(), SizeIs(3));
+  EXPECT_EQ(OnDisk("save"), "3");
+}
+
+TEST_F(WriteBehindFilesTest, OtherChangesAndListsWaitForTheWritesBeforeThem) {
+  WriteBehindFiles files(held);
+  const auto queueHeld = [&](const char* name) {
+    held.Hold();
+    files.Write(At(name), name);
+    held.WaitForAHeldWrite();
+    // Lets the write through only once the call below has had time to overtake it, if it could.
+    std::thread later([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      held.LetThrough();
+    });
+    return later;
+  };
+
+  std::thread later = queueHeld("a");
+  EXPECT_THAT(files.List(folder.Path()), ElementsAre("a"));
+  later.join();
+  later = queueHeld("b");
+  files.Rename(At("b"), At("c"));
+  later.join();
+  later = queueHeld("d");
+  files.Append(At("d"), "+");
+  later.join();
+  later = queueHeld("e");
+  files.Remove(At("e"));
+  later.join();
+
+  EXPECT_THAT(files.List(folder.Path()), ElementsAre("a", "c", "d"));
+  EXPECT_EQ(OnDisk("c"), "b");
+  EXPECT_EQ(OnDisk("d"), "d+");
+}
+
+TEST_F(WriteBehindFilesTest, AFailedWriteLeavesTheOldContentOrTheNewAndIsTold) {
+  for (const auto fault : {&FaultyDisk::FailAt, &FaultyDisk::CutPowerAt}) {
+    int step = 1;
+    for (;; ++step) {
+      diskFiles.Write(At("save"), "the old state");
+      WriteBehindFiles files(diskFiles);
+      (disk.*fault)(step);
+      files.Write(At("save"), "the new state");
+      files.Flush();
+      const std::vector<std::string> failures = files.TakeFailures();
+      ASSERT_EQ(disk.Repair(), !failures.empty()) << "step " << step;
+      if (failures.empty()) break;
+      EXPECT_THAT(failures, ElementsAre(testing::HasSubstr("the disk failed"))) << "step " << step;
+      EXPECT_THAT(*OnDisk("save"), AnyOf("the old state", "the new state")) << "step " << step;
+      EXPECT_EQ(files.Read(At("save")), OnDisk("save")) << "step " << step;
+      EXPECT_THAT(files.TakeFailures(), IsEmpty());
+    }
+    EXPECT_GT(step, 4) << "opening, writing, syncing and renaming can each fail";
+    EXPECT_EQ(OnDisk("save"), "the new state");
+  }
+}
+
+TEST_F(WriteBehindFilesTest, SwitchedOffWritesAtOnceAndFailsInTheCall) {
+  WriteBehindFiles files(diskFiles, false);
+  files.Write(At("save"), "now");
+  EXPECT_EQ(OnDisk("save"), "now");
+  disk.FailAt(1);
+  EXPECT_THROW(files.Write(At("save"), "never"), FileError);
+  EXPECT_EQ(OnDisk("save"), "now");
+
+  held.Hold();
+  WriteBehindFiles behind(held);
+  behind.Write(At("save"), "queued");
+  held.WaitForAHeldWrite();
+  std::thread later([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    held.LetThrough();
+  });
+  // Switching off first writes what is queued.
+  behind.SetWritingBehind(false);
+  EXPECT_EQ(OnDisk("save"), "queued");
+  later.join();
+}
+
+}  // namespace
+}  // namespace ember
