@@ -41,6 +41,8 @@ class FileSystem {
   virtual void Flush() {}
   /// For files that are written on a thread of their own: why the writes that failed since the last call failed.
   virtual std::vector<std::string> TakeFailures() { return {}; }
+  /// For files that are written on a thread of their own: whether a write has failed since `TakeFailures` was called.
+  virtual bool HasFailures() const { return false; }
 };
 
 }  // namespace ember

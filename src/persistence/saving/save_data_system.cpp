@@ -5,6 +5,7 @@
 #include "ecs/contexts/characters_context.h"
 #include "engine/assets/preferences.h"
 #include "engine/core/engine_log.h"
+#include "engine/engine.h"
 #include "engine/scene/behaviour.h"
 #include "events/calendar/events_calendar.h"
 #include "events/events_helper.h"
@@ -17,6 +18,8 @@
 #include "persistence/records/scene_state_data.h"
 #include "persistence/saving/profile_nodes.h"
 #include "persistence/saving/safe_files.h"
+#include "platform/file_system.h"
+#include "platform/platform.h"
 #include "protocol/torvix_profile.h"
 #include "social/analytics/crash_report.h"
 #include "town/characters/actions/skin_chooser.h"
@@ -180,7 +183,12 @@ void SaveDataSystem::SaveData(const EntityList<PlayerDataEntity>& requests) {
   }
 
   WriteMarkers();
-  if (profile.IsInitialized()) Attempt("Flush data: ", [&] { profile.FlushProfile(); });
+  if (!profile.IsInitialized()) return;
+  // The server never gets what the device has not kept: the files written behind the game must be on the disk first.
+  FileSystem& files = CurrentPlatform().GetFiles();
+  files.Flush();
+  if (files.HasFailures()) return CrashReport::Log("Flush data: a save was not written", LogKind::Warning);
+  Attempt("Flush data: ", [&] { profile.FlushProfile(); });
 }
 
 }  // namespace ember

@@ -1,6 +1,7 @@
 #include "platform/host/write_behind_files.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -31,8 +32,11 @@ std::vector<std::string> WriteBehindFiles::TakeFailures() {
   if (!_hasFailures.load(std::memory_order_acquire)) return {};
   const std::scoped_lock lock(_mutex);
   _hasFailures.store(false, std::memory_order_relaxed);
+  _isRefusing = false;
   return std::exchange(_failures, {});
 }
+
+bool WriteBehindFiles::HasFailures() const { return _hasFailures.load(std::memory_order_acquire); }
 
 bool WriteBehindFiles::Exists(const std::string& path) const {
   return PendingBytes(path) != nullptr || _files.Exists(path);
@@ -64,6 +68,10 @@ void WriteBehindFiles::Write(const std::string& path, std::string_view bytes) {
   auto shared = std::make_shared<const std::string>(bytes);
   {
     const std::scoped_lock lock(_mutex);
+    if (_isRefusing) {
+      _failures.push_back(path + " was not written, as a write before it had failed");
+      return;
+    }
     Pending& pending = _pending[path];
     pending.bytes = shared;
     ++pending.writes;
@@ -102,11 +110,21 @@ void WriteBehindFiles::WriteQueued() {
     }
     lock.lock();
     if (failure) {
+      // What came after may depend on what failed, as a save on its key: none of it is written, so the disk holds the
+      // writes up to the failed one, as after a cut of the power, and the queue refuses writes until the failure is
+      // taken.
       _failures.push_back(std::move(*failure));
+      std::for_each(std::next(_queue.begin()), _queue.end(), [this](const QueuedWrite& dropped) {
+        _failures.push_back(dropped.path + " was not written, as a write before it had failed");
+      });
+      _queue.erase(std::next(_queue.begin()), _queue.end());
+      _pending.clear();
+      _isRefusing = true;
       _hasFailures.store(true, std::memory_order_release);
+    } else if (const auto pending = _pending.find(next.path); --pending->second.writes == 0) {
+      // Only now: until the file is renamed into place, a reader must be answered from the queue.
+      _pending.erase(pending);
     }
-    // Only now: until the file is renamed into place, a reader must be answered from the queue.
-    if (const auto pending = _pending.find(next.path); --pending->second.writes == 0) _pending.erase(pending);
     _queue.pop_front();
     _changed.notify_all();
   }

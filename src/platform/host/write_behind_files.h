@@ -5,7 +5,9 @@
 /// depends on another, such as a save on its key, never reaches the disk before it. Until a write is done, reading,
 /// testing or measuring its file answers with what was queued last. The other changes (`Append`, `Rename`, `Remove`)
 /// and `List` wait for what is queued before them to be written. A write that fails is kept and told by
-/// `TakeFailures`; the file then holds its old content. Going, it writes what is still queued first.
+/// `TakeFailures`; the file then holds its old content, and so do those of every write queued after it, and of those
+/// made until the failure is taken: the disk is left as a cut of the power at the failed write would leave it, and no
+/// file reaches it without those it depends on. Going, it writes what is still queued first.
 ///
 /// Switched off, as a test's machine is unless it asks, each call simply goes through to the files below.
 #pragma once
@@ -36,8 +38,9 @@ class WriteBehindFiles final : public FileSystem {
   bool IsWritingBehind() const { return _isWritingBehind; }
   /// Returns once every write queued so far is done.
   void Flush() override;
-  /// Why the writes done behind since the last call failed, oldest first.
+  /// Why the writes done behind since the last call failed, oldest first. Writes are taken again from then on.
   std::vector<std::string> TakeFailures() override;
+  bool HasFailures() const override;
 
   bool Exists(const std::string& path) const override;
   std::optional<std::string> Read(const std::string& path) const override;
@@ -76,6 +79,8 @@ class WriteBehindFiles final : public FileSystem {
   std::vector<std::string> _failures;
   /// Lets the game thread ask after failures in every tick without taking the lock.
   std::atomic<bool> _hasFailures = false;
+  /// From a failure until it is taken, writes are refused.
+  bool _isRefusing = false;
   bool _isStopping = false;
   std::thread _writer;
 };

@@ -199,6 +199,36 @@ TEST_F(WriteBehindFilesTest, AFailedWriteLeavesTheOldContentOrTheNewAndIsTold) {
   }
 }
 
+TEST_F(WriteBehindFilesTest, AFailedWriteKeepsWhatCameAfterItOffTheDiskUntilTheFailureIsTaken) {
+  diskFiles.Write(At("key"), "old key");
+  diskFiles.Write(At("save"), "old save");
+  WriteBehindFiles files(held);
+  held.Hold();
+  files.Write(At("key"), "new key");
+  held.WaitForAHeldWrite();
+  files.Write(At("save"), "new save");
+  disk.FailAt(1);
+  held.LetThrough();
+  files.Flush();
+  // The save is not to reach the disk without its key, and a write made before the failure is taken is refused too.
+  files.Write(At("late"), "late");
+  files.Flush();
+  EXPECT_EQ(OnDisk("key"), "old key");
+  EXPECT_EQ(OnDisk("save"), "old save");
+  EXPECT_EQ(files.Read(At("save")), "old save");
+  EXPECT_FALSE(files.Exists(At("late")));
+  EXPECT_TRUE(files.HasFailures());
+  EXPECT_THAT(files.TakeFailures(), ElementsAre(testing::HasSubstr("the disk failed"), testing::HasSubstr("save"),
+                                                testing::HasSubstr("late")));
+  EXPECT_FALSE(files.HasFailures());
+
+  files.Write(At("save"), "taken again");
+  files.Flush();
+  EXPECT_EQ(OnDisk("save"), "taken again");
+  EXPECT_THAT(files.TakeFailures(), IsEmpty());
+  disk.Repair();
+}
+
 TEST_F(WriteBehindFilesTest, SwitchedOffWritesAtOnceAndFailsInTheCall) {
   WriteBehindFiles files(diskFiles, false);
   files.Write(At("save"), "now");
