@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <malloc.h>
 
@@ -123,45 +124,65 @@ std::int64_t AtlasPage::TextureBytes() const {
   return std::int64_t{size.x} * size.y * BytesPerTexel(TexelFormat::Rgba);
 }
 
-void AtlasPage::LayIn(Renderer& renderer, int bands) {
+int AtlasPage::LayIn(Renderer& renderer, int bands, std::optional<std::pair<int, int>> rows) {
   const std::int64_t rowBytes = std::int64_t{_size.x} * BytesPerTexel(TexelFormat::Rgba);
   const auto read = [&](int row, int rows) {
     return BuiltInAssets().ReadFilePart(_path, row * rowBytes, rows * rowBytes).value_or("");
   };
+  const int bandCount = static_cast<int>(_isBandIn.size());
+  const int firstBand = rows ? std::clamp(rows->first / kRowsPerRead, 0, bandCount) : 0;
+  const int endBand =
+      rows ? std::clamp((rows->second + kRowsPerRead - 1) / kRowsPerRead, firstBand, bandCount) : bandCount;
+  int laid = 0;
   const bool isLaidIn = Guard("loading an atlas page", [&] {
     const auto fail = [&] {
       return DataError(fmt::format("{}: the page is missing or is not {}x{} texels", _path, _size.x, _size.y));
     };
-    for (int band = 0; band < bands && _rowsLaidIn < _size.y; ++band) {
-      const int rows = std::min(kRowsPerRead, _size.y - _rowsLaidIn);
-      const std::string texels = read(_rowsLaidIn, rows);
-      if (std::ssize(texels) != rows * rowBytes) throw fail();
-      renderer.UpdateTexture(_uploaded.Id(), _rowsLaidIn,
+    for (int band = firstBand; band < endBand && laid < bands; ++band) {
+      if (_isBandIn[band]) continue;
+      const int firstRow = band * kRowsPerRead;
+      const int rowCount = std::min(kRowsPerRead, _size.y - firstRow);
+      const std::string texels = read(firstRow, rowCount);
+      if (std::ssize(texels) != rowCount * rowBytes) throw fail();
+      renderer.UpdateTexture(_uploaded.Id(), firstRow,
                              {reinterpret_cast<const std::uint8_t*>(texels.data()), texels.size()});
-      _rowsLaidIn += rows;
+      _isBandIn[band] = true;
+      ++_bandsLaidIn;
+      ++laid;
     }
-    if (_rowsLaidIn == _size.y && !read(_size.y, 1).empty()) throw fail();
+    if (IsLaidIn() && laid > 0 && !read(_size.y, 1).empty()) throw fail();
   });
   if (!isLaidIn) {
     _uploaded.Upload(renderer, {.size = {1, 1}}, std::array<std::uint8_t, 4>{});
-    _rowsLaidIn = _size.y;
+    _isBandIn.assign(_isBandIn.size(), true);
+    _bandsLaidIn = bandCount;
   }
+  return laid;
+}
+
+void AtlasPage::CreateTexture(Renderer& renderer) {
+  _uploaded.Upload(renderer, {.size = _size, .isReducible = _isReducible}, {});
+  _isBandIn.assign(static_cast<std::size_t>((_size.y + kRowsPerRead - 1) / kRowsPerRead), false);
+  _bandsLaidIn = 0;
 }
 
 void AtlasPage::Foresee(Renderer& renderer) {
   if (!CanBeForeseen(renderer)) return;
-  _uploaded.Upload(renderer, {.size = _size, .isReducible = _isReducible}, {});
-  _rowsLaidIn = 0;
+  CreateTexture(renderer);
   _isForeseenUnseen = true;
   _idlePictures = 0;
 }
 
-TextureId AtlasPage::Resolve(Renderer& renderer) {
-  if (!_uploaded.IsIn(renderer)) {
-    _uploaded.Upload(renderer, {.size = _size, .isReducible = _isReducible}, {});
-    _rowsLaidIn = 0;
+TextureId AtlasPage::Resolve(Renderer& renderer) { return Resolve(renderer, {{0, 0}, {1, 1}}); }
+
+TextureId AtlasPage::Resolve(Renderer& renderer, const Rect& uvArea) {
+  if (!_uploaded.IsIn(renderer)) CreateTexture(renderer);
+  if (!IsLaidIn()) {
+    const float height = static_cast<float>(_size.y);
+    const int firstRow = static_cast<int>(std::floor(std::min(uvArea.min.y, uvArea.max.y) * height));
+    const int endRow = static_cast<int>(std::ceil(std::max(uvArea.min.y, uvArea.max.y) * height));
+    LayIn(renderer, static_cast<int>(_isBandIn.size()), std::pair(firstRow - kSampledMargin, endRow + kSampledMargin));
   }
-  if (_rowsLaidIn < _size.y) LayIn(renderer, _size.y);
   _isDrawnFrom = true;
   _isForeseenUnseen = false;
   _isForeseenInVain = false;
@@ -169,11 +190,7 @@ TextureId AtlasPage::Resolve(Renderer& renderer) {
 }
 
 void AtlasPage::EndPicture(Renderer& renderer, int& bands) {
-  if (bands > 0 && _uploaded.IsIn(renderer) && _rowsLaidIn < _size.y) {
-    const int rowsBefore = _rowsLaidIn;
-    LayIn(renderer, bands);
-    bands -= (_rowsLaidIn - rowsBefore + kRowsPerRead - 1) / kRowsPerRead;
-  }
+  if (bands > 0 && _uploaded.IsIn(renderer) && !IsLaidIn()) bands -= LayIn(renderer, bands);
   _idlePictures = std::exchange(_isDrawnFrom, false) ? 0 : _idlePictures + 1;
   if (_idlePictures >= kIdlePicturesBeforeRelease) {
     // Brought in for a sprite that never showed: such a sprite would have it brought in again and again.

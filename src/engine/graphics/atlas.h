@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/sprite_ref.h"
@@ -36,6 +38,10 @@ class AtlasPage final {
   /// Loads the page on first use, or lays in what is left of it, and keeps no copy: it is read and handed over a band
   /// of rows at a time, so that its file is never in memory whole beside the texture.
   TextureId Resolve(Renderer& renderer);
+  /// As `Resolve`, but lays in only the bands of rows under `uvArea`, a part of the page in its coordinates from 0 to
+  /// 1, and what a drawing of it may sample at its edges; the others follow after the pictures (`EndPicture`). For a
+  /// sprite, so that its first sight has only its own rows to load.
+  TextureId Resolve(Renderer& renderer, const Rect& uvArea);
   /// Called after each picture, with the bands of rows that pages on their way may still lay in, less those that this
   /// one lays in. A page that a number of pictures in a row have not drawn from lets its texture go, and is loaded
   /// again when it next shows: a scene that has left, a comic that has ended, a popup that has closed.
@@ -53,16 +59,24 @@ class AtlasPage final {
   /// the one before.
   static constexpr int kRowsPerRead = 64;
 
-  /// Lays in at most `bands` bands of rows; once all are in, checks that the file holds no more. A page that cannot be
-  /// read becomes a transparent stand-in, so that it is reported once and not in every picture.
-  void LayIn(Renderer& renderer, int bands);
+  /// Rows beyond a sprite's own that a drawing of it may sample: a texel of its smallest copy on each side.
+  static constexpr int kSampledMargin = 4;
+
+  /// Lays in the first `bands` bands of rows that are not in yet, or, given `rows`, those that hold them; once all are
+  /// in, checks that the file holds no more. A page that cannot be read becomes a transparent stand-in, so that it is
+  /// reported once and not in every picture. Returns how many bands it laid in.
+  int LayIn(Renderer& renderer, int bands, std::optional<std::pair<int, int>> rows = std::nullopt);
+  /// Makes the empty texture, with no band in.
+  void CreateTexture(Renderer& renderer);
+  bool IsLaidIn() const { return _bandsLaidIn == std::ssize(_isBandIn); }
 
   std::string _path;
   Vec2i _size;
   bool _isReducible;
   UploadedTexture _uploaded;
-  /// How many of its rows are in the texture, from the top.
-  int _rowsLaidIn = 0;
+  /// Which bands of `kRowsPerRead` rows, from the top, are in the texture.
+  std::vector<bool> _isBandIn;
+  int _bandsLaidIn = 0;
   bool _isDrawnFrom = false;
   bool _isForeseenUnseen = false;
   bool _isForeseenInVain = false;

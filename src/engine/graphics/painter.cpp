@@ -329,7 +329,7 @@ void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners, boo
   const bool isOpaque = isSolid && (brush.isLargeSurface || bounds.Size().x * bounds.Size().y >= kLeastOpaqueArea);
   const Shading shading = brush.isGrey ? Shading::Grey : (isOpaque ? Shading::Opaque : Shading::Blended);
   TextureId texture = TextureId::None;
-  if (sprite) texture = sprite->page->Resolve(_renderer);
+  if (sprite) texture = sprite->page->Resolve(_renderer, sprite->uv);
   if (brush.texture) texture = brush.texture->Resolve(_renderer);
   const std::span<ScreenVertex> drawn = std::span(vertices).first(corners.size());
   const DrawState state = StateFor(shading, texture);

@@ -33,6 +33,8 @@ constexpr std::string_view kIndex = R"({
                  "outline": [[0, 0], [1, 0], [1, 1]], "pieces": [[0, 0, 0.2, 1], [0.7, 0.5, 1, 1]]},
     "t/lost": {"page": 2, "rect": [0, 0, 2, 2], "size": [100, 100], "trim": [0, 0, 100, 100], "pivot": [0, 0]},
     "t/tall": {"page": 3, "rect": [0, 0, 4, 260], "size": [4, 260], "trim": [0, 0, 4, 260], "pivot": [0, 0]},
+    "t/low": {"page": 3, "rect": [0, 200, 4, 20], "size": [4, 20], "trim": [0, 0, 4, 20], "pivot": [0, 0]},
+    "t/edge": {"page": 3, "rect": [0, 130, 4, 60], "size": [4, 60], "trim": [0, 0, 4, 60], "pivot": [0, 0]},
     "t/long": {"page": 4, "rect": [0, 0, 4, 4], "size": [4, 4], "trim": [0, 0, 4, 4], "pivot": [0, 0]}}})";
 
 class PainterTest : public EngineTest {
@@ -280,6 +282,37 @@ TEST_F(PainterTest, ASpriteThatFadesInHasItsPageLaidInAheadABandAPicture) {
   EXPECT_THAT(renderer.textures, ElementsAre(testing::Key(texture)));
   EXPECT_EQ(laidIn(), 260);
   EXPECT_EQ(renderer.last.passes.at(0).calls.at(0).state.texture, texture);
+  EXPECT_THAT(TakeErrors(), SizeIs(0));
+}
+
+TEST_F(PainterTest, AFirstSightLaysInOnlyTheBandsOfItsSpriteAndTheRestFollowAfterThePictures) {
+  std::string tall;
+  for (int texel = 0; texel < 4 * 260; ++texel)
+    tall += fmt::format("{:c}{:c}{:c}{:c}", char(texel), char(texel >> 8), 'x', '\xff');
+  AddResource("art/tall.rgba", tall);
+  const auto bandsIn = [&] {
+    const auto& texels = renderer.textures.begin()->second.texels;
+    const std::string laid(texels.begin(), texels.end());
+    std::string bands;
+    for (int row = 0; row < 260; row += 64) bands += laid.compare(row * 16, 16, tall, row * 16, 16) == 0 ? '+' : '-';
+    return bands;
+  };
+
+  // Rows 200 to 219 lie in the fourth band alone.
+  Paint([](Painter& painter) { painter.Fill({.sprite = SpriteRef("t/low")}, {{0, 0}, {4, 20}}); });
+  ASSERT_THAT(renderer.textures, SizeIs(1));
+  EXPECT_EQ(bandsIn(), "---+-");
+  const auto& texels = renderer.textures.begin()->second.texels;
+  EXPECT_EQ(std::string(texels.begin() + 192 * 16, texels.begin() + 256 * 16), tall.substr(192 * 16, 64 * 16));
+  // Rows 130 to 189 ask for the third band, and the second for what is sampled beside the first row.
+  Paint([](Painter& painter) { painter.Fill({.sprite = SpriteRef("t/edge")}, {{0, 0}, {4, 60}}); });
+  EXPECT_EQ(bandsIn(), "-+++-");
+
+  // Each picture lays in two of the bands that are left, and the file is checked once it is whole.
+  DrawFrame(renderer);
+  EXPECT_EQ(bandsIn(), "+++++");
+  EXPECT_EQ(std::string(texels.begin(), texels.end()), tall);
+  EXPECT_THAT(renderer.textures, SizeIs(1));
   EXPECT_THAT(TakeErrors(), SizeIs(0));
 }
 
