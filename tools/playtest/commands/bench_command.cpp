@@ -2,10 +2,13 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -30,6 +33,7 @@
 #include "playtest/puzzle/level_bot.h"
 #include "playtest/puzzle/puzzle_view.h"
 #include "playtest/town/story_bot.h"
+#include "ui/popups/base_popup.h"
 
 namespace ember::playtest {
 namespace {
@@ -101,18 +105,52 @@ class FrameClock {
   std::vector<double> levelTicks;
   int mostDrawCalls = 0;
 
+  /// A frame among the slowest, with what was showing. On a busy machine the time that the process's threads spent
+  /// on it tells more than the time it took, so that is what ranks them.
+  struct SlowFrame {
+    double tickSeconds = 0;
+    double drawSeconds = 0;
+    double processorSeconds = 0;
+    std::size_t index = 0;
+    std::string showing;
+  };
+  /// How many of the slowest frames are kept, slowest first.
+  std::size_t slowFramesKept = 0;
+  std::vector<SlowFrame> slowFrames;
+
  private:
   void Frame(double tickSeconds) {
     const double start = MonotonicSeconds();
     _game.DrawPicture();
     const double drawSeconds = MonotonicSeconds() - start;
+    // From the end of the frame before: the tick, the picture, and what the bot did between them.
+    const double processorNow = ProcessorSeconds();
+    const double processorSeconds = processorNow - std::exchange(_processorSecondsBefore, processorNow);
     mostDrawCalls = std::max(mostDrawCalls, _game.LastDrawCalls());
     if (Scenes().FindNode("LoadingScreen")) return;
     frames.push_back(tickSeconds + drawSeconds);
     if (CurrentLevelState() != LevelState::Absent) levelTicks.push_back(tickSeconds);
+    if (slowFramesKept > 0) KeepIfSlow(tickSeconds, drawSeconds, processorSeconds);
+  }
+
+  void KeepIfSlow(double tickSeconds, double drawSeconds, double processorSeconds) {
+    const auto longer = [](const SlowFrame& a, const SlowFrame& b) { return a.processorSeconds > b.processorSeconds; };
+    SlowFrame frame{tickSeconds, drawSeconds, processorSeconds, frames.size() - 1, {}};
+    if (slowFrames.size() == slowFramesKept && !longer(frame, slowFrames.back())) return;
+    frame.showing = Scenes().Active().Name();
+    for (const BasePopup* popup : Scenes().FindAll<BasePopup>()) frame.showing += " " + popup->GetNode().name;
+    slowFrames.insert(std::ranges::upper_bound(slowFrames, frame, longer), std::move(frame));
+    if (slowFrames.size() > slowFramesKept) slowFrames.pop_back();
+  }
+
+  static double ProcessorSeconds() {
+    timespec time{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
   }
 
   Playthrough& _game;
+  double _processorSecondsBefore = ProcessorSeconds();
 };
 
 double PercentileOf(std::vector<double> values, double share) {
@@ -179,6 +217,8 @@ void TourTheTown(Playthrough& game) {
 
 struct GameBenchOptions {
   int levels = 200;
+  /// How many of the slowest frames to tell of.
+  int slowFrames = 0;
   GameOptions game;
 };
 
@@ -194,6 +234,7 @@ Verdict MeasureGame(const GameBenchOptions& options) {
 
   LevelBot bot(game);
   FrameClock clock(game);
+  clock.slowFramesKept = static_cast<std::size_t>(options.slowFrames);
   // From the start screen through the whole first day: its comics, popups, rewards and choices, and every level it
   // takes.
   StoryBot story(game, bot);
@@ -205,6 +246,11 @@ Verdict MeasureGame(const GameBenchOptions& options) {
   clock.Start();
   TourTheTown(game);
   clock.Stop();
+  for (const FrameClock::SlowFrame& frame : clock.slowFrames) {
+    fmt::print(stderr, "slow frame {:>6}: {:7.2f} ms of the processors, {:7.2f} ms tick {:7.2f} ms picture  {}\n",
+               frame.index, frame.processorSeconds * 1000, frame.tickSeconds * 1000, frame.drawSeconds * 1000,
+               frame.showing);
+  }
   game.Restart();
   bot.EnterTown();
   // A failure here leaves the other figures worth printing.
@@ -268,6 +314,8 @@ CommandRun SetUpBenchGame(CLI::App& command) {
   const auto options = std::make_shared<GameBenchOptions>();
   command.group("");
   command.add_option("--levels", options->levels, "Levels played to measure the heap's growth");
+  command.add_option("--slow-frames", options->slowFrames, "Tells of this many of the slowest frames, and what showed")
+      ->check(CLI::NonNegativeNumber);
   AddGameOptions(command, options->game);
   return [options] { return MeasureGame(*options); };
 }
