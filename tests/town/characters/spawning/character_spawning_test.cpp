@@ -101,6 +101,38 @@ TEST_F(CastInTown, BringsInALocationsOwnCastOnlyWhenNobodyHasBeenThere) {
   for (const Place& place : kYard) EXPECT_EQ(PlaceOf(place.id), place.position) << place.id;
 }
 
+/// Who looks after each location, and the stretch of the town's grid that the location covers.
+struct Keeper {
+  const char* scene;
+  const char* id;
+  Vec2 low;
+  Vec2 high;
+};
+constexpr Keeper kKeepers[] = {
+    {"typography", "nessa", {19, 21}, {35, 36}}, {"bridge", "dorrin", {12, 9}, {23, 20}},
+    {"marla", "marla", {18, 1}, {36, 11}},       {"dorrin", "dorrin", {20, 45}, {34, 53}},
+    {"lighthouse", "osric", {51, -3}, {63, 8}},  {"ship", "duvirir", {0, 44}, {15, 57}},
+    {"ruins", "marla", {53, 49}, {66, 66}},
+};
+
+TEST_F(CastInTown, MeetEachLocationsKeeperOnTheirOwnGroundOnAFirstVisit) {
+  EnterTown();
+  for (const Keeper& keeper : kKeepers) {
+    CharactersHelper::KillEntities(contexts());
+    Tick();
+    CharactersHelper::ClearCharsActiveState();
+    CharactersHelper::SetCharacterStates({});
+    contexts().playerData.activeScene().value = keeper.scene;
+    CharactersHelper::ChangeScene(contexts());
+
+    ASSERT_TRUE(contexts().characters.HasId(keeper.id)) << keeper.scene;
+    const Vec3 place = PlaceOf(keeper.id);
+    EXPECT_TRUE(place.x >= keeper.low.x && place.x <= keeper.high.x && place.y >= keeper.low.y &&
+                place.y <= keeper.high.y)
+        << keeper.id << " stands at " << place.x << ", " << place.y << ", outside " << keeper.scene;
+  }
+}
+
 TEST_F(CastInTown, TurnToACharacterOrAnObjectNamedByTheirIds) {
   EnterTown();
   CharactersHelper::LookAtCharacter(contexts(), "nessa", "tibbs");
