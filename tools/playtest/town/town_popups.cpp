@@ -53,6 +53,8 @@ const std::vector<std::string> kOnwardButtons = {
     "ReturnRewardWindow/Frame/Body/Claim",
 
     "RateUsPopup/Frame/Close",
+    // A task that asks for more stars than the player has says so; the bot earns them from the town.
+    "StarInfoPopup/Frame/Close",
 
     // The first wheel spins once, is claimed and closed; its cross shows only once the prize is claimed.
     "WheelOfFortune/Frame/Close",
