@@ -1,4 +1,5 @@
 #include <functional>
+#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include "ecs/contexts/input_context.h"
 #include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/quests_context.h"
+#include "engine/assets/asset_pack.h"
 #include "engine/core/error.h"
 #include "engine/scene/game_time.h"
 #include "persistence/records/match3_result.h"
@@ -341,6 +343,23 @@ TEST_F(ShippedReactions, AllBuildAndNessaAnswersAWinAndATap) {
   const auto* walk = Next<MoveDescription>();
   ASSERT_NE(walk, nullptr);
   EXPECT_EQ(walk->TargetPointId, "typography_press");
+}
+
+/// A reaction can fire only for someone who walks the town: a location's own cast, or someone the story calls on.
+TEST_F(ShippedReactions, BelongToCharactersThatComeIntoTheTown) {
+  AssetPack& pack = BuiltInAssets();
+  std::vector<std::string> sources{"config/GeneralConfiguration.json"};
+  for (const std::string& path : pack.ListFiles("Configuration/Quests")) sources.push_back(path);
+  std::string text;
+  for (const std::string& path : sources) text += pack.ReadFile(path).value_or("");
+
+  const ReactionManager& manager = *contexts().playerData.reactionManager().value;
+  for (const ReactionCollection& collection : manager.Collections()) {
+    for (const auto& reaction : collection.Reactions) {
+      const std::regex named("\"CharacterId\":\\s*\"" + reaction->CharacterId + "\"");
+      EXPECT_TRUE(std::regex_search(text, named)) << reaction->CharacterId << " never comes into the town";
+    }
+  }
 }
 
 }  // namespace
