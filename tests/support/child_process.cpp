@@ -43,6 +43,11 @@ int ChildProcess::Terminate() {
   return Wait();
 }
 
+int ChildProcess::Kill() {
+  if (!_status) ::kill(_id, SIGKILL);
+  return Wait();
+}
+
 std::string ChildProcess::Output() const { return OpenFile(_folder.Path() + "/output", O_RDONLY).ReadAll(); }
 
 std::string ChildProcess::ErrorOutput() const { return OpenFile(_folder.Path() + "/errors", O_RDONLY).ReadAll(); }

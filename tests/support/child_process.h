@@ -20,6 +20,8 @@ class ChildProcess final {
   int Wait();
   /// Sends SIGTERM and waits.
   int Terminate();
+  /// Sends SIGKILL, which gives the program no chance to tidy up, and waits.
+  int Kill();
 
   /// What it has written so far.
   std::string Output() const;

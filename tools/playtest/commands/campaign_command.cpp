@@ -19,6 +19,8 @@ struct CampaignOptions {
 
 Verdict PlayCampaign(const CampaignOptions& options) {
   Playthrough game(options.game);
+  // As on a desktop, saves are written on a thread of their own.
+  game.platform.files.SetWritingBehind(true);
   LevelBot levels(game);
   StoryBot story(game, levels, /*restarts=*/true);
   std::string failure;
