@@ -28,14 +28,30 @@ ChildProcess::ChildProcess(std::vector<std::string> command) {
   if (error != 0) throw std::runtime_error("cannot start " + command[0]);
 }
 
-int ChildProcess::Wait() {
+namespace {
+
+int ExitStatusOf(int status) {
   constexpr int kSignalBase = 128;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : kSignalBase + WTERMSIG(status);
+}
+
+}  // namespace
+
+int ChildProcess::Wait() {
   if (!_status) {
     int status = 0;
     while (::waitpid(_id, &status, 0) < 0 && errno == EINTR) continue;
-    _status = WIFEXITED(status) ? WEXITSTATUS(status) : kSignalBase + WTERMSIG(status);
+    _status = ExitStatusOf(status);
   }
   return *_status;
+}
+
+bool ChildProcess::IsRunning() {
+  if (_status) return false;
+  int status = 0;
+  if (::waitpid(_id, &status, WNOHANG) != _id) return true;
+  _status = ExitStatusOf(status);
+  return false;
 }
 
 int ChildProcess::Terminate() {

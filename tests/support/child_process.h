@@ -18,6 +18,8 @@ class ChildProcess final {
 
   /// Returns the exit status, or 128 plus the signal that ended it.
   int Wait();
+  /// False once it has ended, which `Wait` then tells of at once.
+  bool IsRunning();
   /// Sends SIGTERM and waits.
   int Terminate();
   /// Sends SIGKILL, which gives the program no chance to tidy up, and waits.

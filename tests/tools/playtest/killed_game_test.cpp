@@ -76,6 +76,17 @@ int KillRounds() {
   return asked ? std::atoi(asked) : kRoundsByDefault;
 }
 
+/// Waits until the story bot's first touch, however slow the game is to start (as under the sanitizers), or the end.
+void WaitUntilPlaying(ChildProcess& game) {
+  constexpr auto kPoll = std::chrono::milliseconds(10);
+  constexpr auto kPatience = std::chrono::seconds(60);
+  const auto startedAt = std::chrono::steady_clock::now();
+  while (game.IsRunning() && game.Output().find("touch ") == std::string::npos &&
+         std::chrono::steady_clock::now() - startedAt < kPatience) {
+    std::this_thread::sleep_for(kPoll);
+  }
+}
+
 void ExpectNoStepBack(const Progress& before, const Progress& after, int round) {
   EXPECT_EQ(after.errors, 0) << "round " << round;
   EXPECT_GE(after.level, before.level) << "round " << round << ": the level reached went back";
@@ -84,12 +95,13 @@ void ExpectNoStepBack(const Progress& before, const Progress& after, int round) 
 
 TEST(KilledGame, GoesOnFromItsLastSavesAfterEachKill) {
   std::mt19937 random(20261230);
-  std::uniform_int_distribution<int> milliseconds(50, 1500);
+  std::uniform_int_distribution<int> milliseconds(0, 1500);
   TemporaryFolder data;
   Progress last;
   int laps = 0;
   for (int round = 0; round < KillRounds(); ++round) {
     ChildProcess game({ProgramFolder() + "/playtest", "campaign", "--data-dir", data.Path()});
+    WaitUntilPlaying(game);
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds(random)));
     if (game.Kill() != 128 + SIGKILL) {
       // The story was played to its end before the kill: start another from the beginning.

@@ -5,10 +5,13 @@
 
 #include <gmock/gmock.h>
 
+#include "ecs/contexts.h"
+#include "ecs/contexts/player_data_context.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/hit_test.h"
 #include "engine/widgets/ui_image.h"
+#include "foundation/time/server_time.h"
 #include "platform/host/temporary_folder.h"
 #include "playtest/playthrough.h"
 #include "playtest/puzzle/puzzle_view.h"
@@ -107,6 +110,25 @@ TEST(LevelBot, AimsALessonsBoosterOnlyWhereAFingerWouldReachTheCell) {
 
   EXPECT_THAT([&] { (void)bot.PlayToTheEnd(); },
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("is covered by /Front/Cover")));
+}
+
+// A game saved by a process whose clock had run further on waits for its next life that far ahead: the bot stays away
+// until the life has come, and not only for the hours that would refill the lives on one clock.
+TEST(LevelBot, WaitsAwayUntilALifeDueFarAheadHasCome) {
+  Playthrough game{{.leavesStoryOut = true}};
+  LevelBot bot(game);
+  bot.EnterTown();
+  PlayerDataContext& player = Contexts::sharedInstance().playerData;
+  player.ReplaceLives(SafeInt(0));
+  constexpr int kHoursAhead = 10;
+  player.livesCooldown().etaTime = ServerTime::SharedInstance()->Now() + TimeSpan::FromHours(kHoursAhead);
+  game.Tick();
+  ASSERT_EQ(player.lives().value.Data(), 0);
+
+  bot.WaitForLives();
+
+  EXPECT_GT(player.lives().value.Data(), 0);
+  EXPECT_EQ(game.Errors(), 0);
 }
 
 }  // namespace

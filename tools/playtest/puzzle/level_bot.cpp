@@ -129,15 +129,25 @@ void TapNode(Playthrough& game, std::string_view name) {
   game.Tap(point);
 }
 
-/// Time passes with the game away, as `skip-hours` does, so that the lives are back.
+/// Time passes with the game away, as `skip-hours` does, until the lives are back. A game saved by a process whose
+/// clock had run on further than this one's waits for a life that far ahead: away for longer, as a player would be.
 void LetLivesComeBack(Playthrough& game) {
+  constexpr int kMostAbsences = 24;
+  constexpr double kCountdownBeatSeconds = 1.1;
+  const auto hasLives = [] {
+    const PlayerDataContext& player = Contexts::sharedInstance().playerData;
+    return !player.hasLives() || player.lives().value.Data() > 0;
+  };
   Engine& engine = Engine::Current();
-  engine.SetFocus(false);
-  engine.SetPaused(true);
-  game.platform.clocks.Advance(kHoursForFullLives * kSecondsPerHour);
-  engine.SetFocus(true);
-  engine.SetPaused(false);
-  game.Tick();
+  for (int absence = 0; absence == 0 || (!hasLives() && absence < kMostAbsences); ++absence) {
+    engine.SetFocus(false);
+    engine.SetPaused(true);
+    game.platform.clocks.Advance(kHoursForFullLives * kSecondsPerHour);
+    engine.SetFocus(true);
+    engine.SetPaused(false);
+    // The countdown looks at the clock once a second.
+    game.Wait(kCountdownBeatSeconds);
+  }
 }
 
 void SetClockMillisecond(Playthrough& game, int millisecond) {
