@@ -22,7 +22,12 @@ void ProcessTick::Initialize() { _contexts.input.ReplaceTick(0); }
 
 void ProcessTick::Execute() {
   InputContext& input = _contexts.input;
-  if (!input.isPause()) input.ReplaceTick(input.tick().value + 1);
+  if (input.isPause()) return;
+  if (_isReacting) {
+    input.ReplaceTick(input.tick().value + 1);
+  } else {
+    ++input.tick().value;
+  }
 }
 
 TickSystem::TickSystem(Contexts& contexts)

@@ -20,9 +20,12 @@ class ProcessTick final : public System {
 
   void Initialize() override;
   void Execute() override;
+  void SetReacting(bool isReacting) override { _isReacting = isReacting; }
 
  private:
   Contexts& _contexts;
+  /// Behind the puzzle no tick system hears the counter, which then only counts on.
+  bool _isReacting = true;
 };
 
 /// The base of what runs once for each `Tick`: not during a pause, and not behind the puzzle.

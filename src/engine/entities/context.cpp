@@ -6,9 +6,32 @@
 #include <utility>
 
 #include "engine/core/error.h"
+#include "engine/core/run_local.h"
 #include "engine/scene/game_time.h"
 
 namespace ember {
+
+/// Hands the records and entities that went in a tick back to their contexts at its end. Only the contexts that had
+/// something retired are visited, so a tick in which nothing went costs nothing here.
+class AnyContext::Recycler final : public Object {
+ public:
+  Recycler() { GameTime::During(TickPhase::EndOfFrame).Add(this, &Recycler::RecycleAll); }
+
+  void Mark(AnyContext& context) {
+    if (!std::exchange(context._isMarked, true)) _marked.emplace_back(&context);
+  }
+
+ private:
+  void RecycleAll() {
+    // By index: what a context lets go of may retire records in another one, which is then recycled in this tick too.
+    for (std::size_t index = 0; index < _marked.size(); ++index) {
+      if (AnyContext* context = _marked[index].Get()) context->RecycleRetired();
+    }
+    _marked.clear();
+  }
+
+  std::vector<Ref<AnyContext>> _marked;
+};
 
 struct AnyContext::Column {
   /// The groups whose matchers mention the component.
@@ -25,7 +48,6 @@ AnyContext::AnyContext(const ContextLayout& layout) : _layout(layout), _columns(
   for (int component = 0; component < layout.ComponentCount(); ++component) {
     _columns[component].holders = &GroupFor({.all = ComponentSet().set(component)});
   }
-  GameTime::During(TickPhase::EndOfFrame).Add(this, &AnyContext::RecycleRetired);
 }
 
 AnyContext::~AnyContext() {
@@ -153,16 +175,20 @@ AnyContext::OwnedRecord AnyContext::TakeSpare(int component) {
 }
 
 void AnyContext::Retire(int component, OwnedRecord box) {
-  if (box) _retiredBoxes.emplace_back(component, std::move(box));
+  if (!box) return;
+  _retiredBoxes.emplace_back(component, std::move(box));
+  Service<Recycler>().Mark(*this);
 }
 
 void AnyContext::Retire(AnyEntity& entity) {
   const auto place = std::ranges::find(_entities, &entity, &std::shared_ptr<AnyEntity>::get);
   _retiredEntities.push_back(std::move(*place));
   _entities.erase(place);
+  Service<Recycler>().Mark(*this);
 }
 
 void AnyContext::RecycleRetired() {
+  _isMarked = false;
   // What a record lets go of may retire further records from its destructor.
   while (!_retiredBoxes.empty()) {
     auto [component, box] = std::move(_retiredBoxes.back());

@@ -61,6 +61,7 @@ class AnyContext : public Object {
 
   using OwnedRecord = std::unique_ptr<detail::AnyRecordBox>;
   struct Column;
+  class Recycler;
 
   /// `record` is about to become the entity's; null for a removal. Throws, having changed nothing, for a doubled key.
   void UpdateIndices(AnyEntity& entity, int component, const detail::AnyRecordBox* record);
@@ -79,6 +80,8 @@ class AnyContext : public Object {
   std::vector<std::shared_ptr<AnyEntity>> _retiredEntities;
   std::vector<std::pair<int, OwnedRecord>> _retiredBoxes;
   int _nextSerial = 0;
+  /// Whether the recycler will visit it at the end of this tick.
+  bool _isMarked = false;
 };
 
 template <class E>

@@ -120,6 +120,7 @@ Routine ASlotContent::StartDestroy() {
 }
 
 Routine ASlotContent::PrepareDestroyEffect() {
+  _hasAnnouncedDestruction = true;
   if (!InstantKill) Project::OnSlotContentPrepareToDestroy->Raise(*this);
   if (ember::RuntimeContentManager* registry = RuntimeContentManager()) registry->AddContentToGravityLocker(*this);
   ShowDeathEffect();
@@ -168,6 +169,13 @@ void ASlotContent::EndDestroying() {
     registry->RemoveContentFromGravityLocker(*this);
   }
   OnEndDestroying();
+  LeaveCells();
+  Project::OnSlotContentDestroyed->Raise(*this);
+  Project::OnSomeContentDestroyed->Raise();
+  Kill();
+}
+
+void ASlotContent::EndDestroyingNow() {
   LeaveCells();
   Project::OnSlotContentDestroyed->Raise(*this);
   Project::OnSomeContentDestroyed->Raise();
@@ -301,6 +309,7 @@ void ASlotContent::OnKill() {
     registry->RemoveContentFromGravityLocker(*this);
   }
   SetIsDestroying(false);
+  _hasAnnouncedDestruction = false;
   BirthDate = -1;
   ForgetFurtherCells();
   SetSlot(nullptr);

@@ -62,6 +62,11 @@ class ASlotContent : public ALiveContent, public ISounded, public IAnimated {
   bool IsDestroying() const { return _isDestroying; }
   /// Joins or leaves the registry's set of contents being destroyed.
   void SetIsDestroying(bool isDestroying);
+  /// Whether its destruction has reached the prepare stage, where `OnSlotContentPrepareToDestroy` announces it.
+  bool HasAnnouncedDestruction() const { return _hasAnnouncedDestruction; }
+  /// Cuts short a destruction that is under way, for a content that has just taken its place: it leaves its cells,
+  /// `OnSlotContentDestroyed` is raised as at the end of its stages, and it is killed.
+  void EndDestroyingNow();
 
   virtual Vec2i RectangularSize() const { return _rectangularSize; }
   virtual void SetRectangularSize(Vec2i size) { _rectangularSize = size; }
@@ -151,6 +156,7 @@ class ASlotContent : public ALiveContent, public ISounded, public IAnimated {
   Vec2i _rectangularSize{1, 1};
   ember::HitReason _hitReason = ember::HitReason::Unknown;
   bool _isDestroying = false;
+  bool _hasAnnouncedDestruction = false;
   mutable IColored* _colored = nullptr;
   mutable bool _hasFoundColored = false;
 };

@@ -308,14 +308,26 @@ ASlotContent* FieldAssistant::Add(ASlotContent* reference, Slot* slot, ItemColor
   } else if (dynamic_cast<ACover*>(reference)) {
     occupant = slot->Cover.Get();
   }
+  // One whose destruction is under way goes only once the new content stands in its cell, so that whoever waits for
+  // the cell to clear, such as a bee, hears of it and finds what took its place.
+  Ref<ASlotContent> interrupted;
   if (occupant) {
     if (color == ItemColor::Unknown && occupant->Colored()) color = occupant->Colored()->Color();
     if (killContent) {
-      if (!occupant->InstantKill) Project::OnSlotContentPrepareToDestroy->Raise(*occupant);
-      occupant->Kill();
+      // The goals count a content as it announces its destruction, once.
+      if (!occupant->InstantKill && !occupant->HasAnnouncedDestruction()) {
+        Project::OnSlotContentPrepareToDestroy->Raise(*occupant);
+      }
+      if (occupant->IsDestroying()) {
+        interrupted = occupant;
+      } else {
+        occupant->Kill();
+      }
     }
   }
-  return CreateNewContent(reference, slot, {0, 0, 0}, color);
+  ASlotContent* added = CreateNewContent(reference, slot, {0, 0, 0}, color);
+  if (ASlotContent* going = interrupted.Get()) going->EndDestroyingNow();
+  return added;
 }
 
 }  // namespace ember

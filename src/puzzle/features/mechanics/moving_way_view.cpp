@@ -99,21 +99,13 @@ void MovingWayView::StartWaiting() {
     _isListening = true;
     Project::OnSlotContentDestroyed->Add(this, &MovingWayView::ContentDestroyedHandler);
   }
-  if (!_watch.IsAlive()) _watch = Tweens::After(this, kWatchSeconds, [this] { WatchNextCell(); });
 }
 
 void MovingWayView::StopWaiting() {
-  _watch.Kill();
   if (_isListening) {
     _isListening = false;
     Project::OnSlotContentDestroyed->Remove(this, &MovingWayView::ContentDestroyedHandler);
   }
-}
-
-void MovingWayView::WatchNextCell() {
-  _watch = {};
-  if (!_isMoving || !_isListening || _stopped) return;
-  Approach();
 }
 
 bool MovingWayView::Clear(ASlotContent& content) {

@@ -4,10 +4,8 @@
 /// the candy ends the way: pet and candy go, and `Finish` is raised.
 ///
 /// The pet holds gravity while it steps, and hits that come meanwhile are lost. While it waits for the next cell to
-/// clear, it looks at the cell again after every destroyed content and every `kWatchSeconds`: a content can leave
-/// the cell without a destroy event (a booster's bomb takes a destroying chip's place), and the pet still walks. A step
-/// that cannot be made, because the next cell holds what no hit destroys, or a pet of another way that does not make
-/// room, is dropped, and gravity goes on.
+/// clear, it looks at the cell again after every destroyed content. A step that cannot be made, because the next cell
+/// holds what no hit destroys, or a pet of another way that does not make room, is dropped, and gravity goes on.
 #pragma once
 
 #include <vector>
@@ -36,7 +34,6 @@ class MovingWayView final : public Object {
   };
 
   static constexpr float kStepSeconds = 0.45f;
-  static constexpr float kWatchSeconds = 0.1f;
 
   /// Raised with the way when the pet has reached the candy.
   Event<MovingWayView&> Finish;
@@ -64,7 +61,6 @@ class MovingWayView final : public Object {
   void ContentDestroyedHandler(ASlotContent& content);
   void StartWaiting();
   void StopWaiting();
-  void WatchNextCell();
   /// Hits what stands in the next cell; false when nothing can clear it.
   bool Clear(ASlotContent& content);
   void Swap(Slot& next, Slot& petSlot);
@@ -85,7 +81,6 @@ class MovingWayView final : public Object {
   Ref<Slot> _petSlot;
   Ref<Slot> _nextSlotSlot;
   Tween _walk;
-  Tween _watch;
   int _petMoveProgress = 0;
   bool _finalMoveStarted = false;
   bool _isMoving = false;

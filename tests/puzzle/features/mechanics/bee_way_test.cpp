@@ -161,17 +161,26 @@ TEST_F(BeeWays, WhatNoHitCanClearDropsTheStepAndLetsGravityGoOn) {
   EXPECT_EQ(PetAt(0, 2), bee);
 }
 
-TEST_F(BeeWays, ABeeWaitingForItsCellGoesOnWhenWhatStoodThereIsReplacedWithoutADestroyEvent) {
-  // A booster puts its bomb in place of the chip that the bee waits for: the chip goes without a destroy event.
+TEST_F(BeeWays, ABeeWaitingForItsCellGoesOnWhenABoosterPutsABombInPlaceOfWhatIsBeingDestroyedThere) {
   Start(BeeLevel({"PoC", "...", "..."}, R"({\"Positions\": [[0, 2], [1, 2], [2, 2]]})"));
+  const Ref<ASlotContent> chip = At(1, 2).Chip();
+  int announced = 0;
+  int destroyed = 0;
+  Lifetime listening;
+  Project::OnSlotContentPrepareToDestroy->Add(&listening,
+                                              [&](ASlotContent& content) { announced += &content == chip.Get(); });
+  Project::OnSlotContentDestroyed->Add(&listening, [&](ASlotContent& content) { destroyed += &content == chip.Get(); });
   At(1, 2).Hit(HitReason::Explosion, false);
-  ASSERT_TRUE(At(1, 2).Chip()->IsDestroying());
   PetAt(0, 2)->Hit(HitReason::Explosion, false);
-  Tick();
-  ASSERT_TRUE(HoldsGravity());
+  ASSERT_TRUE(WaitFor([&] { return announced == 1; }, 1));
+  ASSERT_TRUE(chip->IsDestroying());
+  ASSERT_TRUE(HoldsGravity()) << "the bee waits for its next cell";
+
   ASSERT_NE(Hub().FieldAssistant->Add(Hub().Content->GetPrefab<ASlotContent>("HorizontalBomb"), &At(1, 2),
                                       ItemColor::Unknown, true),
             nullptr);
+  EXPECT_EQ(destroyed, 1) << "the chip went with its destroy event";
+  EXPECT_EQ(announced, 1) << "the goals heard of the chip's destruction once";
   EXPECT_TRUE(WaitFor([this] { return !HoldsGravity() && !Bees().Ways().front()->IsMoving(); }, 5))
       << "the bee let go of gravity";
 }
