@@ -80,6 +80,7 @@ Routine Falling::ProcessGravity() {
   }
   co_await NextFrame{};
 
+  _inFlight.clear();
   int cleanRuns = 0;
   while (cleanRuns < kCleanRunsToSettle) {
     bool wasMoves = false;
@@ -88,11 +89,13 @@ Routine Falling::ProcessGravity() {
     // Each pass must run whatever the other found: a short-circuit would skip a half of the cycle.
     const bool straightMoved = ProcessStraightMoves();
     wasMoves = wasMoves || straightMoved;
+    SoundLandings();
     co_await NextFrame{};
 
     GenerateNew();
     const bool diagonalMoved = ProcessDiagonalMoves();
     wasMoves = wasMoves || diagonalMoved;
+    SoundLandings();
     co_await NextFrame{};
 
     const bool isStill = contents.FallingList().empty() && !wasMoves && !hasDestroyings;
@@ -100,6 +103,15 @@ Routine Falling::ProcessGravity() {
   }
   if (Project::OnAllChipsFall->HasListeners()) Project::OnAllChipsFall->Raise();
   if (Teleport::OnMovesMadeEvent->HasListeners()) Teleport::OnMovesMadeEvent->Raise();
+}
+
+void Falling::SoundLandings() {
+  const bool hasLanded = std::ranges::any_of(
+      _inFlight, [](const Ref<AChip>& chip) { return chip && !chip->FreeInPool && !chip->Falling(); });
+  _inFlight = _rule->RuntimeContentManager()->FallingList();
+  if (MusicPlayer* music = hasLanded ? MusicPlayer::SharedInstance->Get() : nullptr) {
+    music->PlaySoundWithName(kFallSound);
+  }
 }
 
 void Falling::GenerateNew() {
@@ -155,7 +167,6 @@ bool Falling::ProcessAllChipsMoves(const std::vector<Side>& sides, bool priority
       }
     }
   }
-  if (MusicPlayer* music = moved ? MusicPlayer::SharedInstance->Get() : nullptr) music->PlaySoundWithName(kFallSound);
   return moved;
 }
 

@@ -64,8 +64,13 @@ class Falling final {
   /// first every straight neighbour, is missing or holds a chip. `TryMove` would then change nothing.
   bool MayLeave(const Slot& slot, Side side, bool priorityStrightMoves) const;
   bool ProcessCell(Slot& slot, Side side, bool priorityStrightMoves);
+  /// Ticks once after a pass in which chips came to rest. A chip that ends one step of its fall and is sent on by the
+  /// pass is falling again, so a long fall sounds once, where it stops, and not on every frame.
+  void SoundLandings();
 
   std::vector<Ref<BaseGenerator>> _generators;
+  /// The chips that were falling after the last pass.
+  std::vector<Ref<AChip>> _inFlight;
   std::vector<Side> _straightMap;
   std::vector<Side> _diagonalMap;
   LevelRule* _rule;
