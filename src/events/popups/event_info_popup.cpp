@@ -5,6 +5,7 @@
 #include "engine/core/engine_log.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/ui_text.h"
+#include "foundation/authoring_markers.h"
 #include "foundation/text/localization_wrapper.h"
 
 namespace ember {
@@ -12,7 +13,7 @@ namespace ember {
 void EventInfoPopup::Describe(Fields& fields) {
   BasePopup::Describe(fields);
   fields("popupName", popupName);
-  fields("descriptionTexts", descriptionTexts);
+  fields("descriptionTexts", descriptionTexts, LocalizationKeyAttribute{});
   fields("descriptionElement", descriptionElement);
   fields.Action("OnCloseButton", this, &EventInfoPopup::OnCloseButton);
 }

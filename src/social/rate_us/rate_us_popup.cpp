@@ -8,6 +8,7 @@
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
+#include "foundation/authoring_markers.h"
 #include "foundation/config/game_config_manager.h"
 #include "foundation/roots/resource_root.h"
 #include "foundation/text/localization_wrapper.h"
@@ -40,10 +41,10 @@ void RateUsPopup::Describe(Fields& fields) {
   fields("_animTime", _animTime);
   fields("_fingerDefaultScaleValue", _fingerDefaultScaleValue);
   fields("_fingerTappedScaleValue", _fingerTappedScaleValue);
-  fields("titleKey", titleKey);
-  fields("someTextKey", someTextKey);
-  fields("titleAfterKey", titleAfterKey);
-  fields("someTextAfterKey", someTextAfterKey);
+  fields("titleKey", titleKey, LocalizationKeyAttribute{});
+  fields("someTextKey", someTextKey, LocalizationKeyAttribute{});
+  fields("titleAfterKey", titleAfterKey, LocalizationKeyAttribute{});
+  fields("someTextAfterKey", someTextAfterKey, LocalizationKeyAttribute{});
   fields.Action("RateButtonClick", this, &RateUsPopup::RateButtonClick);
   fields.Action("RateWindowClosed", this, &RateUsPopup::RateWindowClosed);
 }

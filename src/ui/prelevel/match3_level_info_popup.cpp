@@ -15,6 +15,7 @@
 #include "engine/widgets/controls/ui_button.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
+#include "foundation/authoring_markers.h"
 #include "foundation/config/game_config_manager.h"
 #include "foundation/config/prebooster_config.h"
 #include "foundation/log.h"
@@ -95,7 +96,7 @@ void Match3LevelInfoPopup::Describe(Fields& fields) {
   fields("Background", Background);
   fields("TargetsBackground", TargetsBackground);
   fields("Headline", Headline);
-  fields("LevelNumberKey", LevelNumberKey);
+  fields("LevelNumberKey", LevelNumberKey, LocalizationKeyAttribute{});
   fields("_blockAdButton", _blockAdButton);
   fields("_blockAdButtonReward", _blockAdButtonReward);
   fields("_blockAdButtonOneMore", _blockAdButtonOneMore);

@@ -16,6 +16,7 @@
 #include "engine/animation/tweens/tweens.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_fields.h"
+#include "foundation/authoring_markers.h"
 #include "foundation/input/observable_long_pointer_down_trigger.h"
 #include "foundation/log.h"
 #include "town/characters/actions/action_run.h"
@@ -166,7 +167,7 @@ void ObjectClickView::OnPointerUp(const PointerEvent& event) {
 
 void ObjectClickView::Describe(Fields& fields) {
   Behaviour::Describe(fields);
-  fields("SceneObjectId", SceneObjectId);
+  fields("SceneObjectId", SceneObjectId, SceneObjectAttribute{});
   fields("isBlockLongTapInTutorial", isBlockLongTapInTutorial);
   fields("isForceClick", isForceClick);
   fields("index", index);

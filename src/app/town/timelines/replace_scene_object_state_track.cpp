@@ -7,6 +7,7 @@
 #include "ecs/contexts.h"
 #include "engine/core/error.h"
 #include "engine/data/field_types.h"
+#include "foundation/authoring_markers.h"
 
 namespace ember {
 namespace {
@@ -22,8 +23,8 @@ void SwitchUnlessShown(Contexts& contexts, const ReplaceSceneObjectStateBehaviou
 }  // namespace
 
 void ReplaceSceneObjectStateBehaviour::Describe(Fields& fields) {
-  fields("SceneObjectId", SceneObjectId);
-  fields("NewStateId", NewStateId);
+  fields("SceneObjectId", SceneObjectId, SceneObjectAttribute{});
+  fields("NewStateId", NewStateId, PrefabObjectAttribute{});
 }
 
 void ReplaceSceneObjectStateClip::Describe(Fields& fields) {

@@ -1,6 +1,7 @@
 #include "town/characters/reactions/reaction_description.h"
 
 #include "engine/data/field_types.h"
+#include "foundation/authoring_markers.h"
 #include "foundation/log.h"
 #include "town/characters/actions/composite_action.h"
 
@@ -44,7 +45,7 @@ std::shared_ptr<const ReactionDescription> ReactionDescriptionAsset::Create() co
 }
 
 void ReactionDescriptionAsset::Describe(Fields& fields) {
-  fields("CharacterId", CharacterId);
+  fields("CharacterId", CharacterId, CharacterIdAttribute{});
   fields("SceneFilter", SceneFilter);
   fields("ConditionType", ConditionType);
   fields("Triggers", Triggers);

@@ -16,6 +16,7 @@
 #include "engine/data/field_types.h"
 #include "engine/iso/iso_object.h"
 #include "engine/scene/game_time.h"
+#include "foundation/authoring_markers.h"
 #include "persistence/records/scene_state_data.h"
 
 namespace ember {
@@ -53,26 +54,28 @@ void ReactionTriggerDescription::Describe(Fields& fields) {
 }
 
 void MinimalTimeTriggerData::Describe(Fields& fields) { fields("Min", Min); }
-void DistanceToPointTriggerData::Describe(Fields& fields) { fields("point", point); }
+void DistanceToPointTriggerData::Describe(Fields& fields) { fields("point", point, SceneObjectAttribute{}); }
 void Match3EndedTriggerData::Describe(Fields& fields) { fields("value", value); }
 
 void QuestActiveTriggerData::Describe(Fields& fields) {
-  fields("QuestTaskId", QuestTaskId);
+  fields("QuestTaskId", QuestTaskId, QuestTaskAttribute{});
   fields("Except", Except);
 }
 
 void QuestCompletedTriggerData::Describe(Fields& fields) {
-  fields("QuestTaskId", QuestTaskId);
+  fields("QuestTaskId", QuestTaskId, QuestTaskAttribute{});
   fields("Except", Except);
 }
 
 void RequireBuildingStateTriggerData::Describe(Fields& fields) {
-  fields("SceneObjectId", SceneObjectId);
-  fields("PrefabId", PrefabId);
+  fields("SceneObjectId", SceneObjectId, SceneObjectAttribute{});
+  fields("PrefabId", PrefabId, PrefabObjectAttribute{});
   fields("Except", Except);
 }
 
-void SceneObjectTouchTriggerData::Describe(Fields& fields) { fields("TargetSceneObjectId", TargetSceneObjectId); }
+void SceneObjectTouchTriggerData::Describe(Fields& fields) {
+  fields("TargetSceneObjectId", TargetSceneObjectId, SceneObjectAttribute{});
+}
 
 void MinimalTimeTrigger::MarkSceneLoaded() { *gSceneLoadedAt = GameTime::Now(); }
 
