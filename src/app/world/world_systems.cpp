@@ -135,6 +135,8 @@ void AddCharacters(SystemList& systems, Contexts& contexts) {
 
 void AddInterface(SystemList& systems, Contexts& contexts) {
   systems.Add<UpdateTopPanelSystem>(contexts);
+  // Before the clicks are served, so that the cross it presses is served in the same pass.
+  systems.Add<BackKeyClosesPopupSystem>(contexts);
   systems.Add<ClickOnPopupButtonSystem>(contexts);
   systems.Add<CreatePopupSystem>(contexts);
   systems.Add<OpenPopupSystem>(contexts);

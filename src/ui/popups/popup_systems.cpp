@@ -5,7 +5,11 @@
 #include "ecs/contexts.h"
 #include "engine/animation/tweens/tweens.h"
 #include "engine/core/engine_log.h"
+#include "engine/input/player_input.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/controls/ui_button.h"
+#include "engine/widgets/hit_test.h"
 #include "foundation/log.h"
 #include "ui/popups/base_popup.h"
 #include "ui/root/popup_shadow.h"
@@ -119,6 +123,21 @@ void OpenClosePopupSystem::React(const Entities&) {
   }
   PopupShadow& shadow = *_contexts.gameUI.popupShadow().value;
   topmost ? shadow.SetSiblingIndex(*topmost) : shadow.Hide();
+}
+
+void BackKeyClosesPopupSystem::Execute() {
+  if (!Inputs().WasPressed(InputKey::Back)) return;
+  const BasePopup* topmost = nullptr;
+  for (const GameUIEntity& popup : _contexts.gameUI.Group(Has::AllOf(Has::Open(), Has::Instance())).Entities()) {
+    const BasePopup* view = popup.instance().value.Get();
+    if (!view || !view->GetNode().IsActive()) continue;
+    if (!topmost || view->GetNode().SiblingIndex() > topmost->GetNode().SiblingIndex()) topmost = view;
+  }
+  Node* cross = topmost ? topmost->GetNode().Find("Frame/Close") : nullptr;
+  UiButton* button = cross && cross->IsActive() ? cross->Get<UiButton>() : nullptr;
+  if (!button || !button->IsUsable()) return;
+  const Node* hit = InterfaceAt(ScreenRectOf(*cross).Center());
+  if (hit && hit->IsInside(*cross)) button->Submit();
 }
 
 }  // namespace ember

@@ -4,6 +4,7 @@
 
 #include "ecs/contexts/game_ui_context.h"
 #include "engine/entities/reactive_system.h"
+#include "engine/entities/system.h"
 
 namespace ember {
 
@@ -92,6 +93,18 @@ class OpenClosePopupSystem final : public PopupSystem {
  private:
   bool Accepts(const GameUIEntity& popup) const override { return popup.hasPath() && !popup.isNoShadow(); }
   void React(const Entities& popups) override;
+};
+
+/// The back key (Escape on a desktop) presses the cross of the topmost popup, as a finger would: only while that cross
+/// shows, can be pressed and lies under nothing else. A popup without a cross, or a lesson that covers it, keeps the
+/// key from doing anything.
+class BackKeyClosesPopupSystem final : public System {
+ public:
+  explicit BackKeyClosesPopupSystem(Contexts& contexts) : _contexts(contexts) {}
+  void Execute() override;
+
+ private:
+  Contexts& _contexts;
 };
 
 }  // namespace ember
