@@ -105,6 +105,8 @@ void PreboosterInfo::ButtonStateCheck() {
 
   if (!info.IsUnlocked) {
     _boosterImage->color = _inactiveColor;
+    // Grey, as the level's own bar shows a booster that is not open yet.
+    _boosterImage->isGrey = true;
     _buttonClickAction = &PreboosterInfo::ShowHint;
     if (info.Amount > 0) {
       SpinNumbersAmount();
@@ -118,6 +120,7 @@ void PreboosterInfo::ButtonStateCheck() {
 
   _backgroundImage->sprite = _inactiveBackground;
   _boosterImage->color = _activeColor;
+  _boosterImage->isGrey = false;
   if (info.Amount >= 1 || IsTimerShown()) {
     _buttonClickAction = &PreboosterInfo::ChooseBooster;
     // A mark left from an earlier showing is taken back: choosing again clears it and refreshes.

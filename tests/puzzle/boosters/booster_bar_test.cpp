@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ecs/contexts/player_data_context.h"
+#include "engine/widgets/controls/ui_button.h"
 #include "engine/widgets/ui_text.h"
 #include "foundation/files.h"
 #include "foundation/paths.h"
@@ -206,6 +207,9 @@ TEST_P(BoosterTaught, ItsPressOpensOnlyTheCellsOfTheLesson) {
     const bool open = std::ranges::find(taught.open, position) != taught.open.end();
     EXPECT_EQ(slot->IsBlockedByTutor, !open) << position.x << ", " << position.y;
   }
+  const Node* cross = Scenes().FindNode("Boosters/Cancel/Close");
+  ASSERT_TRUE(cross && cross->IsActive()) << "the cancel panel stands empty under its label";
+  EXPECT_FALSE(cross->Require<UiButton>().IsUsable()) << "the lesson lets the booster be called off";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bar, BoosterTaught,

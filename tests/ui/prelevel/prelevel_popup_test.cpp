@@ -45,6 +45,7 @@ class PrelevelPopup : public TownTest {
   }
   static bool IsChecked(std::string_view slot) { return SlotNode(slot).At("Check").IsActive(); }
   static bool HasBadge(std::string_view slot) { return SlotNode(slot).At("Badge").IsActive(); }
+  static bool IsGrey(std::string_view slot) { return SlotNode(slot).At("Icon").Require<UiImage>().isGrey; }
 
   void Show(int level, bool isHard = false) {
     Contexts::SetMatch3Level(level);
@@ -98,6 +99,7 @@ TEST_F(PrelevelPopup, AChosenBoosterIsForgottenAtTheNextShowing) {
   for (const char* id : {kCross, kRiddle, kAirplanes}) Own(id, 2);
   Show(30);
   EXPECT_EQ(CountOf("CrossWithBomb"), "2");
+  EXPECT_FALSE(IsGrey("CrossWithBomb"));
   TapSlot("CrossWithBomb");
   EXPECT_TRUE(Entry(kCross).WillBeUsed);
   EXPECT_TRUE(IsChecked("CrossWithBomb"));
@@ -157,6 +159,7 @@ TEST_F(PrelevelPopup, ALockedSlotNamesItsLevelAndOnlyOneHintShows) {
   Show(1);
   EXPECT_EQ(CountOf("TwoAirplanes"), "2") << "boosters from rewards show while locked";
   EXPECT_EQ(CountOf("Riddle"), "hidden");
+  EXPECT_TRUE(IsGrey("TwoAirplanes")) << "a locked booster looks as locked as in the level's bar";
   TapSlot("TwoAirplanes");
   EXPECT_FALSE(Entry(kAirplanes).WillBeUsed);
   Wait(0.6);

@@ -37,9 +37,8 @@ void BoosterConfirmPanel::GrabBoosterInfo(BoosterButton& button, bool tutorMode)
   if (pauseButton) pauseButton->SetActive(false);
   if (boosterPanel) {
     boosterPanel->SwapPanels();
-    if (tutorMode && boosterPanel->cancelPanelCloseButton) {
-      boosterPanel->cancelPanelCloseButton->GetNode().SetActive(false);
-    }
+    // A lesson keeps the cross, greyed, so that the panel does not stand empty under its label.
+    if (tutorMode && boosterPanel->cancelPanelCloseButton) boosterPanel->cancelPanelCloseButton->interactable = false;
   }
   if (usageInfoText) usageInfoText->SetActive(booster && booster->useBySimpleTap);
 }
@@ -59,9 +58,7 @@ void BoosterConfirmPanel::OnEnable() {
 
 void BoosterConfirmPanel::OnDisable() {
   BoosterAssistant::OnBoosterConfirmedEvent->RemoveAll(this);
-  if (boosterPanel && boosterPanel->cancelPanelCloseButton) {
-    boosterPanel->cancelPanelCloseButton->GetNode().SetActive(true);
-  }
+  if (boosterPanel && boosterPanel->cancelPanelCloseButton) boosterPanel->cancelPanelCloseButton->interactable = true;
 }
 
 void BoosterConfirmPanel::Hide() {
