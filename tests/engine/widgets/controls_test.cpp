@@ -210,5 +210,24 @@ TEST_F(Controls, AFieldTakesKeysWhileItHasFocus) {
   EXPECT_EQ(label.Layout().glyphs[0].pen.x, 0);
 }
 
+TEST_F(Controls, AnEmptyFieldsCaretStandsBeforeItsHintAndThenAtTheEndOfTheText) {
+  Show(R"({"name": "Name", "size": [400, 80], "behaviours": {"UiImage": {},
+            "UiTextInput": {"label": "Text", "placeholder": "Hint"}},
+           "children": [{"name": "Text", "size": [300, 60], "behaviours": {"UiText": {"alignment": "Center"}}},
+                        {"name": "Hint", "size": [300, 60],
+                         "behaviours": {"UiText": {"alignment": "Center", "text": "At least 4 letters"}}}]})");
+  auto& field = The<UiTextInput>("Name");
+  const auto& hint = The<UiText>("Name/Hint");
+  Tap(kMiddle);
+  Wait(0.1);
+  ASSERT_TRUE(At("Name/Hint").IsActive());
+  EXPECT_LT(field.CaretPen().x, hint.Layout().glyphs.front().pen.x) << "the caret strikes through the hint";
+  EXPECT_GT(field.CaretPen().x, 0);
+
+  Type("Ann");
+  Wait(0.1);
+  EXPECT_EQ(field.CaretPen(), The<UiText>("Name/Text").Layout().endPen);
+}
+
 }  // namespace
 }  // namespace ember

@@ -116,10 +116,23 @@ void UiTextInput::ShowText() {
   }
 }
 
+Vec2 UiTextInput::CaretPen() const {
+  const TextLayout& layout = label->Layout();
+  Vec2 pen = layout.endPen;
+  if (!text.empty() || !placeholder || !placeholder->IsActive()) return pen;
+  const UiText* hint = placeholder->Get<UiText>();
+  if (!hint || hint->Layout().glyphs.empty()) return pen;
+  // The hint shares the label's box in the fields of the kit; its first letter is placed from the same corner.
+  const auto corner = [](const Node& node) { return Vec2(node.LocalPosition()) + node.LocalRect().At({0, 1}); };
+  const Vec2 offset = corner(*placeholder) - corner(label->GetNode());
+  pen.x = hint->Layout().bounds.min.x + offset.x - 2 * kCaretWidth * layout.fontSize;
+  return pen;
+}
+
 void UiTextInput::PaintCaret(Painter& painter, const UiLook& look) const {
   const Node& box = label->GetNode();
   const TextLayout& layout = label->Layout();
-  const Vec2 pen = box.LocalRect().At({0, 1}) + layout.endPen;
+  const Vec2 pen = box.LocalRect().At({0, 1}) + CaretPen();
   painter.SetTransform(look.distortion * box.WorldMatrix());
   painter.Fill(
       {},

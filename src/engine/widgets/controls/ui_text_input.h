@@ -38,6 +38,10 @@ class UiTextInput final : public UiControl {
   /// Called in the input phase for the field that has the keyboard.
   void Type(std::span<const InputEvent> keystrokes);
 
+  /// Where the caret stands in the label's box: at the end of the text, or, while the field is empty and its hint
+  /// shows, just before the hint's first letter, so that it never strikes through the hint.
+  Vec2 CaretPen() const;
+
   void OnPointerClick(const PointerEvent& event) override;
   void BeginChildren(Painter& painter) const override;
   void EndChildren(Painter& painter, const UiLook& look) const override;
