@@ -1,7 +1,5 @@
 #include "debug/log/log_tracer.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "engine/core/engine_log.h"
@@ -73,11 +71,16 @@ void LogTracer::onLogMessage(const std::string& condition, const std::string& st
 void LogTracer::add(const std::string& str_, bool showTime) {
   const std::size_t linesBefore = logData->size();
   try {
-    std::string line = showTime ? fmt::format("{}: {}", MillisecondsSinceStart(), str_) : str_;
-    logData->push_back(line);
-    onLineAdded->Raise(line);
+    if (showTime) {
+      const std::uint64_t milliseconds = MillisecondsSinceStart();
+      logData->AppendTimed(milliseconds, str_);
+      onLineAdded->Raise(fmt::format("{}: {}", milliseconds, str_));
+    } else {
+      logData->Append(str_);
+      onLineAdded->Raise(str_);
+    }
   } catch (...) {
-    logData->resize(std::min(logData->size(), linesBefore));
+    logData->KeepFirst(linesBefore);
     ReportCurrentError("LogTracer::add");
   }
 }

@@ -2,8 +2,8 @@
 /// send the whole of it to the developers. One line for each message, after the milliseconds since start-up; for a
 /// warning, an error or an exception, a second line with the place where it happened, even when that is empty.
 ///
-/// The lines live on the main thread and are only ever appended. The listeners of `onLineAdded` may be added and
-/// removed from any thread.
+/// The lines live on the main thread and are only ever appended, held compactly (`LogLines`). The listeners of
+/// `onLineAdded` may be added and removed from any thread.
 #pragma once
 
 #include <atomic>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "debug/log/log_lines.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/run_local.h"
 
@@ -41,7 +42,7 @@ class LogTracer final {
     std::atomic<int> _lastKey = 0;
   };
 
-  static inline RunLocal<std::vector<std::string>> logData;
+  static inline RunLocal<LogLines> logData;
   /// Messages are kept only while it is set.
   static inline RunLocal<bool> captureLog{true};
   static inline RunLocal<bool> started{false};
