@@ -100,6 +100,18 @@ TEST_F(EventReactions, RequestsToSaveChangedStatesBecomeOneSaveOfTheEvents) {
   EXPECT_TRUE(player().HaveCurrentSaveData(DataTypes::Events));
 }
 
+TEST_F(EventReactions, RequestsMadeWhereTheSavingDidNotRunAreSavedOnceItDoes) {
+  // As in a level, which has no such system: requests made before the town's is made, and while it is off.
+  EventsHelper::CreateEventEntity(MiniEventData::Default());
+  MiniEventReactionSystem later{contexts()};
+  later.SetReacting(false);
+  EventsHelper::CreateEventEntity(MiniEventData::Default());
+  later.SetReacting(true);
+  later.Execute();
+  EXPECT_EQ(player().Group(PlayerDataMatcher::MiniEventData()).Count(), 0);
+  EXPECT_TRUE(player().HaveCurrentSaveData(DataTypes::Events));
+}
+
 TEST_F(EventReactions, AnEventOnTheGameClockWaitsForThatClockAndTheOthersDoNot) {
   auto calendar = EventsCalendar::Default();
   calendar->Parse(R"({"events_calendar": [
