@@ -3,6 +3,8 @@
 #include "ecs/contexts.h"
 #include "ecs/contexts/assets_context.h"
 #include "ecs/contexts/player_data_context.h"
+#include "engine/core/engine_log.h"
+#include "engine/core/error.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/controls/ui_button.h"
 #include "engine/widgets/ui_image.h"
@@ -39,8 +41,16 @@ bool AdvicePopup::GenerateBoosterAdvice() {
   if (unlocked.empty()) return false;
 
   _randomedInfo = M3Random::RandomElement(unlocked);
-  const PreboosterConfig::PreboosterInfo& config =
-      contexts.assets.configurableRoot().value->PreboosterConfig->ById(_randomedInfo->Id);
+  const PreboosterConfig::PreboosterInfo* found = nullptr;
+  try {
+    found = &contexts.assets.configurableRoot().value->PreboosterConfig->ById(_randomedInfo->Id);
+  } catch (const MissingError& error) {
+    // A downloaded description that lacks the booster gives no advice; the player is offered the restart instead.
+    EngineLog::Warning(std::string("No booster advice: ") + error.what());
+    _randomedInfo = nullptr;
+    return false;
+  }
+  const PreboosterConfig::PreboosterInfo& config = *found;
   if (_boosterImage) _boosterImage->sprite = config.boosterSprite;
   const LocalizationWrapper* texts = Localization ? Localization.Get() : contexts.Localization().Get();
   if (_description && texts) _description->text = texts->GetText(config.adviceDescriptionKey);
