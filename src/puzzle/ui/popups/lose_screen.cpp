@@ -18,6 +18,7 @@
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/boosters/booster_assistant.h"
 #include "puzzle/features/goals/a_level_goal.h"
+#include "puzzle/features/goals/dough_goal.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/ui/audio/audio_assistant.h"
 #include "puzzle/ui/hud/info.h"
@@ -34,8 +35,6 @@ namespace {
 constexpr const char* kVideoPlacement = "Lose_screen";
 constexpr const char* kShopPopup = "Shop";
 constexpr const char* kSpendReason = "match3_buy_additional_turns";
-/// Counted in its plain form; contents and goals are named after their class.
-constexpr std::string_view kDoughGoal = "DoughGoal";
 
 /// The booster runner's count of this level's purchases of moves.
 constexpr const char* kExtraMovesUsageKey = "Extra 5 moves";
@@ -209,8 +208,8 @@ void LoseScreen::ResetGoalInfo() {
       goal->SubsribeToUpdate(*counter);
       Counters.emplace_back(counter);
     }
-    // The dough goal keeps its plain form.
-    goal->Control(goal->GetNode().name != kDoughGoal);
+    // The dough goal keeps its plain form, whatever its template is called.
+    goal->Control(!goal.As<DoughGoal>());
   }
   for (const Ref<TargetCounter>& counter : Counters) {
     counter->GetNode().SetParent(GoalContainer.Get(), Keep::LocalPlace);
