@@ -91,6 +91,8 @@ void WinScreen::DoEnable() {
   StarsLabel->text = std::to_string(_starsWithoutLevelPrize);
   if (doubleRewardButton) doubleRewardButton->GetNode().SetActive(false);
   SwitchOffAdButton();
+  // At once, so that the offer does not show for the tick before the guard's own update.
+  if (_blockAdButton) _blockAdButton->UpdateCommon();
   const LevelRule* rule = Rule();
   if (_x2Plank) _x2Plank->SetActive(rule && rule->IsDoubleReward);
 }
