@@ -133,6 +133,8 @@ void AudioAssistant::PlayMusic(const std::string& trackName) {
 
 // Runs in real time, so that it finishes while the game is paused.
 Routine AudioAssistant::CrossFade(SoundRef target) {
+  // A scene whose assistant has no music source plays no music.
+  if (!_music) co_return;
   if (_music->GetSound()) {
     for (float left = kFadeOutSeconds; left > 0; left -= GameTime::RealDelta()) {
       _music->SetVolume(left * FullMusicVolume());
