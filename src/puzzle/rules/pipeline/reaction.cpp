@@ -69,18 +69,19 @@ void Reaction::CorrectlyPlaceBooster(Slot& slot, ASlotContent& bombReference) {
     return true;
   };
 
-  auto* cupcake = dynamic_cast<Cupcake*>(slot.CurrentContent());
-  if (!dynamic_cast<ABlock*>(slot.CurrentContent()) && !cupcake) {
+  ASlotContent* top = slot.CurrentContent();
+  if (!dynamic_cast<ABlock*>(top) && !dynamic_cast<Cupcake*>(top)) {
     fire(field.Add(&bombReference, &slot, ItemColor::Unknown, true));
     return;
   }
 
-  // The chip under the block, or the cupcake, makes way for the bomb, and a like one takes its place again.
+  // The chip under the block, or the cupcake, makes way for the bomb, and a like one takes its place again; a cupcake,
+  // on top or held under a block, comes back with the layers that it had.
   AChip* reference = slot.Chip() ? Match3Root->Content().GetPrefab<AChip>(slot.Chip()->GetNode().name) : nullptr;
   ItemColor restored = ItemColor::Unknown;
   if (reference && reference->Colored()) restored = slot.Color();
   std::optional<int> cupcakeLayer;
-  if (cupcake && dynamic_cast<Cupcake*>(reference)) {
+  if (auto* cupcake = dynamic_cast<Cupcake*>(slot.Chip()); cupcake && dynamic_cast<Cupcake*>(reference)) {
     cupcakeLayer = cupcake->Layer();
     cupcake->Kill();
   }

@@ -9,6 +9,7 @@
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/level/slot_settings.h"
 #include "puzzle/board/session/session_info.h"
+#include "puzzle/features/blockers/chains.h"
 #include "puzzle/features/bombs/airplane.h"
 #include "puzzle/features/bombs/simple_bomb.h"
 #include "puzzle/features/goals/collection_goal.h"
@@ -129,6 +130,31 @@ TEST_F(Cupcakes, MakeWayForABoosterBombAndComeBackToTakeItsBlastOnce) {
   EXPECT_EQ(back->Layer(), 1) << "back with its two layers, less the one that the bomb's own blast takes";
   EXPECT_EQ(back->Color(), ItemColor::Green);
   EXPECT_EQ(State(*back), "Layer1");
+}
+
+TEST_F(Cupcakes, HeldUnderChainsComeBackWithTheirOwnLayersAfterABoosterBomb) {
+  for (const char* name : {"puzzle/features/blockers/chains", "puzzle/features/blockers/effects/chains_break"}) {
+    Catalogue().AllItems.push_back({TemplateRef<>(name), ""});
+  }
+  Catalogue().Initialize();
+  // An eaten cupcake waits in the pool, with no layer left, for the next one that is made.
+  Baked(0, 0, 1);
+  Baked(1, 1, 2, "Yellow");
+  At(0, 0).Hit(HitReason::Explosion, false);
+  Wait(0.5);
+  Chains& chains = Place<Chains>(1, 1);
+  SlotContent info("Chains", SlotContent::Type::Block);
+  info[HoldingBlock::kLayerKey].SetInt(2);
+  chains.ApplyContentSettings(At(1, 1), info);
+  PlacingReaction reaction(*Hub().FieldAssistant);
+  reaction.CorrectlyPlaceBooster(At(1, 1), *Catalogue().GetPrefab<SimpleBomb>("SimpleBomb"));
+  Wait(1);
+  auto* back = dynamic_cast<Cupcake*>(At(1, 1).Chip());
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->Layer(), 2) << "the chains above it take the bomb's own blast";
+  EXPECT_EQ(back->Color(), ItemColor::Yellow);
+  EXPECT_EQ(At(1, 1).Block.Get(), &chains);
+  EXPECT_EQ(chains.Layer(), 1);
 }
 
 TEST_F(Cupcakes, KeepTheirLayersAndColourUnderABombThatAnAirplaneBrings) {
