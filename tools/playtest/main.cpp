@@ -27,6 +27,8 @@ constexpr Command kCommands[] = {
      SetUpCampaign},
     {"chapter-save", "Play the story to the start of a day and store the game there for the cheat window",
      SetUpChapterSave},
+    {"monkey", "Touch, drag, go back, leave and kill the game at random, and check that play is still possible",
+     SetUpMonkey},
     {"bench", "Measure speed and memory", SetUpBench},
     {"bench-game", "Measure the game, for bench", SetUpBenchGame},
 };

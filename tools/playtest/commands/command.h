@@ -31,6 +31,8 @@ CommandRun SetUpReplays(CLI::App& command);
 CommandRun SetUpCampaign(CLI::App& command);
 /// Plays the story to the start of a day and writes the game there as a stored chapter of the cheat window.
 CommandRun SetUpChapterSave(CLI::App& command);
+/// Plays at random, and checks that play is still possible.
+CommandRun SetUpMonkey(CLI::App& command);
 /// The other half of `replays`: plays one recording back.
 CommandRun SetUpPlayReplay(CLI::App& command);
 

@@ -211,8 +211,46 @@ void StoryBot::PlayUntilDone() {
   }
 }
 
+void StoryBot::PlayUntilALevelStarts(double limitSeconds) {
+  StoryProgress story = TasksOfTheDays(std::numeric_limits<int>::max());
+  story.touches = _progress.touches;
+  _progress = std::move(story);
+  _restartPoints.clear();
+  _stopsAtALevel = true;
+  const double startedAt = PlayedSeconds();
+  double lastAnswer = startedAt;
+  try {
+    while (CurrentLevelState() == LevelState::Absent) {
+      CountCompleted();
+      const double now = PlayedSeconds();
+      if (now - startedAt > limitSeconds) throw std::runtime_error("no level started in time");
+      const Node* play = Scenes().FindNode("PlayLevel");
+      // Once the story asks for nothing, neither a touch nor its hint, the level is the player's own choice.
+      const bool isLeftToThePlayer = now - lastAnswer > 2 * kHintPatienceSeconds && play && Touchable(*play) &&
+                                     !Scenes().FindNode("LoadingScreen");
+      if (Step() || (now - lastAnswer > kHintPatienceSeconds && FollowTheHint())) {
+        lastAnswer = PlayedSeconds();
+      } else if (isLeftToThePlayer) {
+        PlayerDataContext& player = Contexts::sharedInstance().playerData;
+        if (player.hasLives() && player.lives().value.Data() < 1) _levels.WaitForLives();
+        _levels.OpenLevel(std::nullopt);
+      } else if (now - lastAnswer > kLongestSilenceSeconds) {
+        throw std::runtime_error(fmt::format("nothing on the screen could be answered for {} s ({})",
+                                             kLongestSilenceSeconds, WhyThePlayButtonIsOut()));
+      } else {
+        _game.Wait(kLookAgainSeconds);
+      }
+    }
+  } catch (...) {
+    _stopsAtALevel = false;
+    throw;
+  }
+  _stopsAtALevel = false;
+}
+
 bool StoryBot::Step() {
   if (CurrentLevelState() != LevelState::Absent) {
+    if (_stopsAtALevel) return true;
     PlayALevel();
     return true;
   }
@@ -253,7 +291,7 @@ bool StoryBot::Step() {
   // Another try at a lost level starts from another board, as the wall clock would have it.
   _levels.OpenLevel(_lossesInARow == 0 ? std::nullopt
                                        : std::optional<int>(_lossesInARow * kRetryClockStep % kMillisecondsPerSecond));
-  PlayALevel();
+  if (!_stopsAtALevel) PlayALevel();
   return true;
 }
 

@@ -44,6 +44,10 @@ class StoryBot final {
   void PlayDays(int lastDay);
   /// From the town as it stands to the last task of the story.
   void PlayOnToTheEnd();
+  /// From the screen as it stands to the start of a level, which is left running: the story is answered as far as it
+  /// asks, and once it asks nothing, the town's play button is pressed. Throws when the screen stops answering or
+  /// `limitSeconds` of the game's time go by.
+  void PlayUntilALevelStarts(double limitSeconds);
   /// How far it got, also when it stopped.
   const StoryProgress& Progress() const { return _progress; }
   /// Each task of the day with the state it is in, for a message.
@@ -77,6 +81,8 @@ class StoryBot final {
   /// The game time of the runs that a restart ended.
   double _secondsBeforeRestarts = 0;
   int _lossesInARow = 0;
+  /// Set while a level that has started is to be left to the caller.
+  bool _stopsAtALevel = false;
 };
 
 }  // namespace ember::playtest
