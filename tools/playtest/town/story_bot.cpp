@@ -27,6 +27,7 @@
 #include "playtest/screen.h"
 #include "playtest/town/town_popups.h"
 #include "town/quests/quest_description.h"
+#include "town/quests/window/quest_window.h"
 
 namespace ember::playtest {
 namespace {
@@ -49,6 +50,7 @@ constexpr const char* kNameField = "InputNamePopup/Frame/Body/Field";
 constexpr const char* kNameOk = "InputNamePopup/Frame/Body/Ok";
 constexpr const char* kNewspaper = "Bottom/Newspaper";
 constexpr const char* kQuestWindow = "QuestWindow";
+constexpr const char* kQuestTab = "QuestWindow/Frame/Body/Tabs/Quest";
 constexpr const char* kLoseScreen = "LoseScreen";
 constexpr const char* kLoseScreenClose = "LoseScreen/Frame/Close";
 constexpr const char* kLevelInfoClose = "Match3LevelInfoPopup/Frame/Close";
@@ -223,7 +225,9 @@ void StoryBot::PlayUntilALevelStarts(double limitSeconds) {
     while (CurrentLevelState() == LevelState::Absent) {
       CountCompleted();
       const double now = PlayedSeconds();
-      if (now - startedAt > limitSeconds) throw std::runtime_error("no level started in time");
+      if (now - startedAt > limitSeconds) {
+        throw std::runtime_error(fmt::format("no level started in {:.0f} s; tasks: {}", now - startedAt, OpenTasks()));
+      }
       const Node* play = Scenes().FindNode("PlayLevel");
       // Once the story asks for nothing, neither a touch nor its hint, the level is the player's own choice.
       const bool isLeftToThePlayer = now - lastAnswer > 2 * kHintPatienceSeconds && play && Touchable(*play) &&
@@ -346,6 +350,10 @@ bool StoryBot::TapAffordableTask() {
   _game.Wait(kSettleSeconds);
   Node* window = Scenes().FindNode(kQuestWindow);
   if (!window) return false;
+  // The window opens on the tab that was last shown; the tasks are on the first.
+  if (const QuestWindow* tabs = window->GetInChildren<QuestWindow>(); tabs && tabs->CurrentTab() != 0) {
+    return TapAnyOf({kQuestTab});
+  }
   for (const std::string& id : _progress.tasks) {
     const Ref<QuestsEntity> task = quests.ById(id);
     if (!task || !task->isActive() || task->isCompleted()) continue;
@@ -421,6 +429,17 @@ std::string StoryBot::TaskStates() const {
     states += fmt::format("{}{} {}", states.empty() ? "" : ", ", id, state);
   }
   return states;
+}
+
+std::string StoryBot::OpenTasks() const {
+  QuestsContext& quests = Contexts::sharedInstance().quests;
+  std::string states;
+  for (const std::string& id : _progress.tasks) {
+    const Ref<QuestsEntity> task = quests.ById(id);
+    if (!task || task->isCompleted() || !task->isActive()) continue;
+    states += fmt::format("{}{} {}", states.empty() ? "" : ", ", id, task->isStarted() ? "started" : "active");
+  }
+  return states.empty() ? "none open" : states;
 }
 
 bool StoryBot::RestartWhenDue() {

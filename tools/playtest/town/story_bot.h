@@ -52,6 +52,8 @@ class StoryBot final {
   const StoryProgress& Progress() const { return _progress; }
   /// Each task of the day with the state it is in, for a message.
   std::string TaskStates() const;
+  /// The tasks that are active or started and not yet completed, for a message.
+  std::string OpenTasks() const;
 
  private:
   /// One touch, or one level played; false when nothing on the screen could be answered.
