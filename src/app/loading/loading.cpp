@@ -8,6 +8,7 @@
 #include "ecs/contexts/characters_context.h"
 #include "ecs/contexts/input_context.h"
 #include "ecs/contexts/shared_context.h"
+#include "engine/animation/timelines/timeline_director.h"
 #include "engine/core/engine_log.h"
 #include "engine/iso/iso_object.h"
 #include "engine/scene/node.h"
@@ -142,7 +143,11 @@ Stream Loading::Cover(const std::string& sceneName, bool isLoad) {
   _loadingScreen->GetNode().SetActive(true);
   _loadingScreen->SetHint(sceneName == SceneNames::Match3, isLoad);
   _loadingScreen->DoShowAnimation();
-  return PlayableExtensions::PlayAsObservable(_loadingScreen->Director, _loadingScreen->Show);
+  const Ref<TimelineDirector> director = _loadingScreen->Director;
+  // The screen's timeline also ends when the game quits in the middle of it; the change of scene then goes no further.
+  return PlayableExtensions::PlayAsObservable(director, _loadingScreen->Show).Then(Stream::Defer([director] {
+    return director && director->IsRunning() ? Stream() : Stream::Never();
+  }));
 }
 
 void Loading::Uncover() {
