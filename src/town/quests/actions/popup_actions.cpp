@@ -66,14 +66,23 @@ void ShowGameViewActionDirectorFactory::Apply(const QuestPostActionDescription* 
 
 InputNameAsyncDirectorFactory::InputNameAsyncDirectorFactory(Contexts& contexts)
     : _contexts(contexts),
-      _names(contexts.playerData.Group(PlayerDataMatcher::AllOf(PlayerDataMatcher::PlayerName()))) {}
+      _names(contexts.playerData.Group(PlayerDataMatcher::AllOf(PlayerDataMatcher::PlayerName()))),
+      _openPopups(contexts.gameUI.Group(Has::AllOf(Has::Instance(), Has::Open(), Has::PopupPrefab()))) {}
 
 Stream InputNameAsyncDirectorFactory::Create(QuestsEntity& /*questsEntity*/,
                                              const QuestPostActionDescription* /*questPostActionDescription*/) const {
-  return Stream::Create([&contexts = _contexts, &names = _names](const Observer& observer) {
+  return Stream::Create([&contexts = _contexts, &names = _names, &openPopups = _openPopups](const Observer& observer) {
     const auto confirmed = [observer](PlayerDataEntity&, const ComponentChange&) { observer.Complete(); };
     names.entered.Add(observer.Owner(), confirmed);
     names.updated.Add(observer.Owner(), confirmed);
+    // The popup has a cross only for a player who has a name already, such as one who gave it and quit before the
+    // task was over: closing it keeps that name, and the story goes on with it.
+    openPopups.left.Add(observer.Owner(), [observer, &contexts](GameUIEntity& popup, const ComponentChange& change) {
+      if (change.index == GameUIComponentsLookup::Open && popup.isClose() && IsNamed(popup, "InputNamePopup") &&
+          contexts.playerData.hasPlayerName()) {
+        observer.Complete();
+      }
+    });
     contexts.FindOrCreatePopup("InputNamePopup").SetOpen(true);
   });
 }

@@ -92,6 +92,7 @@ class InputNameAsyncDirectorFactory final : public AsyncDirectorFactory<InputNam
  private:
   Contexts& _contexts;
   EntityGroup<PlayerDataEntity>& _names;
+  EntityGroup<GameUIEntity>& _openPopups;
 };
 
 }  // namespace ember

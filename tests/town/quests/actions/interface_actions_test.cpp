@@ -79,6 +79,18 @@ TEST_F(InterfaceSteps, AskForTheNameUntilOneIsConfirmed) {
   }
 }
 
+TEST_F(InterfaceSteps, AskingAPlayerWhoHasANameEndsWithTheCrossAndKeepsTheName) {
+  contexts().playerData.ReplacePlayerName("Wren");
+  const auto play = PlayTask({Step<InputNameAction>()});
+  Wait(1);
+  ASSERT_TRUE(contexts().IsPopupOpened("InputNamePopup"));
+  TapNode("InputNamePopup/Frame/Close");
+  Wait(1);
+  EXPECT_FALSE(contexts().IsPopupOpened("InputNamePopup"));
+  EXPECT_TRUE(play->completed);
+  EXPECT_EQ(contexts().playerData.playerName().value, "Wren");
+}
+
 class ButtonSteps : public StoryTest {
  public:
   ButtonSteps() {
