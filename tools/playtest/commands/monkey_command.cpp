@@ -27,6 +27,7 @@ struct MonkeyOptions {
   std::string fromSave;
   /// Where a picture of each screen that play could not get past goes; none unless set.
   std::string picturesFolder;
+  bool tellsEachGesture = false;
 };
 
 constexpr double kScreenPatience = 30;
@@ -81,6 +82,7 @@ Verdict RunMonkey(MonkeyOptions options) {
 
   StoryBot story(game, levels);
   Monkey monkey(game, options.seed);
+  monkey.tellsEachGesture = options.tellsEachGesture;
   int stuck = 0;
   int checks = 0;
   const auto check = [&] {
@@ -140,6 +142,7 @@ CommandRun SetUpMonkey(CLI::App& command) {
                      "Start from the stored chapter CHAPTER:DAY of the town's cheat window, such as 01:3");
   command.add_option("--pictures", options->picturesFolder, "Put a picture of each screen that play is stuck on here")
       ->check(CLI::ExistingDirectory);
+  command.add_flag("--trace", options->tellsEachGesture, "Print each gesture as it is made");
   return [options] { return RunMonkey(*options); };
 }
 

@@ -159,6 +159,7 @@ Vec2 Monkey::AnyPoint() {
 void Monkey::Note(std::string gesture) {
   if (_recent.size() == kRecentGestures) _recent.pop_front();
   _recent.push_back(fmt::format("{} at {:.1f}s: {}", _gestures, GameTime::RealNow(), std::move(gesture)));
+  if (tellsEachGesture) fmt::print("{}\n", _recent.back());
 }
 
 std::string Monkey::Recent() const {

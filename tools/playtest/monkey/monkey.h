@@ -47,6 +47,8 @@ class Monkey final {
   int Restarts() const { return _restarts; }
   /// The last gestures, oldest first, for a message.
   std::string Recent() const;
+  /// Prints each gesture as it is made.
+  bool tellsEachGesture = false;
 
  private:
   /// A number from 0 to `count` - 1.
