@@ -295,6 +295,8 @@ std::optional<std::string> WhyPlayIsNotPossible(Playthrough& game, LevelBot& lev
       }
       const LevelState state = CurrentLevelState();
       if (state == LevelState::Busy || state == LevelState::WaitingForMove) {
+        // A booster that waits for its target hides the pause button until it is cancelled.
+        if (TapAnyOf(game, {"Boosters/Cancel/Close"})) continue;
         try {
           levels.LeaveLevel();
           continue;
@@ -303,7 +305,11 @@ std::optional<std::string> WhyPlayIsNotPossible(Playthrough& game, LevelBot& lev
         }
         levels.ending = std::make_unique<LevelEnding>();
         const GameResult result = levels.PlayToTheEnd();
-        if (result.outcome == GameResult::Outcome::Stuck) return "a level got stuck: " + result.detail;
+        // A level may go away by itself, such as when a long time away brings a new login.
+        const bool isGone = CurrentLevelState() == LevelState::Absent;
+        if (result.outcome == GameResult::Outcome::Stuck && !isGone) {
+          return fmt::format("a level got stuck: {} ({})", result.detail, DescribeScreen());
+        }
         continue;
       }
       if (AnswerTheScreen(game)) {
