@@ -12,14 +12,13 @@
 namespace ember {
 
 void LiveButton::Describe(Fields& fields) {
-  Behaviour::Describe(fields);
+  BaseButton::Describe(fields);
   fields("LifeCountLabel", LifeCountLabel);
   fields("TimerLabel", TimerLabel);
   fields("EndlessSign", EndlessSign);
-  fields.Action("OnClick", this, &LiveButton::OnClick);
 }
 
-void LiveButton::OnClick() {
+void LiveButton::ClickAction() {
   // One popup for both: it shows its endless layout while endless lives run.
   Contexts::sharedInstance().FindOrCreatePopup<MoreLivesPopup>().SetOpen(true);
 }

@@ -11,16 +11,17 @@ class QuestWindow;
 class TopPanel;
 class UiText;
 
-class LiveButton final : public Behaviour {
+/// Opens the lives popup; like every other button of the display, it gives way to a lesson that blocks the buttons.
+class LiveButton final : public BaseButton {
  public:
   Ref<UiText> LifeCountLabel;
   Ref<UiText> TimerLabel;
   Ref<Node> EndlessSign;
 
-  void OnClick();
-
-  /// Also lists the action "OnClick".
   void Describe(Fields& fields) override;
+
+ protected:
+  void ClickAction() override;
 };
 
 class CoinsButton final : public NamedPopupButton {
