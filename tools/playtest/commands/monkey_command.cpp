@@ -11,6 +11,7 @@
 #include "playtest/puzzle/level_bot.h"
 #include "playtest/puzzle/puzzle_view.h"
 #include "playtest/screen.h"
+#include "playtest/script/steps.h"
 #include "playtest/town/story_bot.h"
 #include "playtest/town/town_popups.h"
 
@@ -95,6 +96,7 @@ Verdict RunMonkey(MonkeyOptions options) {
     ++stuck;
     fmt::print("gesture {}: play is no longer possible: {}\nthe last gestures:\n{}", monkey.Gestures(), *why,
                monkey.Recent());
+    if (options.tellsEachGesture) TreeStep(game, {});
     if (!options.picturesFolder.empty()) {
       const std::string file = fmt::format("{}/stuck_{}_{}.png", options.picturesFolder, options.seed, stuck);
       game.platform.files.Write(file, EncodePng(game.TakePicture()));
