@@ -14,6 +14,7 @@
 #include "social/analytics/firebase_manager.h"
 #include "social/rate_us/rate_us_popup.h"
 #include "support/game/town_test.h"
+#include "town/quests/actions/button_actions.h"
 #include "ui/hud/hud_buttons.h"
 #include "ui/popups/letter_migration_popup.h"
 #include "ui/tutorial/tutorial_help_message_popup.h"
@@ -176,6 +177,33 @@ TEST_F(TownDisplay, PlayShowsAnOldSaveBeyondTheLevelsItsLetter) {
   TapNode("PlayLevel");
   Wait(1);
   EXPECT_TRUE(LetterMigrationPopup::IsActive());
+}
+
+// A lesson that leaves only the newspaper free holds the other buttons of the display: a window that one of them
+// opened could not be closed, since the lesson holds its cross too.
+TEST_F(TownDisplay, ALessonThatLeavesOnlyTheNewspaperFreeKeepsTheOtherButtonsShut) {
+  const BlockButtonActionSyncDirector blocking(contexts());
+  BlockButtonAction lesson;
+  lesson.ButtonIds = {"Newspaper"};
+  blocking.Apply(&lesson);
+  const std::pair<const char*, const char*> buttons[] = {{"Top/Lives", "MoreLivesPopup"},
+                                                         {"Top/Coins", "BuyCoinsPopup"},
+                                                         {"Top/Settings", "SettingWindow"},
+                                                         {"Right/Buttons/Shop", "Shop"}};
+  for (const auto& [button, popup] : buttons) {
+    TapNode(button);
+    Wait(1);
+    EXPECT_FALSE(contexts().IsPopupOpened(popup)) << button;
+  }
+
+  lesson.isBlocking = false;
+  blocking.Apply(&lesson);
+  TapNode("Top/Lives");
+  AwaitNode("MoreLivesPopup/Frame/Close");
+  Wait(1);
+  TapNode("MoreLivesPopup/Frame/Close");
+  Wait(1);
+  EXPECT_FALSE(contexts().IsPopupOpened("MoreLivesPopup"));
 }
 
 }  // namespace

@@ -12,7 +12,10 @@ namespace ember {
 /// Derive from this one while the popup's class cannot be included.
 class NamedPopupButton : public BaseButton {
  public:
-  void OnClick(bool open) { RequestPopup(open); }
+  /// Gives way, as every click does, to a lesson that blocks the button.
+  void OnClick(bool open) {
+    if (IsAllowClick()) RequestPopup(open);
+  }
   void Describe(Fields& fields) override;
 
  protected:

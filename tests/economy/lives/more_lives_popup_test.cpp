@@ -5,7 +5,6 @@
 #include "engine/widgets/ui_text.h"
 #include "persistence/premium_data.h"
 #include "support/game/town_test.h"
-#include "town/quests/actions/button_actions.h"
 
 namespace ember {
 namespace {
@@ -32,25 +31,6 @@ class LivesPopup : public TownTest {
     Tick(2);
   }
 };
-
-// A lesson that leaves only the newspaper free also holds the counter, which would open a popup that it cannot close.
-TEST_F(LivesPopup, StaysShutWhileALessonLeavesOnlyAnotherButtonFree) {
-  const BlockButtonActionSyncDirector blocking(contexts());
-  BlockButtonAction lesson;
-  lesson.ButtonIds = {"Newspaper"};
-  blocking.Apply(&lesson);
-  TapNode("Top/Lives");
-  Wait(1);
-  EXPECT_FALSE(contexts().IsPopupOpened("MoreLivesPopup"));
-
-  lesson.isBlocking = false;
-  blocking.Apply(&lesson);
-  Open();
-  EXPECT_TRUE(contexts().IsPopupOpened("MoreLivesPopup"));
-  TapNode("MoreLivesPopup/Frame/Close");
-  Wait(1);
-  EXPECT_FALSE(contexts().IsPopupOpened("MoreLivesPopup"));
-}
 
 TEST_F(LivesPopup, ShowsItsEndlessLayoutWhileEndlessLivesRun) {
   Open();
