@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "debug/town/cheat_input.h"
+#include "ecs/contexts.h"
 #include "engine/scene/scene_manager.h"
 #include "playtest/commands/game_options.h"
 #include "playtest/monkey/monkey.h"
@@ -78,7 +79,9 @@ Verdict RunMonkey(MonkeyOptions options) {
   LevelBot levels(game);
   if (!chapter.empty()) StartFromStoredChapter(game, levels, chapter, day);
   fmt::print("seed {}, {} gestures{}\n", options.seed, options.taps,
-             chapter.empty() ? "" : fmt::format(", from chapter {} day {}", chapter, day));
+             chapter.empty()
+                 ? ""
+                 : fmt::format(", from chapter {} day {} at level {}", chapter, day, Contexts::Match3Level()));
   if (game.Errors() > 0) fmt::print("{} errors before the first gesture\n", game.Errors());
 
   StoryBot story(game, levels);
