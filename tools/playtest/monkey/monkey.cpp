@@ -316,6 +316,12 @@ std::optional<std::string> WhyPlayIsNotPossible(Playthrough& game, LevelBot& lev
         game.Wait(kSettleSeconds);
         continue;
       }
+      // The start screen and the loading screen are waited out; their buttons are answered above once they take a
+      // touch.
+      if (Scenes().FindNode("StartScreen/Play") || Scenes().FindNode("Terms") || Scenes().FindNode("LoadingScreen")) {
+        game.Wait(kLookAgainSeconds);
+        continue;
+      }
       if (TownIsReady() || hasTriedBack) break;
       // Nothing that the bots know is asked: a player tries the back key.
       hasTriedBack = true;
