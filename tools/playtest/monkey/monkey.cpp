@@ -44,6 +44,8 @@ constexpr int kLongestText = 14;
 
 /// Getting back to the town and into a level takes a player no longer than this, in the game's time.
 constexpr double kRecoverySeconds = 900;
+/// How long the story bot plays at a time before the windows that it does not know are closed.
+constexpr double kStoryTurnSeconds = 200;
 constexpr double kSettleSeconds = 0.6;
 constexpr double kLookAgainSeconds = 0.5;
 constexpr int kMostNodesNamed = 12;
@@ -91,7 +93,8 @@ bool TapAnyOf(Playthrough& game, std::initializer_list<std::string_view> paths) 
 
 /// One answer to what the screen asks, as the story bot would give it, or a window's cross; false for none.
 bool AnswerTheScreen(Playthrough& game) {
-  if (TapAnyOf(game, {"Terms/Accept", "Accept", "StartScreen/Play"})) return true;
+  if (Scenes().FindNode("Terms") && TapAnyOf(game, {"Accept"})) return true;
+  if (TapAnyOf(game, {"StartScreen/Play"})) return true;
   if (const Node* field = Scenes().FindNode("InputNamePopup/Frame/Body/Field"); field && Touchable(*field)) {
     game.Tap(TouchPoint(*field));
     game.Type(StoryBot::kPlayerName);
@@ -141,6 +144,51 @@ std::string DescribeScreen() {
     text += (index == 0 ? ": " : ", ") + nodes[index]->Path();
   }
   return text;
+}
+
+/// Out of any level, and past the windows that the bots know or that a cross closes; what stood in the way when that
+/// takes the check longer than its time, counted from `startedAt`.
+std::optional<std::string> BackToTheTown(Playthrough& game, LevelBot& levels, double startedAt) {
+  for (bool hasTriedBack = false;;) {
+    if (GameTime::RealNow() - startedAt > kRecoverySeconds) {
+      return fmt::format("no way back to the town in {} s: {}", kRecoverySeconds, DescribeScreen());
+    }
+    const LevelState state = CurrentLevelState();
+    if (state == LevelState::Busy || state == LevelState::WaitingForMove) {
+      // A booster that waits for its target hides the pause button until it is cancelled.
+      if (TapAnyOf(game, {"Boosters/Cancel/Close"})) continue;
+      try {
+        levels.LeaveLevel();
+        continue;
+      } catch (const std::runtime_error& error) {
+        fmt::print("the level was not left ({}); it is played out\n", error.what());
+      }
+      levels.ending = std::make_unique<LevelEnding>();
+      const GameResult result = levels.PlayToTheEnd();
+      // A level may go away by itself, such as when a long time away brings a new login.
+      const bool isGone = CurrentLevelState() == LevelState::Absent;
+      if (result.outcome == GameResult::Outcome::Stuck && !isGone) {
+        return fmt::format("a level got stuck: {} ({})", result.detail, DescribeScreen());
+      }
+      continue;
+    }
+    if (AnswerTheScreen(game)) {
+      game.Wait(kSettleSeconds);
+      continue;
+    }
+    // The start screen and the loading screen are waited out; their buttons are answered above once they take a
+    // touch.
+    if (Scenes().FindNode("StartScreen/Play") || Scenes().FindNode("Terms") || Scenes().FindNode("LoadingScreen")) {
+      game.Wait(kLookAgainSeconds);
+      continue;
+    }
+    if (TownIsReady() || hasTriedBack) break;
+    // Nothing that the bots know is asked: a player tries the back key.
+    hasTriedBack = true;
+    game.Press(InputKey::Back);
+    game.Wait(kSettleSeconds);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -288,49 +336,18 @@ std::vector<Node*> TouchableNodes() {
 std::optional<std::string> WhyPlayIsNotPossible(Playthrough& game, LevelBot& levels, StoryBot& story) {
   const double startedAt = GameTime::RealNow();
   try {
-    // Out of any level, and past the windows that the bots know, or that a cross closes.
-    for (bool hasTriedBack = false;;) {
-      if (GameTime::RealNow() - startedAt > kRecoverySeconds) {
-        return fmt::format("no way out of the level in {} s: {}", kRecoverySeconds, DescribeScreen());
+    // The story bot plays for a while from the town; a window that it does not know sends it back for a cross.
+    for (;;) {
+      if (std::optional<std::string> why = BackToTheTown(game, levels, startedAt)) return why;
+      const double turnStart = GameTime::RealNow();
+      try {
+        story.PlayUntilALevelStarts(std::min(kRecoverySeconds - (turnStart - startedAt), kStoryTurnSeconds));
+        return std::nullopt;
+      } catch (const std::runtime_error& error) {
+        if (GameTime::RealNow() - startedAt > kRecoverySeconds || GameTime::RealNow() == turnStart) throw;
+        fmt::print("the story bot gave way ({})\n", error.what());
       }
-      const LevelState state = CurrentLevelState();
-      if (state == LevelState::Busy || state == LevelState::WaitingForMove) {
-        // A booster that waits for its target hides the pause button until it is cancelled.
-        if (TapAnyOf(game, {"Boosters/Cancel/Close"})) continue;
-        try {
-          levels.LeaveLevel();
-          continue;
-        } catch (const std::runtime_error& error) {
-          fmt::print("the level was not left ({}); it is played out\n", error.what());
-        }
-        levels.ending = std::make_unique<LevelEnding>();
-        const GameResult result = levels.PlayToTheEnd();
-        // A level may go away by itself, such as when a long time away brings a new login.
-        const bool isGone = CurrentLevelState() == LevelState::Absent;
-        if (result.outcome == GameResult::Outcome::Stuck && !isGone) {
-          return fmt::format("a level got stuck: {} ({})", result.detail, DescribeScreen());
-        }
-        continue;
-      }
-      if (AnswerTheScreen(game)) {
-        game.Wait(kSettleSeconds);
-        continue;
-      }
-      // The start screen and the loading screen are waited out; their buttons are answered above once they take a
-      // touch.
-      if (Scenes().FindNode("StartScreen/Play") || Scenes().FindNode("Terms") || Scenes().FindNode("LoadingScreen")) {
-        game.Wait(kLookAgainSeconds);
-        continue;
-      }
-      if (TownIsReady() || hasTriedBack) break;
-      // Nothing that the bots know is asked: a player tries the back key.
-      hasTriedBack = true;
-      game.Press(InputKey::Back);
-      game.Wait(kSettleSeconds);
     }
-    // Then into a level, as far as the story lets one.
-    story.PlayUntilALevelStarts(kRecoverySeconds - (GameTime::RealNow() - startedAt));
-    return std::nullopt;
   } catch (const std::exception& error) {
     return fmt::format("{} ({})", error.what(), DescribeScreen());
   }

@@ -259,6 +259,8 @@ bool StoryBot::Step() {
     return true;
   }
   if (Scenes().FindNode("LoadingScreen")) return false;
+  // The game may come back to its start screen, such as after a new login.
+  if (TapAnyOf({"StartScreen/Play"})) return true;
   if (AnswerNamePopup() || TapAnyOf(kOnwardButtons) || AnswerBuildingChoice()) return true;
   if (Shows(kQuestWindow)) return TapAffordableTask() || TapAnyOf({"QuestWindow/Frame/Close"});
 
