@@ -61,6 +61,8 @@ const std::vector<std::string> kOnwardButtons = {
     "WheelOfFortune/Frame/Body/Video/Spin",
 
     "PremiumPopup/Frame/Close",
+    // Premium's gift of the day.
+    "PremiumDailyPopup/Frame/Body/Take",
 
     // The popups of the live events that open by themselves: an offer that shows itself, and a chest reached.
     "OfferCommonPopup/Frame/Close",
