@@ -8,7 +8,9 @@
 #include "ecs/contexts.h"
 #include "ecs/contexts/player_data_context.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/controls/ui_button.h"
 #include "engine/widgets/hit_test.h"
 #include "engine/widgets/ui_image.h"
 #include "foundation/time/server_time.h"
@@ -129,6 +131,29 @@ TEST(LevelBot, WaitsAwayUntilALifeDueFarAheadHasCome) {
 
   EXPECT_GT(player.lives().value.Data(), 0);
   EXPECT_EQ(game.Errors(), 0);
+}
+
+// Level 8 teaches the glove, and the hammer of level 6 sits in the bar beside it. A hammer chosen while the lesson
+// waits for the glove would take the board, and the lesson, which still waits, would hold it for good.
+TEST(LevelBot, ABoosterLessonLeavesTheOtherBoostersOfTheBarShut) {
+  Playthrough game{{.leavesStoryOut = true}};
+  LevelBot bot{game};
+  bot.EnterTown();
+  bot.StartLevel(6, 0);
+  ASSERT_EQ(bot.PlayToTheEnd().outcome, GameResult::Outcome::Won);
+  game.Restart();
+  bot.EnterTown();
+  bot.StartLevel(8, 0);
+  ASSERT_TRUE(game.WaitFor([] { return CurrentLevelState() == LevelState::WaitingForMove; }, 30));
+  ASSERT_NE(Scenes().FindNode("DialogueFront/GloveBooster"), nullptr);
+
+  game.Tap(ScreenCenter(ActiveNode("Bar/ZivaverBooster")));
+  game.Wait(15);
+  const UiButton& glove = ActiveNode("DialogueFront/GloveBooster").Require<UiButton>();
+  EXPECT_TRUE(glove.IsUsable());
+  EXPECT_EQ(CurrentLevelState(), LevelState::WaitingForMove);
+  const GameResult result = bot.PlayToTheEnd();
+  EXPECT_NE(result.outcome, GameResult::Outcome::Stuck) << result.detail;
 }
 
 }  // namespace

@@ -194,17 +194,25 @@ void TutorialManager::HideHelp() {
 
 void TutorialManager::BlockBoosterButtons(bool block) {
   _boosterButtonsBlocked = block;
-  const auto flip = [block](UiButton& button) {
-    if (button.interactable == block) button.interactable = !block;
+  const auto flip = [](UiButton& button, bool blocks) {
+    if (button.interactable == blocks) button.interactable = !blocks;
   };
+  const UiButton* onlyFree = _onlyFreeBooster.Get();
   for (const Ref<UiButton>& ref : UIButtons) {
     UiButton* button = ref.Get();
     if (!button) continue;
-    flip(*button);
+    const bool blocks = block || (onlyFree && button != onlyFree);
+    flip(*button, blocks);
     for (Node* child : button->GetNode().Children()) {
-      if (UiButton* inner = child->Get<UiButton>()) flip(*inner);
+      if (UiButton* inner = child->Get<UiButton>()) flip(*inner, blocks);
     }
   }
+}
+
+void TutorialManager::KeepOnlyBoosterFree(UiButton* button) {
+  if (_onlyFreeBooster.Get() == button) return;
+  _onlyFreeBooster = button;
+  BlockBoosterButtons(_boosterButtonsBlocked);
 }
 
 UiButton* TutorialManager::GetBoosterBtn(BoosterType type) const {

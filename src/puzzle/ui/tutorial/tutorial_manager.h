@@ -108,8 +108,12 @@ class TutorialManager final : public Match3Root {
   void ShowMoveHelp(Vec2i slotFrom, Vec2i slotTo);
   void HideHelp();
   void ShowBoosterTutor(DetailedUnlockInfo& info);
+  /// Blocks or frees the bar's buttons; while `KeepOnlyBoosterFree` names one, the others stay blocked.
   void BlockBoosterButtons(bool block);
   bool AreBoosterButtonsBlocked() const { return _boosterButtonsBlocked; }
+  /// While a lesson teaches one booster, every other button of the bar stays blocked: another booster chosen then
+  /// would take the board from the lesson, which waits for its own. Null frees them again.
+  void KeepOnlyBoosterFree(UiButton* button);
   UiButton* GetBoosterBtn(BoosterType type) const;
   int GetIndexBoosterButton(BoosterType type) const;
   void ShowTutorMessage(bool state);
@@ -132,6 +136,7 @@ class TutorialManager final : public Match3Root {
   int FreeBoostersFor(const ABooster& booster) const;
 
   bool _boosterButtonsBlocked = false;
+  Ref<UiButton> _onlyFreeBooster;
   TweenSequence _helpMoveFingerSequence;
 };
 

@@ -100,8 +100,10 @@ void ActionDialog::FadeOverlay(float alpha) {
 
 void ActionDialog::BlockBoosterButtons(bool state) {
   *Dialogue::IsBlockingBoosters = state;
-  if (root && root->RunTimeData && root->RunTimeData->TutorialManager)
-    root->TutorialManager().BlockBoosterButtons(state);
+  if (!root || !root->RunTimeData || !root->RunTimeData->TutorialManager) return;
+  ember::TutorialManager& tutorial = root->TutorialManager();
+  tutorial.KeepOnlyBoosterFree(nullptr);
+  tutorial.BlockBoosterButtons(state);
 }
 
 bool ActionDialog::OpenStep() {
@@ -138,6 +140,10 @@ bool ActionDialog::OpenStep() {
   LiftCounters();
   *Dialogue::InteractiveGUI = true;
   BlockBoosterButtons(typeBoosterUse == BoosterType::Unknown);
+  // The booster that the step lifts is the only one of the bar that it leaves free, until the step ends.
+  if (typeBoosterUse != BoosterType::Unknown && owner.RunTimeData && owner.RunTimeData->TutorialManager) {
+    owner.TutorialManager().KeepOnlyBoosterFree(_currentBooster.Get());
+  }
   if (is_focused) {
     UpperLayerAllInteractiveSlots();
     FadeRiddles();
