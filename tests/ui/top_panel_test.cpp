@@ -171,6 +171,21 @@ TEST_F(TownDisplay, TheEndOfTheLevelsIsToldBesideTheHeroineWithNoPlainRectangle)
   EXPECT_FALSE(message.Image->GetNode().IsActive());
 }
 
+// The message lays the shadow over the town; were its cross to let the finger through, nothing could be touched.
+TEST_F(TownDisplay, TheEndOfTheLevelsClosesByItsCrossEachTimeItIsTold) {
+  Contexts::SetMatch3Level(contexts().assets.resourceRoot().value->GameConfig->Match3LevelBlock());
+  for (int time = 1; time <= 2; ++time) {
+    TapNode("PlayLevel");
+    Wait(1);
+    const Node& message = contexts().GetPopup<TutorialHelpMessagePopup>()->GetNode();
+    ASSERT_TRUE(message.IsActive()) << time;
+    TapNode("TutorialHelpMessagePopup/Frame/Box/Close");
+    Wait(1);
+    EXPECT_FALSE(message.IsActive()) << time;
+    EXPECT_FALSE(contexts().gameUI.PopupIsOpened()) << time;
+  }
+}
+
 TEST_F(TownDisplay, PlayShowsAnOldSaveBeyondTheLevelsItsLetter) {
   contexts().playerData.ReplaceGlobalVersionData(1);
   Contexts::SetMatch3Level(500);

@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/text/localized_text.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/ui_image.h"
 #include "foundation/text/localization_wrapper.h"
 #include "ui/buttons/base_button.h"
@@ -68,6 +69,7 @@ void TutorialHelpMessagePopup::SetCloseButton() {
   if (!closeButton) return;
   closeButton->GetNode().SetActive(true);
   _isCloseAttached = true;
+  CatchFingers(true);
   if (_isListening) return;
   _isListening = true;
   closeButton->Clicked.Add(this, [this] { CloseByButton(); });
@@ -79,6 +81,11 @@ void TutorialHelpMessagePopup::CloseByButton() {
   closeButton->GetNode().SetActive(false);
   // The listener stays, deaf until the button is set again.
   _isCloseAttached = false;
+  CatchFingers(false);
+}
+
+void TutorialHelpMessagePopup::CatchFingers(bool catches) {
+  if (auto* group = GetNode().Get<CanvasGroup>()) group->blocksPointer = catches;
 }
 
 }  // namespace ember

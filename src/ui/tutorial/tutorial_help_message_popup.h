@@ -42,7 +42,8 @@ class TutorialHelpMessagePopup final : public BasePopup {
   void PlaceAt(TutorHelpPosition position);
   /// Shows the character with this picture, or no one without a picture, where an image would show a plain rectangle.
   void SetCharacter(const SpriteRef& picture);
-  /// Shows the close button, whose click closes the popup.
+  /// Shows the close button, whose click closes the popup. Until then the hint lets fingers through to what it points
+  /// at; with its cross it is a message of its own that catches them, or the cross could not be touched.
   void SetCloseButton();
 
   bool IsHidingPopupsUnder() const override { return false; }
@@ -53,6 +54,7 @@ class TutorialHelpMessagePopup final : public BasePopup {
  private:
   void DoAwake() override;
   void CloseByButton();
+  void CatchFingers(bool catches);
 
   bool _isCloseAttached = false;
   bool _isListening = false;
