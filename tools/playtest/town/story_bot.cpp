@@ -71,6 +71,15 @@ bool Touchable(const Node& node) {
   }
 }
 
+constexpr std::string_view kNoneOpen = "none open";
+
+/// Whether the player has won every level that the game has; the play button then only says so.
+bool AreLevelsOver() {
+  const AssetsContext& assets = Contexts::sharedInstance().assets;
+  const ResourceRoot* resources = assets.hasResourceRoot() ? assets.resourceRoot().value.Get() : nullptr;
+  return resources && resources->GameConfig && Contexts::Match3Level() >= resources->GameConfig->Match3LevelBlock();
+}
+
 /// Whether a task of the day grants the task that opens the next one.
 bool LeadsTo(const QuestCollectionProps& day, const QuestCollectionProps& next) {
   if (next.Quests.empty()) return false;
@@ -229,9 +238,11 @@ void StoryBot::PlayUntilALevelStarts(double limitSeconds) {
         throw std::runtime_error(fmt::format("no level started in {:.0f} s; tasks: {}", now - startedAt, OpenTasks()));
       }
       const Node* play = Scenes().FindNode("PlayLevel");
+      const bool isTownFree = play && Touchable(*play) && !Scenes().FindNode("LoadingScreen");
+      // The player has won every level and the story is told: the town is as far as play goes.
+      if (isTownFree && AreLevelsOver() && OpenTasks() == kNoneOpen) break;
       // Once the story asks for nothing, neither a touch nor its hint, the level is the player's own choice.
-      const bool isLeftToThePlayer = now - lastAnswer > 2 * kHintPatienceSeconds && play && Touchable(*play) &&
-                                     !Scenes().FindNode("LoadingScreen");
+      const bool isLeftToThePlayer = now - lastAnswer > 2 * kHintPatienceSeconds && isTownFree;
       if (Step() || (now - lastAnswer > kHintPatienceSeconds && FollowTheHint())) {
         lastAnswer = PlayedSeconds();
       } else if (isLeftToThePlayer) {
@@ -441,7 +452,7 @@ std::string StoryBot::OpenTasks() const {
     if (!task || task->isCompleted() || !task->isActive()) continue;
     states += fmt::format("{}{} {}", states.empty() ? "" : ", ", id, task->isStarted() ? "started" : "active");
   }
-  return states.empty() ? "none open" : states;
+  return states.empty() ? std::string(kNoneOpen) : states;
 }
 
 bool StoryBot::RestartWhenDue() {

@@ -45,8 +45,8 @@ class StoryBot final {
   /// From the town as it stands to the last task of the story.
   void PlayOnToTheEnd();
   /// From the screen as it stands to the start of a level, which is left running: the story is answered as far as it
-  /// asks, and once it asks nothing, the town's play button is pressed. Throws when the screen stops answering or
-  /// `limitSeconds` of the game's time go by.
+  /// asks, and once it asks nothing, the town's play button is pressed. A player who has won every level and has no
+  /// task left is left in the town. Throws when the screen stops answering or `limitSeconds` of the game's time go by.
   void PlayUntilALevelStarts(double limitSeconds);
   /// How far it got, also when it stopped.
   const StoryProgress& Progress() const { return _progress; }
