@@ -85,11 +85,11 @@ void SlotLift::LiftFireflyGroups(Node& cell, int& counter) {
     if (!group) continue;
     upperSortingGroups.push_back({group, group->sortingLayer.Name(), group->sortingOrder});
     int order = counter + kLiftedOrderBase;
+    orders.push_back(order);
     if (const auto* modifier = group->GetNode().Get<OverrideLayerModiefer>()) {
       if (modifier->NextAfterLower && orders.size() >= 2) order = orders.front() + 1;
       order += modifier->OverrideOrderIndex;
     }
-    orders.push_back(order);
     group->sortingLayer = overlay;
     group->sortingOrder = order;
     ++counter;
