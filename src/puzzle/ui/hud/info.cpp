@@ -27,6 +27,9 @@ namespace ember {
 namespace {
 
 constexpr int kDebugExtraMoves = 5;
+/// The developers' panel shows the level's figures under this heading, blank until a level plays.
+constexpr const char* kDebugInfoCategory = "INFO";
+constexpr const char* kDebugNoValue = "-";
 
 }  // namespace
 
@@ -67,6 +70,8 @@ void Info::OnCreate() {
 
 // On start, so that the developers' panel has been made wherever the scene puts it.
 void Info::OnStart() {
+  DebugPanel::Log("Score", kDebugInfoCategory, kDebugNoValue);
+  DebugPanel::Log("Moves", kDebugInfoCategory, kDebugNoValue);
   DebugPanel::AddDelegate(*this, "Quit Level", [this] { QuitLevel(); });
   DebugPanel::AddDelegate(*this, "Fail Level", [this] { FailLevel(); });
   DebugPanel::AddDelegate(*this, "Complete Level", [this] { CompleteLevel(); });
