@@ -72,7 +72,10 @@ const std::vector<std::string_view>& ActionInfo::KindNames() {
 
 std::unique_ptr<ActionInfo> ActionInfo::Parse(const pugi::xml_node& element) {
   const auto found = Registry().find(element.name());
-  if (found == Registry().end()) return nullptr;
+  if (found == Registry().end()) {
+    EngineLog::Warning(std::string("A dialogue step of the unknown kind \"") + element.name() + "\" is left out");
+    return nullptr;
+  }
   try {
     std::unique_ptr<ActionInfo> action = found->second();
     action->Deserialize(element);

@@ -27,6 +27,10 @@ int ParseInt(std::string_view text) {
 }
 
 Vec2i ParseCell(const std::string& piece) {
+  // The matcher goes one level deeper for each character it takes, so a long run of digits or blanks from a
+  // downloaded script would exhaust the stack. No cell is that long.
+  constexpr std::size_t kLongestCell = 64;
+  if (piece.size() > kLongestCell) Fail("a cell such as (3, 4)", piece.substr(0, kLongestCell) + "...");
   static const std::regex pattern(R"(\((-?\d+)\,\s*(-?\d+)\))");
   std::smatch match;
   if (!std::regex_search(piece, match, pattern)) Fail("a cell such as (3, 4)", piece);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "engine/core/engine_log.h"
 #include "puzzle/board/level/level_extension_info.h"
 #include "puzzle/board/level/level_parameter.h"
 #include "puzzle/board/slots/slot.h"
@@ -51,12 +52,19 @@ class DialogueScript : public GameTest {
 };
 
 TEST_F(DialogueScript, KeepsTheKnownStepsInTheirOrderAndLeavesOutTheRest) {
+  std::vector<std::string> warnings;
+  const Lifetime listening;
+  EngineLog::Written().Add(&listening, [&](const LogLine& line) {
+    if (line.kind == LogKind::Warning) warnings.push_back(line.text);
+  });
   const Dialogue::Actions actions = Read(
       "<any><ActionDelay>2</ActionDelay><ActionFoo/>text<!-- note --><ActionFalling/>"
       "<ActionHelper slots=\"(1, 2)\"><ActionDelay>3</ActionDelay></ActionHelper></any>");
   EXPECT_EQ(Kinds(actions), (std::vector<std::string>{"ActionDelay", "ActionFalling", "ActionHelper"}))
       << "an unknown kind is skipped, and a step inside a step is not one of the script's";
   EXPECT_FLOAT_EQ(dynamic_cast<const ActionDelay&>(*actions[0]).duration, 2);
+  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("\"ActionFoo\" is left out")))
+      << "a step of a kind that this build lacks is named in the log";
 }
 
 TEST_F(DialogueScript, AScriptThatDoesNotReadHasNoSteps) {
@@ -71,10 +79,11 @@ TEST_F(DialogueScript, AScriptThatDoesNotReadHasNoSteps) {
 
 TEST_F(DialogueScript, AStepWithAValueThatDoesNotReadIsDroppedWholeAndTheOthersStay) {
   struct Case {
-    const char* element;
+    std::string element;
     const char* why;
   };
   const Case dropped[] = {
+      {"<ActionHelper slots=\"(" + std::string(100'000, '1') + ", 2)\"/>", "a cell too long to be one"},
       {"<ActionHighlightSlots slots=\"1,2\"/>", "a cell without parentheses"},
       {"<ActionHelper slots=\"(1, 2);\"/>", "a separator after the last cell"},
       {"<ActionHelper slots=\"(1, 2);(x, 3)\"/>", "a cell that is not numbers"},
@@ -87,7 +96,7 @@ TEST_F(DialogueScript, AStepWithAValueThatDoesNotReadIsDroppedWholeAndTheOthersS
   };
   for (const Case& bad : dropped) {
     const Dialogue::Actions actions =
-        Read(std::string("<dialogue><ActionFalling/>") + bad.element + "<ActionWaitNextMove/></dialogue>");
+        Read("<dialogue><ActionFalling/>" + bad.element + "<ActionWaitNextMove/></dialogue>");
     EXPECT_EQ(Kinds(actions), (std::vector<std::string>{"ActionFalling", "ActionWaitNextMove"})) << bad.why;
   }
 }
