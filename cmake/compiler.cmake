@@ -30,6 +30,16 @@ if(EMBER_SANITIZERS)
   add_link_options(-fsanitize=${EMBER_SANITIZERS})
 endif()
 
+# Fuzz targets need clang: every library gets libFuzzer's coverage hooks, and only the targets link its runtime. The
+# g++ builds hold the code to its warnings; clang's further ones are shown here but do not stop the build.
+option(EMBER_FUZZ "Build the fuzz targets of tests/fuzz (clang only)" OFF)
+if(EMBER_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "EMBER_FUZZ needs clang: configure with the preset fuzz")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+endif()
+
 if(EMBER_SANITIZERS MATCHES "thread")
   # Seeing this macro, the Protocol Buffers headers add a field that the packaged library does not have, and every map
   # crashes. The standard library still needs to know.

@@ -78,27 +78,30 @@ std::optional<Rgba> ParseRgba(std::string_view text) {
   return Rgba{channel(24), channel(16), channel(8), channel(0)};
 }
 
-template <PlainValue T>
-void FieldType<T>::Read(T& value, const Json& json, Reader&) {
-  Decode(json, value);
-}
+// Each plain type's reader and writer is spelled out: clang does not take a member of a constrained partial
+// specialization defined outside its class.
+#define EMBER_PLAIN_FIELD(T)                                     \
+  template <>                                                    \
+  void FieldType<T>::Read(T& value, const Json& json, Reader&) { \
+    Decode(json, value);                                         \
+  }                                                              \
+  template <>                                                    \
+  Json FieldType<T>::Write(const T& value) {                     \
+    return Encode(value);                                        \
+  }
 
-template <PlainValue T>
-Json FieldType<T>::Write(const T& value) {
-  return Encode(value);
-}
-
-template struct FieldType<bool>;
-template struct FieldType<float>;
-template struct FieldType<double>;
-template struct FieldType<std::string>;
-template struct FieldType<Json>;
-template struct FieldType<Vec2>;
-template struct FieldType<Vec3>;
-template struct FieldType<Vec4>;
-template struct FieldType<Vec2i>;
-template struct FieldType<Rect>;
-template struct FieldType<Rgba>;
+EMBER_PLAIN_FIELD(bool)
+EMBER_PLAIN_FIELD(float)
+EMBER_PLAIN_FIELD(double)
+EMBER_PLAIN_FIELD(std::string)
+EMBER_PLAIN_FIELD(Json)
+EMBER_PLAIN_FIELD(Vec2)
+EMBER_PLAIN_FIELD(Vec3)
+EMBER_PLAIN_FIELD(Vec4)
+EMBER_PLAIN_FIELD(Vec2i)
+EMBER_PLAIN_FIELD(Rect)
+EMBER_PLAIN_FIELD(Rgba)
+#undef EMBER_PLAIN_FIELD
 
 std::unique_ptr<Record> detail::MakeNamedRecord(const Json& json) {
   const Json* name = json.Find(kTypeKey);

@@ -38,18 +38,22 @@ class SpriteRenderer final : public Drawable {
   void Describe(Fields& fields) override;
 };
 
+/// The drawables of `layer` whose order is above `backOrder` and at most `frontOrder`. It stands outside `SpriteMask`
+/// so that its default constructor, which depends on the default values, is known before `SpriteMask` is complete;
+/// clang will not make an optional of it otherwise.
+struct SpriteMaskRange {
+  SortingLayer layer;
+  int backOrder = 0;
+  int frontOrder = 0;
+
+  void Describe(Fields& fields);
+};
+
 /// The solid part of a sprite, as a mask for the drawables that ask for `masking`. Inside a sorting group it reaches
 /// only that group's members.
 class SpriteMask final : public PicturePart {
  public:
-  /// The drawables of `layer` whose order is above `backOrder` and at most `frontOrder`.
-  struct Range {
-    SortingLayer layer;
-    int backOrder = 0;
-    int frontOrder = 0;
-
-    void Describe(Fields& fields);
-  };
+  using Range = SpriteMaskRange;
 
   SpriteMask() : PicturePart(Role::Mask) {}
 

@@ -21,24 +21,28 @@ class ContentSound;
 class Slot;
 class StateAnimator;
 
+/// One part of a wall. It stands outside `WallView` so that its default constructor, which depends on the default
+/// values below, is known before `WallView` is complete; clang will not make an optional of it otherwise.
+struct WallSide {
+  Ref<StateAnimator> Animator;
+  /// Fired when the part is hit and it has no hit state for its layers.
+  std::string Trigger;
+  /// Entry i shows the part with i layers left; a larger count shows the last entry, a smaller one the first.
+  std::vector<std::string> LayerStates;
+  /// Entry i plays the part breaking down to i layers.
+  std::vector<std::string> HitStates;
+  int Layer = 0;
+
+  /// Plays the hit that brought the part to its layers.
+  void Hit();
+  /// Jumps to the state of `layer`.
+  void SetInstant(int layer);
+  void Describe(Fields& fields);
+};
+
 class WallView final : public Behaviour, public ISounded {
  public:
-  struct SideDesc {
-    Ref<StateAnimator> Animator;
-    /// Fired when the part is hit and it has no hit state for its layers.
-    std::string Trigger;
-    /// Entry i shows the part with i layers left; a larger count shows the last entry, a smaller one the first.
-    std::vector<std::string> LayerStates;
-    /// Entry i plays the part breaking down to i layers.
-    std::vector<std::string> HitStates;
-    int Layer = 0;
-
-    /// Plays the hit that brought the part to its layers.
-    void Hit();
-    /// Jumps to the state of `layer`.
-    void SetInstant(int layer);
-    void Describe(Fields& fields);
-  };
+  using SideDesc = WallSide;
 
   Ref<ContentSound> Sound;
   std::optional<SideDesc> Horizontal;
