@@ -5,6 +5,8 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <string_view>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -64,9 +66,15 @@ LibraryJson ToLibrary(const Json& json) {
     return items;
   }
   if (json.IsObject()) {
+    // The library's own insertion looks through all the members before each new one, which takes a large object
+    // from a download or a save minutes to write. A key that came before is passed over, as the library would.
     LibraryJson::object_t members;
     members.reserve(json.AsObject().size());
-    for (const Json::Member& member : json.AsObject()) members.emplace(member.key, ToLibrary(member.value));
+    std::unordered_set<std::string_view> keys;
+    keys.reserve(json.AsObject().size());
+    for (const Json::Member& member : json.AsObject()) {
+      if (keys.insert(member.key).second) members.emplace_back(member.key, ToLibrary(member.value));
+    }
     return members;
   }
   return nullptr;

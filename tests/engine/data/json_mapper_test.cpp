@@ -74,5 +74,16 @@ TEST_F(JsonMapper, RefusesBadDataAndSaysWhere) {
   }
 }
 
+TEST_F(JsonMapper, WritesALargeObjectWholeAndADoubledKeyOnce) {
+  // Each member used to be looked for among all before it, and a downloaded object of this size took minutes.
+  Json::Members members;
+  for (int index = 0; index < 100'000; ++index) members.push_back({fmt::format("k{}", index), index});
+  const Json large(std::move(members));
+  EXPECT_EQ(Json::Parse(large.Dump()), large);
+
+  const Json doubled(Json::Members{{"tide", 1}, {"day", 2}, {"tide", 3}});
+  EXPECT_EQ(doubled.Dump(), R"({"tide":1,"day":2})") << "the first of a doubled key is written, and only that";
+}
+
 }  // namespace
 }  // namespace ember
