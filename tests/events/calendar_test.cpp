@@ -1,3 +1,4 @@
+#include "engine/core/engine_log.h"
 #include "engine/data/json_mapper.h"
 #include "events/calendar/events_calendar.h"
 #include "events/events_helper.h"
@@ -50,6 +51,18 @@ TEST_F(EventCalendar, ABadDocumentChangesNothing) {
   }
   calendar.Parse("");
   EXPECT_EQ(calendar.GetAllEvents().size(), 3u);
+}
+
+TEST_F(EventCalendar, AnEntryThatIsPassedOverIsNamedInTheLog) {
+  std::vector<std::string> warnings;
+  const Lifetime listening;
+  EngineLog::Written().Add(&listening, [&](const LogLine& line) {
+    if (line.kind == LogKind::Warning) warnings.push_back(line.text);
+  });
+  EventsCalendar again;
+  again.Parse(kDocument);
+  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("entry 1, which has no type"),
+                                             testing::HasSubstr("entry 2, which has no type")));
 }
 
 TEST_F(EventCalendar, AStateTakesItsEntrysDatesAndGradesAndKeepsItsProgress) {

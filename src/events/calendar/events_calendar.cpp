@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "engine/core/engine_log.h"
 #include "engine/data/field_types.h"
 
 namespace ember {
@@ -23,9 +26,14 @@ void EventsCalendar::Parse(std::string_view text) {
   Reader reader(kSource, Strictness::Lenient);
   auto entries = _entries;
   reader.Within(kEntriesKey, document, [&] {
-    for (const Json& element : document.At(kEntriesKey).AsArray()) {
+    const Json::Array& elements = document.At(kEntriesKey).AsArray();
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+      const Json& element = elements[index];
       const Json* type = element.Find("type");
-      if (!type || !type->IsString()) continue;
+      if (!type || !type->IsString()) {
+        EngineLog::Warning(fmt::format("The {} passes over entry {}, which has no type", kSource, index));
+        continue;
+      }
       ReadValue(*entries.emplace_back(MakeEntry(type->AsString())), element, reader);
     }
   });
