@@ -25,6 +25,7 @@ std::vector<std::string> fuzz::Seeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::StartEngine();
   if (size == 0) return 0;
   const std::size_t chunk = 1 + data[0] % 64 * 64 % StateObject::BufferSize;
   const std::vector<std::uint8_t> stream(data + 1, data + size);

@@ -45,7 +45,12 @@ struct Machine {
 
 Machine& TheMachine() {
   // Never destroyed: libFuzzer leaves by `exit`, and the engine must not be torn down from under a target's statics.
-  static Machine* machine = new Machine();
+  // Only its folder goes.
+  static Machine* machine = [] {
+    auto* made = new Machine();
+    std::atexit([] { std::filesystem::remove_all(TheMachine().folder.Path()); });
+    return made;
+  }();
   return *machine;
 }
 
