@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -76,15 +77,36 @@ int KillRounds() {
   return asked ? std::atoi(asked) : kRoundsByDefault;
 }
 
-/// Waits until the story bot's first touch, however slow the game is to start (as under the sanitizers), or the end.
-void WaitUntilPlaying(ChildProcess& game) {
+/// Waits until `isReached` holds for what `game` has printed, however slow it is (as under the sanitizers on a busy
+/// machine), or until it has ended.
+template <typename Predicate>
+void WaitUntilPrinted(ChildProcess& game, Predicate isReached) {
   constexpr auto kPoll = std::chrono::milliseconds(10);
-  constexpr auto kPatience = std::chrono::seconds(60);
+  constexpr auto kPatience = std::chrono::seconds(120);
   const auto startedAt = std::chrono::steady_clock::now();
-  while (game.IsRunning() && game.Output().find("touch ") == std::string::npos &&
-         std::chrono::steady_clock::now() - startedAt < kPatience) {
+  while (game.IsRunning() && !isReached(game.Output()) && std::chrono::steady_clock::now() - startedAt < kPatience) {
     std::this_thread::sleep_for(kPoll);
   }
+}
+
+/// The story bot's first touch.
+void WaitUntilPlaying(ChildProcess& game) {
+  WaitUntilPrinted(game, [](const std::string& output) { return output.find("touch ") != std::string::npos; });
+}
+
+/// The bot touches a task's row only while the newspaper shows, so a touch on the row of a second task comes after the
+/// first task has played; its save is written behind, and given a moment.
+void WaitUntilATaskIsDone(ChildProcess& game) {
+  WaitUntilPrinted(game, [](const std::string& output) {
+    static const std::string kRow = "touch the row of ";
+    std::set<std::string> tasks;
+    for (std::size_t at = output.find(kRow); at != std::string::npos; at = output.find(kRow, at + kRow.size())) {
+      const std::size_t from = at + kRow.size();
+      tasks.insert(output.substr(from, output.find('\n', from) - from));
+    }
+    return tasks.size() >= 2;
+  });
+  std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
 void ExpectNoStepBack(const Progress& before, const Progress& after, int round) {
@@ -116,7 +138,17 @@ TEST(KilledGame, GoesOnFromItsLastSavesAfterEachKill) {
     ExpectNoStepBack(last, now, round);
     last = now;
   }
-  // The kills fell all along the story, not only at its start.
+  // The kills fell all along the story, not only at its start. A slow game may not have got past its first task in the
+  // rounds above; one more kill then falls after a task is done.
+  if (laps == 0 && last.tasksDone == 0) {
+    ChildProcess game({ProgramFolder() + "/playtest", "campaign", "--data-dir", data.Path()});
+    WaitUntilATaskIsDone(game);
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds(random)));
+    game.Kill();
+    const Progress now = ProgressIn(data.Path());
+    ExpectNoStepBack(last, now, KillRounds());
+    last = now;
+  }
   EXPECT_TRUE(laps > 0 || last.tasksDone > 0);
 }
 
@@ -150,7 +182,7 @@ TEST(KilledGame, KeepsItsSavesWhenTheDiskIsFull) {
   TemporaryFolder data;
   {
     ChildProcess game({ProgramFolder() + "/playtest", "campaign", "--data-dir", data.Path()});
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    WaitUntilATaskIsDone(game);
     game.Kill();
   }
   const Progress before = ProgressIn(data.Path());
