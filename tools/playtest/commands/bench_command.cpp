@@ -97,6 +97,8 @@ class FrameClock {
   ~FrameClock() { Stop(); }
 
   void Start() {
+    // What the processors did while the clock was stopped belongs to no frame.
+    _processorSecondsBefore = ProcessorSeconds();
     _game.afterEachTick = [this](double tickSeconds) { Frame(tickSeconds); };
   }
   void Stop() { _game.afterEachTick = nullptr; }
