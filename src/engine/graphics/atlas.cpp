@@ -222,14 +222,23 @@ std::vector<std::string> SpriteCatalog::NamesStartingWith(std::string_view prefi
 
 void SpriteCatalog::Foresee(AtlasPage& page, Renderer& renderer) {
   if (!page.CanBeForeseen(renderer)) return;
-  std::int64_t foreseenBytes = page.TextureBytes();
+  std::int64_t othersBytes = 0;
   for (const AtlasPage& other : _pages) {
-    if (other.IsForeseenUnseen()) foreseenBytes += other.TextureBytes();
+    if (other.IsForeseenUnseen()) othersBytes += other.TextureBytes();
   }
-  if (foreseenBytes <= kMostForeseenBytes) page.Foresee(renderer);
+  // A page larger than the budget, such as one of the town's with its copies, may still come alone.
+  if (othersBytes == 0 || othersBytes + page.TextureBytes() <= kMostForeseenBytes) page.Foresee(renderer);
+}
+
+void SpriteCatalog::ForeseeAfterThePicture(AtlasPage& page) {
+  if (std::ranges::find(_foreseenAfterThePicture, &page) == _foreseenAfterThePicture.end()) {
+    _foreseenAfterThePicture.push_back(&page);
+  }
 }
 
 void SpriteCatalog::EndPicture(Renderer& renderer) {
+  for (AtlasPage* page : _foreseenAfterThePicture) Foresee(*page, renderer);
+  _foreseenAfterThePicture.clear();
   int bands = kBandsPerPicture;
   for (AtlasPage& page : _pages) page.EndPicture(renderer, bands);
 }

@@ -85,8 +85,9 @@ class AtlasPage final {
 
 class SpriteCatalog final {
  public:
-  /// What the pages brought in ahead of their first sight may hold at once: about two large pages of the interface.
-  static constexpr std::int64_t kMostForeseenBytes = std::int64_t{20} << 20;
+  /// What the pages brought in ahead of their first sight may hold at once: about two pages of a comic, which a comic
+  /// shows together. A single page may be larger.
+  static constexpr std::int64_t kMostForeseenBytes = std::int64_t{32} << 20;
   /// Bands laid in after each picture while pages are on their way: about a millisecond without a GPU.
   static constexpr int kBandsPerPicture = 2;
 
@@ -97,6 +98,9 @@ class SpriteCatalog final {
   std::vector<std::string> NamesStartingWith(std::string_view prefix) const;
   /// `AtlasPage::Foresee`, while the pages that were brought in ahead and are not yet seen stay within a budget.
   void Foresee(AtlasPage& page, Renderer& renderer);
+  /// Has `Foresee` done after this picture, for a sprite that is not painted and soon may be, such as one under a
+  /// canvas group that is wholly clear and about to fade in.
+  void ForeseeAfterThePicture(AtlasPage& page);
   /// Lays in a band of the pages on their way, and lets the pages that have not been drawn from for a while go. Called
   /// after each picture.
   void EndPicture(Renderer& renderer);
@@ -105,6 +109,8 @@ class SpriteCatalog final {
   void AddIndex(const std::string& path);
 
   std::deque<AtlasPage> _pages;
+  /// In the order asked for, once each.
+  std::vector<AtlasPage*> _foreseenAfterThePicture;
   std::map<std::string, SpriteFacts, std::less<>> _sprites;
 };
 

@@ -4,9 +4,11 @@
 
 #include "engine/core/run_local.h"
 #include "engine/engine.h"
+#include "engine/graphics/atlas.h"
 #include "engine/graphics/ortho_camera.h"
 #include "engine/graphics/painter.h"
 #include "engine/scene/scene_fields.h"
+#include "engine/widgets/ui_image.h"
 #include "engine/widgets/widget.h"
 #include "platform/display.h"
 #include "platform/platform.h"
@@ -41,7 +43,11 @@ class TreePainter final {
     const std::size_t first = _widgets.size();
     if (Gather(node)) {
       for (std::size_t i = first; i < _widgets.size(); ++i) _widgets[i]->Restyle(look);
-      if (look.alpha > 0) PaintGathered(node, look, first);
+      if (look.alpha > 0) {
+        PaintGathered(node, look, first);
+      } else {
+        ForeseeGathered(node, first);
+      }
     }
     _widgets.resize(first);
   }
@@ -68,6 +74,22 @@ class TreePainter final {
       if (const Node& child = node.Child(index); child.IsActive()) Paint(child, look);
     }
     for (std::size_t i = end; i > first; --i) _widgets[i - 1]->EndChildren(_painter, look);
+  }
+
+  /// Nothing under a wholly clear group shows, but such a group is most often about to fade in: the pages that it
+  /// would paint from are brought in ahead.
+  void ForeseeGathered(const Node& node, std::size_t first) {
+    for (std::size_t i = first; i < _widgets.size(); ++i) {
+      const auto* image = dynamic_cast<const UiImage*>(_widgets[i]);
+      if (image && image->sprite && image->color.a > 0) {
+        Service<SpriteCatalog>().ForeseeAfterThePicture(*image->sprite->page);
+      }
+    }
+    const std::size_t end = _widgets.size();
+    for (int index = 0; index < node.ChildCount(); ++index) {
+      if (const Node& child = node.Child(index); child.IsActive() && Gather(child)) ForeseeGathered(child, end);
+      _widgets.resize(end);
+    }
   }
 
   const Canvas& _canvas;

@@ -143,16 +143,28 @@ bool CanSetFramebuffers() {
   return major > 3 || (major == 3 && minor >= 1);
 }
 
-/// Clears the rows below the bound texture, where its half and quarter size copies go.
-void ClearReducedCopies(Vec2i size) {
+/// Clears what lies below the bound texture and is not one of its half and quarter size copies: the gaps around them
+/// and the corner that neither fills. The copies themselves are written with the rows that they are made of, as the
+/// texture itself is, and nothing samples them before.
+void ClearAroundReducedCopies(Vec2i size) {
   constexpr int kChannels = BytesPerTexel(TexelFormat::Rgba);
   constexpr int kRowsCleared = 64;
   const Vec2i whole = WithReducedCopies(size);
+  const Vec2i half = ReducedCopyCorner(size, 1);
+  const Vec2i quarter = ReducedCopyCorner(size, 2);
+  const Vec2i quarterEnd = quarter + size / (1 << kMostReductions);
   const std::vector<std::uint8_t> clear(std::size_t{kChannels} * whole.x * kRowsCleared, 0);
-  for (int row = size.y; row < whole.y; row += kRowsCleared) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, whole.x, std::min(kRowsCleared, whole.y - row), GL_RGBA, GL_UNSIGNED_BYTE,
-                    clear.data());
-  }
+  const auto clearArea = [&](Vec2i from, Vec2i to) {
+    for (int row = from.y; row < to.y && from.x < to.x; row += kRowsCleared) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, from.x, row, to.x - from.x, std::min(kRowsCleared, to.y - row), GL_RGBA,
+                      GL_UNSIGNED_BYTE, clear.data());
+    }
+  };
+  // Above both copies, between them, beside and below the quarter size one.
+  clearArea({0, size.y}, {whole.x, half.y});
+  clearArea({size.x / 2, half.y}, {quarter.x, whole.y});
+  clearArea({quarterEnd.x, half.y}, {whole.x, whole.y});
+  clearArea({quarter.x, quarterEnd.y}, {quarterEnd.x, whole.y});
 }
 
 /// Brings the bound texture's copies in step with rows that were just written to it. A driver without a GPU takes
@@ -362,7 +374,7 @@ TextureId GlRenderer::CreateTexture(const TextureLayout& layout, std::span<const
   const bool isReduced = HasReducedCopies(layout);
   const TextureId texture{NewTexture(isReduced ? WithReducedCopies(layout.size) : layout.size, layout.format)};
   _textures[texture] = layout;
-  if (isReduced) ClearReducedCopies(layout.size);
+  if (isReduced) ClearAroundReducedCopies(layout.size);
   if (!texels.empty()) UpdateTexture(texture, 0, texels);
   return texture;
 }

@@ -1,6 +1,7 @@
 #include "canvas_fixture.h"
 #include "engine/graphics/frame.h"
 #include "engine/text/glyph_cache.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/controls/ui_button.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
@@ -39,6 +40,24 @@ TEST_F(Painting, ALiftedCanvasIsDrawnOnceOnTopAndStillFades) {
   ASSERT_EQ(polygons.size(), 2u);
   EXPECT_THAT(polygons[0][0].color, testing::ElementsAre(0, 0, 255, 255));
   EXPECT_THAT(polygons[1][0].color, testing::ElementsAre(64, 0, 0, 64));
+}
+
+TEST_F(Painting, AWhollyClearGroupPaintsNothingButBringsInThePagesOfItsImages) {
+  AddResource("art/fading.json", R"({"pages": [{"file": "fading.rgba", "width": 4, "height": 4}], "sprites": {
+    "f/icon": {"page": 0, "rect": [0, 0, 4, 4], "size": [4, 4], "trim": [0, 0, 4, 4], "pivot": [0.5, 0.5]}}})");
+  AddResource("art/fading.rgba", std::string(64, 'f'));
+  Show(R"({"name": "Group", "behaviours": {"CanvasGroup": {"alpha": 0}}, "children": [
+            {"name": "Icon", "size": [50, 50], "behaviours": {"UiImage": {"sprite": "f/icon"}}}]})");
+  EXPECT_THAT(Draw(), testing::IsEmpty());
+  ASSERT_THAT(renderer.textures, testing::SizeIs(1));
+  const TextureId texture = renderer.textures.begin()->first;
+  EXPECT_EQ(renderer.textures.at(texture).texels, std::vector<std::uint8_t>(64, 'f'));
+
+  // As it fades in, its first sight finds the page in.
+  The<CanvasGroup>("Group").alpha = 0.1f;
+  EXPECT_THAT(Draw(), testing::SizeIs(1));
+  EXPECT_THAT(renderer.textures, testing::ElementsAre(testing::Key(texture)));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Painting, FillsShowTheirShare) {
