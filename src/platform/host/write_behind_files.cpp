@@ -59,7 +59,16 @@ std::optional<std::string> WriteBehindFiles::ReadPart(const std::string& path, s
 }
 
 std::vector<std::string> WriteBehindFiles::List(const std::string& folder) const {
-  WaitUntilWritten();
+  std::unique_lock lock(_mutex);
+  const std::string prefix = folder.ends_with('/') ? folder : folder + "/";
+  const auto isBelow = [&](const std::string& path) { return path.starts_with(prefix); };
+  // Only what is queued below the folder can change what it holds: the game's resources, say, are listed at once.
+  _changed.wait(lock, [&] {
+    return std::ranges::none_of(_queue, [&](const QueuedWrite& queued) {
+      return isBelow(queued.path) || (queued.change == Change::Rename && isBelow(queued.to));
+    });
+  });
+  lock.unlock();
   return _files.List(folder);
 }
 
@@ -75,19 +84,44 @@ void WriteBehindFiles::Write(const std::string& path, std::string_view bytes) {
     Pending& pending = _pending[path];
     pending.bytes = shared;
     ++pending.writes;
-    _queue.push_back({path, std::move(shared)});
+    _queue.push_back({.path = path, .bytes = std::move(shared)});
   }
   _changed.notify_all();
 }
 
 void WriteBehindFiles::Append(const std::string& path, std::string_view bytes) {
-  if (PendingBytes(path)) WaitUntilWritten();
-  _files.Append(path, bytes);
+  if (!_isWritingBehind) return _files.Append(path, bytes);
+  Queue({.change = Change::Append, .path = path, .bytes = std::make_shared<const std::string>(bytes)});
 }
 
 void WriteBehindFiles::Rename(const std::string& from, const std::string& to) {
-  WaitUntilWritten();
-  _files.Rename(from, to);
+  if (!_isWritingBehind) return _files.Rename(from, to);
+  Queue({.change = Change::Rename, .path = from, .to = to});
+}
+
+void WriteBehindFiles::Queue(QueuedWrite change) {
+  {
+    const std::scoped_lock lock(_mutex);
+    if (_isRefusing) {
+      _failures.push_back(change.path + " was not changed, as a write before it had failed");
+      return;
+    }
+    ++_touched[change.path];
+    if (change.change == Change::Rename) ++_touched[change.to];
+    _queue.push_back(std::move(change));
+  }
+  _changed.notify_all();
+}
+
+void WriteBehindFiles::Make(const QueuedWrite& change) {
+  switch (change.change) {
+    case Change::Write:
+      return _files.Write(change.path, *change.bytes);
+    case Change::Append:
+      return _files.Append(change.path, *change.bytes);
+    case Change::Rename:
+      return _files.Rename(change.path, change.to);
+  }
 }
 
 void WriteBehindFiles::Remove(const std::string& path) {
@@ -104,7 +138,7 @@ void WriteBehindFiles::WriteQueued() {
     lock.unlock();
     std::optional<std::string> failure;
     try {
-      _files.Write(next.path, *next.bytes);
+      Make(next);
     } catch (const std::exception& error) {
       failure = error.what();
     }
@@ -119,8 +153,15 @@ void WriteBehindFiles::WriteQueued() {
       });
       _queue.erase(std::next(_queue.begin()), _queue.end());
       _pending.clear();
+      _touched.clear();
       _isRefusing = true;
       _hasFailures.store(true, std::memory_order_release);
+    } else if (next.change != Change::Write) {
+      for (const std::string* path : {&next.path, &next.to}) {
+        if (const auto touched = _touched.find(*path); touched != _touched.end() && --touched->second == 0) {
+          _touched.erase(touched);
+        }
+      }
     } else if (const auto pending = _pending.find(next.path); --pending->second.writes == 0) {
       // Only now: until the file is renamed into place, a reader must be answered from the queue.
       _pending.erase(pending);
@@ -131,7 +172,8 @@ void WriteBehindFiles::WriteQueued() {
 }
 
 std::shared_ptr<const std::string> WriteBehindFiles::PendingBytes(const std::string& path) const {
-  const std::scoped_lock lock(_mutex);
+  std::unique_lock lock(_mutex);
+  if (_touched.contains(path)) _changed.wait(lock, [this] { return _queue.empty(); });
   const auto pending = _pending.find(path);
   return pending == _pending.end() ? nullptr : pending->second.bytes;
 }

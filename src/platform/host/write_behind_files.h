@@ -1,10 +1,11 @@
 /// Files whose whole writes can be done on a thread of their own, so that a save does not hold up the picture.
 ///
-/// While writing behind, `Write` queues the bytes and returns; one thread writes them through the files below, one
-/// after another in the order in which they came, so each file is still the old content or the new and a file that
-/// depends on another, such as a save on its key, never reaches the disk before it. Until a write is done, reading,
-/// testing or measuring its file answers with what was queued last. The other changes (`Append`, `Rename`, `Remove`)
-/// and `List` wait for what is queued before them to be written. A write that fails is kept and told by
+/// While writing behind, `Write`, `Append` and `Rename` queue the change and return; one thread makes the changes
+/// through the files below, one after another in the order in which they came, so each file is still the old content
+/// or the new and a file that depends on another, such as a save on its key, never reaches the disk before it. Until a
+/// write is done, reading, testing or measuring its file answers with what was queued last; a file that a queued
+/// append or renaming touches is read once the queue is written. `Remove` waits for what is queued before it to be
+/// written, and `List` for what is queued below its folder. A change that fails is kept and told by
 /// `TakeFailures`; the file then holds its old content, and so do those of every write queued after it, and of those
 /// made until the failure is taken: the disk is left as a cut of the power at the failed write would leave it, and no
 /// file reaches it without those it depends on. Going, it writes what is still queued first.
@@ -53,9 +54,13 @@ class WriteBehindFiles final : public FileSystem {
   void Remove(const std::string& path) override;
 
  private:
+  enum class Change { Write, Append, Rename };
   struct QueuedWrite {
+    Change change = Change::Write;
     std::string path;
     std::shared_ptr<const std::string> bytes;
+    /// Where a renaming goes.
+    std::string to;
   };
   /// The newest bytes queued for a path, and how many writes of it are queued.
   struct Pending {
@@ -64,7 +69,11 @@ class WriteBehindFiles final : public FileSystem {
   };
 
   void WriteQueued();
-  /// Nothing when no write of `path` is queued.
+  /// Queues a change that is no whole write: the files that it touches are read only once it is made.
+  void Queue(QueuedWrite change);
+  void Make(const QueuedWrite& change);
+  /// Nothing when no write of `path` is queued. Waits for the queue to be written first when a queued append or
+  /// renaming touches `path`.
   std::shared_ptr<const std::string> PendingBytes(const std::string& path) const;
   void WaitUntilWritten() const;
 
@@ -76,6 +85,8 @@ class WriteBehindFiles final : public FileSystem {
   /// The first is the one being written; it leaves the queue once it is done.
   std::deque<QueuedWrite> _queue;
   std::map<std::string, Pending, std::less<>> _pending;
+  /// The paths that queued appends and renamings touch, with how many of them touch each.
+  std::map<std::string, int, std::less<>> _touched;
   std::vector<std::string> _failures;
   /// Lets the game thread ask after failures in every tick without taking the lock.
   std::atomic<bool> _hasFailures = false;

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -145,8 +146,57 @@ TEST_F(WriteBehindFilesTest, WritesWhatIsQueuedBeforeItGoes) {
   EXPECT_EQ(OnDisk("save"), "3");
 }
 
-TEST_F(WriteBehindFilesTest, OtherChangesAndListsWaitForTheWritesBeforeThem) {
+/// Lets the held writes through after a while, or when it goes: a call that waits for them when it should not finds
+/// them done at its return, instead of waiting for ever.
+class LetThroughInTheEnd {
+ public:
+  explicit LetThroughInTheEnd(HeldFiles& held)
+      : _thread([&held](std::stop_token stop) {
+          std::mutex mutex;
+          std::unique_lock lock(mutex);
+          std::condition_variable_any().wait_for(lock, stop, std::chrono::seconds(2), [] { return false; });
+          held.LetThrough();
+        }) {}
+
+ private:
+  std::jthread _thread;
+};
+
+TEST_F(WriteBehindFilesTest, AppendsAndRenamingsAreQueuedBehindTheWritesAndReadOnceMade) {
   WriteBehindFiles files(held);
+  diskFiles.Write(At("log"), "old log");
+  held.Hold();
+  files.Write(At("save"), "save");
+  held.WaitForAHeldWrite();
+  {
+    const LetThroughInTheEnd safety(held);
+    files.Append(At("log"), "+line");
+    files.Rename(At("log"), At("log.old"));
+    files.Append(At("log"), "new log");
+    EXPECT_EQ(OnDisk("save"), std::nullopt);
+    EXPECT_EQ(OnDisk("log"), "old log");
+  }
+
+  // Reading a file that they touch waits for them.
+  EXPECT_EQ(files.Read(At("log.old")), "old log+line");
+  EXPECT_TRUE(files.Exists(At("log")));
+  EXPECT_EQ(OnDisk("log"), "new log");
+  EXPECT_THAT(held.Written(), ElementsAre("save=save"));
+  EXPECT_THAT(files.TakeFailures(), IsEmpty());
+}
+
+TEST_F(WriteBehindFilesTest, ListsAndRemovalsWaitForWhatIsQueuedBeforeThemThatTheyReach) {
+  WriteBehindFiles files(held);
+  diskFiles.Write(At("elsewhere/kept"), "kept");
+  held.Hold();
+  files.Write(At("saves/a"), "a");
+  held.WaitForAHeldWrite();
+  {
+    const LetThroughInTheEnd safety(held);
+    EXPECT_THAT(files.List(At("elsewhere")), ElementsAre("kept"));
+    EXPECT_EQ(OnDisk("saves/a"), std::nullopt);
+  }
+
   const auto queueHeld = [&](const char* name) {
     held.Hold();
     files.Write(At(name), name);
@@ -158,23 +208,14 @@ TEST_F(WriteBehindFilesTest, OtherChangesAndListsWaitForTheWritesBeforeThem) {
     });
     return later;
   };
-
-  std::thread later = queueHeld("a");
-  EXPECT_THAT(files.List(folder.Path()), ElementsAre("a"));
+  std::thread later = queueHeld("saves/b");
+  EXPECT_THAT(files.List(At("saves")), ElementsAre("a", "b"));
   later.join();
-  later = queueHeld("b");
-  files.Rename(At("b"), At("c"));
-  later.join();
-  later = queueHeld("d");
-  files.Append(At("d"), "+");
-  later.join();
-  later = queueHeld("e");
-  files.Remove(At("e"));
+  later = queueHeld("saves/c");
+  files.Remove(At("saves/c"));
   later.join();
 
-  EXPECT_THAT(files.List(folder.Path()), ElementsAre("a", "c", "d"));
-  EXPECT_EQ(OnDisk("c"), "b");
-  EXPECT_EQ(OnDisk("d"), "d+");
+  EXPECT_THAT(files.List(At("saves")), ElementsAre("a", "b"));
 }
 
 TEST_F(WriteBehindFilesTest, AFailedWriteLeavesTheOldContentOrTheNewAndIsTold) {
