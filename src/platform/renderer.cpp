@@ -25,4 +25,17 @@ Rect ReducedCopyArea(Vec2i size, int reduction) {
   return {corner / whole, (corner + Vec2(size / (1 << reduction))) / whole};
 }
 
+Vec2i OnlyCopyCorner(Vec2i size, int reduction) { return ReducedCopyCorner(size, reduction) - Vec2i(0, size.y); }
+
+Vec2i OnlyCopiesSize(Vec2i size) {
+  const Vec2i quarterEnd = OnlyCopyCorner(size, kMostReductions) + size / (1 << kMostReductions);
+  return {quarterEnd.x + kReducedCopyGap, OnlyCopyCorner(size, 1).y + size.y / 2};
+}
+
+Rect OnlyCopyArea(Vec2i size, int reduction) {
+  const Vec2 whole(OnlyCopiesSize(size));
+  const Vec2 corner(OnlyCopyCorner(size, reduction));
+  return {corner / whole, (corner + Vec2(size / (1 << reduction))) / whole};
+}
+
 }  // namespace ember

@@ -35,6 +35,8 @@ struct TextureLayout {
   /// Keeps smaller copies, for drawing it small. Only for `Rgba` textures whose sides are multiples of four; rows
   /// written to one start and end at multiples of four, and its copies follow them.
   bool isReducible = false;
+  /// With `isReducible`: holds only the copies, and not the texture itself, for art that has been seen only small.
+  bool holdsOnlyCopies = false;
 };
 
 /// A reducible texture keeps its copies below itself in the same texture, so that drawing a copy is a matter of
@@ -49,6 +51,13 @@ Vec2i WithReducedCopies(Vec2i size);
 Vec2i ReducedCopyCorner(Vec2i size, int reduction);
 /// Where that copy lies, in shares of the whole texture.
 Rect ReducedCopyArea(Vec2i size, int reduction);
+/// A texture that holds only the copies has them as they lie below the texture in one that holds it too, with the gaps
+/// above and beside them, and nothing else.
+Vec2i OnlyCopiesSize(Vec2i size);
+/// The first texel of the copy halved `reduction` times, 1 or 2, in a texture that holds only the copies.
+Vec2i OnlyCopyCorner(Vec2i size, int reduction);
+/// Where that copy lies, in shares of a texture that holds only the copies.
+Rect OnlyCopyArea(Vec2i size, int reduction);
 
 struct ScreenVertex {
   Vec2 position{0, 0};

@@ -120,16 +120,16 @@ bool AtlasPage::HasReducedCopies() const {
 }
 
 std::int64_t AtlasPage::TextureBytes() const {
-  const Vec2i size = HasReducedCopies() ? WithReducedCopies(_size) : _size;
+  const Vec2i size = HasReducedCopies() ? OnlyCopiesSize(_size) : _size;
   return std::int64_t{size.x} * size.y * BytesPerTexel(TexelFormat::Rgba);
 }
 
-int AtlasPage::LayIn(Renderer& renderer, int bands, std::optional<std::pair<int, int>> rows) {
+int AtlasPage::LayIn(PageTexture& texture, Renderer& renderer, int bands, std::optional<std::pair<int, int>> rows) {
   const std::int64_t rowBytes = std::int64_t{_size.x} * BytesPerTexel(TexelFormat::Rgba);
   const auto read = [&](int row, int rows) {
     return BuiltInAssets().ReadFilePart(_path, row * rowBytes, rows * rowBytes).value_or("");
   };
-  const int bandCount = static_cast<int>(_isBandIn.size());
+  const int bandCount = static_cast<int>(texture.isBandIn.size());
   const int firstBand = rows ? std::clamp(rows->first / kRowsPerRead, 0, bandCount) : 0;
   const int endBand =
       rows ? std::clamp((rows->second + kRowsPerRead - 1) / kRowsPerRead, firstBand, bandCount) : bandCount;
@@ -139,64 +139,79 @@ int AtlasPage::LayIn(Renderer& renderer, int bands, std::optional<std::pair<int,
       return DataError(fmt::format("{}: the page is missing or is not {}x{} texels", _path, _size.x, _size.y));
     };
     for (int band = firstBand; band < endBand && laid < bands; ++band) {
-      if (_isBandIn[band]) continue;
+      if (texture.isBandIn[band]) continue;
       const int firstRow = band * kRowsPerRead;
       const int rowCount = std::min(kRowsPerRead, _size.y - firstRow);
       const std::string texels = read(firstRow, rowCount);
       if (std::ssize(texels) != rowCount * rowBytes) throw fail();
-      renderer.UpdateTexture(_uploaded.Id(), firstRow,
+      renderer.UpdateTexture(texture.uploaded.Id(), firstRow,
                              {reinterpret_cast<const std::uint8_t*>(texels.data()), texels.size()});
-      _isBandIn[band] = true;
-      ++_bandsLaidIn;
+      texture.isBandIn[band] = true;
+      ++texture.bandsLaidIn;
       ++laid;
     }
-    if (IsLaidIn() && laid > 0 && !read(_size.y, 1).empty()) throw fail();
+    if (texture.IsLaidIn() && laid > 0 && !read(_size.y, 1).empty()) throw fail();
   });
   if (!isLaidIn) {
-    _uploaded.Upload(renderer, {.size = {1, 1}}, std::array<std::uint8_t, 4>{});
-    _isBandIn.assign(_isBandIn.size(), true);
-    _bandsLaidIn = bandCount;
+    texture.uploaded.Upload(renderer, {.size = {1, 1}}, std::array<std::uint8_t, 4>{});
+    texture.isBandIn.assign(texture.isBandIn.size(), true);
+    texture.bandsLaidIn = bandCount;
   }
   return laid;
 }
 
-void AtlasPage::CreateTexture(Renderer& renderer) {
-  _uploaded.Upload(renderer, {.size = _size, .isReducible = _isReducible}, {});
-  _isBandIn.assign(static_cast<std::size_t>((_size.y + kRowsPerRead - 1) / kRowsPerRead), false);
-  _bandsLaidIn = 0;
+void AtlasPage::CreateTexture(PageTexture& texture, Renderer& renderer) {
+  texture.uploaded.Upload(renderer,
+                          {.size = _size, .isReducible = _isReducible, .holdsOnlyCopies = texture.holdsOnlyCopies}, {});
+  texture.isBandIn.assign(static_cast<std::size_t>((_size.y + kRowsPerRead - 1) / kRowsPerRead), false);
+  texture.bandsLaidIn = 0;
+  texture.idlePictures = 0;
 }
 
 void AtlasPage::Foresee(Renderer& renderer) {
   if (!CanBeForeseen(renderer)) return;
-  CreateTexture(renderer);
+  CreateTexture(ForeseenTexture(), renderer);
   _isForeseenUnseen = true;
-  _idlePictures = 0;
 }
 
 TextureId AtlasPage::Resolve(Renderer& renderer) { return Resolve(renderer, {{0, 0}, {1, 1}}); }
 
-TextureId AtlasPage::Resolve(Renderer& renderer, const Rect& uvArea) {
-  if (!_uploaded.IsIn(renderer)) CreateTexture(renderer);
-  if (!IsLaidIn()) {
+TextureId AtlasPage::Resolve(Renderer& renderer, const Rect& uvArea) { return Use(_whole, renderer, uvArea); }
+
+AtlasPage::Copies AtlasPage::ResolveCopies(Renderer& renderer, const Rect& uvArea, bool needsItsSize) {
+  // The texture of the copies alone may have been drawn from in this picture already: it goes after it.
+  const bool isWhole = needsItsSize || _whole.uploaded.IsIn(renderer);
+  return {Use(isWhole ? _whole : _copies, renderer, uvArea), !isWhole};
+}
+
+TextureId AtlasPage::Use(PageTexture& texture, Renderer& renderer, const Rect& uvArea) {
+  if (!texture.uploaded.IsIn(renderer)) CreateTexture(texture, renderer);
+  if (!texture.IsLaidIn()) {
     const float height = static_cast<float>(_size.y);
     const int firstRow = static_cast<int>(std::floor(std::min(uvArea.min.y, uvArea.max.y) * height));
     const int endRow = static_cast<int>(std::ceil(std::max(uvArea.min.y, uvArea.max.y) * height));
-    LayIn(renderer, static_cast<int>(_isBandIn.size()), std::pair(firstRow - kSampledMargin, endRow + kSampledMargin));
+    LayIn(texture, renderer, static_cast<int>(texture.isBandIn.size()),
+          std::pair(firstRow - kSampledMargin, endRow + kSampledMargin));
   }
-  _isDrawnFrom = true;
+  texture.isDrawnFrom = true;
   _isForeseenUnseen = false;
   _isForeseenInVain = false;
-  return _uploaded.Id();
+  return texture.uploaded.Id();
 }
 
 void AtlasPage::EndPicture(Renderer& renderer, int& bands) {
-  if (bands > 0 && _uploaded.IsIn(renderer) && !IsLaidIn()) bands -= LayIn(renderer, bands);
-  _idlePictures = std::exchange(_isDrawnFrom, false) ? 0 : _idlePictures + 1;
-  if (_idlePictures >= kIdlePicturesBeforeRelease) {
-    // Brought in for a sprite that never showed: such a sprite would have it brought in again and again.
-    _isForeseenInVain = _isForeseenInVain || (_isForeseenUnseen && _uploaded.IsIn(renderer));
-    _isForeseenUnseen = false;
-    _uploaded.Release();
+  if (_whole.uploaded.IsIn(renderer)) _copies.uploaded.Release();
+  for (PageTexture* texture : {&_whole, &_copies}) {
+    if (bands > 0 && texture->uploaded.IsIn(renderer) && !texture->IsLaidIn())
+      bands -= LayIn(*texture, renderer, bands);
+    texture->idlePictures = std::exchange(texture->isDrawnFrom, false) ? 0 : texture->idlePictures + 1;
+    if (texture->idlePictures < kIdlePicturesBeforeRelease) continue;
+    if (texture == &ForeseenTexture()) {
+      // Brought in for a sprite that never showed: such a sprite would have it brought in again and again.
+      _isForeseenInVain = _isForeseenInVain || (_isForeseenUnseen && texture->uploaded.IsIn(renderer));
+      _isForeseenUnseen = false;
+    }
+    texture->uploaded.Release();
   }
 }
 

@@ -20,20 +20,21 @@ class AtlasPage final {
   /// Ten seconds at sixty pictures a second: longer than a popup takes to fly in and out, shorter than a level.
   static constexpr int kIdlePicturesBeforeRelease = 600;
 
-  /// A reducible page is drawn well below its size, and keeps copies of a half and a quarter of it for that.
+  /// A reducible page is drawn well below its size, and keeps copies of a half and a quarter of it for that: until it
+  /// is drawn large enough to need its size, in a texture that holds only them.
   AtlasPage(std::string path, Vec2i size, bool isReducible)
       : _path(std::move(path)), _size(size), _isReducible(isReducible) {}
 
   Vec2i Size() const { return _size; }
-  /// Whether its texture holds the smaller copies below the page (`ReducedCopyArea`).
+  /// Whether its texture holds the smaller copies (`ReducedCopyArea`, or `OnlyCopyArea` while it holds only them).
   bool HasReducedCopies() const;
   /// Premultiplied, top row first. Throws `DataError` when the file is missing or has another length.
   std::string ReadTexels() const;
 
   /// Creates the page's texture ahead of its first sight and lays it in a band of rows after a picture, as
-  /// `EndPicture` allows, so that the sight itself has less or nothing left to load. For a sprite that is painted
-  /// where it does not show yet, such as one that fades in or grows from nothing. Does nothing to a page that is
-  /// loaded or on its way, or that was brought in ahead before and let go unseen.
+  /// `EndPicture` allows, so that the sight itself has less or nothing left to load: that of its copies, when it has
+  /// them. For a sprite that is painted where it does not show yet, such as one that fades in or grows from nothing.
+  /// Does nothing to a page that is loaded or on its way, or that was brought in ahead before and let go unseen.
   void Foresee(Renderer& renderer);
   /// Loads the page on first use, or lays in what is left of it, and keeps no copy: it is read and handed over a band
   /// of rows at a time, so that its file is never in memory whole beside the texture.
@@ -42,15 +43,27 @@ class AtlasPage final {
   /// 1, and what a drawing of it may sample at its edges; the others follow after the pictures (`EndPicture`). For a
   /// sprite, so that its first sight has only its own rows to load.
   TextureId Resolve(Renderer& renderer, const Rect& uvArea);
+
+  struct Copies {
+    TextureId texture;
+    /// The texture holds only the copies, and not the page at its size.
+    bool holdsOnlyCopies;
+  };
+  /// As `Resolve`, for a page with copies: the texture that holds only them while nothing has needed the page at its
+  /// size since it was loaded, which `needsItsSize` does, and the page with its copies from then on.
+  Copies ResolveCopies(Renderer& renderer, const Rect& uvArea, bool needsItsSize);
   /// Called after each picture, with the bands of rows that pages on their way may still lay in, less those that this
   /// one lays in. A page that a number of pictures in a row have not drawn from lets its texture go, and is loaded
-  /// again when it next shows: a scene that has left, a comic that has ended, a popup that has closed.
+  /// again when it next shows: a scene that has left, a comic that has ended, a popup that has closed. The texture of
+  /// only the copies goes once the page with its copies has been drawn from.
   void EndPicture(Renderer& renderer, int& bands);
   /// Not loaded, not on its way, and not brought in ahead in vain before.
-  bool CanBeForeseen(const Renderer& renderer) const { return !_uploaded.IsIn(renderer) && !_isForeseenInVain; }
+  bool CanBeForeseen(const Renderer& renderer) const {
+    return !_whole.uploaded.IsIn(renderer) && !_copies.uploaded.IsIn(renderer) && !_isForeseenInVain;
+  }
   /// Brought in ahead, and not drawn from since.
   bool IsForeseenUnseen() const { return _isForeseenUnseen; }
-  /// What its texture holds, its copies included.
+  /// What the texture that it is brought in ahead as holds.
   std::int64_t TextureBytes() const;
 
  private:
@@ -62,25 +75,37 @@ class AtlasPage final {
   /// Rows beyond a sprite's own that a drawing of it may sample: a texel of its smallest copy on each side.
   static constexpr int kSampledMargin = 4;
 
+  /// The page, with its copies if it has them, or its copies alone, and which bands of `kRowsPerRead` rows of the page,
+  /// from the top, it holds.
+  struct PageTexture {
+    bool holdsOnlyCopies = false;
+    UploadedTexture uploaded;
+    std::vector<bool> isBandIn;
+    int bandsLaidIn = 0;
+    bool isDrawnFrom = false;
+    int idlePictures = 0;
+
+    bool IsLaidIn() const { return bandsLaidIn == std::ssize(isBandIn); }
+  };
+
+  PageTexture& ForeseenTexture() { return HasReducedCopies() ? _copies : _whole; }
+  /// Lays in what `uvArea` needs, and counts the texture as drawn from.
+  TextureId Use(PageTexture& texture, Renderer& renderer, const Rect& uvArea);
   /// Lays in the first `bands` bands of rows that are not in yet, or, given `rows`, those that hold them; once all are
   /// in, checks that the file holds no more. A page that cannot be read becomes a transparent stand-in, so that it is
   /// reported once and not in every picture. Returns how many bands it laid in.
-  int LayIn(Renderer& renderer, int bands, std::optional<std::pair<int, int>> rows = std::nullopt);
+  int LayIn(PageTexture& texture, Renderer& renderer, int bands,
+            std::optional<std::pair<int, int>> rows = std::nullopt);
   /// Makes the empty texture, with no band in.
-  void CreateTexture(Renderer& renderer);
-  bool IsLaidIn() const { return _bandsLaidIn == std::ssize(_isBandIn); }
+  void CreateTexture(PageTexture& texture, Renderer& renderer);
 
   std::string _path;
   Vec2i _size;
   bool _isReducible;
-  UploadedTexture _uploaded;
-  /// Which bands of `kRowsPerRead` rows, from the top, are in the texture.
-  std::vector<bool> _isBandIn;
-  int _bandsLaidIn = 0;
-  bool _isDrawnFrom = false;
+  PageTexture _whole;
+  PageTexture _copies{.holdsOnlyCopies = true};
   bool _isForeseenUnseen = false;
   bool _isForeseenInVain = false;
-  int _idlePictures = 0;
 };
 
 class SpriteCatalog final {

@@ -328,22 +328,20 @@ void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners, boo
   }
   const bool isOpaque = isSolid && (brush.isLargeSurface || bounds.Size().x * bounds.Size().y >= kLeastOpaqueArea);
   const Shading shading = brush.isGrey ? Shading::Grey : (isOpaque ? Shading::Opaque : Shading::Blended);
+  const std::span<ScreenVertex> drawn = std::span(vertices).first(corners.size());
+  if (sprite && sprite->page->HasReducedCopies()) return EmitReduced(shading, *sprite, corners, drawn, bounds);
   TextureId texture = TextureId::None;
   if (sprite) texture = sprite->page->Resolve(_renderer, sprite->uv);
   if (brush.texture) texture = brush.texture->Resolve(_renderer);
-  const std::span<ScreenVertex> drawn = std::span(vertices).first(corners.size());
-  const DrawState state = StateFor(shading, texture);
-  if (sprite && sprite->page->HasReducedCopies()) {
-    return EmitReduced(state, corners, drawn, bounds, sprite->page->Size());
-  }
-  _batcher.Add(state, drawn, bounds);
+  _batcher.Add(StateFor(shading, texture), drawn, bounds);
 }
 
 // A polygon whose triangles are drawn at different scales, as a quad that is not a parallelogram, is cut into them.
 // The sides are taken from the corners before they are moved onto the screen, so that a camera that pans, which moves
 // the corners by whole pixels but rounds each differently, leaves each triangle with the copy that it had.
-void Painter::EmitReduced(const DrawState& state, std::span<const PaintVertex> corners,
-                          std::span<ScreenVertex> vertices, const Rect& bounds, Vec2i pageSize) {
+void Painter::EmitReduced(Shading shading, const SpriteFacts& sprite, std::span<const PaintVertex> corners,
+                          std::span<ScreenVertex> vertices, const Rect& bounds) {
+  const Vec2i pageSize = sprite.page->Size();
   const auto side = [&](std::size_t index) {
     const Vec2 along = corners[index].position - corners[0].position;
     return _xAxis * along.x + _yAxis * along.y;
@@ -355,8 +353,13 @@ void Painter::EmitReduced(const DrawState& state, std::span<const PaintVertex> c
         ReductionFor(vertices[0], vertices[index], vertices[index + 1], side(index), side(index + 1), Vec2(pageSize));
     isEven = isEven && reductions[index] == reductions[1];
   }
+  const bool needsItsSize = std::ranges::any_of(std::span(reductions).subspan(1, vertices.size() - 2),
+                                                [](int reduction) { return reduction == 0; });
+  const auto [texture, holdsOnlyCopies] = sprite.page->ResolveCopies(_renderer, sprite.uv, needsItsSize);
+  const DrawState state = StateFor(shading, texture);
   const auto inCopy = [&](ScreenVertex vertex, int reduction) {
-    vertex.uv = ReducedCopyArea(pageSize, reduction).At(vertex.uv);
+    vertex.uv =
+        (holdsOnlyCopies ? OnlyCopyArea(pageSize, reduction) : ReducedCopyArea(pageSize, reduction)).At(vertex.uv);
     return vertex;
   };
   if (isEven) {

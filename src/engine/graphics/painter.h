@@ -98,8 +98,8 @@ class Painter final {
   /// A convex polygon whose `uv` stays where the brush has texels; `isSolidPart` when the sprite is opaque there.
   void Emit(const Brush& brush, std::span<const PaintVertex> corners, bool isSolidPart = false);
   /// Points the texture coordinates at the copy of the page that each triangle is drawn small enough for.
-  void EmitReduced(const DrawState& state, std::span<const PaintVertex> corners, std::span<ScreenVertex> vertices,
-                   const Rect& bounds, Vec2i pageSize);
+  void EmitReduced(Shading shading, const SpriteFacts& sprite, std::span<const PaintVertex> corners,
+                   std::span<ScreenVertex> vertices, const Rect& bounds);
   void EmitScreenRect(const DrawState& state, const Rect& area, std::array<std::uint8_t, 4> color,
                       const Rect& uv = {{0, 0}, {1, 1}});
 

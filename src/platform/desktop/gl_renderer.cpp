@@ -167,9 +167,33 @@ void ClearAroundReducedCopies(Vec2i size) {
   clearArea({quarter.x, quarterEnd.y}, {quarterEnd.x, whole.y});
 }
 
+/// Clears what the bound texture that holds only the copies of one of `size` holds besides them: the gaps around them
+/// and the corner below the quarter size one. The copies themselves are written with the rows that they are made of,
+/// and nothing samples them before.
+void ClearAroundOnlyCopies(Vec2i size) {
+  constexpr int kChannels = BytesPerTexel(TexelFormat::Rgba);
+  constexpr int kRowsCleared = 64;
+  const Vec2i whole = OnlyCopiesSize(size);
+  const Vec2i half = OnlyCopyCorner(size, 1);
+  const Vec2i quarter = OnlyCopyCorner(size, kMostReductions);
+  const Vec2i quarterEnd = quarter + size / (1 << kMostReductions);
+  const std::vector<std::uint8_t> clear(std::size_t{kChannels} * whole.x * kRowsCleared, 0);
+  const auto clearArea = [&](Vec2i from, Vec2i to) {
+    for (int row = from.y; row < to.y && from.x < to.x; row += kRowsCleared) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, from.x, row, to.x - from.x, std::min(kRowsCleared, to.y - row), GL_RGBA,
+                      GL_UNSIGNED_BYTE, clear.data());
+    }
+  };
+  // Above both copies, between them, beside and below the quarter size one.
+  clearArea({0, 0}, {whole.x, half.y});
+  clearArea({size.x / 2, half.y}, {quarter.x, whole.y});
+  clearArea({quarterEnd.x, half.y}, {whole.x, whole.y});
+  clearArea({quarter.x, quarterEnd.y}, {quarterEnd.x, whole.y});
+}
+
 /// Brings the bound texture's copies in step with rows that were just written to it. A driver without a GPU takes
 /// longer to set up `glGenerateMipmap` than this takes for all pages.
-void UpdateReducedCopies(Vec2i size, int firstRow, std::span<const std::uint8_t> rows) {
+void UpdateReducedCopies(Vec2i size, int firstRow, std::span<const std::uint8_t> rows, bool holdsOnlyCopies) {
   constexpr int kSteps = 1 << kMostReductions;
   const int rowCount = static_cast<int>(rows.size() / (std::size_t{BytesPerTexel(TexelFormat::Rgba)} * size.x));
   if (firstRow % kSteps != 0 || rowCount % kSteps != 0) {
@@ -179,7 +203,8 @@ void UpdateReducedCopies(Vec2i size, int firstRow, std::span<const std::uint8_t>
   for (int reduction = 1; reduction <= kMostReductions; ++reduction) {
     reduced = Halved(Vec2i(size.x, rowCount) / (1 << (reduction - 1)), rows);
     rows = reduced;
-    const Vec2i corner = ReducedCopyCorner(size, reduction) + Vec2i(0, firstRow >> reduction);
+    const Vec2i corner = (holdsOnlyCopies ? OnlyCopyCorner(size, reduction) : ReducedCopyCorner(size, reduction)) +
+                         Vec2i(0, firstRow >> reduction);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x >> reduction, rowCount >> reduction, GL_RGBA,
                     GL_UNSIGNED_BYTE, rows.data());
   }
@@ -372,9 +397,16 @@ GlRenderer::~GlRenderer() {
 
 TextureId GlRenderer::CreateTexture(const TextureLayout& layout, std::span<const std::uint8_t> texels) {
   const bool isReduced = HasReducedCopies(layout);
-  const TextureId texture{NewTexture(isReduced ? WithReducedCopies(layout.size) : layout.size, layout.format)};
+  const bool isOnlyCopies = isReduced && layout.holdsOnlyCopies;
+  const Vec2i size =
+      isOnlyCopies ? OnlyCopiesSize(layout.size) : (isReduced ? WithReducedCopies(layout.size) : layout.size);
+  const TextureId texture{NewTexture(size, layout.format)};
   _textures[texture] = layout;
-  if (isReduced) ClearAroundReducedCopies(layout.size);
+  if (isOnlyCopies) {
+    ClearAroundOnlyCopies(layout.size);
+  } else if (isReduced) {
+    ClearAroundReducedCopies(layout.size);
+  }
   if (!texels.empty()) UpdateTexture(texture, 0, texels);
   return texture;
 }
@@ -384,9 +416,12 @@ void GlRenderer::UpdateTexture(TextureId texture, int firstRow, std::span<const 
   const TextureLayout& layout = _textures.at(texture);
   const int rowCount = static_cast<int>(rows.size()) / (layout.size.x * BytesPerTexel(layout.format));
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, layout.size.x, rowCount, PixelFormat(layout.format), GL_UNSIGNED_BYTE,
-                  rows.data());
-  if (HasReducedCopies(layout)) UpdateReducedCopies(layout.size, firstRow, rows);
+  const bool isReduced = HasReducedCopies(layout);
+  if (!isReduced || !layout.holdsOnlyCopies) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, layout.size.x, rowCount, PixelFormat(layout.format),
+                    GL_UNSIGNED_BYTE, rows.data());
+  }
+  if (isReduced) UpdateReducedCopies(layout.size, firstRow, rows, layout.holdsOnlyCopies);
 }
 
 void GlRenderer::DestroyTexture(TextureId texture) {

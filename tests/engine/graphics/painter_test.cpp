@@ -155,19 +155,29 @@ TEST_F(PainterTest, SkipsBlendingOnlyWhereNothingShowsThrough) {
 
 TEST_F(PainterTest, TakesTheReducedCopyThatItsScaleAsksFor) {
   // The page of "t/frame" is four texels wide; a copy is taken beyond 1.9 texels a pixel. Which one a polygon samples
-  // shows in its texture coordinates, which lie in that copy's area of the page; -1 stands for none.
+  // shows in its texture coordinates, which lie in that copy's area of its texture, the page with its copies or its
+  // copies alone; -1 stands for none.
   const auto copiesTaken = [&] {
     std::vector<int> copies;
-    for (const auto& polygon : renderer.Polygons()) {
-      const auto isIn = [&](int copy) {
-        const Rect area = ReducedCopyArea({4, 4}, copy);
-        return std::ranges::all_of(polygon, [&](const ScreenVertex& at) {
-          return glm::all(glm::greaterThanEqual(at.uv, area.min)) && glm::all(glm::lessThanEqual(at.uv, area.max));
-        });
-      };
-      int copy = kMostReductions;
-      while (copy >= 0 && !isIn(copy)) --copy;
-      copies.push_back(copy);
+    const DrawList& list = renderer.last;
+    for (const DrawCall& call : list.passes.at(0).calls) {
+      const bool holdsOnlyCopies = renderer.textures.at(call.state.texture).layout.holdsOnlyCopies;
+      const int first = holdsOnlyCopies ? 1 : 0;
+      const std::uint32_t end = call.firstIndex + call.indexCount;
+      for (std::uint32_t index = call.firstIndex; index < end; index += 3) {
+        // The triangles of one polygon share their first vertex.
+        if (index != call.firstIndex && list.indices[index] == list.indices[index - 3]) continue;
+        const auto isIn = [&](int copy) {
+          const Rect area = holdsOnlyCopies ? OnlyCopyArea({4, 4}, copy) : ReducedCopyArea({4, 4}, copy);
+          return std::ranges::all_of(std::span(list.indices).subspan(index, 3), [&](std::uint32_t vertex) {
+            const Vec2 uv = list.vertices.at(vertex).uv;
+            return glm::all(glm::greaterThanEqual(uv, area.min)) && glm::all(glm::lessThanEqual(uv, area.max));
+          });
+        };
+        int copy = kMostReductions;
+        while (copy >= first && !isIn(copy)) --copy;
+        copies.push_back(copy >= first ? copy : -1);
+      }
     }
     return copies;
   };
@@ -202,6 +212,47 @@ TEST_F(PainterTest, TakesTheReducedCopyThatItsScaleAsksFor) {
   });
   EXPECT_THAT(calls, SizeIs(1));
   EXPECT_THAT(copiesTaken(), ElementsAre(0, 2));
+}
+
+TEST_F(PainterTest, APageSeenOnlySmallHoldsOnlyItsCopiesUntilItIsDrawnAtItsSize) {
+  const auto layouts = [&] {
+    std::vector<std::pair<Vec2i, bool>> sizes;
+    for (const auto& [id, texture] : renderer.textures) {
+      sizes.emplace_back(texture.layout.size, texture.layout.holdsOnlyCopies);
+    }
+    return sizes;
+  };
+  const auto paint = [&](Vec2 size) {
+    const std::vector<DrawCall> calls = Paint([&](Painter& p) { p.Fill(frame, {{0, 0}, size}); });
+    Service<SpriteCatalog>().EndPicture(renderer);
+    return calls;
+  };
+  ASSERT_THAT(paint({1, 1}), SizeIs(1));
+  EXPECT_THAT(layouts(), ElementsAre(std::pair(Vec2i(4, 4), true)));
+  const Rect quarter = OnlyCopyArea({4, 4}, 2);
+  for (const ScreenVertex& corner : renderer.last.vertices) {
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(corner.uv, quarter.min)) &&
+                glm::all(glm::lessThanEqual(corner.uv, quarter.max)));
+  }
+
+  // Once it is, the page with its copies serves every size, and the copies alone go after the picture.
+  Paint([&](Painter& p) {
+    p.Fill(frame, {{0, 0}, {1, 1}});
+    p.Fill(frame, {{0, 0}, {4, 4}});
+  });
+  EXPECT_THAT(layouts(), ElementsAre(std::pair(Vec2i(4, 4), true), std::pair(Vec2i(4, 4), false)));
+  Service<SpriteCatalog>().EndPicture(renderer);
+  EXPECT_THAT(layouts(), ElementsAre(std::pair(Vec2i(4, 4), false)));
+  ASSERT_THAT(paint({2, 2}), SizeIs(1));
+  EXPECT_FALSE(renderer.textures.at(renderer.last.passes.at(0).calls.at(0).state.texture).layout.holdsOnlyCopies);
+
+  // Let go, it is loaded again as it is next seen.
+  for (int picture = 0; picture < AtlasPage::kIdlePicturesBeforeRelease; ++picture) {
+    Service<SpriteCatalog>().EndPicture(renderer);
+  }
+  EXPECT_THAT(layouts(), testing::IsEmpty());
+  paint({1, 1});
+  EXPECT_THAT(layouts(), ElementsAre(std::pair(Vec2i(4, 4), true)));
 }
 
 TEST_F(PainterTest, PagesLoadWhenFirstSeenAndGoWithTheRun) {
