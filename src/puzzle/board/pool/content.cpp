@@ -48,13 +48,14 @@ void Content::FillPool() {
   for (const PrePoolObjects& entry : initPool) {
     if (!entry.prefab) continue;
     const Node& prefab = entry.prefab.Root();
-    std::vector<Ref<Node>>& pool = _cachedContent[prefab.name];
+    std::vector<Pooled>& pool = _cachedContent[prefab.name];
     for (int i = 0; i < entry.amount; ++i) {
       Node& copy = CreateNewCopy(prefab);
       copy.name = prefab.name;
-      pool.emplace_back(copy);
+      ALiveContent* content = copy.Get<ALiveContent>();
+      pool.push_back({copy, content});
       copy.SetActive(false);
-      if (ALiveContent* content = copy.Get<ALiveContent>()) {
+      if (content) {
         content->FreeInPool = true;
       } else {
         EngineLog::Error(copy.name + " ==== Dont have ALiveContent component!!!");
@@ -74,17 +75,17 @@ Node& Content::CreateNewCopy(const Node& prefab) {
 
 Node& Content::InjectionInstantiate(const Node& prefab, bool ignorePool) {
   if (ignorePool) return CreateNewCopy(prefab);
-  std::vector<Ref<Node>>& pool = _cachedContent[prefab.name];
-  for (const Ref<Node>& pooled : pool) {
-    Node* instance = pooled.Get();
-    ALiveContent* content = instance ? instance->Get<ALiveContent>() : nullptr;
+  std::vector<Pooled>& pool = _cachedContent[prefab.name];
+  for (const Pooled& pooled : pool) {
+    Node* instance = pooled.node.Get();
+    ALiveContent* content = instance ? pooled.content.Get() : nullptr;
     if (!content || !content->FreeInPool) continue;
     content->FreeInPool = false;
     instance->SetActive(true);
     return *instance;
   }
   Node& copy = CreateNewCopy(prefab);
-  pool.emplace_back(copy);
+  pool.push_back({copy, copy.Get<ALiveContent>()});
   return copy;
 }
 

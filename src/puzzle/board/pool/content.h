@@ -131,8 +131,14 @@ class Content final : public Match3Root {
   Node& Nursery();
 
   std::map<std::string, const Node*, std::less<>> _content;
+  /// An instance that the pool made, with its content, found once when it was made rather than on every look for a
+  /// free one.
+  struct Pooled {
+    Ref<Node> node;
+    Ref<ALiveContent> content;
+  };
   /// Every instance the pool made, by template name, in the order they were made.
-  std::map<std::string, std::vector<Ref<Node>>, std::less<>> _cachedContent;
+  std::map<std::string, std::vector<Pooled>, std::less<>> _cachedContent;
   Ref<Node> _nursery;
   bool _initialized = false;
 };

@@ -203,8 +203,9 @@ void TutorialManager::BlockBoosterButtons(bool block) {
     if (!button) continue;
     const bool blocks = block || (onlyFree && button != onlyFree);
     flip(*button, blocks);
-    for (Node* child : button->GetNode().Children()) {
-      if (UiButton* inner = child->Get<UiButton>()) flip(*inner, blocks);
+    const Node& node = button->GetNode();
+    for (int index = 0; index < node.ChildCount(); ++index) {
+      if (UiButton* inner = node.Child(index).Get<UiButton>()) flip(*inner, blocks);
     }
   }
 }
