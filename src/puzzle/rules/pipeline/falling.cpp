@@ -135,18 +135,20 @@ bool Falling::MayMove(const std::vector<Side>& sides, bool priorityStrightMoves)
       const AChip* chip = slot ? slot->Chip() : nullptr;
       if (!chip) continue;
       if (chip->Falling() || slot->GetTeleport()) return true;
-      if (std::ranges::any_of(sides, [&](Side side) { return MayLeave(*slot, side, priorityStrightMoves); })) {
-        return true;
-      }
+      // What `MayLeave` asks of each side, with the straight ways out, which are the same for every side, asked once.
+      if (std::ranges::any_of(sides, [&](Side side) { return HasRoom(*slot, side); })) return true;
+      if (priorityStrightMoves && !sides.empty() && HasStraightRoom(*slot)) return true;
     }
   }
   return false;
 }
 
 bool Falling::MayLeave(const Slot& slot, Side side, bool priorityStrightMoves) const {
-  if (HasRoom(slot, side)) return true;
-  return priorityStrightMoves &&
-         std::ranges::any_of(_straightMap, [&](Side straight) { return HasRoom(slot, straight); });
+  return HasRoom(slot, side) || (priorityStrightMoves && HasStraightRoom(slot));
+}
+
+bool Falling::HasStraightRoom(const Slot& slot) const {
+  return std::ranges::any_of(_straightMap, [&](Side straight) { return HasRoom(slot, straight); });
 }
 
 bool Falling::ProcessAllChipsMoves(const std::vector<Side>& sides, bool priorityStrightMoves) {

@@ -63,6 +63,8 @@ class Falling final {
   /// False when the chip in `slot` cannot move by `side` in this pass: the cell there, and when straight falls come
   /// first every straight neighbour, is missing or holds a chip. `TryMove` would then change nothing.
   bool MayLeave(const Slot& slot, Side side, bool priorityStrightMoves) const;
+  /// Whether a straight gravity side of `slot` leads to a cell that is there and holds no chip.
+  bool HasStraightRoom(const Slot& slot) const;
   bool ProcessCell(Slot& slot, Side side, bool priorityStrightMoves);
   /// Ticks once after a pass in which chips came to rest. A chip that ends one step of its fall and is sent on by the
   /// pass is falling again, so a long fall sounds once, where it stops, and not on every frame.

@@ -45,7 +45,8 @@ void AEffect::OnStart() {
 }
 
 Routine AEffect::LifetimeCheck() {
-  while (!IsComplete()) co_await NextFrame{};
+  // Asked once a frame by the scheduler, without waking the routine for each answer.
+  co_await WaitUntil([this] { return IsComplete(); });
   Kill();
 }
 

@@ -75,8 +75,10 @@ Routine StrikeEffect::Flight() {
   while (true) {
     if (target) targetPosition = TargetPlace();
     const Vec3 next = GetNewPosition(targetPosition);
-    node.SetPosition(next);
-    if (Arrived(next, targetPosition)) break;
+    if (Arrived(next, targetPosition)) {
+      node.SetPosition(next);
+      break;
+    }
     // A little lift each frame, so that a flight curves up over the board.
     node.SetPosition(next + Vec3(0, kFixedTimeStep * kLiftPerStep, 0));
     co_await NextFrame{};
