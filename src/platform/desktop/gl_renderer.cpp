@@ -12,6 +12,8 @@
 #include <GLES3/gl31.h>
 #include <fmt/core.h>
 
+#include "platform/desktop/gl_textures.h"
+
 namespace ember {
 namespace {
 
@@ -83,56 +85,8 @@ GLuint LinkProgram(const std::string& fragmentSource) {
   return program;
 }
 
-GLenum PixelFormat(TexelFormat format) { return format == TexelFormat::Rgba ? GL_RGBA : GL_RED; }
-
-/// Averages every two by two texels.
-std::vector<std::uint8_t> Halved(Vec2i size, std::span<const std::uint8_t> texels) {
-  constexpr int kChannels = BytesPerTexel(TexelFormat::Rgba);
-  const Vec2i half = size / 2;
-  std::vector<std::uint8_t> result(half.x * half.y * kChannels);
-  std::uint8_t* target = result.data();
-  for (int y = 0; y < half.y; ++y) {
-    const std::uint8_t* upper = &texels[2 * y * size.x * kChannels];
-    const std::uint8_t* lower = upper + size.x * kChannels;
-    for (int x = 0; x < half.x; ++x, upper += 2 * kChannels, lower += 2 * kChannels) {
-      for (int at = 0; at < kChannels; ++at) {
-        *target++ = (upper[at] + upper[at + kChannels] + lower[at] + lower[at + kChannels] + 2) / 4;
-      }
-    }
-  }
-  return result;
-}
-
-/// A texture of one level, bound, sampled bilinearly and clamped at its edges.
-GLuint NewTexture(Vec2i size, TexelFormat format) {
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  glTexStorage2D(GL_TEXTURE_2D, 1, format == TexelFormat::Rgba ? GL_RGBA8 : GL_R8, size.x, size.y);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (format != TexelFormat::Rgba) {
-    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    }
-  }
-  return name;
-}
-
-/// From extensions of the driver's: textures that hold blue, green, red and alpha in this order, and framebuffers held
-/// top row first.
-constexpr GLenum kBgra = 0x80E1;
+/// From an extension of the driver's: framebuffers held top row first.
 constexpr GLenum kFramebufferFlipY = 0x8BBB;
-
-bool IsOffered(std::string_view extension) {
-  GLint count = 0;
-  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-  for (GLint at = 0; at < count; ++at) {
-    if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, at)) == extension) return true;
-  }
-  return false;
-}
 
 /// Setting a framebuffer's parameters came with OpenGL ES 3.1.
 bool CanSetFramebuffers() {
@@ -141,111 +95,6 @@ bool CanSetFramebuffers() {
   glGetIntegerv(GL_MAJOR_VERSION, &major);
   glGetIntegerv(GL_MINOR_VERSION, &minor);
   return major > 3 || (major == 3 && minor >= 1);
-}
-
-/// Clears what lies below the bound texture and is not one of its half and quarter size copies: the gaps around them
-/// and the corner that neither fills. The copies themselves are written with the rows that they are made of, as the
-/// texture itself is, and nothing samples them before.
-void ClearAroundReducedCopies(Vec2i size) {
-  constexpr int kChannels = BytesPerTexel(TexelFormat::Rgba);
-  constexpr int kRowsCleared = 64;
-  const Vec2i whole = WithReducedCopies(size);
-  const Vec2i half = ReducedCopyCorner(size, 1);
-  const Vec2i quarter = ReducedCopyCorner(size, 2);
-  const Vec2i quarterEnd = quarter + size / (1 << kMostReductions);
-  const std::vector<std::uint8_t> clear(std::size_t{kChannels} * whole.x * kRowsCleared, 0);
-  const auto clearArea = [&](Vec2i from, Vec2i to) {
-    for (int row = from.y; row < to.y && from.x < to.x; row += kRowsCleared) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, from.x, row, to.x - from.x, std::min(kRowsCleared, to.y - row), GL_RGBA,
-                      GL_UNSIGNED_BYTE, clear.data());
-    }
-  };
-  // Above both copies, between them, beside and below the quarter size one.
-  clearArea({0, size.y}, {whole.x, half.y});
-  clearArea({size.x / 2, half.y}, {quarter.x, whole.y});
-  clearArea({quarterEnd.x, half.y}, {whole.x, whole.y});
-  clearArea({quarter.x, quarterEnd.y}, {quarterEnd.x, whole.y});
-}
-
-/// Clears what the bound texture that holds only the copies of one of `size` holds besides them: the gaps around them
-/// and the corner below the quarter size one. The copies themselves are written with the rows that they are made of,
-/// and nothing samples them before.
-void ClearAroundOnlyCopies(Vec2i size) {
-  constexpr int kChannels = BytesPerTexel(TexelFormat::Rgba);
-  constexpr int kRowsCleared = 64;
-  const Vec2i whole = OnlyCopiesSize(size);
-  const Vec2i half = OnlyCopyCorner(size, 1);
-  const Vec2i quarter = OnlyCopyCorner(size, kMostReductions);
-  const Vec2i quarterEnd = quarter + size / (1 << kMostReductions);
-  const std::vector<std::uint8_t> clear(std::size_t{kChannels} * whole.x * kRowsCleared, 0);
-  const auto clearArea = [&](Vec2i from, Vec2i to) {
-    for (int row = from.y; row < to.y && from.x < to.x; row += kRowsCleared) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, from.x, row, to.x - from.x, std::min(kRowsCleared, to.y - row), GL_RGBA,
-                      GL_UNSIGNED_BYTE, clear.data());
-    }
-  };
-  // Above both copies, between them, beside and below the quarter size one.
-  clearArea({0, 0}, {whole.x, half.y});
-  clearArea({size.x / 2, half.y}, {quarter.x, whole.y});
-  clearArea({quarterEnd.x, half.y}, {whole.x, whole.y});
-  clearArea({quarter.x, quarterEnd.y}, {quarterEnd.x, whole.y});
-}
-
-/// Brings the bound texture's copies in step with rows that were just written to it. A driver without a GPU takes
-/// longer to set up `glGenerateMipmap` than this takes for all pages.
-void UpdateReducedCopies(Vec2i size, int firstRow, std::span<const std::uint8_t> rows, bool holdsOnlyCopies) {
-  constexpr int kSteps = 1 << kMostReductions;
-  const int rowCount = static_cast<int>(rows.size() / (std::size_t{BytesPerTexel(TexelFormat::Rgba)} * size.x));
-  if (firstRow % kSteps != 0 || rowCount % kSteps != 0) {
-    throw std::invalid_argument("rows of a texture with smaller copies must start and end at multiples of four");
-  }
-  std::vector<std::uint8_t> reduced;
-  for (int reduction = 1; reduction <= kMostReductions; ++reduction) {
-    reduced = Halved(Vec2i(size.x, rowCount) / (1 << (reduction - 1)), rows);
-    rows = reduced;
-    const Vec2i corner = (holdsOnlyCopies ? OnlyCopyCorner(size, reduction) : ReducedCopyCorner(size, reduction)) +
-                         Vec2i(0, firstRow >> reduction);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x >> reduction, rowCount >> reduction, GL_RGBA,
-                    GL_UNSIGNED_BYTE, rows.data());
-  }
-}
-
-/// A driver may offer the blue first order for textures without drawing on them.
-bool CanDrawOnBgra() {
-  if (!IsOffered("GL_EXT_texture_format_BGRA8888")) return false;
-  GLuint texture = 0;
-  GLuint framebuffer = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, kBgra, 1, 1, 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
-  glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-  const bool canDraw =
-      glGetError() == GL_NO_ERROR && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDeleteFramebuffers(1, &framebuffer);
-  glDeleteTextures(1, &texture);
-  return canDraw;
-}
-
-/// A texture of the screen's size that is drawn on and copied to and from the screen, sampled a texel to a pixel, and
-/// bound.
-GLuint NewScreenLikeTexture(Vec2i size, bool isBgra) {
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  if (isBgra) {
-    glTexImage2D(GL_TEXTURE_2D, 0, kBgra, size.x, size.y, 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  } else {
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-  }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return name;
 }
 
 /// Never the same twice in a run, nor zero.
@@ -402,11 +251,7 @@ TextureId GlRenderer::CreateTexture(const TextureLayout& layout, std::span<const
       isOnlyCopies ? OnlyCopiesSize(layout.size) : (isReduced ? WithReducedCopies(layout.size) : layout.size);
   const TextureId texture{NewTexture(size, layout.format)};
   _textures[texture] = layout;
-  if (isOnlyCopies) {
-    ClearAroundOnlyCopies(layout.size);
-  } else if (isReduced) {
-    ClearAroundReducedCopies(layout.size);
-  }
+  if (isReduced) ClearAroundCopies(layout.size, isOnlyCopies);
   if (!texels.empty()) UpdateTexture(texture, 0, texels);
   return texture;
 }

@@ -1,0 +1,147 @@
+#include "platform/desktop/gl_textures.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <vector>
+
+namespace ember {
+namespace {
+
+/// From an extension of the driver's: textures that hold blue, green, red and alpha in this order.
+constexpr GLenum kBgra = 0x80E1;
+
+/// Averages every two by two texels.
+std::vector<std::uint8_t> Halved(Vec2i size, std::span<const std::uint8_t> texels) {
+  constexpr int kChannels = BytesPerTexel(TexelFormat::Rgba);
+  const Vec2i half = size / 2;
+  std::vector<std::uint8_t> result(half.x * half.y * kChannels);
+  std::uint8_t* target = result.data();
+  for (int y = 0; y < half.y; ++y) {
+    const std::uint8_t* upper = &texels[2 * y * size.x * kChannels];
+    const std::uint8_t* lower = upper + size.x * kChannels;
+    for (int x = 0; x < half.x; ++x, upper += 2 * kChannels, lower += 2 * kChannels) {
+      for (int at = 0; at < kChannels; ++at) {
+        *target++ = (upper[at] + upper[at + kChannels] + lower[at] + lower[at + kChannels] + 2) / 4;
+      }
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+bool IsOffered(std::string_view extension) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint at = 0; at < count; ++at) {
+    if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, at)) == extension) return true;
+  }
+  return false;
+}
+
+GLenum PixelFormat(TexelFormat format) { return format == TexelFormat::Rgba ? GL_RGBA : GL_RED; }
+
+/// A texture of one level, bound, sampled bilinearly and clamped at its edges.
+GLuint NewTexture(Vec2i size, TexelFormat format) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexStorage2D(GL_TEXTURE_2D, 1, format == TexelFormat::Rgba ? GL_RGBA8 : GL_R8, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (format != TexelFormat::Rgba) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+  }
+  return name;
+}
+
+/// Clears what the bound texture holds besides the half and quarter size copies of a picture of `size`: the gaps around
+/// them and the corner that neither fills, and, where the picture itself lies above them, nothing of it. The copies
+/// themselves are written with the rows that they are made of, as the picture is, and nothing samples them before.
+void ClearAroundCopies(Vec2i size, bool holdsOnlyCopies) {
+  constexpr int kChannels = BytesPerTexel(TexelFormat::Rgba);
+  constexpr int kRowsCleared = 64;
+  const auto corner = [&](int reduction) {
+    return holdsOnlyCopies ? OnlyCopyCorner(size, reduction) : ReducedCopyCorner(size, reduction);
+  };
+  const Vec2i whole = holdsOnlyCopies ? OnlyCopiesSize(size) : WithReducedCopies(size);
+  const Vec2i half = corner(1);
+  const Vec2i quarter = corner(kMostReductions);
+  const Vec2i quarterEnd = quarter + size / (1 << kMostReductions);
+  const int top = holdsOnlyCopies ? 0 : size.y;
+  const std::vector<std::uint8_t> clear(std::size_t{kChannels} * whole.x * kRowsCleared, 0);
+  const auto clearArea = [&](Vec2i from, Vec2i to) {
+    for (int row = from.y; row < to.y && from.x < to.x; row += kRowsCleared) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, from.x, row, to.x - from.x, std::min(kRowsCleared, to.y - row), GL_RGBA,
+                      GL_UNSIGNED_BYTE, clear.data());
+    }
+  };
+  // Above both copies, between them, beside and below the quarter size one.
+  clearArea({0, top}, {whole.x, half.y});
+  clearArea({size.x / 2, half.y}, {quarter.x, whole.y});
+  clearArea({quarterEnd.x, half.y}, {whole.x, whole.y});
+  clearArea({quarter.x, quarterEnd.y}, {quarterEnd.x, whole.y});
+}
+
+/// Brings the bound texture's copies in step with rows that were just written to it. A driver without a GPU takes
+/// longer to set up `glGenerateMipmap` than this takes for all pages.
+void UpdateReducedCopies(Vec2i size, int firstRow, std::span<const std::uint8_t> rows, bool holdsOnlyCopies) {
+  constexpr int kSteps = 1 << kMostReductions;
+  const int rowCount = static_cast<int>(rows.size() / (std::size_t{BytesPerTexel(TexelFormat::Rgba)} * size.x));
+  if (firstRow % kSteps != 0 || rowCount % kSteps != 0) {
+    throw std::invalid_argument("rows of a texture with smaller copies must start and end at multiples of four");
+  }
+  std::vector<std::uint8_t> reduced;
+  for (int reduction = 1; reduction <= kMostReductions; ++reduction) {
+    reduced = Halved(Vec2i(size.x, rowCount) / (1 << (reduction - 1)), rows);
+    rows = reduced;
+    const Vec2i corner = (holdsOnlyCopies ? OnlyCopyCorner(size, reduction) : ReducedCopyCorner(size, reduction)) +
+                         Vec2i(0, firstRow >> reduction);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x >> reduction, rowCount >> reduction, GL_RGBA,
+                    GL_UNSIGNED_BYTE, rows.data());
+  }
+}
+
+/// A driver may offer the blue first order for textures without drawing on them.
+bool CanDrawOnBgra() {
+  if (!IsOffered("GL_EXT_texture_format_BGRA8888")) return false;
+  GLuint texture = 0;
+  GLuint framebuffer = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, kBgra, 1, 1, 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  const bool canDraw =
+      glGetError() == GL_NO_ERROR && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteTextures(1, &texture);
+  return canDraw;
+}
+
+/// A texture of the screen's size that is drawn on and copied to and from the screen, sampled a texel to a pixel, and
+/// bound.
+GLuint NewScreenLikeTexture(Vec2i size, bool isBgra) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  if (isBgra) {
+    glTexImage2D(GL_TEXTURE_2D, 0, kBgra, size.x, size.y, 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  } else {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return name;
+}
+
+}  // namespace ember

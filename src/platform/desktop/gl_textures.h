@@ -1,0 +1,31 @@
+#pragma once
+
+// The GL textures that the renderer makes: atlas pages with their half and quarter size copies, and textures of the
+// screen's size. Each call works on the current context, and most on the bound texture.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include <GLES3/gl31.h>
+
+#include "platform/renderer.h"
+
+namespace ember {
+
+GLenum PixelFormat(TexelFormat format);
+/// Whether the driver offers an extension of this name.
+bool IsOffered(std::string_view extension);
+/// A texture of one level, bound, sampled bilinearly and clamped at its edges.
+GLuint NewTexture(Vec2i size, TexelFormat format);
+/// Clears what the bound texture holds besides the copies of a picture of `size`, below the picture or alone.
+void ClearAroundCopies(Vec2i size, bool holdsOnlyCopies);
+/// Brings the bound texture's copies in step with rows that were just written to it.
+void UpdateReducedCopies(Vec2i size, int firstRow, std::span<const std::uint8_t> rows, bool holdsOnlyCopies);
+/// A driver may offer the blue first order for textures without drawing on them.
+bool CanDrawOnBgra();
+/// A texture of the screen's size that is drawn on and copied to and from the screen, sampled a texel to a pixel, and
+/// bound.
+GLuint NewScreenLikeTexture(Vec2i size, bool isBgra);
+
+}  // namespace ember
