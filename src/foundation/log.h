@@ -26,6 +26,8 @@ class Log final {
   template <class... Args>
   static void MessageFormat(std::string_view /*format*/, const Args&... /*args*/) {}
   template <class... Args>
+  static void MessageDeepFormat(std::string_view /*format*/, const Args&... /*args*/) {}
+  template <class... Args>
   static void MessageWarningFormat(std::string_view /*format*/, const Args&... /*args*/) {}
   template <class... Args>
   static void MessageErrorFormat(std::string_view /*format*/, const Args&... /*args*/) {}
