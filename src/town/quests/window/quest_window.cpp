@@ -12,6 +12,7 @@
 #include "ecs/contexts/input_context.h"
 #include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/quests_context.h"
+#include "engine/animation/clips/state_animator.h"
 #include "engine/animation/tweens/tweens.h"
 #include "engine/assets/preferences.h"
 #include "engine/core/strings.h"
@@ -43,8 +44,9 @@ namespace {
 
 constexpr float kProgressDelaySeconds = 0.5f;
 constexpr float kProgressMoveSeconds = 1.0f;
-constexpr float kGiftSwayScale = 1.08f;
-constexpr float kGiftSwaySeconds = 0.6f;
+/// The gift's animator: its one state, and the flag that tells that the day's reward waits.
+constexpr const char* kGiftState = "GiftQuest";
+constexpr const char* kGiftAnimatingFlag = "isAnimate";
 constexpr const char* kLastVideoKey = "free_coins_task_last";
 constexpr const char* kWatchTimesKey = "watch_times";
 constexpr const char* kNextResetKey = "next_time_for_reset";
@@ -212,13 +214,16 @@ void QuestWindow::ForceChangeProgressBar(float value, float time) {
 }
 
 void QuestWindow::AnimateGift(bool isAnimate) {
-  _giftAnimating = isAnimate;
-  _giftSway.Kill();
   if (!giftIcon) return;
-  giftIcon->SetLocalScale(1.0f);
-  if (isAnimate) {
-    _giftSway = Tweens::Scale(*giftIcon, kGiftSwayScale, kGiftSwaySeconds).Endless(Looping::Yoyo);
-  }
+  giftIcon->SetEnabled(true);
+  giftIcon->SetFlag(kGiftAnimatingFlag, isAnimate);
+  giftIcon->speed = isAnimate ? 1.0f : 0.0f;
+  // Stilled, it stands at the start of its sway rather than wherever the sway had come to.
+  if (!isAnimate && giftIcon->LengthOf(kGiftState)) giftIcon->Play(kGiftState);
+}
+
+bool QuestWindow::IsGiftAnimating() const {
+  return giftIcon && giftIcon->IsFlagSet(kGiftAnimatingFlag) && giftIcon->speed > 0;
 }
 
 void QuestWindow::KillAnimations() {

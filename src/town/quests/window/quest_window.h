@@ -15,6 +15,7 @@
 namespace ember {
 
 class QuestTaskView;
+class StateAnimator;
 class TabButton;
 class TabDescription;
 class UiButton;
@@ -41,8 +42,8 @@ class QuestWindow final : public BasePopup {
   std::vector<Ref<TabDescription>> Tabs;
   Ref<UiText> dayNum;
   Ref<Node> glowImage;
-  /// The gift, which sways while the day's reward waits.
-  Ref<Node> giftIcon;
+  /// The gift, which sways while the day's reward waits, and stands still at the first moment of its sway otherwise.
+  Ref<StateAnimator> giftIcon;
   Ref<UiImage> artImage;
   Ref<UiScrollView> ScrollRect;
 
@@ -56,7 +57,7 @@ class QuestWindow final : public BasePopup {
   /// A new row for a task, under the rows' parent.
   QuestTaskView& CreateRow();
   int CurrentTab() const { return _currentTab; }
-  bool IsGiftAnimating() const { return _giftAnimating; }
+  bool IsGiftAnimating() const;
 
   void Describe(Fields& fields) override;
 
@@ -80,9 +81,7 @@ class QuestWindow final : public BasePopup {
   void AnimateGift(bool isAnimate);
 
   int _currentTab = 0;
-  bool _giftAnimating = false;
   TweenSequence _sequence;
-  Tween _giftSway;
 };
 
 }  // namespace ember
