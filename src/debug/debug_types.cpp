@@ -1,5 +1,6 @@
 #include "debug/debug_types.h"
 
+#include "debug/editor/buttons_collection.h"
 #include "debug/editor/sprite_generator.h"
 #include "debug/editor/sprite_replacer.h"
 #include "debug/editor/sprites_fixer.h"
@@ -26,7 +27,7 @@ void RegisterDebugTypes(TypeRegistry& types) {
   types.Add<CustomLogMetaView, CustomLogView, ErrorLocal, ErrorMetaLocal>();
   types.Add<CheatMenu, CheatPrefab, Cheats, DebugPanelButton, DebugPanelMeta, DevInfoPopup>();
   types.Add<DebugPanel, DebugPanelGesture, CheatMenuM3, DropDebugger>();
-  types.Add<SpriteReplacer, SpritesFixer, SpriteGenerator>();
+  types.Add<SpriteReplacer, SpritesFixer, SpriteGenerator, ButtonsCollection>();
 }
 
 }  // namespace ember
