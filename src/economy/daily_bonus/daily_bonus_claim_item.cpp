@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/localization.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
+#include "foundation/time/time_helper.h"
 
 namespace ember {
 
@@ -15,8 +15,8 @@ void DailyBonusClaimItem::SetRewardInfo(SpriteRef rewardImg, int amount) {
 }
 
 std::string DailyBonusClaimItem::TimeAsAmount(TimeSpan timeSpan) {
-  const std::string& hoursWord = TextKey{"GUI/TimerHour"}.Text();
-  const std::string& minutesWord = TextKey{"GUI/TimerMinute"}.Text();
+  const std::string hoursWord = TimeHelper::ShortHour();
+  const std::string minutesWord = TimeHelper::ShortMinute();
   // Whole hours, also past a day: a gift of 25 hours reads "+25h 0m".
   const auto hours = timeSpan.Ticks() / TimeSpan::kTicksPerHour;
   if (hours < 1) return fmt::format("+{}{}", timeSpan.Minutes(), minutesWord);

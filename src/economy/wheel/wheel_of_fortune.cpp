@@ -23,6 +23,7 @@
 #include "foundation/registries/sprite_manager_wrapper.h"
 #include "foundation/roots/configurable_root.h"
 #include "foundation/text/localization_wrapper.h"
+#include "foundation/time/time_helper.h"
 #include "persistence/boosters/booster_data.h"
 #include "persistence/premium_data.h"
 #include "social/ads/block_ad_button.h"
@@ -400,8 +401,7 @@ void WheelOfFortune::ShowJackpot() {
   rewardScreen->ShowPrize(_contexts->SpriteManager().ById(fmt::format("reward{}", EnumName(RewardType::Coin))),
                           Config().GetJackpotConfig().Coins, TypeOfWheelReward::Coins);
   const SpriteRef booster = _contexts->SpriteManager().ById(fmt::format("reward{}", EnumName(_jackpotBooster)));
-  const std::string minutes = _contexts->Localization()->GetText("TimerMinute", kTextPrefix);
-  rewardScreen->ShowBonus(booster, fmt::format("+{}{}", _jackpotMinutes, minutes));
+  rewardScreen->ShowBonus(booster, fmt::format("+{}{}", _jackpotMinutes, TimeHelper::ShortMinute()));
 }
 
 const WheelReward* WheelOfFortune::TakeByWeight(const std::vector<WheelReward>& candidates, float r, bool isFirstDraw) {

@@ -21,6 +21,7 @@
 #include "foundation/config/prebooster_config.h"
 #include "foundation/roots/configurable_root.h"
 #include "foundation/text/localization_wrapper.h"
+#include "foundation/time/time_helper.h"
 #include "persistence/boosters/booster_data.h"
 #include "social/analytics/firebase_manager.h"
 #include "town/quests/window/quest_window.h"
@@ -179,8 +180,8 @@ std::string BaseRewardWindow::DurationText(int minutes) {
   constexpr int kMinutesPerHour = 60;
   const int hours = minutes / kMinutesPerHour;
   const int rest = minutes % kMinutesPerHour;
-  const std::string& hoursWord = TextKey{"GUI/TimerHour"}.Text();
-  const std::string& minutesWord = TextKey{"GUI/TimerMinute"}.Text();
+  const std::string hoursWord = TimeHelper::ShortHour();
+  const std::string minutesWord = TimeHelper::ShortMinute();
   if (hours >= 1 && rest == 0) return fmt::format("{}{}", hours, hoursWord);
   if (hours >= 1 && rest > 0) return fmt::format("{}{} {}{}", hours, hoursWord, rest, minutesWord);
   if (hours == 0 && rest > 0) return fmt::format("{}{}", rest, minutesWord);
