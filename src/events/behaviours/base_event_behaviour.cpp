@@ -255,4 +255,13 @@ void BaseEventBehaviour::ResetProgress() {
   EventsHelper::CreateEventEntity(state);
 }
 
+void BaseEventBehaviour::CountWonLevel() {
+  const std::shared_ptr<MiniEventData> state = event_lookup::StateOf(_eventID);
+  if (!state) return;
+  ++state->CurrentValue;
+  state->CalculateGrade();
+  if (FirebaseManager* analytics = Analytics()) analytics->EventProgress(_eventID, state->CurrentValue);
+  EventsHelper::CreateEventEntity(state);
+}
+
 }  // namespace ember

@@ -62,6 +62,8 @@ class BaseEventBehaviour : public IEventBehaviour {
   bool IsCanShowPopup() const;
   /// Sets the progress, the grade and the grade paid back to 0, and has the events saved.
   void ResetProgress();
+  /// Counts one more won level, moves the grade on, reports the progress and has the events saved.
+  void CountWonLevel();
   /// Pays the grades that are reached and not yet paid, one `GiveReward` each, so that a success loses none.
   void PayReachedGrades(const MiniEventData& state);
 

@@ -10,7 +10,6 @@
 #include "events/events_helper.h"
 #include "events/popups/event_popup_base.h"
 #include "foundation/coroutine_helper.h"
-#include "social/analytics/firebase_manager.h"
 #include "ui/popups/quiet_moment.h"
 
 namespace ember {
@@ -22,14 +21,7 @@ bool HasUnpaidGrade(const MiniEventData& state) { return state.LastGrade < state
 
 }  // namespace
 
-void LevelsPassingEventBehaviour::LevelCompleted() {
-  const std::shared_ptr<MiniEventData> state = event_lookup::StateOf(_eventID);
-  if (!state) return;
-  ++state->CurrentValue;
-  state->CalculateGrade();
-  if (FirebaseManager* analytics = Analytics()) analytics->EventProgress(_eventID, state->CurrentValue);
-  EventsHelper::CreateEventEntity(state);
-}
+void LevelsPassingEventBehaviour::LevelCompleted() { CountWonLevel(); }
 
 void LevelsPassingEventBehaviour::LevelFailed() {}
 

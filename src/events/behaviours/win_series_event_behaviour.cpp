@@ -2,10 +2,6 @@
 
 #include "ecs/contexts.h"
 #include "ecs/contexts/player_data_context.h"
-#include "events/behaviours/event_behaviour_lookup.h"
-#include "events/calendar/mini_event_data.h"
-#include "events/events_helper.h"
-#include "social/analytics/firebase_manager.h"
 
 namespace ember {
 namespace {
@@ -15,14 +11,7 @@ constexpr const char* kLastLevelFailedKey = "last_level_failed";
 
 }  // namespace
 
-void WinSeriesEventBehaviour::LevelCompleted() {
-  const std::shared_ptr<MiniEventData> state = event_lookup::StateOf(_eventID);
-  if (!state) return;
-  ++state->CurrentValue;
-  state->CalculateGrade();
-  if (FirebaseManager* analytics = Analytics()) analytics->EventProgress(_eventID, state->CurrentValue);
-  EventsHelper::CreateEventEntity(state);
-}
+void WinSeriesEventBehaviour::LevelCompleted() { CountWonLevel(); }
 
 void WinSeriesEventBehaviour::LevelFailed() { ResetProgress(); }
 
