@@ -18,6 +18,7 @@
 #include "town/characters/actions/animation_actions.h"
 #include "town/characters/character_description.h"
 #include "town/characters/character_view_instance.h"
+#include "town/characters/characters_helper.h"
 #include "town/quests/playable_extensions.h"
 
 namespace ember {
@@ -41,13 +42,10 @@ void JumpToBenchActionDescription::Describe(Fields& fields) {
 Vec3 JumpToBenchActionProcessor::BenchForward(Direction direction) {
   switch (direction) {
     case Direction::NorthEast:
-      return {1, 0, 0};
     case Direction::SouthWest:
-      return {-1, 0, 0};
     case Direction::NorthWest:
-      return {0, 0, 1};
     case Direction::SouthEast:
-      return {0, 0, -1};
+      return CharactersHelper::GetForwardVectorForDirection(direction);
     default:
       EngineLog::Error(fmt::format(
           "There is only 4 states of bench: NorthEast, NorthWest, SouthWest, SouthEast and you set it to: {}",
