@@ -3,6 +3,7 @@
 #include "app/loading/loading.h"
 #include "app/loading/scene_names.h"
 #include "economy/reward_type.h"
+#include "economy/shop/shop.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/assets_context.h"
 #include "ecs/contexts/game_ui_context.h"
@@ -177,7 +178,7 @@ void MoreLivesPopup::ChangeAvailability(BaseButton& button, bool available) cons
 void MoreLivesPopup::OnBuyButtonClick() {
   const int price = Price();
   if (Contexts::Coins() < price) {
-    _contexts->FindOrCreatePopup("Shop").SetOpen(true);
+    _contexts->FindOrCreatePopup<Shop>().SetOpen(true);
     return;
   }
   PlayerDataContext& player = _contexts->playerData;

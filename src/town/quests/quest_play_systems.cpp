@@ -90,7 +90,7 @@ bool QuestTaskClickSystem::Accepts(const GameUIEntity& entity) const {
 
 void QuestTaskClickSystem::React(const EntityList<GameUIEntity>& entities) {
   if (AnyRowIsCompleting(_contexts)) return;
-  GameUIEntity& window = _contexts.FindOrCreatePopup("QuestWindow");
+  GameUIEntity& window = _contexts.FindOrCreatePopup<QuestWindow>();
   if (!window.hasInstance() || !window.instance().value || !window.isOpen()) return;
 
   GameUIEntity& row = entities[0];

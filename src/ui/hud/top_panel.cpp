@@ -1,6 +1,7 @@
 #include "ui/hud/top_panel.h"
 
 #include "economy/rewards_manager.h"
+#include "economy/shop/shop.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/player_data_context.h"
@@ -16,6 +17,7 @@
 #include "ui/hud/hud_buttons.h"
 #include "ui/hud/star_screens.h"
 #include "ui/sound/music_player.h"
+#include "ui/tutorial/tutorial_help_message_popup.h"
 
 namespace ember {
 namespace {
@@ -164,13 +166,13 @@ void TopPanel::OnStarsClick() {
 }
 
 void TopPanel::OnCoinsClick() {
-  if (!_starAnimationIsActive) _contexts->FindOrCreatePopup("Shop").SetOpen(true);
+  if (!_starAnimationIsActive) _contexts->FindOrCreatePopup<Shop>().SetOpen(true);
 }
 
 void TopPanel::OnClickCoinsButton() {
   if (!shopTutorActive) return;
   _contexts->gameUI.LockAllButtons(false);
-  _contexts->FindOrCreatePopup("TutorialHelpMessagePopup").SetClose(true);
+  _contexts->FindOrCreatePopup<TutorialHelpMessagePopup>().SetClose(true);
   shopTutorActive = false;
   _contexts->playerData.SetShopTutorComplete(true);
   CoinsButtonTutor->SetActive(false);

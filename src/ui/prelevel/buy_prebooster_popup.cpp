@@ -1,5 +1,6 @@
 #include "ui/prelevel/buy_prebooster_popup.h"
 
+#include "economy/shop/shop.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/assets_context.h"
 #include "ecs/contexts/game_ui_context.h"
@@ -74,7 +75,7 @@ void BuyPreboosterPopup::Buy(int amount, int price, bool isPack) {
   MakePurchase(amount, price);
 }
 
-void BuyPreboosterPopup::OpenShop() { _contexts->FindOrCreatePopup("Shop").SetOpen(true); }
+void BuyPreboosterPopup::OpenShop() { _contexts->FindOrCreatePopup<Shop>().SetOpen(true); }
 
 void BuyPreboosterPopup::MakePurchase(int purchasedAmount, int price) {
   _offer.Pay(_contexts->playerData, purchasedAmount, price);

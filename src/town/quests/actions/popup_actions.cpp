@@ -6,6 +6,7 @@
 #include "engine/data/field_types.h"
 #include "ui/popups/base_popup.h"
 #include "ui/root/game_ui_view.h"
+#include "ui/settings/input_name_popup.h"
 
 namespace ember {
 namespace {
@@ -83,7 +84,7 @@ Stream InputNameAsyncDirectorFactory::Create(QuestsEntity& /*questsEntity*/,
         observer.Complete();
       }
     });
-    contexts.FindOrCreatePopup("InputNamePopup").SetOpen(true);
+    contexts.FindOrCreatePopup<InputNamePopup>().SetOpen(true);
   });
 }
 

@@ -105,7 +105,7 @@ void QuestsPopupAutoOpenSystem::OpenIfQuiet(int level) {
     const bool popupIsOpen =
         _contexts.gameUI.Group(GameUIMatcher::AllOf(GameUIMatcher::Instance(), GameUIMatcher::Open())).Count() > 0;
     if (isBusy || _contexts.IsLoading() || popupIsOpen) return;
-    _contexts.FindOrCreatePopup("QuestWindow").SetOpen(true);
+    _contexts.FindOrCreatePopup<QuestWindow>().SetOpen(true);
     _contexts.playerData.ReplaceQuestWindowLastMatch3Level(level);
     _contexts.playerData.Save(DataTypes::Resources);
   } catch (const std::exception& error) {
