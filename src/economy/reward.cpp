@@ -10,8 +10,6 @@ namespace ember {
 
 void Reward::Save() const {
   PlayerDataContext& player = Contexts::sharedInstance().playerData;
-  const auto addBoosters = [&](const char* id) { player.boosterData().value->GetInfo(id)->AddAmount(count); };
-
   switch (type) {
     case RewardType::Coin:
       return player.ReplaceCoins(player.coins().value + count);
@@ -24,21 +22,36 @@ void Reward::Save() const {
       InfiniteBoosts::Grant(player, type, TimeSpan::FromHours(count));
       return;
     case RewardType::Sling:
-      return addBoosters(BoosterData::SLINGSHOT_BOOSTER);
     case RewardType::Zivaver:
-      return addBoosters(BoosterData::ZIVAVER_BOOSTER);
     case RewardType::Glove:
-      return addBoosters(BoosterData::GLOVE_BOOSTER);
     case RewardType::CrossWithBombPrebooster:
-      return addBoosters(BoosterData::CROSS_WITH_BOMB_PREBOOSTER);
     case RewardType::RiddlePrebooster:
-      return addBoosters(BoosterData::RIDDLE_PREBOOSTER);
     case RewardType::TwoAirplanes:
-      return addBoosters(BoosterData::TWO_AIRPLANES_PREBOOSTER);
+      player.boosterData().value->GetInfo(BoosterId(type))->AddAmount(count);
+      return;
     case RewardType::Stars:
     case RewardType::BombPrebooster:
     case RewardType::RocketPrebooster:
       return;
+  }
+}
+
+const char* Reward::BoosterId(RewardType type) {
+  switch (type) {
+    case RewardType::Sling:
+      return BoosterData::SLINGSHOT_BOOSTER;
+    case RewardType::Zivaver:
+      return BoosterData::ZIVAVER_BOOSTER;
+    case RewardType::Glove:
+      return BoosterData::GLOVE_BOOSTER;
+    case RewardType::CrossWithBombPrebooster:
+      return BoosterData::CROSS_WITH_BOMB_PREBOOSTER;
+    case RewardType::RiddlePrebooster:
+      return BoosterData::RIDDLE_PREBOOSTER;
+    case RewardType::TwoAirplanes:
+      return BoosterData::TWO_AIRPLANES_PREBOOSTER;
+    default:
+      return nullptr;
   }
 }
 

@@ -17,6 +17,9 @@ struct Reward {
   /// pre-level boosters that have no slot, give nothing.
   void Save() const;
 
+  /// The inventory's id of a booster that is counted in the stock; null for any other reward.
+  static const char* BoosterId(RewardType type);
+
   void Describe(Fields& fields);
 };
 

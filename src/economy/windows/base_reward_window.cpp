@@ -47,25 +47,6 @@ constexpr EndlessPrebooster kEndlessPreboosters[] = {
     {RewardType::TwoAirplanesInf, BoosterData::RIDDLE_WITH_ROCKETS_PREBOOSTER, RewardType::TwoAirplanes},
 };
 
-const char* BoosterId(RewardType type) {
-  switch (type) {
-    case RewardType::Sling:
-      return BoosterData::SLINGSHOT_BOOSTER;
-    case RewardType::Zivaver:
-      return BoosterData::ZIVAVER_BOOSTER;
-    case RewardType::Glove:
-      return BoosterData::GLOVE_BOOSTER;
-    case RewardType::CrossWithBombPrebooster:
-      return BoosterData::CROSS_WITH_BOMB_PREBOOSTER;
-    case RewardType::RiddlePrebooster:
-      return BoosterData::RIDDLE_PREBOOSTER;
-    case RewardType::TwoAirplanes:
-      return BoosterData::TWO_AIRPLANES_PREBOOSTER;
-    default:
-      return nullptr;
-  }
-}
-
 bool IsLevelBooster(RewardType type) {
   return type == RewardType::Sling || type == RewardType::Zivaver || type == RewardType::Glove;
 }
@@ -80,7 +61,7 @@ int UnlockLevel(const EndlessPrebooster& endless) {
   const ConfigurableRoot* configurable = Contexts::sharedInstance().assets.configurableRoot().value.Get();
   if (!configurable || !configurable->PreboosterConfig.Get()) return 0;
   const PreboosterConfig& config = *configurable->PreboosterConfig;
-  for (const char* id : {endless.configId, BoosterId(endless.plainType)}) {
+  for (const char* id : {endless.configId, Reward::BoosterId(endless.plainType)}) {
     for (const PreboosterConfig::PreboosterInfo& info : config.PreboosterInfos) {
       if (info.id == id) return info.unlockLevel;
     }
@@ -104,9 +85,9 @@ Reward GrantEntry(const Reward& entry, bool isTemporary, const std::string& sour
       if (isTemporary && IsLevelBooster(entry.type)) {
         // Lent for the next level only: the loan is taken back from the stock when the level ends, so it goes into
         // the stock here, once.
-        boosters.GrantTemporaryBooster(BoosterId(entry.type), entry.count);
+        boosters.GrantTemporaryBooster(Reward::BoosterId(entry.type), entry.count);
       } else {
-        boosters.GetInfo(BoosterId(entry.type))->AddAmount(entry.count);
+        boosters.GetInfo(Reward::BoosterId(entry.type))->AddAmount(entry.count);
         ReportEarned(entry.type, source, entry.count);
       }
       return entry;
