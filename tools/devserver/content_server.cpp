@@ -12,6 +12,7 @@
 #include <httplib.h>
 #include <poll.h>
 
+#include "devserver/http_listener.h"
 #include "devserver/loopback.h"
 
 namespace ember::devserver {
@@ -52,16 +53,7 @@ class ContentServer::Listener final : private httplib::Server {
       Answer(request, response);
       return HandlerResponse::Handled;
     });
-    // The library's default would let a second server share a port that is taken.
-    set_socket_options([](socket_t socket) {
-      const int yes = 1;
-      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    port = wantedPort == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, wantedPort) ? wantedPort : -1;
-    if (port < 0) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", kLoopback, wantedPort));
-    _thread = std::thread([this] { listen_after_bind(); });
-    // A server that is stopped before it runs would not notice.
-    while (!is_running()) std::this_thread::yield();
+    port = ListenOnLoopback(*this, wantedPort, _thread);
   }
 
   ~Listener() override {

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "devserver/http_listener.h"
 #include "devserver/loopback.h"
 #include "platform/host/disk.h"
 #include "platform/host/disk_files.h"
@@ -42,14 +43,7 @@ class LogServer::Listener final : private httplib::SSLServer {
     set_keep_alive_max_count(1);
     set_read_timeout(kSocketTimeoutSeconds);
     set_write_timeout(kSocketTimeoutSeconds);
-    set_socket_options([](socket_t socket) {
-      const int yes = 1;
-      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    port = wantedPort == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, wantedPort) ? wantedPort : -1;
-    if (port < 0) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", kLoopback, wantedPort));
-    _thread = std::thread([this] { listen_after_bind(); });
-    while (!is_running()) std::this_thread::yield();
+    port = ListenOnLoopback(*this, wantedPort, _thread);
   }
 
   ~Listener() override {
