@@ -1,5 +1,7 @@
 // Every text fits its label in every language: the labels of each shipped popup as it opens, and the story's lines in
-// the labels that show them.
+// the labels that show them. The lines that characters say also stay up long enough to be read, and each speaker is
+// done before the story goes on.
+#include <algorithm>
 #include <functional>
 
 #include "engine/assets/asset_pack.h"
@@ -44,6 +46,49 @@ void VisitTexts(const Json& json, const std::function<void(std::string_view, con
   }
 }
 
+/// Letters a player reads in a second, slowly enough for a child.
+constexpr double kLettersPerSecond = 15;
+
+std::size_t LetterCount(const std::string& text) {
+  return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+const std::string* TypeOf(const Json& step) {
+  const Json* type = step.IsObject() ? step.Find("$type") : nullptr;
+  return type && type->IsString() ? &type->AsString() : nullptr;
+}
+
+bool IsA(const Json& step, std::string_view type) {
+  const std::string* name = TypeOf(step);
+  return name && *name == type;
+}
+
+/// Calls `visit` with every list of steps that play one after the other, at every depth.
+void VisitSequences(const Json& json, const std::function<void(const Json::Array&)>& visit) {
+  if (json.IsArray()) {
+    visit(json.AsArray());
+    for (const Json& item : json.AsArray()) VisitSequences(item, visit);
+  } else if (json.IsObject()) {
+    const Json* parallel = IsA(json, "QuestCompositeAction") ? json.Find("IsParallel") : nullptr;
+    const bool isParallel = parallel && parallel->IsBool() && parallel->AsBool();
+    for (const auto& [key, value] : json.AsObject()) {
+      if (isParallel && value.IsArray()) {
+        for (const Json& item : value.AsArray()) VisitSequences(item, visit);
+      } else {
+        VisitSequences(value, visit);
+      }
+    }
+  }
+}
+
+/// The character's own steps of a story step that plays a character.
+const Json::Array* CharacterSteps(const Json& step) {
+  if (!IsA(step, "PlayCharacterAction")) return nullptr;
+  const Json* action = step.Find("Action");
+  const Json* steps = action && action->IsObject() ? action->Find("Actions") : nullptr;
+  return steps && steps->IsArray() ? &steps->AsArray() : nullptr;
+}
+
 class TextsFit : public PopupTest {
  public:
   TextsFit() {
@@ -65,6 +110,13 @@ class TextsFit : public PopupTest {
       });
     }
     return keys;
+  }
+
+  /// Calls `visit` with the path of each day of the story and its steps.
+  static void VisitDays(const std::function<void(const std::string&, const Json&)>& visit) {
+    for (const std::string& path : BuiltInAssets().ListFiles("Configuration/Quests")) {
+      if (path.ends_with(".json")) visit(path, BuiltInAssets().ReadJson(path));
+    }
   }
 
   /// Whether the laid-out text of a label lies within the frame's rectangle.
@@ -162,6 +214,50 @@ TEST_F(TextsFit, TheStorysLinesInTheirLabels) {
       Tick();
     }
   }
+}
+
+TEST_F(TextsFit, TheStorysLinesStayUpLongEnoughToBeRead) {
+  int lines = 0;
+  for (int language = 0; language < LanguageCount(); ++language) {
+    Service<Localization>().SetLanguage(language);
+    VisitDays([&](const std::string& path, const Json& day) {
+      VisitSequences(day, [&](const Json::Array& steps) {
+        for (const Json& step : steps) {
+          if (!IsA(step, "ShowTextDescription")) continue;
+          const std::string& key = step.At("LocalizationKey").AsString();
+          const Json* delay = step.Find("Delay");
+          const double seconds = delay ? delay->AsNumber() : 1;
+          const std::string text = TextKey{std::string(LocalizationWrapper::KeyPrefix) + key}.Text();
+          EXPECT_GE(seconds * kLettersPerSecond, static_cast<double>(LetterCount(text)))
+              << LanguageCode() << " " << path << " " << key << " is up for " << seconds << " s: " << text;
+          ++lines;
+        }
+      });
+    });
+  }
+  EXPECT_GT(lines, 100);
+}
+
+TEST_F(TextsFit, EachSpeakerIsDoneBeforeTheStoryGoesOn) {
+  VisitDays([](const std::string& path, const Json& day) {
+    VisitSequences(day, [&](const Json::Array& steps) {
+      for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Json::Array* own = CharacterSteps(steps[i]);
+        if (!own || own->empty()) continue;
+        const bool speaks = std::ranges::any_of(*own, [](const Json& step) {
+          return IsA(step, "ShowTextDescription") || IsA(step, "ShowIconDescription");
+        });
+        if (!speaks) continue;
+        // The same character speaking again goes on in the same bubble.
+        const std::string& who = steps[i].At("CharacterId").AsString();
+        if (i + 1 < steps.size() && CharacterSteps(steps[i + 1]) && steps[i + 1].At("CharacterId").AsString() == who) {
+          continue;
+        }
+        EXPECT_TRUE(IsA(own->back(), "HideBubbleDescription"))
+            << path << ":" << steps[i].Line() << ": " << who << " is still speaking when the story goes on";
+      }
+    });
+  });
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ constexpr Step kSteps[] = {
     {"wait", "SECONDS", "Let the game run", WaitStep},
     {"wait-for", "NAME [SECONDS]", "Run until the node is active, 30 seconds at most by default", WaitForStep},
     {"wait-gone", "NAME [SECONDS]", "Run until no such node is active", WaitGoneStep},
+    {"wait-tappable", "NAME [SECONDS]",
+     "Run until the node is active, on the screen and not covered, 30 seconds at most by default", WaitTappableStep},
     {"skip-hours", "HOURS", "Leave the game in the background for so long", SkipHoursStep},
     {"restart", "", "Quit and start again with the same saves", RestartStep},
     {"expect-text", "NAME TEXT", "Fail unless the first label at or below the node shows this text", ExpectTextStep},

@@ -33,7 +33,7 @@ std::string DescribeSteps();
 double ParseAmount(std::string_view text);
 
 StepFunction TapStep, TapIfShownStep, HoldStep, DragStep, TypeStep, EraseStep, EnterStep, BackStep;
-StepFunction WaitStep, WaitForStep, WaitGoneStep, SkipHoursStep, RestartStep;
+StepFunction WaitStep, WaitForStep, WaitGoneStep, WaitTappableStep, SkipHoursStep, RestartStep;
 StepFunction ExpectTextStep, TreeStep, ShotStep;
 StepFunction PlayLevelStep;
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_manager.h"
 #include "playtest/playthrough.h"
+#include "playtest/screen.h"
 #include "playtest/script/steps.h"
 
 namespace ember::playtest {
@@ -26,6 +27,26 @@ void WaitStep(Playthrough& game, Arguments arguments) { game.Wait(ParseAmount(ar
 void WaitForStep(Playthrough& game, Arguments arguments) { WaitForPresence(game, arguments, true); }
 
 void WaitGoneStep(Playthrough& game, Arguments arguments) { WaitForPresence(game, arguments, false); }
+
+void WaitTappableStep(Playthrough& game, Arguments arguments) {
+  const std::string& name = arguments[0];
+  const double limit = arguments.size() > 1 ? ParseAmount(arguments[1]) : kDefaultPatienceSeconds;
+  std::string problem = "is not there";
+  const bool isTappable = game.WaitFor(
+      [&] {
+        const Node* node = Scenes().FindNode(name);
+        if (!node) return false;
+        try {
+          TouchPoint(*node);
+          return true;
+        } catch (const std::runtime_error& error) {
+          problem = error.what();
+          return false;
+        }
+      },
+      limit);
+  if (!isTappable) throw std::runtime_error(fmt::format("{} cannot be tapped after {} s: {}", name, limit, problem));
+}
 
 void SkipHoursStep(Playthrough& game, Arguments arguments) {
   const double hours = ParseAmount(arguments[0]);
