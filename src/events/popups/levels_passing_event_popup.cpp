@@ -22,7 +22,6 @@
 namespace ember {
 namespace {
 
-constexpr std::string_view kLevelsLeftPlaceholder = "{0}";
 constexpr const char* kTextCategory = "GUI";
 
 void DestroyChildren(const Ref<Node>& parent) {
@@ -120,12 +119,9 @@ void LevelsPassingEventPopup::ShowNextReward() {
   const ProductData& next = data->products[static_cast<std::size_t>(data->Grade)];
   if (popupText) {
     const Ref<LocalizationWrapper> texts = _contexts->Localization();
-    std::string text = texts ? texts->GetText(playLevelTextLocalization, kTextCategory) : playLevelTextLocalization;
-    const std::size_t at = text.find(kLevelsLeftPlaceholder);
-    if (at != std::string::npos) {
-      text.replace(at, kLevelsLeftPlaceholder.size(), std::to_string(next.value - data->CurrentValue));
-    }
-    popupText->text = std::move(text);
+    const std::string text =
+        texts ? texts->GetText(playLevelTextLocalization, kTextCategory) : playLevelTextLocalization;
+    popupText->text = LocalizationWrapper::WithNumber(text, next.value - data->CurrentValue);
   }
   if (popupGroup && rewardPrefab) {
     const std::size_t shown = std::min(next.rewards.size(), kMostRewardsShown);

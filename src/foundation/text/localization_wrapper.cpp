@@ -21,6 +21,14 @@ std::string LocalizationWrapper::KeyId(std::string_view keyId, std::string_view 
   return keyId.starts_with(KeyPrefix) ? std::string(keyId) : fmt::format("{}{}", KeyPrefix, keyId);
 }
 
+std::string LocalizationWrapper::WithNumber(std::string text, int number) {
+  constexpr std::string_view kPlaceholder = "{0}";
+  if (const std::size_t at = text.find(kPlaceholder); at != std::string::npos) {
+    text.replace(at, kPlaceholder.size(), std::to_string(number));
+  }
+  return text;
+}
+
 std::string LocalizationWrapper::GetText(std::string_view keyId, std::string_view prefix) const {
   const std::string* found = HasSource() ? Texts().Find(KeyId(keyId, prefix)) : nullptr;
   const std::string_view text = found ? *found : keyId;

@@ -25,6 +25,8 @@ class LocalizationWrapper final : public InjectableBehavour {
   std::string PlayerNameColorHex;
 
   static std::string KeyId(std::string_view keyId, std::string_view prefix = {});
+  /// The text with its first "{0}" replaced by the number.
+  static std::string WithNumber(std::string text, int number);
   std::string GetText(std::string_view keyId, std::string_view prefix = {}) const;
   bool HasKey(std::string_view key, std::string_view prefix = {}) const;
   /// Every term, sorted.

@@ -40,7 +40,6 @@
 namespace ember {
 namespace {
 
-constexpr std::string_view kLevelPlaceholder = "{0}";
 constexpr std::string_view kMessagePopup = "TutorialHelpMessagePopup";
 constexpr std::string_view kArrowsPopup = "TutorialArrows";
 constexpr std::string_view kLivesPopup = "MoreLivesPopup";
@@ -179,9 +178,7 @@ void Match3LevelInfoPopup::RefreshInfiniteTimers() {
 
 std::string Match3LevelInfoPopup::Title() const {
   const LocalizationWrapper& texts = *_contexts->Localization();
-  std::string number = texts.GetText(LevelNumberKey);
-  const std::size_t at = number.find(kLevelPlaceholder);
-  if (at != std::string::npos) number.replace(at, kLevelPlaceholder.size(), std::to_string(_levelNumber));
+  const std::string number = LocalizationWrapper::WithNumber(texts.GetText(LevelNumberKey), _levelNumber);
   if (!_isHard) return number;
   return texts.GetText(DifficultKey, "GUI") + " " + ToLower(number);
 }

@@ -18,25 +18,15 @@
 #include "foundation/text/localization_wrapper.h"
 #include "persistence/boosters/booster_data.h"
 #include "ui/prelevel/buy_prebooster_popup.h"
+#include "ui/prelevel/unlock_hint.h"
 
 namespace ember {
 namespace {
 
-constexpr float kHintFadeSeconds = 0.5f;
-constexpr float kHintHoldSeconds = 2;
 constexpr Vec3 kCountPunch{0.5f, 0.5f, 0.5f};
 constexpr int kCountPunchVibrato = 5;
 constexpr float kCountPunchElasticity = 0.25f;
 constexpr std::string_view kPlusSign = "+";
-constexpr std::string_view kLevelPlaceholder = "{0}";
-
-UiImage* HintImage(const Node& hint) { return hint.GetInChildren<UiImage>(Among::All); }
-
-std::string Replaced(std::string text, std::string_view placeholder, const std::string& value) {
-  const std::size_t at = text.find(placeholder);
-  if (at != std::string::npos) text.replace(at, placeholder.size(), value);
-  return text;
-}
 
 }  // namespace
 
@@ -198,22 +188,15 @@ void PreboosterInfo::ShowHint() {
   const PreboosterConfig& config = *_contexts->assets.configurableRoot().value->PreboosterConfig;
   const int unlockLevel = config.ById(_boosterKeyName).unlockLevel;
   const std::string format = _contexts->Localization()->GetText(_unavailableTextLocalizationKey, "GUI");
-  _hintText->text = Replaced(format, kLevelPlaceholder, std::to_string(unlockLevel));
+  _hintText->text = LocalizationWrapper::WithNumber(format, unlockLevel);
 
-  Node& hint = *_hintGameobject;
-  UiImage* image = HintImage(hint);
   _hintSequence.Kill();
-  _hintSequence = TweenSequence(*this).Append(Tweens::Scale(hint, 1, kHintFadeSeconds));
-  if (image) _hintSequence.Join(Tweens::Fade(*image, 1, kHintFadeSeconds));
-  _hintSequence.AppendPause(kHintHoldSeconds).Append(Tweens::Scale(hint, 0, kHintFadeSeconds));
-  if (image) _hintSequence.Join(Tweens::Fade(*image, 0, kHintFadeSeconds));
+  _hintSequence = UnlockHint::Play(*this, *_hintGameobject);
 }
 
 void PreboosterInfo::ResetHint() {
   _hintSequence.Kill();
-  Node& hint = *_hintGameobject;
-  hint.SetLocalScale(0);
-  if (UiImage* image = HintImage(hint)) image->color.a = 0;
+  UnlockHint::Hide(*_hintGameobject);
 }
 
 void PreboosterInfo::ShowBuyBoosterWindow() {

@@ -30,14 +30,11 @@
 #include "puzzle/ui/boosters/label_with_image_on_zero.h"
 #include "puzzle/ui/effects/pressing_finger.h"
 #include "puzzle/ui/tutorial/tutorial_manager.h"
+#include "ui/prelevel/unlock_hint.h"
 #include "ui/sound/music_player.h"
 
 namespace ember {
 namespace {
-
-constexpr float kHintFadeSeconds = 0.5f;
-constexpr float kHintHoldSeconds = 2;
-constexpr std::string_view kLevelPlaceholder = "{0}";
 
 constexpr float kWobbleScale = 1.15f;
 constexpr float kWobbleGrowSeconds = 0.5f;
@@ -51,12 +48,6 @@ constexpr float kFingerDrop = 20;
 constexpr float kFingerScale = 1.2f;
 /// The button's finger presses at the size of its art.
 constexpr float kFingerPressedScale = 1;
-
-std::string WithLevel(std::string text, int level) {
-  const std::size_t at = text.find(kLevelPlaceholder);
-  if (at != std::string::npos) text.replace(at, kLevelPlaceholder.size(), std::to_string(level));
-  return text;
-}
 
 BoosterData* Inventory() {
   PlayerDataContext& player = Contexts::sharedInstance().playerData;
@@ -211,18 +202,14 @@ void BoosterButton::OpenCellsForTutorial() {
 void BoosterButton::ShowUnlockHint() {
   if (!hint) return;
   Node& bubble = *hint;
-  UiImage* image = bubble.GetInChildren<UiImage>(Among::All);
   _hintSequence.Kill();
-  bubble.SetLocalScale(0);
-  if (image) image->color.a = 0;
+  UnlockHint::Hide(bubble);
   bubble.SetActive(true);
   if (Localization && hintText) {
-    hintText->text = WithLevel(Localization->GetText(_unavailableTextLocalizationKey, "GUI"), boosterUnlockLvl);
+    hintText->text = LocalizationWrapper::WithNumber(Localization->GetText(_unavailableTextLocalizationKey, "GUI"),
+                                                     boosterUnlockLvl);
   }
-  _hintSequence = TweenSequence(*this).Append(Tweens::Scale(bubble, 1, kHintFadeSeconds));
-  if (image) _hintSequence.Join(Tweens::Fade(*image, 1, kHintFadeSeconds));
-  _hintSequence.AppendPause(kHintHoldSeconds).Append(Tweens::Scale(bubble, 0, kHintFadeSeconds));
-  if (image) _hintSequence.Join(Tweens::Fade(*image, 0, kHintFadeSeconds));
+  _hintSequence = UnlockHint::Play(*this, bubble);
 }
 
 void BoosterButton::HintAnimation() {

@@ -3,7 +3,6 @@
 #include "ecs/contexts.h"
 #include "ecs/contexts/assets_context.h"
 #include "ecs/contexts/player_data_context.h"
-#include "engine/animation/tweens/tweens.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/controls/ui_button.h"
@@ -16,16 +15,12 @@
 #include "puzzle/board/match3_root.h"
 #include "puzzle/ui/hud/info.h"
 #include "puzzle/ui/preboosters/buy_prebooster_popup_match3.h"
+#include "ui/prelevel/unlock_hint.h"
 
 namespace ember {
 namespace {
 
-constexpr float kHintFadeSeconds = 0.5f;
-constexpr float kHintHoldSeconds = 2;
 constexpr std::string_view kPlusSign = "+";
-constexpr std::string_view kLevelPlaceholder = "{0}";
-
-UiImage* HintImage(const Node& hint) { return hint.GetInChildren<UiImage>(Among::All); }
 
 void Show(const Ref<UiImage>& image, bool shown) {
   if (image) image->GetNode().SetActive(shown);
@@ -134,25 +129,15 @@ void PreboosterInfoMatch3::ShowHint() {
   if (const Ref<LocalizationWrapper> texts = _contexts->Localization()) {
     text = texts->GetText(_unavailableTextLocalizationKey, "GUI");
   }
-  if (const std::size_t at = text.find(kLevelPlaceholder); at != std::string::npos) {
-    text.replace(at, kLevelPlaceholder.size(), std::to_string(config.ById(_boosterKeyName).unlockLevel));
-  }
-  if (_hintText) _hintText->text = text;
+  if (_hintText) _hintText->text = LocalizationWrapper::WithNumber(text, config.ById(_boosterKeyName).unlockLevel);
 
-  Node& hint = *_hintGameobject;
-  UiImage* image = HintImage(hint);
   _hintSequence.Kill();
-  _hintSequence = TweenSequence(*this).Append(Tweens::Scale(hint, 1, kHintFadeSeconds));
-  if (image) _hintSequence.Join(Tweens::Fade(*image, 1, kHintFadeSeconds));
-  _hintSequence.AppendPause(kHintHoldSeconds).Append(Tweens::Scale(hint, 0, kHintFadeSeconds));
-  if (image) _hintSequence.Join(Tweens::Fade(*image, 0, kHintFadeSeconds));
+  _hintSequence = UnlockHint::Play(*this, *_hintGameobject);
 }
 
 void PreboosterInfoMatch3::ResetHint() {
   _hintSequence.Kill();
-  if (!_hintGameobject) return;
-  _hintGameobject->SetLocalScale(0);
-  if (UiImage* image = HintImage(*_hintGameobject)) image->color.a = 0;
+  if (_hintGameobject) UnlockHint::Hide(*_hintGameobject);
 }
 
 void PreboosterInfoMatch3::ShowBuyBoosterWindow() {
