@@ -123,6 +123,26 @@ void APlacingPresessionBoosterReaction::Fly(AChip& object, Slot& target, Ref<ACh
       });
 }
 
+APlacingPresessionBoosterReaction::Placement APlacingPresessionBoosterReaction::MakeInColour(
+    Slot& target, const std::function<ASlotContent*(Slot&)>& make) {
+  const Ref<AChip> replaced = target.Chip();
+  const ItemColor color = target.Color();
+  auto* object = dynamic_cast<AChip*>(make(target));
+  if (!object) {
+    DropTarget(target);
+    return {};
+  }
+  ASlotContent::Repaint(*object, color);
+  ShowAtStart(*object, true);
+  return {.object = *object, .replaced = replaced, .cell = target};
+}
+
+Routine APlacingPresessionBoosterReaction::FlyWhenShown(Placement placement, bool aboveChips) {
+  co_await Seconds{_flyDelay};
+  if (placement.object && placement.cell) Fly(*placement.object, *placement.cell, placement.replaced, aboveChips);
+  if (placement.cell) DropTarget(*placement.cell);
+}
+
 bool APlacingPresessionBoosterReaction::AnyFlying() const {
   return std::ranges::any_of(*_flying, [](const Ref<AChip>& chip) { return static_cast<bool>(chip); });
 }

@@ -6,6 +6,7 @@
 /// the tutorial keeps for its own move, are used only when no other cell is left, and no cell receives two objects.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,14 @@ class APlacingPresessionBoosterReaction : public Reaction {
   float _flyDelay = 0.2f;
 
  protected:
+  /// A special chip made in a cell and shown at the start point, the plain chip that it replaces on landing, and the
+  /// cell.
+  struct Placement {
+    Ref<AChip> object;
+    Ref<AChip> replaced;
+    Ref<Slot> cell;
+  };
+
   /// Sorts the board's plain-chip cells into preferred and fallback targets.
   void CollectTargets(SlotManager& slots);
   /// A random cell of the preferred list, else of the fallback list; null when both are empty.
@@ -50,6 +59,11 @@ class APlacingPresessionBoosterReaction : public Reaction {
   void Fly(AChip& object, Slot& target, Ref<AChip> oldChip, bool aboveChips);
   /// Shows the object at the start point, over the board when `aboveChips`; the flight begins after `_flyDelay`.
   void ShowAtStart(AChip& object, bool aboveChips);
+  /// Has `make` make a special chip in `target`, paints it the colour of the plain chip there and shows it at the start
+  /// point over the board. When `make` gives nothing, the cell gets nothing more and the placement holds no object.
+  Placement MakeInColour(Slot& target, const std::function<ASlotContent*(Slot&)>& make);
+  /// After `_flyDelay`, flies the placed chip to its cell, which then gets nothing more.
+  Routine FlyWhenShown(Placement placement, bool aboveChips);
   bool AnyFlying() const;
   void PlayPortal(bool play);
 

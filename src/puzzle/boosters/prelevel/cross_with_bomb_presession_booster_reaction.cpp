@@ -43,22 +43,12 @@ Routine CrossWithBombPresessionBoosterReaction::React(SlotManager& slotManager) 
     Slot* target = ChooseTarget();
     if (!target) break;
     PlayPortal(true);
-    const Ref<AChip> oldChip = target->Chip();
-    const ItemColor color = target->Color();
-    auto* object = dynamic_cast<AChip*>(CreateProperBooster(_boostersToSpawn.front(), *target));
-    if (!object) {
-      DropTarget(*target);
-      co_await Seconds{_spawnDelay};
-      continue;
+    const Placement placement =
+        MakeInColour(*target, [this](Slot& cell) { return CreateProperBooster(_boostersToSpawn.front(), cell); });
+    if (placement.object) {
+      _boostersToSpawn.erase(_boostersToSpawn.begin());
+      co_await FlyWhenShown(placement, true);
     }
-    _boostersToSpawn.erase(_boostersToSpawn.begin());
-    ASlotContent::Repaint(*object, color);
-    ShowAtStart(*object, true);
-    const Ref<AChip> placed = *object;
-    const Ref<Slot> cell = *target;
-    co_await Seconds{_flyDelay};
-    if (placed && cell) Fly(*placed, *cell, oldChip, true);
-    if (cell) DropTarget(*cell);
     co_await Seconds{_spawnDelay};
   }
 

@@ -82,23 +82,11 @@ Routine EventPresessionBoosterReaction::React(SlotManager& slotManager) {
     Slot* target = ChooseTarget();
     if (!target) break;
     PlayPortal(true);
-    const Ref<AChip> oldChip = target->Chip();
-    const ItemColor color = target->Color();
     const RewardType type = rewards.front();
     rewards.erase(rewards.begin());
-    auto* object = dynamic_cast<AChip*>(CreateProperBooster(type, *target));
-    if (!object) {
-      DropTarget(*target);
-      co_await Seconds{_spawnDelay};
-      continue;
-    }
-    ASlotContent::Repaint(*object, color);
-    ShowAtStart(*object, true);
-    const Ref<AChip> placed = *object;
-    const Ref<Slot> cell = *target;
-    co_await Seconds{_flyDelay};
-    if (placed && cell) Fly(*placed, *cell, oldChip, true);
-    if (cell) DropTarget(*cell);
+    const Placement placement =
+        MakeInColour(*target, [this, type](Slot& cell) { return CreateProperBooster(type, cell); });
+    if (placement.object) co_await FlyWhenShown(placement, true);
     co_await Seconds{_spawnDelay};
   }
 

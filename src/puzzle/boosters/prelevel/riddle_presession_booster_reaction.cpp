@@ -50,11 +50,7 @@ Routine RiddlePresessionBoosterReaction::React(SlotManager& slotManager) {
       Match3Root->FieldAssistant().CreateNewContent(reference, target, Vec3(0, 0, 0), ItemColor::Unknown));
   if (bomb) {
     ShowAtStart(*bomb, false);
-    const Ref<AChip> placed = *bomb;
-    const Ref<Slot> cell = *target;
-    co_await Seconds{_flyDelay};
-    if (placed && cell) Fly(*placed, *cell, oldChip, false);
-    if (cell) DropTarget(*cell);
+    co_await FlyWhenShown({.object = *bomb, .replaced = oldChip, .cell = *target}, false);
   } else {
     DropTarget(*target);
   }
