@@ -1,5 +1,6 @@
 #include "puzzle/board/match3_root.h"
 
+#include "economy/shop/shop.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "engine/core/engine_log.h"
@@ -12,11 +13,6 @@
 #include "puzzle/board/slots/slot_manager.h"
 
 namespace ember {
-namespace {
-
-constexpr std::string_view kShopPopup = "Shop";
-
-}  // namespace
 
 void Match3Root::UpdateRunTimeData() {
   if (RunTimeData) return;
@@ -55,7 +51,7 @@ Routine Match3Root::WaitFixedTime(float time, std::function<void()> callback) {
   if (callback) callback();
 }
 
-void Match3Root::OpenShopPopup() { Contexts::sharedInstance().FindOrCreatePopup(kShopPopup).SetOpen(true); }
+void Match3Root::OpenShopPopup() { Contexts::sharedInstance().FindOrCreatePopup<Shop>().SetOpen(true); }
 
 void Match3Root::Describe(Fields& fields) {
   Behaviour::Describe(fields);

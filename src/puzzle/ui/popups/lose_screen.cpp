@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "economy/shop/shop.h"
 #include "ecs/contexts.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/plugins_context.h"
@@ -33,7 +34,6 @@ namespace ember {
 namespace {
 
 constexpr const char* kVideoPlacement = "Lose_screen";
-constexpr const char* kShopPopup = "Shop";
 constexpr const char* kSpendReason = "match3_buy_additional_turns";
 
 /// The booster runner's count of this level's purchases of moves.
@@ -152,7 +152,7 @@ void LoseScreen::OnBuyMovesButtonClicked() {
 
 void LoseScreen::BuyMovesLogic(int price, int amount, PlayerDataContext& /*playerData*/, bool /*withZivedu*/) {
   if (Contexts::Coins() < price) {
-    _contexts->FindOrCreatePopup(kShopPopup).SetOpen(true);
+    _contexts->FindOrCreatePopup<Shop>().SetOpen(true);
     if (FirebaseManager* analytics = Analytics()) analytics->BankOpen(BankOpenType::Extra5Moves);
     return;
   }
