@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "engine/core/random.h"
+#include "engine/graphics/ortho_camera.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/canvas.h"
 #include "puzzle/board/project.h"
 
 namespace ember {
@@ -35,6 +37,13 @@ Vec2i Utils::ParseVector2Int(std::string_view text) {
                                 "\" to int2 format. It must have next format: (int,int)");
   }
   return {std::stoi(match[1].str()), std::stoi(match[2].str())};
+}
+
+std::optional<Vec2> Utils::BoardPointUnder(const Node& inInterface) {
+  const Canvas* canvas = Canvas::RootOf(inInterface);
+  const OrthoCamera* camera = OrthoCamera::Main();
+  if (!canvas || canvas->mode == CanvasMode::World || !camera) return std::nullopt;
+  return camera->ScreenToWorld(canvas->WorldToScreen(Vec2(inInterface.Position())));
 }
 
 std::string Utils::Join(const std::vector<std::string>& values, std::string_view separator) {

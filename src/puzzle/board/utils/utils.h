@@ -48,6 +48,9 @@ class Utils final {
   static bool DistanceIsMoreThen(Vec2 v, float d) { return !DistanceIsLessThen(v, d); }
   /// Reads "(3, -1)"; throws `std::invalid_argument` for any other form.
   static Vec2i ParseVector2Int(std::string_view text);
+  /// The point of the board that the main camera draws under a node of an interface laid out on the screen, such as a
+  /// goal's counter; none for a node of the world or of a canvas in it.
+  static std::optional<Vec2> BoardPointUnder(const Node& inInterface);
 
   // Collections. The first of equal scores wins.
 

@@ -1,12 +1,11 @@
 #include "puzzle/boosters/character/cumulitive_booster.h"
 
-#include "engine/graphics/ortho_camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_fields.h"
-#include "engine/widgets/canvas.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/pool/content.h"
+#include "puzzle/board/utils/utils.h"
 #include "puzzle/boosters/character/cumulative_booster_character_controller.h"
 #include "puzzle/boosters/character/cumulitive_buster_decorations.h"
 #include "puzzle/ui/hud/info.h"
@@ -24,13 +23,10 @@ Node& LastBone(Node& node) {
   return *last;
 }
 
-/// The point of the board that is drawn under a point of the interface.
+/// The point of the board that is drawn under a node of the interface, or the node's own place in the world.
 Vec3 BoardPointUnder(const Node& inInterface) {
-  const Vec3 place = inInterface.Position();
-  const Canvas* canvas = Canvas::RootOf(inInterface);
-  const OrthoCamera* camera = OrthoCamera::Main();
-  if (!canvas || canvas->mode == CanvasMode::World || !camera) return place;
-  return {camera->ScreenToWorld(canvas->WorldToScreen(Vec2(place))), 0};
+  const std::optional<Vec2> onBoard = Utils::BoardPointUnder(inInterface);
+  return onBoard ? Vec3(*onBoard, 0) : inInterface.Position();
 }
 
 }  // namespace

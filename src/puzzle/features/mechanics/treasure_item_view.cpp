@@ -3,13 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/animation/tweens/tweens.h"
-#include "engine/graphics/ortho_camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scene_fields.h"
-#include "engine/widgets/canvas.h"
 #include "engine/widgets/ui_text.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/run_time_data.h"
+#include "puzzle/board/utils/utils.h"
 #include "puzzle/features/goals/free_treasure_goal.h"
 #include "puzzle/ui/hud/info.h"
 #include "puzzle/ui/hud/target_counter.h"
@@ -24,13 +23,10 @@ constexpr int kFlightOrder = 500;
 /// What the counter reads when the treasure that lands is its last.
 constexpr std::string_view kLastOne = "1";
 
-/// The point of the board that is drawn under a point of the interface.
+/// The point of the board that is drawn under a node of the interface, or the node's own place in the world.
 Vec3 BoardPointUnder(const Node& inInterface) {
-  const Vec3 place = inInterface.Position();
-  const Canvas* canvas = Canvas::RootOf(inInterface);
-  const OrthoCamera* camera = OrthoCamera::Main();
-  if (!canvas || canvas->mode == CanvasMode::World || !camera) return place;
-  return {camera->ScreenToWorld(canvas->WorldToScreen(Vec2(place))), 0};
+  const std::optional<Vec2> onBoard = Utils::BoardPointUnder(inInterface);
+  return onBoard ? Vec3(*onBoard, 0) : inInterface.Position();
 }
 
 }  // namespace

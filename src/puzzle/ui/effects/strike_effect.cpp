@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "engine/animation/particles/ribbons.h"
-#include "engine/graphics/ortho_camera.h"
 #include "engine/scene/scene_fields.h"
-#include "engine/widgets/canvas.h"
 #include "puzzle/board/animation/content_animator.h"
 #include "puzzle/board/animation/content_sound.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
+#include "puzzle/board/utils/utils.h"
 #include "puzzle/rules/random/m3_random.h"
 
 namespace ember {
@@ -49,12 +48,8 @@ void StrikeEffect::Launch() { StartRoutine(Flight()); }
 // A goal's counter lives in the interface, whose world is the screen's: the flight aims at the point of the board that
 // is drawn under it.
 Vec3 StrikeEffect::TargetPlace() const {
-  const Vec3 place = target->Position();
-  const Canvas* canvas = Canvas::RootOf(*target);
-  const OrthoCamera* camera = OrthoCamera::Main();
-  if (!canvas || canvas->mode == CanvasMode::World || !camera) return place;
-  const Vec2 onBoard = camera->ScreenToWorld(canvas->WorldToScreen(Vec2(place)));
-  return {onBoard, GetNode().Position().z};
+  const std::optional<Vec2> onBoard = Utils::BoardPointUnder(*target);
+  return onBoard ? Vec3(*onBoard, GetNode().Position().z) : target->Position();
 }
 
 Routine StrikeEffect::Death() { co_return; }
