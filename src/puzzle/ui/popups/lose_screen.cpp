@@ -24,10 +24,10 @@
 #include "puzzle/ui/audio/audio_assistant.h"
 #include "puzzle/ui/hud/info.h"
 #include "puzzle/ui/hud/target_counter.h"
-#include "puzzle/ui/popups/win_screen.h"
 #include "puzzle/ui/prices/rewards_common_collection.h"
 #include "social/ads/iron_source_manager.h"
 #include "social/analytics/firebase_manager.h"
+#include "ui/hud/top_panel.h"
 #include "ui/sound/music_player.h"
 
 namespace ember {
@@ -125,7 +125,7 @@ void LoseScreen::UpdateScreenUI() {
   // The coins that can pay for the offer show above the screen.
   RunTimeData* hub = RunTimeData::SharedInstance();
   if (hub && hub->Info && hub->Info->coinsTopPanelLabel) {
-    hub->Info->coinsTopPanelLabel->text = WinScreen::FormatCoins(Contexts::Coins());
+    hub->Info->coinsTopPanelLabel->text = FormatCoins(Contexts::Coins());
   }
   if (InfinityFailVariantGroup) InfinityFailVariantGroup->SetActive(false);
   if (FirstFailVariantGroup) FirstFailVariantGroup->SetActive(true);

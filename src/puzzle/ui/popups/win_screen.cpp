@@ -19,6 +19,7 @@
 #include "social/ads/block_ad_button.h"
 #include "social/ads/iron_source_manager.h"
 #include "social/analytics/firebase_manager.h"
+#include "ui/hud/top_panel.h"
 #include "ui/sound/music_player.h"
 
 namespace ember {
@@ -58,12 +59,6 @@ void WinScreen::Describe(Fields& fields) {
   fields("starFlyTime", starFlyTime);
   fields("_x2Plank", _x2Plank);
   fields.Action("DoubleRewardButtonPressed", this, &WinScreen::DoubleRewardButtonPressed);
-}
-
-std::string WinScreen::FormatCoins(int coins) {
-  std::string digits = std::to_string(std::abs(static_cast<long long>(coins)));
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), " ");
-  return coins < 0 ? "-" + digits : digits;
 }
 
 LevelRule* WinScreen::Rule() const {

@@ -46,8 +46,6 @@ class WinScreen final : public BasePopup {
   void RemoveButtons();
   void FlyCoins();
   void FlyStars();
-  /// Thousands grouped by a space, no decimals: 12 345.
-  static std::string FormatCoins(int coins);
 
   /// Lists "DoubleRewardButtonPressed" as an action.
   void Describe(Fields& fields) override;

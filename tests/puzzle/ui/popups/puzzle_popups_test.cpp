@@ -3,7 +3,6 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_text.h"
 #include "puzzle/ui/popups/popup.h"
-#include "puzzle/ui/popups/win_screen.h"
 #include "support/game/popup_test.h"
 
 namespace ember {
@@ -39,14 +38,6 @@ TEST_F(PuzzlePopups, OpenedOnlyFromHiddenAndClosedOnEveryHide) {
   EXPECT_FALSE(note().GetNode().IsActive());
   note().Hide();
   EXPECT_EQ(heard, (std::vector<std::string>{"+Note", "-Note", "-Note"}));
-}
-
-TEST(WinScreenCoins, AreGroupedByThousandsWithSpaces) {
-  EXPECT_EQ(WinScreen::FormatCoins(0), "0");
-  EXPECT_EQ(WinScreen::FormatCoins(999), "999");
-  EXPECT_EQ(WinScreen::FormatCoins(12345), "12 345");
-  EXPECT_EQ(WinScreen::FormatCoins(1234567), "1 234 567");
-  EXPECT_EQ(WinScreen::FormatCoins(-4500), "-4 500");
 }
 
 }  // namespace
