@@ -19,12 +19,6 @@ namespace {
 
 constexpr float kWaitSeconds = 1;
 
-bool StoryHasTasksWaiting(const QuestsContext& quests) {
-  if (!quests.hasQuestDirector()) return false;
-  const QuestsEntity& director = *quests.questDirectorEntity();
-  return director.hasScheduledTasks() && !director.scheduledTasks().value.empty();
-}
-
 const ReturnBonusConfig* Config() {
   const ConfigurableRoot* root = Contexts::sharedInstance().assets.configurableRoot().value.Get();
   return root ? root->ReturnBonusConfig.Get() : nullptr;
@@ -85,7 +79,7 @@ void ReturnRewardSystem::React(const EntityList<PlayerDataEntity>&) {
   window->SetReward(std::move(rewards), false, "return_reward");
   window->lastID = tier;
 
-  if (StoryHasTasksWaiting(_contexts.quests)) return;
+  if (_contexts.quests.HasTasksWaiting()) return;
   if (!showCoroutineStarted) TryToShow();
 }
 

@@ -22,6 +22,12 @@ std::string QuestsContext::GetStartedQuestId() const {
   return IsPlaying() ? _started.Entities()[0].id().value : "WTF? NoQuestId";
 }
 
+bool QuestsContext::HasTasksWaiting() const {
+  if (!hasQuestDirector()) return false;
+  const QuestsEntity& director = *questDirectorEntity();
+  return director.hasScheduledTasks() && !director.scheduledTasks().value.empty();
+}
+
 void QuestsContext::AddQuestEntity(QuestsEntity& task) {
   if (task.hasParentQuestId()) _chapters[task.parentQuestId().value].push_back(task);
 }

@@ -75,6 +75,8 @@ class QuestsContext final : public QuestsContextBase {
 
   /// Whether a task has been paid for and is not yet played to its end.
   bool IsPlaying() const { return !_started.IsEmpty(); }
+  /// Whether the director's queue holds a task that waits to play.
+  bool HasTasksWaiting() const;
   std::string GetStartedQuestId() const;
 
   /// Files a task in the chapter of its `ParentQuestId`, if it has one.

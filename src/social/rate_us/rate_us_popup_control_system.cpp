@@ -13,12 +13,6 @@ namespace {
 
 constexpr float kRetrySeconds = 1;
 
-bool StoryHasTasksWaiting(const QuestsContext& quests) {
-  if (!quests.hasQuestDirector()) return false;
-  const QuestsEntity& director = *quests.questDirectorEntity();
-  return director.hasScheduledTasks() && !director.scheduledTasks().value.empty();
-}
-
 /// Asks again every second until the popup has opened, or is gone.
 Routine ShowWhenQuiet(Ref<RateUsPopup> popup, std::shared_ptr<bool> pending, bool firstSessionShow) {
   if (!firstSessionShow) {
@@ -51,7 +45,7 @@ void RateUsPopupControlSystem::React(const EntityList<PlayerDataEntity>& /*entit
   const int level = player.currentMatch3Level().value;
   if (level < kFirstLevel) return;
   rateUsPopup->CheckRatedInfo();
-  if (rateUsPopup->alreadyRated || StoryHasTasksWaiting(_contexts.quests)) return;
+  if (rateUsPopup->alreadyRated || _contexts.quests.HasTasksWaiting()) return;
   if (rateUsPopup->rateUsShowed || *_showPending || rateUsPopup->firstSessionShowed) return;
   if (level == rateUsPopup->lastLevel) return;
   *_showPending = true;

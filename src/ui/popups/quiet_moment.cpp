@@ -17,12 +17,6 @@ bool IsChangingScene(const Contexts& contexts) { return contexts.shared.hasLoadi
 /// The puzzle loads over the town, which stays loaded behind it.
 bool IsTownInFront() { return Scenes().Find(SceneNames::Game) && !Scenes().Find(SceneNames::Match3); }
 
-bool StoryHasTasksWaiting(const QuestsContext& quests) {
-  if (!quests.hasQuestDirector()) return false;
-  const QuestsEntity& director = *quests.questDirectorEntity();
-  return director.hasScheduledTasks() && !director.scheduledTasks().value.empty();
-}
-
 /// A popup is asked to open before it has a view, and counts from then on.
 bool IsAnyPopupOpenOrAsked(GameUIContext& ui) {
   return !ui.Group(Has::AllOf(Has::Open()).AnyOf(Has::Path(), Has::PopupPrefab(), Has::Instance())).IsEmpty();
@@ -31,7 +25,7 @@ bool IsAnyPopupOpenOrAsked(GameUIContext& ui) {
 }  // namespace
 
 bool QuietMoment::IsQuiet(Contexts& contexts) {
-  return !IsChangingScene(contexts) && IsTownInFront() && !StoryHasTasksWaiting(contexts.quests) &&
+  return !IsChangingScene(contexts) && IsTownInFront() && !contexts.quests.HasTasksWaiting() &&
          !IsAnyPopupOpenOrAsked(contexts.gameUI);
 }
 

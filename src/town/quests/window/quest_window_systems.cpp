@@ -100,8 +100,7 @@ void QuestsPopupAutoOpenSystem::React(const EntityList<PlayerDataEntity>& /*enti
 void QuestsPopupAutoOpenSystem::OpenIfQuiet(int level) {
   try {
     const QuestsContext& quests = _contexts.quests;
-    const bool isBusy = quests.hasQuestDirector() && quests.questDirectorEntity()->hasScheduledTasks() &&
-                        !quests.questDirectorEntity()->scheduledTasks().value.empty();
+    const bool isBusy = quests.HasTasksWaiting();
     const bool popupIsOpen =
         _contexts.gameUI.Group(GameUIMatcher::AllOf(GameUIMatcher::Instance(), GameUIMatcher::Open())).Count() > 0;
     if (isBusy || _contexts.IsLoading() || popupIsOpen) return;
