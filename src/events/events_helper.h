@@ -81,6 +81,8 @@ class EventsHelper final {
   static DateTime GetUTCTime();
   /// Now, on the event's clock.
   static DateTime EventNow(const MiniEventData& state);
+  /// A moment as the saved states write it: milliseconds from 1970 on the scale that the moment was read on.
+  static double MillisecondsSince1970(DateTime moment);
 
   // The event's views. These are defined in events_helper_interface.cpp.
 

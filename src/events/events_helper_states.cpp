@@ -90,4 +90,8 @@ DateTime EventsHelper::EventNow(const MiniEventData& state) {
   return state.IsUTC() ? GetUTCTime() : DateTime::LocalNow();
 }
 
+double EventsHelper::MillisecondsSince1970(DateTime moment) {
+  return (moment - DateTime::UnixEpoch()).TotalMilliseconds();
+}
+
 }  // namespace ember

@@ -9,8 +9,6 @@
 namespace ember {
 namespace {
 
-double MillisecondsSince1970(DateTime date) { return (date - DateTime::UnixEpoch()).TotalMilliseconds(); }
-
 /// Every entry gets a state, and a known one keeps its run. An entry whose dates are not days gets none, so that it
 /// neither starts nor counts as expired until a calendar brings it in with good dates.
 void SyncStates(MiniEventsListData& list, const EventsCalendar& calendar) {
@@ -41,7 +39,7 @@ void RefreshForServerCalendar(PlayerDataContext& player, EventsCalendar& calenda
 
 void MarkEndedStates(const MiniEventsListData& list, const EventsCalendar& calendar) {
   for (const std::shared_ptr<MiniEventData>& state : list.info) {
-    const double now = MillisecondsSince1970(EventsHelper::EventNow(*state));
+    const double now = EventsHelper::MillisecondsSince1970(EventsHelper::EventNow(*state));
     if (now > state->ExpiredDate || state->FinishedCompletely) {
       state->FinishedCompletely = true;
     } else if (!calendar.GetEvent(state->Id)) {

@@ -11,8 +11,6 @@
 namespace ember {
 namespace {
 
-double MillisecondsSince1970(DateTime date) { return (date - DateTime::UnixEpoch()).TotalMilliseconds(); }
-
 std::vector<ProductData> ProductsOf(const CalendarBaseEventHandler& entry) {
   std::vector<ProductData> products;
   for (const MiniReward& grade : entry.rewards) {
@@ -63,8 +61,8 @@ bool EventsHelper::SetMiniEventBasicData(MiniEventData& state, CalendarBaseEvent
   entry.expired = *expiry;
 
   const bool mayEndEarlier = state.Type == CalendarEventType::Competition || state.Type == CalendarEventType::Offer;
-  const double expiredDate = MillisecondsSince1970(*expiry);
-  state.StartDate = MillisecondsSince1970(*start);
+  const double expiredDate = EventsHelper::MillisecondsSince1970(*expiry);
+  state.StartDate = EventsHelper::MillisecondsSince1970(*start);
   state.ExpiredDate = mayEndEarlier ? expiredDate : std::max(state.ExpiredDate, expiredDate);
   state.products = ProductsOf(entry);
   return true;

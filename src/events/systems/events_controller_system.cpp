@@ -19,7 +19,6 @@ namespace {
 
 constexpr float kEventTickSeconds = 1;
 
-double MillisecondsSince1970(DateTime date) { return (date - DateTime::UnixEpoch()).TotalMilliseconds(); }
 double SecondsSince1970(DateTime date) { return (date - DateTime::UnixEpoch()).TotalSeconds(); }
 /// A saved end, in seconds, as a moment on the event's clock.
 DateTime MomentOf(double seconds) { return DateTime::UnixEpoch() + TimeSpan::FromSeconds(seconds); }
@@ -91,7 +90,7 @@ void EventsControllerSystem::CheckEventState(const std::shared_ptr<MiniEventData
   }
 
   const DateTime now = EventsHelper::EventNow(state);
-  const double sinceOrigin = MillisecondsSince1970(now);
+  const double sinceOrigin = EventsHelper::MillisecondsSince1970(now);
   Log::MessageFormat("MiniEvent: {0} Time To End: {1}", state.Id, sinceOrigin - state.ExpiredDate);
 
   const std::shared_ptr<IEventBehaviour> behaviour = EventsHelper::GetEventBehaviour(state.Id);
