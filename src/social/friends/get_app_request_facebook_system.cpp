@@ -23,11 +23,6 @@ using Friends = SocialMatcher;
 constexpr std::string_view kAskLives = "AskLives";
 constexpr std::string_view kSendLives = "SendLives";
 
-bool IsLoggedIn(const Contexts& contexts) {
-  const PluginsContext& plugins = contexts.plugins;
-  return plugins.hasFacebook() && plugins.facebook().value && plugins.facebook().value->IsLoggedIn();
-}
-
 const std::string& TextOf(const Json& object, std::string_view key) {
   static const std::string kNone;
   const Json* value = object.IsObject() ? object.Find(key) : nullptr;
@@ -56,7 +51,9 @@ void GetAppRequestFacebookSystem::Initialize() {
   input.SetRequestWhoAskHeart(true);
 }
 
-bool GetAppRequestFacebookSystem::Accepts(const InputEntity& /*entity*/) const { return IsLoggedIn(_contexts); }
+bool GetAppRequestFacebookSystem::Accepts(const InputEntity& /*entity*/) const {
+  return FacebookManager::IsAnyoneLoggedIn(_contexts.plugins);
+}
 
 void GetAppRequestFacebookSystem::React(const EntityList<InputEntity>& /*entities*/) {
   EngineLog::Message("GetAppRequestFacebookSystem EXECUTE");

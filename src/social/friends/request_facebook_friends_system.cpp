@@ -13,26 +13,20 @@
 #include "social/services/outside_services.h"
 
 namespace ember {
-namespace {
-
-bool IsLoggedIn(const Contexts& contexts) {
-  const PluginsContext& plugins = contexts.plugins;
-  return plugins.hasFacebook() && plugins.facebook().value && plugins.facebook().value->IsLoggedIn();
-}
-
-}  // namespace
 
 RequestFacebookFriendsSystem::RequestFacebookFriendsSystem(Contexts& contexts)
     : ReactiveSystem(contexts.input, InputMatcher::AllOf(InputMatcher::RequestFriends())), _contexts(contexts) {}
 
 void RequestFacebookFriendsSystem::Initialize() {
-  if (!IsLoggedIn(_contexts)) return;
+  if (!FacebookManager::IsAnyoneLoggedIn(_contexts.plugins)) return;
   InputContext& input = _contexts.input;
   if (const Ref<InputEntity> earlier = input.requestFriendsEntity()) earlier->Destroy();
   input.SetRequestFriends(true);
 }
 
-bool RequestFacebookFriendsSystem::Accepts(const InputEntity& /*entity*/) const { return IsLoggedIn(_contexts); }
+bool RequestFacebookFriendsSystem::Accepts(const InputEntity& /*entity*/) const {
+  return FacebookManager::IsAnyoneLoggedIn(_contexts.plugins);
+}
 
 void RequestFacebookFriendsSystem::React(const EntityList<InputEntity>& /*entities*/) {
   SocialNetworkService* network = Service<OutsideServices>().social.get();

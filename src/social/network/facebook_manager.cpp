@@ -100,6 +100,10 @@ bool FacebookManager::IsLoggedIn() const {
   return network && network->IsLoggedIn();
 }
 
+bool FacebookManager::IsAnyoneLoggedIn(const PluginsContext& plugins) {
+  return plugins.hasFacebook() && plugins.facebook().value && plugins.facebook().value->IsLoggedIn();
+}
+
 void FacebookManager::LogIn(const std::string& source) {
   if (FirebaseManager* analytics = Analytics()) analytics->TryFBConnect(source, Contexts::Match3Level());
   if (IsLoggedIn()) return;

@@ -17,6 +17,7 @@
 namespace ember {
 
 class Contexts;
+class PluginsContext;
 struct SocialResult;
 
 class FacebookManager final : public Object {
@@ -27,6 +28,8 @@ class FacebookManager final : public Object {
   explicit FacebookManager(Contexts& contexts);
 
   bool IsLoggedIn() const;
+  /// Whether the plugins hold a manager and somebody is logged in through it.
+  static bool IsAnyoneLoggedIn(const PluginsContext& plugins);
   /// `source` names the screen that asks: "Main_menu", "Settings" or "MoreLivesPopup". The answer comes later.
   void LogIn(const std::string& source);
   /// Logs out of the social network and unlinks on the game server.

@@ -33,10 +33,6 @@ namespace {
 
 constexpr int kPingSeconds = 5;
 
-bool IsLoggedIn(const PluginsContext& plugins) {
-  return plugins.hasFacebook() && plugins.facebook().value->IsLoggedIn();
-}
-
 void SwitchSound(SoundGroup group, bool isOn) {
   MusicPlayer::SetOn(group, isOn);
   MusicPlayer::Play("Switch");
@@ -88,7 +84,7 @@ void SettingWindow::OnOpenAction() {
   ShowPreferences();
   const NetworkTcpManager* session = NetworkTcpManager::sharedInstance->Get();
   _facebook->GetNode().SetActive(session && (session->IsAuthorized() || session->IsWaitingForReturn()));
-  UpdateButtons(IsLoggedIn(_contexts->plugins));
+  UpdateButtons(FacebookManager::IsAnyoneLoggedIn(_contexts->plugins));
 }
 
 void SettingWindow::ShowPreferences() {
