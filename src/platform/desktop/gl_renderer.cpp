@@ -105,7 +105,10 @@ std::uint64_t NewKeptStamp() {
 
 void Switch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
 
-const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+// GL takes an offset into the bound buffer in the place of a pointer.
+const void* BufferOffset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 void DeclareAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
   glEnableVertexAttribArray(location);
@@ -280,35 +283,39 @@ void GlRenderer::Render(const DrawList& list) {
   FillBuffer(GL_ARRAY_BUFFER, list.vertices);
   FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
   glViewport(0, 0, list.size.x, list.size.y);
-  for (const DrawPass& pass : list.passes) {
-    const bool isMaskedScreen = pass.target == PassTarget::Screen && HasMasks(pass);
-    if (isMaskedScreen) {
-      BindMaskedScreen(list.size, !pass.clear && !pass.startsFromKept);
-    } else {
-      BindTarget(pass.target, list.size, HasMasks(pass));
-    }
-    // A layer pass that neither clears nor draws leaves the layer as the last one drew it.
-    const bool isNewLayer = pass.target == PassTarget::Layer && (pass.clear || !pass.calls.empty());
-    if (pass.target == PassTarget::Kept || isNewLayer) {
-      std::set<TextureId>& drawnFrom = pass.target == PassTarget::Kept ? _keptTextures : _layerTextures;
-      // A moved picture still holds what it was drawn from.
-      if (!pass.movesKeptBy) drawnFrom.clear();
-      for (const DrawCall& call : pass.calls) {
-        if (call.state.texture != TextureId::None) drawnFrom.insert(call.state.texture);
-      }
-    }
-    if (pass.startsFromKept) Copy(_keptFramebuffer, isMaskedScreen ? _maskedScreen.framebuffer : 0, list.size);
-    if (pass.movesKeptBy) {
-      MoveKept(*pass.movesKeptBy, pass.clear.value_or(Rgba{0, 0, 0, 0}));
-    } else {
-      Clear(pass);
-    }
-    for (const DrawCall& call : pass.calls) {
-      Apply(call.state, list.size, pass.target);
-      glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT, BufferOffset(call.firstIndex * sizeof(GLuint)));
-    }
-    if (isMaskedScreen) Copy(_maskedScreen.framebuffer, 0, list.size);
-    if (isNewLayer && !pass.isHeld) _keptStamp = NewKeptStamp();
+  for (const DrawPass& pass : list.passes) RenderPass(pass, list.size);
+}
+
+void GlRenderer::RenderPass(const DrawPass& pass, Vec2i size) {
+  const bool isMaskedScreen = pass.target == PassTarget::Screen && HasMasks(pass);
+  if (isMaskedScreen) {
+    BindMaskedScreen(size, !pass.clear && !pass.startsFromKept);
+  } else {
+    BindTarget(pass.target, size, HasMasks(pass));
+  }
+  // A layer pass that neither clears nor draws leaves the layer as the last one drew it.
+  const bool isNewLayer = pass.target == PassTarget::Layer && (pass.clear || !pass.calls.empty());
+  if (pass.target == PassTarget::Kept || isNewLayer) NoteTexturesDrawnFrom(pass);
+  if (pass.startsFromKept) Copy(_keptFramebuffer, isMaskedScreen ? _maskedScreen.framebuffer : 0, size);
+  if (pass.movesKeptBy) {
+    MoveKept(*pass.movesKeptBy, pass.clear.value_or(Rgba{0, 0, 0, 0}));
+  } else {
+    Clear(pass);
+  }
+  for (const DrawCall& call : pass.calls) {
+    Apply(call.state, size, pass.target);
+    glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT, BufferOffset(call.firstIndex * sizeof(GLuint)));
+  }
+  if (isMaskedScreen) Copy(_maskedScreen.framebuffer, 0, size);
+  if (isNewLayer && !pass.isHeld) _keptStamp = NewKeptStamp();
+}
+
+void GlRenderer::NoteTexturesDrawnFrom(const DrawPass& pass) {
+  std::set<TextureId>& drawnFrom = pass.target == PassTarget::Kept ? _keptTextures : _layerTextures;
+  // A moved picture still holds what it was drawn from.
+  if (!pass.movesKeptBy) drawnFrom.clear();
+  for (const DrawCall& call : pass.calls) {
+    if (call.state.texture != TextureId::None) drawnFrom.insert(call.state.texture);
   }
 }
 

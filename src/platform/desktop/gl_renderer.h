@@ -38,6 +38,9 @@ class GlRenderer final : public Renderer {
   /// Draws once, where no pixel shows, in each of the common ways that pictures draw. A driver without a GPU prepares
   /// a program anew for each way it is used, which takes milliseconds in the frame that first needs it.
   void WarmUp();
+  void RenderPass(const DrawPass& pass, Vec2i size);
+  /// For the kept picture or the layer that the pass draws, so that a change to one of them can be seen to touch it.
+  void NoteTexturesDrawnFrom(const DrawPass& pass);
   /// Gives the layer a stencil only while a pass with masks draws in it.
   void BindTarget(PassTarget target, Vec2i size, bool hasMasks);
   /// With `keepsScreen`, starts from what the screen shows.
