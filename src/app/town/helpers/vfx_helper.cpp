@@ -21,7 +21,7 @@ void VfxHelper::OnUpdate() {
   _elapsed += GameTime::Delta();
   if (_elapsed < repeatDuration || _particles->IsPlaying()) return;
   _elapsed = 0;
-  _particles->recipe.startColor = Rgba{1, 1, 1, 1};
+  _particles->recipe.startColor = ColorRamp(Rgba{1, 1, 1, 1});
   _particles->Play();
 }
 
