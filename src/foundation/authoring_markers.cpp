@@ -20,20 +20,24 @@ void Require(bool isKnown, std::string_view kind, const std::string& id) {
   if (!isKnown) throw DataError(fmt::format("there is no {} with the id \"{}\"", kind, id));
 }
 
+/// Adds the ids of the objects that one manager's view lists. Whatever is not shaped so lists none.
+void CollectManagedIds(const Json& view, std::set<std::string, std::less<>>& ids) {
+  const Json* manager = view.IsObject() ? view.Find("SceneObjectManager") : nullptr;
+  const Json* objects = manager && manager->IsObject() ? manager->Find("Objects") : nullptr;
+  if (!objects || !objects->IsArray()) return;
+  for (const Json& object : objects->AsArray()) {
+    if (const Json* objectId = object.IsObject() ? object.Find("Id") : nullptr; objectId && objectId->IsString()) {
+      ids.insert(objectId->AsString());
+    }
+  }
+}
+
 /// Adds the ids of the objects that the managers in a scene's tree list.
 void CollectObjectIds(const Json& json, std::set<std::string, std::less<>>& ids) {
   if (json.IsArray()) {
     for (const Json& item : json.AsArray()) CollectObjectIds(item, ids);
   } else if (json.IsObject()) {
-    if (const Json* view = json.Find("SceneObjectManagerView")) {
-      const Json* manager = view->IsObject() ? view->Find("SceneObjectManager") : nullptr;
-      const Json* objects = manager && manager->IsObject() ? manager->Find("Objects") : nullptr;
-      for (const Json& object : objects && objects->IsArray() ? objects->AsArray() : Json::Array()) {
-        if (const Json* objectId = object.IsObject() ? object.Find("Id") : nullptr; objectId && objectId->IsString()) {
-          ids.insert(objectId->AsString());
-        }
-      }
-    }
+    if (const Json* view = json.Find("SceneObjectManagerView")) CollectManagedIds(*view, ids);
     for (const Json::Member& member : json.AsObject()) CollectObjectIds(member.value, ids);
   }
 }
@@ -41,14 +45,15 @@ void CollectObjectIds(const Json& json, std::set<std::string, std::less<>>& ids)
 /// The ids of the objects of all shipped scenes, gathered when first asked for.
 const std::set<std::string, std::less<>>& TownObjectIds() {
   static RunLocal<std::optional<std::set<std::string, std::less<>>>> ids;
-  if (!ids->has_value()) {
+  std::optional<std::set<std::string, std::less<>>>& cached = *ids;
+  if (!cached) {
     std::set<std::string, std::less<>> found;
     for (const std::string& path : BuiltInAssets().ListFiles("scenes")) {
       if (path.ends_with(".json")) CollectObjectIds(BuiltInAssets().ReadJson(path), found);
     }
-    *ids = std::move(found);
+    cached = std::move(found);
   }
-  return **ids;
+  return *cached;
 }
 
 }  // namespace

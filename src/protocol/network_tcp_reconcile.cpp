@@ -65,6 +65,8 @@ void OnChoice(const std::shared_ptr<Choice>& choice, bool isServerPaid, bool isL
 
 bool NetworkTcpManager::CheckOutOfSync(const ResourceData* serverResources, EServerAction& action) const {
   const PlayerDataContext& player = Contexts::sharedInstance().playerData;
+  // The questions are asked in turn and the first that holds decides, so two with the same answer stay apart.
+  // NOLINTBEGIN(bugprone-branch-clone)
   if (!serverResources) {
     action = EServerAction::toServer;
   } else if (player.hasGlobalVersionData() && player.globalVersionData().value != serverResources->GlobalVersion) {
@@ -83,6 +85,7 @@ bool NetworkTcpManager::CheckOutOfSync(const ResourceData* serverResources, ESer
   } else {
     action = EServerAction::choiceDlg;
   }
+  // NOLINTEND(bugprone-branch-clone)
   return true;
 }
 

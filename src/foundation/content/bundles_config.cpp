@@ -58,13 +58,15 @@ void BundleProperties::Describe(Fields& fields) {
 }
 
 const BundlesConfig& BundlesConfig::LocalInstance() {
-  if (!*localInstance) *localInstance = LoadBuiltIn();
-  return **localInstance;
+  std::optional<BundlesConfig>& local = *localInstance;
+  if (!local) local = LoadBuiltIn();
+  return *local;
 }
 
 const BundlesConfig& BundlesConfig::ServerInstance() {
-  if (!*serverInstance) *serverInstance = Extensions::Load(Paths::BundlesConfig(), LocalInstance());
-  return **serverInstance;
+  std::optional<BundlesConfig>& server = *serverInstance;
+  if (!server) server = Extensions::Load(Paths::BundlesConfig(), LocalInstance());
+  return *server;
 }
 
 void BundlesConfig::SetLocalInstance(std::optional<BundlesConfig> manifest) { *localInstance = std::move(manifest); }

@@ -41,7 +41,7 @@ class PopupRegistry {
   void AddPopupDescription(const BasePopup* popup, const std::string& assetPath, std::string unique);
 
  protected:
-  virtual ~PopupRegistry() = default;
+  ~PopupRegistry() = default;
 
   void DescribePopups(Fields& fields);
   void AddListedPopups(PopupType type);

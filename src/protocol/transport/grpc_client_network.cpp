@@ -185,8 +185,8 @@ void GrpcClientNetwork::CancelAllRequests() { _pending->CancelAll(); }
 
 void GrpcClientNetwork::Update() {
   if (_channel) {
-    if (_streams->pushReopensAt && GameTime::RealNow() >= *_streams->pushReopensAt) {
-      _streams->pushReopensAt.reset();
+    if (std::optional<double>& reopensAt = _streams->pushReopensAt; reopensAt && GameTime::RealNow() >= *reopensAt) {
+      reopensAt.reset();
       OpenPushStream();
     }
     WriteTwoWayStream();

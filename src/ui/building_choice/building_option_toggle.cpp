@@ -17,7 +17,7 @@ constexpr float kScaleSeconds = 0.15f;
 }  // namespace
 
 void BuildingOptionToggle::Set(SpriteRef icon, bool isChosen) {
-  if (Icon) Icon->sprite = std::move(icon);
+  if (Icon) Icon->sprite = icon;
   Set(isChosen);
 }
 

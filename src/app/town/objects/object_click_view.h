@@ -11,7 +11,7 @@ namespace ember {
 
 class BuildingsEntity;
 class GameUIEntity;
-struct ComponentChange;
+class ComponentChange;
 
 /// On the node of a building's `ObjectView`.
 class BuildingEntityLink final : public Behaviour {

@@ -42,7 +42,7 @@ void UpdateGridUnder(Contexts& contexts, const Node& node, bool isClear) {
 
 std::vector<BuildingEffectController*> PlayEffects(const ViewInstance& view, Effects effect) {
   if (effect == Effects::None) return {};
-  const auto controllers = view.GetNode().GetAllInChildren<BuildingEffectController>();
+  auto controllers = view.GetNode().GetAllInChildren<BuildingEffectController>();
   for (const BuildingEffectController* controller : controllers) controller->PlayEffect(effect);
   return controllers;
 }
@@ -188,7 +188,7 @@ void SceneObjectHelper::FillBuildingContexts(Contexts& contexts, const ISceneObj
 
 std::shared_ptr<SceneStateData> SceneObjectHelper::CreateSceneState(Contexts& contexts) {
   const PlayerDataContext& player = contexts.playerData;
-  const std::shared_ptr<SceneStateData> state = player.sceneStateData().value;
+  std::shared_ptr<SceneStateData> state = player.sceneStateData().value;
   if (!state) throw MissingError("The player has no town");
 
   const auto buildings = contexts.buildings.Entities();
