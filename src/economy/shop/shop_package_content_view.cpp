@@ -10,7 +10,7 @@ namespace ember {
 
 void ShopPackageContentView::SetContentInfo(SpriteRef sprite, int amount) {
   _amount->text = fmt::format("x{}", amount);
-  _image->sprite = std::move(sprite);
+  _image->sprite = sprite;
 }
 
 void ShopPackageContentView::Describe(Fields& fields) {

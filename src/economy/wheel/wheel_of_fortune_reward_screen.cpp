@@ -44,7 +44,7 @@ void WheelOfFortuneRewardScreen::OnEnable() {
 void WheelOfFortuneRewardScreen::OnDisable() { animationSeq.Kill(); }
 
 void WheelOfFortuneRewardScreen::ShowPrize(SpriteRef picture, int count, TypeOfWheelReward type) {
-  rewardImage->sprite = std::move(picture);
+  rewardImage->sprite = picture;
   rewardCount->text = fmt::format("x{}", count);
   PlaceImgCentered(type);
 }

@@ -25,7 +25,7 @@ void NewTaskPopup::Describe(Fields& fields) {
 
 void NewTaskPopup::SetInfoInView(SpriteRef sprite, const std::string& shortDescription, int offset) {
   LoadAutoImages();
-  if (_image) _image->sprite = std::move(sprite);
+  if (_image) _image->sprite = sprite;
   if (_shortDescription) _shortDescription->text = shortDescription;
 
   // Each later toast stands below the one before, slides further in and as much more slowly; they leave the same way.
