@@ -66,22 +66,22 @@ std::vector<InputEvent> MouseFingers::TakeEvents() {
 std::vector<InputEvent> MouseFingers::StepPinch() {
   if (!_pinchSpan) {
     _pinchSpan = kFirstSpan;
-    return PinchFingers(Kind::Down);
+    return PinchFingers(Kind::Down, kFirstSpan);
   }
   const float step = MoveTowards(0, _growthToCome, std::max(kLeastStep, std::abs(_growthToCome) * kShareOfWayPerTick));
   if (step == 0 || *_pinchSpan + step <= 0) {
     _growthToCome = 0;
-    std::vector<InputEvent> events = PinchFingers(Kind::Up);
+    std::vector<InputEvent> events = PinchFingers(Kind::Up, *_pinchSpan);
     _pinchSpan.reset();
     return events;
   }
   _growthToCome -= step;
   *_pinchSpan += step;
-  return PinchFingers(Kind::Move);
+  return PinchFingers(Kind::Move, *_pinchSpan);
 }
 
-std::vector<InputEvent> MouseFingers::PinchFingers(Kind kind) const {
-  const Vec2 half(*_pinchSpan / 2, 0);
+std::vector<InputEvent> MouseFingers::PinchFingers(Kind kind, float span) {
+  const Vec2 half(span / 2, 0);
   return {FingerEvent{kind, 0, kPinchCentre - half}, FingerEvent{kind, 1, kPinchCentre + half}};
 }
 

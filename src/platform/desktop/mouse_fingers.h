@@ -27,7 +27,7 @@ class MouseFingers final : public InputSource {
 
  private:
   std::vector<InputEvent> StepPinch();
-  std::vector<InputEvent> PinchFingers(FingerEvent::Kind kind) const;
+  static std::vector<InputEvent> PinchFingers(FingerEvent::Kind kind, float span);
 
   std::deque<InputEvent> _queue;
   std::optional<Vec2> _hoverPosition;

@@ -11,6 +11,7 @@ constexpr std::size_t kVoicesKept = 1000;
 
 std::vector<std::string> RecordingAudio::TakeSounds() {
   std::vector<std::string> sounds;
+  sounds.reserve(_voices.size());
   for (Voice& voice : _voices) sounds.push_back(std::move(voice.sound));
   _voices.clear();
   return sounds;

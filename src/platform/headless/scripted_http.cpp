@@ -36,7 +36,7 @@ class ScriptedHttp::Transfer final : public HttpTransfer {
   bool IsDone() const override { return _exchange->response.has_value(); }
   float Progress() const override { return _exchange->progress; }
   const HttpResponse& Response() const override {
-    if (!IsDone()) throw MissingError("The request has no response yet");
+    if (!_exchange->response) throw MissingError("The request has no response yet");
     return *_exchange->response;
   }
 
