@@ -74,6 +74,7 @@ void ReturnRewardSystem::React(const EntityList<PlayerDataEntity>&) {
   if (!window) return;
 
   std::vector<Reward> rewards;
+  rewards.reserve(item.rewardsList.size());
   for (const ReturnBonusConfig::ReturnBonusReward& reward : item.rewardsList)
     rewards.push_back({reward.reward, reward.amount});
   window->SetReward(std::move(rewards), false, "return_reward");

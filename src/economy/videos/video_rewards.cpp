@@ -42,7 +42,7 @@ RewardType VideoRewards::BoosterOfDraw(int draw) {
 Ref<BasePopup> VideoRewards::ExistingPopup(Contexts& contexts, std::string_view type) {
   for (const GameUIEntity& popup : contexts.gameUI.Group(GameUIMatcher::AllOf(GameUIMatcher::Instance())).Entities()) {
     const Ref<BasePopup>& view = popup.instance().value;
-    if (view && TypeName(typeid(*view)) == type) return view;
+    if (const BasePopup* shown = view.Get(); shown && TypeName(typeid(*shown)) == type) return view;
   }
   return nullptr;
 }

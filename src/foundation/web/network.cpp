@@ -48,6 +48,7 @@ Routine Network::WebRequestBundle(std::string url, BundleHash hash, Progress pro
 Routine Network::WebRequestPost(std::string url, const std::map<std::string, std::string>& formFields,
                                 Progress progress, Response response) {
   std::vector<std::string> pairs;
+  pairs.reserve(formFields.size());
   for (const auto& [name, value] : formFields) pairs.push_back(EscapeForForm(name) + "=" + EscapeForForm(value));
   return WebRequest(
       NetworkHTTP::Post(std::move(url), NetworkHTTP::kFormContentType, fmt::to_string(fmt::join(pairs, "&"))),

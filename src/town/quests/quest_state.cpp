@@ -48,7 +48,8 @@ bool ActivateDebugTask(QuestsContext& quests, ActiveQuestsStateData& state) {
   const std::string id = player.GetStringValue(QuestHelper::ActiveQuestKey);
   Ref<QuestsEntity> task;
   for (const std::string& spelling : DebugSpellings(id)) {
-    if ((task = quests.ById(spelling))) break;
+    task = quests.ById(spelling);
+    if (task) break;
   }
   if (!task) {
     EngineLog::Error("Can't find quest with id: " + id +

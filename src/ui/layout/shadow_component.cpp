@@ -29,7 +29,7 @@ void ShadowComponent::PaintGraphic(Painter& painter, const Ink& ink) const {
   const Node& canvas = Canvas::RootOf(node)->GetNode();
   std::array<PaintVertex, 2 * kCornerCount> vertices;
   for (std::size_t index = 0; index < kCornerCount; ++index) {
-    const Vec2 share = kCorners[index];
+    const Vec2& share = kCorners[index];
     vertices[index] = {Vec2(node.ToLocal(canvas.ToWorld(Vec3(CornerOf(canvas, share), 0)))), share, ink.color};
     vertices[kCornerCount + index] = {CornerOf(node, share), share, ink.color};
   }

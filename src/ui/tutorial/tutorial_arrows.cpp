@@ -5,6 +5,7 @@
 #include "ecs/contexts.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "engine/animation/tweens/tweens.h"
+#include "engine/core/error.h"
 #include "engine/data/field_types.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_fields.h"
@@ -63,8 +64,9 @@ void TutorialArrows::ShowTutorialStep(const std::string& id) {
 }
 
 Node& TutorialArrows::InterfaceRoot() const {
-  const Canvas* root = Canvas::RootOf(GetNode());
-  return root ? root->GetNode() : *GetNode().Parent();
+  if (const Canvas* root = Canvas::RootOf(GetNode())) return root->GetNode();
+  if (Node* parent = GetNode().Parent()) return *parent;
+  throw MissingError("The tutorial's arrows are neither on a canvas nor below another node");
 }
 
 void TutorialArrows::LiftCanvas(Canvas& canvas) {

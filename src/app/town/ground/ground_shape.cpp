@@ -14,7 +14,7 @@ constexpr int kRoundingPasses = 3;
 std::vector<Vec3> CutCorners(const std::vector<Vec3>& line, float mostCut, bool isClosed) {
   std::vector<Vec3> cut;
   for (std::size_t index = 0; index < line.size(); ++index) {
-    const Vec3 corner = line[index];
+    const Vec3& corner = line[index];
     if (!isClosed && (index == 0 || index + 1 == line.size())) {
       cut.push_back(corner);
       continue;

@@ -22,6 +22,7 @@ std::vector<std::shared_ptr<const ReactionDescription>> ReactionManager::GetReac
 
 std::shared_ptr<ReactionManager> ReactionManagerAsset::Create() const {
   std::vector<ReactionCollection> collections;
+  collections.reserve(Reactions.size());
   for (const AssetRef<ReactionCollectionAsset>& asset : Reactions) {
     collections.push_back(asset ? asset->Create() : ReactionCollection{});
   }
