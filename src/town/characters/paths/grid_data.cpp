@@ -15,14 +15,16 @@ GridData::GridData(int width, int height) {
 
 int GridData::GetValue(int x, int y) const {
   if (!IsInside(x, y)) return kBlocked;
-  const size_t index = static_cast<size_t>(x + y * Width);
+  const int cell = x + y * Width;
+  const auto index = static_cast<size_t>(cell);
   // Authored data may hold fewer costs than its size asks for.
   return index < _nodes.size() ? _nodes[index] : kBlocked;
 }
 
 void GridData::SetValue(int x, int y, int value) {
   if (!IsInside(x, y)) return;
-  const size_t index = static_cast<size_t>(x + y * Width);
+  const int cell = x + y * Width;
+  const auto index = static_cast<size_t>(cell);
   if (index >= _nodes.size()) Resize();
   _nodes[index] = std::clamp(value, kFree, kBlocked);
 }
