@@ -41,7 +41,10 @@ class Picture final {
   void SavePreview(const Path& file) const;
 
  private:
-  std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(y * _width + x); }
+  std::size_t IndexOf(int x, int y) const {
+    const int pixel = y * _width + x;
+    return static_cast<std::size_t>(pixel);
+  }
 
   int _width;
   int _height;

@@ -13,7 +13,10 @@ class Recording final {
   static Recording LoadRaw(const Path& file, std::size_t channels);
 
   std::size_t Channels() const { return _channels; }
-  double Seconds() const { return static_cast<double>(_samples.size() / _channels) / kSampleRate; }
+  double Seconds() const {
+    const std::size_t frames = _samples.size() / _channels;
+    return static_cast<double>(frames) / kSampleRate;
+  }
   std::string_view Bytes() const;
 
   void Mix(const Recording& other);

@@ -64,6 +64,7 @@ std::vector<Path> ListFiles(const Path& folder) {
 
 std::string RunProgram(std::vector<std::string> arguments) {
   std::vector<char*> pointers;
+  pointers.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
 

@@ -110,7 +110,7 @@ class GameServer::Responder final : public protowire::CommonStream::Service {
     if (const std::optional<Fault> fault = Admit(*context, *request, lock)) {
       lock.unlock();
       WireMessage spoilt;
-      const grpc::Status status = Spoil(*fault, spoilt);
+      grpc::Status status = Spoil(*fault, spoilt);
       if (status.ok()) writer->Write(spoilt);
       return status;
     }
@@ -122,7 +122,7 @@ class GameServer::Responder final : public protowire::CommonStream::Service {
     }
     const auto stream = streams.insert(streams.end(), {*uid, request->session_id()});
     accounts.StreamOpened(stream->session);
-    const grpc::Status status = Feed(*context, *stream, *writer, lock);
+    grpc::Status status = Feed(*context, *stream, *writer, lock);
     accounts.StreamClosed(stream->session);
     streams.erase(stream);
     return status;

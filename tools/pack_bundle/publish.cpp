@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
 
 #include "engine/assets/bundle_archive.h"
 #include "engine/engine.h"
@@ -23,7 +25,11 @@ namespace fs = std::filesystem;
 BundleArchive::Files ReadFolder(const std::string& folder) {
   const FileSystem& disk = CurrentPlatform().GetFiles();
   BundleArchive::Files files;
-  for (const std::string& path : disk.List(folder)) files[path] = disk.Read(folder + "/" + path).value();
+  for (const std::string& path : disk.List(folder)) {
+    std::optional<std::string> bytes = disk.Read(folder + "/" + path);
+    if (!bytes) throw DataError(fmt::format("{}/{} cannot be read", folder, path));
+    files[path] = std::move(*bytes);
+  }
   if (!files.contains("version.json")) throw DataError(fmt::format("{} has no version.json", folder));
   return files;
 }

@@ -10,6 +10,7 @@ namespace ember::playtest {
 int RunProgram(const std::vector<std::string>& command, const std::string& outputPath, const std::string& errorPath) {
   std::vector<std::string> words = command;
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

@@ -43,7 +43,7 @@ std::vector<Vec2i> RunThrough(const BoardSnapshot& board, Vec2i cell, Vec2i step
 std::vector<Vec2i> SquareAt(const BoardSnapshot& board, Vec2i cell, int color) {
   for (const Vec2i& corner : {Vec2i{0, 0}, Vec2i{-1, 0}, Vec2i{0, -1}, Vec2i{-1, -1}}) {
     const Vec2i base = cell + corner;
-    const std::vector<Vec2i> square{base, base + kRight, base + kUp, base + kRight + kUp};
+    std::vector<Vec2i> square{base, base + kRight, base + kUp, base + kRight + kUp};
     if (std::ranges::all_of(square, [&](Vec2i at) { return board.ColorAt(at) == color; })) return square;
   }
   return {};

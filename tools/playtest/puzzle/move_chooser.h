@@ -59,7 +59,10 @@ class BoardSnapshot {
   bool wantsCarpet = false;
 
  private:
-  static std::size_t Index(Vec2i cell) { return static_cast<std::size_t>(cell.y * kSize + cell.x); }
+  static std::size_t Index(Vec2i cell) {
+    const int index = cell.y * kSize + cell.x;
+    return static_cast<std::size_t>(index);
+  }
   static std::size_t ColorIndex(int color) { return static_cast<std::size_t>(std::clamp(color, 0, kColors - 1)); }
 
   std::array<BoardCell, kSize * kSize> _cells{};
