@@ -64,7 +64,7 @@ std::string Accounts::LogIn(std::int64_t uid, const std::string& previous) {
   for (const auto& [other, otherUid] : _sessions) {
     if (otherUid == uid && other != previous && IsActive(other)) _pushedOut.push_back(other);
   }
-  const std::string session = fmt::format("session-{}-{}", _run, ++_logins);
+  std::string session = fmt::format("session-{}-{}", _run, ++_logins);
   _sessions[session] = uid;
   return session;
 }

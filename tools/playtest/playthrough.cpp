@@ -26,7 +26,7 @@ constexpr const char* kGeneralConfiguration = "/config/GeneralConfiguration.json
 
 /// A folder under `temporary` that holds the shipped general configuration without its first tasks.
 std::string FolderWithoutStory(const std::string& temporary) {
-  const std::string folder = temporary + "/without_story";
+  std::string folder = temporary + "/without_story";
   for (const std::string& shipped : ShippedResourceFolders()) {
     std::ifstream file(shipped + kGeneralConfiguration);
     if (!file) continue;

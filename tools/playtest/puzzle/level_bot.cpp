@@ -183,7 +183,8 @@ void LevelBot::EnterTown() {
 }
 
 void LevelBot::StartLevel(int level, int clockMilliseconds) {
-  _luck.seed(static_cast<std::mt19937::result_type>(level * kSeedsPerLevel + clockMilliseconds));
+  const int seed = level * kSeedsPerLevel + clockMilliseconds;
+  _luck.seed(static_cast<std::mt19937::result_type>(seed));
   LetLivesComeBack(_game);
   // The player stands on the level, as one who has come this far: a win of the last level, saved, would otherwise
   // leave the player past the levels that the town lets one start.

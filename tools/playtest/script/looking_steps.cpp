@@ -14,7 +14,10 @@ namespace {
 void PrintTree(const Node& node, int depth) {
   if (!node.IsActive()) return;
   std::string line = std::string(2 * depth, ' ') + node.name;
-  for (const auto& behaviour : node.Behaviours()) line += fmt::format(" [{}]", TypeName(typeid(*behaviour)));
+  for (const auto& behaviour : node.Behaviours()) {
+    const Behaviour& held = *behaviour;
+    line += fmt::format(" [{}]", TypeName(typeid(held)));
+  }
   if (const std::optional<std::string> text = OwnText(node)) line += fmt::format(" \"{}\"", *text);
   fmt::print("{}\n", line);
   for (const Node* child : node.Children()) PrintTree(*child, depth + 1);

@@ -35,7 +35,7 @@ std::string TakeQuoted(std::string_view& rest) {
 }
 
 std::string TakePlain(std::string_view& rest) {
-  const std::string word(rest.substr(0, rest.find_first_of(kBlanks)));
+  std::string word(rest.substr(0, rest.find_first_of(kBlanks)));
   rest.remove_prefix(word.size());
   return word;
 }
