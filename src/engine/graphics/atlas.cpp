@@ -144,8 +144,8 @@ int AtlasPage::LayIn(PageTexture& texture, Renderer& renderer, int bands, std::o
       const int rowCount = std::min(kRowsPerRead, _size.y - firstRow);
       const std::string texels = read(firstRow, rowCount);
       if (std::ssize(texels) != rowCount * rowBytes) throw fail();
-      renderer.UpdateTexture(texture.uploaded.Id(), firstRow,
-                             {reinterpret_cast<const std::uint8_t*>(texels.data()), texels.size()});
+      renderer.WriteUnseenRows(texture.uploaded.Id(), firstRow,
+                               {reinterpret_cast<const std::uint8_t*>(texels.data()), texels.size()});
       texture.isBandIn[band] = true;
       ++texture.bandsLaidIn;
       ++laid;
@@ -199,13 +199,17 @@ TextureId AtlasPage::Use(PageTexture& texture, Renderer& renderer, const Rect& u
   return texture.uploaded.Id();
 }
 
-void AtlasPage::EndPicture(Renderer& renderer, int& bands) {
+void AtlasPage::EndPicture(Renderer& renderer, int& bands, int& releases) {
   if (_whole.uploaded.IsIn(renderer)) _copies.uploaded.Release();
   for (PageTexture* texture : {&_whole, &_copies}) {
     if (bands > 0 && texture->uploaded.IsIn(renderer) && !texture->IsLaidIn())
       bands -= LayIn(*texture, renderer, bands);
     texture->idlePictures = std::exchange(texture->isDrawnFrom, false) ? 0 : texture->idlePictures + 1;
     if (texture->idlePictures < kIdlePicturesBeforeRelease) continue;
+    if (texture->uploaded.IsIn(renderer)) {
+      if (releases == 0) continue;
+      --releases;
+    }
     if (texture == &ForeseenTexture()) {
       // Brought in for a sprite that never showed: such a sprite would have it brought in again and again.
       _isForeseenInVain = _isForeseenInVain || (_isForeseenUnseen && texture->uploaded.IsIn(renderer));
@@ -255,7 +259,8 @@ void SpriteCatalog::EndPicture(Renderer& renderer) {
   for (AtlasPage* page : _foreseenAfterThePicture) Foresee(*page, renderer);
   _foreseenAfterThePicture.clear();
   int bands = kBandsPerPicture;
-  for (AtlasPage& page : _pages) page.EndPicture(renderer, bands);
+  int releases = kReleasesPerPicture;
+  for (AtlasPage& page : _pages) page.EndPicture(renderer, bands, releases);
 }
 
 void SpriteCatalog::AddIndex(const std::string& path) {

@@ -54,9 +54,10 @@ class AtlasPage final {
   Copies ResolveCopies(Renderer& renderer, const Rect& uvArea, bool needsItsSize);
   /// Called after each picture, with the bands of rows that pages on their way may still lay in, less those that this
   /// one lays in. A page that a number of pictures in a row have not drawn from lets its texture go, and is loaded
-  /// again when it next shows: a scene that has left, a comic that has ended, a popup that has closed. The texture of
-  /// only the copies goes once the page with its copies has been drawn from.
-  void EndPicture(Renderer& renderer, int& bands);
+  /// again when it next shows: a scene that has left, a comic that has ended, a popup that has closed. It does so only
+  /// while `releases` are left, less the one it takes, and otherwise waits for a later picture. The texture of only the
+  /// copies goes once the page with its copies has been drawn from.
+  void EndPicture(Renderer& renderer, int& bands, int& releases);
   /// Not loaded, not on its way, and not brought in ahead in vain before.
   bool CanBeForeseen(const Renderer& renderer) const {
     return !_whole.uploaded.IsIn(renderer) && !_copies.uploaded.IsIn(renderer) && !_isForeseenInVain;
@@ -115,6 +116,9 @@ class SpriteCatalog final {
   static constexpr std::int64_t kMostForeseenBytes = std::int64_t{32} << 20;
   /// Bands laid in after each picture while pages are on their way: about a millisecond without a GPU.
   static constexpr int kBandsPerPicture = 2;
+  /// Page textures let go after each picture. Without a GPU each takes milliseconds to give its memory back, and the
+  /// pages of a window that has closed all fall idle together.
+  static constexpr int kReleasesPerPicture = 1;
 
   SpriteCatalog();
 

@@ -301,6 +301,24 @@ TEST_F(PainterTest, APageThatNoPictureDrawsFromForAWhileGoesAndLoadsAgainWhenSee
   EXPECT_EQ(renderer.last.passes.at(0).calls.at(0).state.texture, renderer.textures.begin()->first);
 }
 
+TEST_F(PainterTest, PagesThatFallIdleTogetherGoOneAPicture) {
+  Scene& scene = LoadSceneText(R"({"nodes": [
+    {"name": "Camera", "tag": "MainCamera", "behaviours": {"OrthoCamera": {"size": 5.4}}},
+    {"name": "Window", "children": [
+      {"name": "Frame", "behaviours": {"SpriteRenderer": {"sprite": "t/frame"}}},
+      {"name": "Sprite", "behaviours": {"SpriteRenderer": {"sprite": "t/trimmed"}}}]}]})");
+  DrawFrame(renderer);
+  ASSERT_THAT(renderer.textures, SizeIs(2));
+
+  scene.Find("Window")->SetActive(false);
+  for (int picture = 1; picture < AtlasPage::kIdlePicturesBeforeRelease; ++picture) DrawFrame(renderer);
+  EXPECT_THAT(renderer.textures, SizeIs(2));
+  DrawFrame(renderer);
+  EXPECT_THAT(renderer.textures, SizeIs(1));
+  DrawFrame(renderer);
+  EXPECT_THAT(renderer.textures, SizeIs(0));
+}
+
 TEST_F(PainterTest, ASpriteThatFadesInHasItsPageLaidInAheadABandAPicture) {
   // Five bands of rows, no two rows alike.
   std::string tall;
