@@ -142,6 +142,11 @@ class Renderer : public Object {
   virtual TextureId CreateTexture(const TextureLayout& layout, std::span<const std::uint8_t> texels) = 0;
   /// Replaces whole rows.
   virtual void UpdateTexture(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) = 0;
+  /// As `UpdateTexture`, for rows that nothing has been drawn from since the texture was made, such as those of a page
+  /// that comes in a band at a time: what was drawn from its other rows, as the kept picture holds it, still stands.
+  virtual void WriteUnseenRows(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) {
+    UpdateTexture(texture, firstRow, rows);
+  }
   virtual void DestroyTexture(TextureId texture) = 0;
 
   virtual void Render(const DrawList& list) = 0;

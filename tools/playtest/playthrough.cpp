@@ -58,6 +58,9 @@ class CountingRenderer final : public Renderer {
   void UpdateTexture(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) override {
     _drawing.UpdateTexture(texture, firstRow, rows);
   }
+  void WriteUnseenRows(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) override {
+    _drawing.WriteUnseenRows(texture, firstRow, rows);
+  }
   void DestroyTexture(TextureId texture) override { _drawing.DestroyTexture(texture); }
   void Render(const DrawList& list) override {
     lastDrawCalls = 0;

@@ -255,12 +255,20 @@ TextureId GlRenderer::CreateTexture(const TextureLayout& layout, std::span<const
   const TextureId texture{NewTexture(size, layout.format)};
   _textures[texture] = layout;
   if (isReduced) ClearAroundCopies(layout.size, isOnlyCopies);
-  if (!texels.empty()) UpdateTexture(texture, 0, texels);
+  if (!texels.empty()) WriteRows(texture, 0, texels);
   return texture;
 }
 
 void GlRenderer::UpdateTexture(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) {
   ForgetKeptFrom(texture);
+  WriteRows(texture, firstRow, rows);
+}
+
+void GlRenderer::WriteUnseenRows(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) {
+  WriteRows(texture, firstRow, rows);
+}
+
+void GlRenderer::WriteRows(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) {
   const TextureLayout& layout = _textures.at(texture);
   const int rowCount = static_cast<int>(rows.size()) / (layout.size.x * BytesPerTexel(layout.format));
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));

@@ -20,6 +20,7 @@ class GlRenderer final : public Renderer {
 
   TextureId CreateTexture(const TextureLayout& layout, std::span<const std::uint8_t> texels) override;
   void UpdateTexture(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) override;
+  void WriteUnseenRows(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) override;
   void DestroyTexture(TextureId texture) override;
   void Render(const DrawList& list) override;
   std::uint64_t KeptPictureStamp() const override { return _keptStamp; }
@@ -51,6 +52,7 @@ class GlRenderer final : public Renderer {
   void AttachScreenLike(Name texture);
   /// Copies the kept picture, moved, over the clear onto the spare one, which then becomes the kept picture.
   void MoveKept(Vec2i by, Rgba clear);
+  void WriteRows(TextureId texture, int firstRow, std::span<const std::uint8_t> rows);
   /// After a texture has changed or gone.
   void ForgetKeptFrom(TextureId texture);
   void Apply(const DrawState& state, Vec2i size, PassTarget target);

@@ -110,6 +110,10 @@ void OffscreenRenderer::UpdateTexture(TextureId texture, int firstRow, std::span
   _parts->renderer.UpdateTexture(texture, firstRow, rows);
 }
 
+void OffscreenRenderer::WriteUnseenRows(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) {
+  _parts->renderer.WriteUnseenRows(texture, firstRow, rows);
+}
+
 void OffscreenRenderer::DestroyTexture(TextureId texture) { _parts->renderer.DestroyTexture(texture); }
 
 void OffscreenRenderer::Render(const DrawList& list) {

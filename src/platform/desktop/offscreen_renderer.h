@@ -21,6 +21,7 @@ class OffscreenRenderer final : public Renderer {
 
   TextureId CreateTexture(const TextureLayout& layout, std::span<const std::uint8_t> texels) override;
   void UpdateTexture(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) override;
+  void WriteUnseenRows(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) override;
   void DestroyTexture(TextureId texture) override;
   /// Returns when the picture is finished.
   void Render(const DrawList& list) override;

@@ -247,6 +247,50 @@ TEST_F(PixelTest, WhatIsCopiedFromTheKeptPictureLooksAsIfDrawnAgain) {
   }
 }
 
+TEST_F(PixelTest, AKeptPictureStandsWhileRowsThatItDidNotDrawFromComeIn) {
+  // A page whose first band of rows is in, drawn from by a town that the kept picture holds.
+  constexpr Vec2i kSize{100, 80};
+  constexpr int kBand = 16;
+  std::vector<std::uint8_t> texels(std::size_t{4} * 16 * 2 * kBand);
+  for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 255 : at * 29 % 251;
+  const std::span<const std::uint8_t> upper = std::span(texels).first(texels.size() / 2);
+  const std::span<const std::uint8_t> lower = std::span(texels).last(texels.size() / 2);
+  const TextureId page = renderer.CreateTexture({.size = {16, 2 * kBand}}, {});
+  renderer.WriteUnseenRows(page, 0, upper);
+  Batcher batcher;
+  const auto draw = [&] {
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    for (int tile = 0; tile < 10; ++tile) {
+      const Rect area{{10.0f * static_cast<float>(tile), 0}, {10.0f * static_cast<float>(tile) + 15, 70}};
+      batcher.Add(
+          {.texture = page},
+          std::array{ScreenVertex{area.min, {0, 0}, kWhite}, ScreenVertex{{area.max.x, area.min.y}, {1, 0}, kWhite},
+                     ScreenVertex{area.max, {1, 0.4f}, kWhite},
+                     ScreenVertex{{area.min.x, area.max.y}, {0, 0.4f}, kWhite}},
+          area);
+    }
+    const DrawList& list = batcher.Finish(renderer.KeptPictureStamp());
+    renderer.Render(list);
+    return list.passes.front().target == PassTarget::Kept;
+  };
+  // The first kept picture is made twice: making its texture changes the stamp.
+  for (int picture = 0; picture < 3; ++picture) draw();
+  EXPECT_FALSE(draw());
+  const Picture kept = renderer.ReadPicture();
+
+  const std::uint64_t stamp = renderer.KeptPictureStamp();
+  renderer.WriteUnseenRows(page, kBand, lower);
+  EXPECT_EQ(renderer.KeptPictureStamp(), stamp);
+  EXPECT_FALSE(draw());
+  EXPECT_EQ(renderer.ReadPicture().rgba, kept.rgba);
+
+  // Rows written again may have been drawn from.
+  renderer.UpdateTexture(page, 0, upper);
+  EXPECT_NE(renderer.KeptPictureStamp(), stamp);
+  EXPECT_TRUE(draw());
+}
+
 TEST_F(PixelTest, AKeptPictureMovedWithThePanningCameraLooksAsIfDrawnAgain) {
   // Overlapping tiles of a texture, translucent and opaque, at fractions of a pixel, on a town larger than the screen,
   // seen from a camera that pans by whole pixels in every direction, and once by more than the screen and back. The
