@@ -1,7 +1,9 @@
 #include "platform/desktop/gl_textures.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -11,25 +13,40 @@ namespace {
 /// From an extension of the driver's: textures that hold blue, green, red and alpha in this order.
 constexpr GLenum kBgra = 0x80E1;
 
-/// Averages every two by two texels.
+}  // namespace
+
+// Two texels side by side are read as one word, and each channel is spread to sixteen bits of its own, so that four
+// texels add up without one channel carrying into the next: a quarter of the work of adding them a byte at a time.
 std::vector<std::uint8_t> Halved(Vec2i size, std::span<const std::uint8_t> texels) {
-  constexpr int kChannels = BytesPerTexel(TexelFormat::Rgba);
+  static_assert(std::endian::native == std::endian::little, "texels are read as words, lowest byte first");
+  constexpr std::uint64_t kEveryOtherByte = 0x00ff00ff00ff00ffULL;
+  constexpr std::uint64_t kHalfOfFour = 0x0002000200020002ULL;
+  constexpr std::uint64_t kTwoChannels = 0x00ff00ffULL;
+  constexpr std::size_t kChannels = BytesPerTexel(TexelFormat::Rgba);
   const Vec2i half = size / 2;
-  std::vector<std::uint8_t> result(half.x * half.y * kChannels);
-  std::uint8_t* target = result.data();
+  std::vector<std::uint8_t> result(std::size_t{kChannels} * half.x * half.y);
+  // Red and blue of both texels, or green and alpha, summed over the two rows, then over the two texels.
+  const auto mean = [&](std::uint64_t upper, std::uint64_t lower) {
+    const std::uint64_t sums = upper + lower;
+    return (sums + (sums >> 32) + kHalfOfFour) >> 2 & kTwoChannels;
+  };
   for (int y = 0; y < half.y; ++y) {
-    const std::uint8_t* upper = &texels[2 * y * size.x * kChannels];
-    const std::uint8_t* lower = upper + size.x * kChannels;
-    for (int x = 0; x < half.x; ++x, upper += 2 * kChannels, lower += 2 * kChannels) {
-      for (int at = 0; at < kChannels; ++at) {
-        *target++ = (upper[at] + upper[at + kChannels] + lower[at] + lower[at + kChannels] + 2) / 4;
-      }
+    const std::uint8_t* upper = &texels[std::size_t{kChannels} * 2 * y * size.x];
+    const std::uint8_t* lower = upper + std::size_t{kChannels} * size.x;
+    std::uint8_t* target = &result[std::size_t{kChannels} * y * half.x];
+    for (int x = 0; x < half.x; ++x) {
+      std::uint64_t above = 0;
+      std::uint64_t below = 0;
+      std::memcpy(&above, upper + 2 * kChannels * x, sizeof above);
+      std::memcpy(&below, lower + 2 * kChannels * x, sizeof below);
+      const std::uint64_t redBlue = mean(above & kEveryOtherByte, below & kEveryOtherByte);
+      const std::uint64_t greenAlpha = mean(above >> 8 & kEveryOtherByte, below >> 8 & kEveryOtherByte);
+      const auto texel = static_cast<std::uint32_t>(redBlue | greenAlpha << 8);
+      std::memcpy(target + kChannels * x, &texel, sizeof texel);
     }
   }
   return result;
 }
-
-}  // namespace
 
 bool IsOffered(std::string_view extension) {
   GLint count = 0;

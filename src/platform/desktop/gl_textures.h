@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include <GLES3/gl31.h>
 
@@ -18,6 +19,8 @@ GLenum PixelFormat(TexelFormat format);
 bool IsOffered(std::string_view extension);
 /// A texture of one level, bound, sampled bilinearly and clamped at its edges.
 GLuint NewTexture(Vec2i size, TexelFormat format);
+/// Averages every two by two texels of a picture in `Rgba`, each channel apart, halves rounded up.
+std::vector<std::uint8_t> Halved(Vec2i size, std::span<const std::uint8_t> texels);
 /// Clears what the bound texture holds besides the copies of a picture of `size`, below the picture or alone.
 void ClearAroundCopies(Vec2i size, bool holdsOnlyCopies);
 /// Brings the bound texture's copies in step with rows that were just written to it.
