@@ -119,9 +119,49 @@ bool AtlasPage::HasReducedCopies() const {
   return ember::HasReducedCopies({.size = _size, .isReducible = _isReducible});
 }
 
-std::int64_t AtlasPage::TextureBytes() const {
-  const Vec2i size = HasReducedCopies() ? OnlyCopiesSize(_size) : _size;
+std::int64_t AtlasPage::TextureBytes() const { return BytesOf(ForeseenTexture()); }
+
+std::int64_t AtlasPage::BytesOf(const PageTexture& texture) const {
+  const Vec2i size = !HasReducedCopies()       ? _size
+                     : texture.holdsOnlyCopies ? OnlyCopiesSize(_size)
+                                               : WithReducedCopies(_size);
   return std::int64_t{size.x} * size.y * BytesPerTexel(TexelFormat::Rgba);
+}
+
+std::int64_t AtlasPage::HeldBytes(const Renderer& renderer) const {
+  std::int64_t bytes = 0;
+  for (const PageTexture* texture : {&_whole, &_copies}) {
+    if (texture->uploaded.IsIn(renderer)) bytes += BytesOf(*texture);
+  }
+  return bytes;
+}
+
+int AtlasPage::IdlePictures(const Renderer& renderer) const {
+  int idle = 0;
+  for (const PageTexture* texture : {&_whole, &_copies}) {
+    if (texture->uploaded.IsIn(renderer) && !texture->isDrawnFrom) idle = std::max(idle, texture->idlePictures);
+  }
+  return idle;
+}
+
+std::int64_t AtlasPage::LetIdleGo(Renderer& renderer, int leastIdle) {
+  std::int64_t freed = 0;
+  for (PageTexture* texture : {&_whole, &_copies}) {
+    // One that this picture has drawn from is named in its draw calls.
+    if (!texture->uploaded.IsIn(renderer) || texture->isDrawnFrom || texture->idlePictures < leastIdle) continue;
+    freed += BytesOf(*texture);
+    Release(*texture, renderer);
+  }
+  return freed;
+}
+
+void AtlasPage::Release(PageTexture& texture, Renderer& renderer) {
+  if (&texture == &ForeseenTexture()) {
+    // Brought in for a sprite that never showed: such a sprite would have it brought in again and again.
+    _isForeseenInVain = _isForeseenInVain || (_isForeseenUnseen && texture.uploaded.IsIn(renderer));
+    _isForeseenUnseen = false;
+  }
+  texture.uploaded.Release();
 }
 
 int AtlasPage::LayIn(PageTexture& texture, Renderer& renderer, int bands, std::optional<std::pair<int, int>> rows) {
@@ -161,6 +201,7 @@ int AtlasPage::LayIn(PageTexture& texture, Renderer& renderer, int bands, std::o
 }
 
 void AtlasPage::CreateTexture(PageTexture& texture, Renderer& renderer) {
+  _catalog.MakeRoom(BytesOf(texture), renderer);
   texture.uploaded.Upload(renderer,
                           {.size = _size, .isReducible = _isReducible, .holdsOnlyCopies = texture.holdsOnlyCopies}, {});
   texture.isBandIn.assign(static_cast<std::size_t>((_size.y + kRowsPerRead - 1) / kRowsPerRead), false);
@@ -210,12 +251,7 @@ void AtlasPage::EndPicture(Renderer& renderer, int& bands, int& releases) {
       if (releases == 0) continue;
       --releases;
     }
-    if (texture == &ForeseenTexture()) {
-      // Brought in for a sprite that never showed: such a sprite would have it brought in again and again.
-      _isForeseenInVain = _isForeseenInVain || (_isForeseenUnseen && texture->uploaded.IsIn(renderer));
-      _isForeseenUnseen = false;
-    }
-    texture->uploaded.Release();
+    Release(*texture, renderer);
   }
 }
 
@@ -263,11 +299,27 @@ void SpriteCatalog::EndPicture(Renderer& renderer) {
   for (AtlasPage& page : _pages) page.EndPicture(renderer, bands, releases);
 }
 
+void SpriteCatalog::MakeRoom(std::int64_t bytes, Renderer& renderer) {
+  std::int64_t held = bytes;
+  std::vector<AtlasPage*> idle;
+  for (AtlasPage& page : _pages) {
+    held += page.HeldBytes(renderer);
+    if (page.IdlePictures(renderer) >= kIdlePicturesBeforeMakingRoom) idle.push_back(&page);
+  }
+  std::ranges::stable_sort(idle, std::ranges::greater{},
+                           [&](const AtlasPage* page) { return page->IdlePictures(renderer); });
+  for (AtlasPage* page : idle) {
+    if (held <= mostHeldBytes) break;
+    held -= page->LetIdleGo(renderer, kIdlePicturesBeforeMakingRoom);
+  }
+}
+
 void SpriteCatalog::AddIndex(const std::string& path) {
   const auto index = FromJson<Index>(BuiltInAssets().ReadFile(path).value_or(""), path);
   const std::size_t firstPage = _pages.size();
   for (const PageEntry& page : index.pages) {
-    _pages.emplace_back(fmt::format("{}/{}", kArtFolder, page.file), Vec2i(page.width, page.height), page.reduced);
+    _pages.emplace_back(*this, fmt::format("{}/{}", kArtFolder, page.file), Vec2i(page.width, page.height),
+                        page.reduced);
   }
   for (const auto& [name, entry] : index.sprites) {
     if (entry.page >= index.pages.size()) throw DataError(fmt::format("{}: {} is on no page", path, name));

@@ -15,6 +15,8 @@
 
 namespace ember {
 
+class SpriteCatalog;
+
 class AtlasPage final {
  public:
   /// Ten seconds at sixty pictures a second: longer than a popup takes to fly in and out, shorter than a level.
@@ -22,8 +24,8 @@ class AtlasPage final {
 
   /// A reducible page is drawn well below its size, and keeps copies of a half and a quarter of it for that: until it
   /// is drawn large enough to need its size, in a texture that holds only them.
-  AtlasPage(std::string path, Vec2i size, bool isReducible)
-      : _path(std::move(path)), _size(size), _isReducible(isReducible) {}
+  AtlasPage(SpriteCatalog& catalog, std::string path, Vec2i size, bool isReducible)
+      : _catalog(catalog), _path(std::move(path)), _size(size), _isReducible(isReducible) {}
 
   Vec2i Size() const { return _size; }
   /// Whether its texture holds the smaller copies (`ReducedCopyArea`, or `OnlyCopyArea` while it holds only them).
@@ -66,6 +68,14 @@ class AtlasPage final {
   bool IsForeseenUnseen() const { return _isForeseenUnseen; }
   /// What the texture that it is brought in ahead as holds.
   std::int64_t TextureBytes() const;
+  /// What the textures that it holds now take.
+  std::int64_t HeldBytes(const Renderer& renderer) const;
+  /// The most pictures in a row that have drawn nothing from one of its textures, of those that this picture has not
+  /// drawn from either; zero when there is none.
+  int IdlePictures(const Renderer& renderer) const;
+  /// Lets those of its textures go early that have been idle for `leastIdle` pictures and that this picture has not
+  /// drawn from, as `EndPicture` would once they had been idle long enough. Returns what they took.
+  std::int64_t LetIdleGo(Renderer& renderer, int leastIdle);
 
  private:
   /// A multiple of four, as the rows written to a texture with copies must be, and few enough that a band of the widest
@@ -90,6 +100,7 @@ class AtlasPage final {
   };
 
   PageTexture& ForeseenTexture() { return HasReducedCopies() ? _copies : _whole; }
+  const PageTexture& ForeseenTexture() const { return HasReducedCopies() ? _copies : _whole; }
   /// Lays in what `uvArea` needs, and counts the texture as drawn from.
   TextureId Use(PageTexture& texture, Renderer& renderer, const Rect& uvArea);
   /// Lays in the first `bands` bands of rows that are not in yet, or, given `rows`, those that hold them; once all are
@@ -99,7 +110,10 @@ class AtlasPage final {
             std::optional<std::pair<int, int>> rows = std::nullopt);
   /// Makes the empty texture, with no band in.
   void CreateTexture(PageTexture& texture, Renderer& renderer);
+  void Release(PageTexture& texture, Renderer& renderer);
+  std::int64_t BytesOf(const PageTexture& texture) const;
 
+  SpriteCatalog& _catalog;
   std::string _path;
   Vec2i _size;
   bool _isReducible;
@@ -119,8 +133,17 @@ class SpriteCatalog final {
   /// Page textures let go after each picture. Without a GPU each takes milliseconds to give its memory back, and the
   /// pages of a window that has closed all fall idle together.
   static constexpr int kReleasesPerPicture = 1;
+  /// What the pages' textures may hold at once before a new one makes room by letting those go early that have been
+  /// idle for a while: a town seen close with an open window needs less, and without a GPU the textures are the larger
+  /// part of the game's memory. The textures that pictures still draw from may hold more.
+  static constexpr std::int64_t kMostHeldBytes = std::int64_t{96} << 20;
+  /// A second: a page that the pictures have passed by for that long may go to make room, the longest idle first, so
+  /// that one which a panning camera has just left stays.
+  static constexpr int kIdlePicturesBeforeMakingRoom = 60;
 
   SpriteCatalog();
+  SpriteCatalog(const SpriteCatalog&) = delete;
+  SpriteCatalog& operator=(const SpriteCatalog&) = delete;
 
   const SpriteFacts* Find(std::string_view name) const;
   /// Sorted.
@@ -133,6 +156,11 @@ class SpriteCatalog final {
   /// Lays in a band of the pages on their way, and lets the pages that have not been drawn from for a while go. Called
   /// after each picture.
   void EndPicture(Renderer& renderer);
+  /// Before a page's texture of `bytes` is made: while the textures would hold more than `mostHeldBytes`, lets pages go
+  /// that have been idle for a while, the longest idle first.
+  void MakeRoom(std::int64_t bytes, Renderer& renderer);
+
+  std::int64_t mostHeldBytes = kMostHeldBytes;
 
  private:
   void AddIndex(const std::string& path);

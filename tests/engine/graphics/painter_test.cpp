@@ -319,6 +319,40 @@ TEST_F(PainterTest, PagesThatFallIdleTogetherGoOneAPicture) {
   EXPECT_THAT(renderer.textures, SizeIs(0));
 }
 
+TEST_F(PainterTest, ANewPageMakesRoomByLettingTheLongestIdleGoEarly) {
+  AddResource("art/tall.rgba", std::string(4 * 260 * 4, 't'));
+  SpriteCatalog& catalog = Service<SpriteCatalog>();
+  const auto picture = [&](const std::vector<std::string>& sprites) {
+    Paint([&](Painter& p) {
+      for (const std::string& sprite : sprites) p.Fill({.sprite = SpriteRef(sprite)}, {{0, 0}, {4, 4}});
+    });
+    catalog.EndPicture(renderer);
+  };
+  const auto heights = [&] {
+    std::vector<int> held;
+    for (const auto& [id, texture] : renderer.textures) held.push_back(texture.layout.size.y);
+    std::ranges::sort(held);
+    return held;
+  };
+  constexpr int kIdle = SpriteCatalog::kIdlePicturesBeforeMakingRoom;
+
+  // The tall page is left a picture before the small one.
+  picture({"t/tall", "t/trimmed"});
+  picture({"t/trimmed"});
+  for (int at = 0; at < kIdle; ++at) picture({});
+  ASSERT_THAT(heights(), ElementsAre(4, 260));
+
+  // Over the budget, a new page lets the longest idle go first, and no more than it must.
+  catalog.mostHeldBytes = 1000;
+  picture({"t/frame"});
+  EXPECT_THAT(heights(), ElementsAre(4, 4));
+
+  // One that has been idle as long but that this picture has drawn from stays, and so does one idle for less.
+  catalog.mostHeldBytes = 0;
+  picture({"t/trimmed", "t/tall"});
+  EXPECT_THAT(heights(), ElementsAre(4, 4, 260));
+}
+
 TEST_F(PainterTest, ASpriteThatFadesInHasItsPageLaidInAheadABandAPicture) {
   // Five bands of rows, no two rows alike.
   std::string tall;
