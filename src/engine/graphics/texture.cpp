@@ -17,8 +17,7 @@ void UploadedTexture::Release() {
   _renderer = nullptr;
 }
 
-DynamicTexture::DynamicTexture(Vec2i size, TexelFormat format)
-    : _layout{.size = size, .format = format}, _texels(size.x * size.y * BytesPerTexel(format)) {}
+DynamicTexture::DynamicTexture(Vec2i size, TexelFormat format) : _layout{.size = size, .format = format} {}
 
 void DynamicTexture::Write(Vec2i corner, Vec2i size, std::span<const std::uint8_t> texels) {
   const int texelBytes = BytesPerTexel(_layout.format);
@@ -27,6 +26,12 @@ void DynamicTexture::Write(Vec2i corner, Vec2i size, std::span<const std::uint8_
   const bool isInside = std::min({corner.x, corner.y, size.x, size.y}) >= 0 && end.x <= Size().x && end.y <= Size().y;
   if (!isInside || std::ssize(texels) != rowBytes * size.y) throw EngineError("the block does not fit the texture");
 
+  const std::size_t heldBytes = std::size_t(end.y) * Size().x * texelBytes;
+  if (_texels.size() < heldBytes) {
+    const std::size_t wholeBytes = std::size_t(Size().y) * Size().x * texelBytes;
+    _texels.reserve(std::min(wholeBytes, std::max(heldBytes, 2 * _texels.size())));
+    _texels.resize(heldBytes);
+  }
   for (int row = 0; row < size.y; ++row) {
     std::ranges::copy(texels.subspan(row * rowBytes, rowBytes),
                       _texels.begin() + ((corner.y + row) * Size().x + corner.x) * texelBytes);
@@ -37,7 +42,8 @@ void DynamicTexture::Write(Vec2i corner, Vec2i size, std::span<const std::uint8_
 
 TextureId DynamicTexture::Resolve(Renderer& renderer) const {
   if (!_uploaded.IsIn(renderer)) {
-    _uploaded.Upload(renderer, _layout, _texels);
+    _uploaded.Upload(renderer, _layout, {});
+    if (!_texels.empty()) renderer.UpdateTexture(_uploaded.Id(), 0, _texels);
   } else if (_endChangedRow > _firstChangedRow) {
     const int rowBytes = Size().x * BytesPerTexel(_layout.format);
     const int rowCount = _endChangedRow - _firstChangedRow;

@@ -29,7 +29,8 @@ class UploadedTexture final {
 };
 
 /// A texture that is filled while the game runs, such as a page of glyphs. It starts transparent and needs no screen.
-/// It must outlive the picture in which it is drawn.
+/// It must outlive the picture in which it is drawn. Its own copy holds only the rows down to the lowest one written,
+/// so that a page that is filled from the top takes memory as it fills.
 class DynamicTexture final {
  public:
   DynamicTexture(Vec2i size, TexelFormat format);
@@ -43,6 +44,7 @@ class DynamicTexture final {
 
  private:
   TextureLayout _layout;
+  /// The rows from the top down to the lowest one written; the rest are clear.
   std::vector<std::uint8_t> _texels;
   mutable UploadedTexture _uploaded;
   mutable int _firstChangedRow = 0;

@@ -444,6 +444,13 @@ TEST_F(PainterTest, DynamicTextureSendsEveryChange) {
   EXPECT_EQ(texture.Resolve(renderer), id);
   EXPECT_THAT(renderer.textures.at(id).texels, ElementsAre(1, 0, 2, 0, 0, 9));
   EXPECT_THROW(texture.Write({1, 2}, {2, 1}, std::array<std::uint8_t, 2>{}), EngineError);
+
+  // Another renderer is handed all of it, also when only the top rows were ever written.
+  RecordingRenderer other;
+  EXPECT_THAT(other.textures.at(texture.Resolve(other)).texels, ElementsAre(1, 0, 2, 0, 0, 9));
+  DynamicTexture topRow({2, 3}, TexelFormat::Coverage);
+  topRow.Write({1, 0}, {1, 1}, std::array<std::uint8_t, 1>{7});
+  EXPECT_THAT(other.textures.at(topRow.Resolve(other)).texels, ElementsAre(0, 7, 0, 0, 0, 0));
 }
 
 TEST_F(PainterTest, BadNamesAndLostPagesAreReported) {
