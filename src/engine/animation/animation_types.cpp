@@ -11,7 +11,7 @@ namespace ember {
 void RegisterAnimationTypes(TypeRegistry& types) {
   types.Add<AnimationClip, ClipPlayer, StateGraph, StateAnimator>();
   types.Add<TimelineAsset, TimelineDirector>();
-  types.Add<CutoutFigure, BoneFollower>();
+  types.Add<CutoutFigure>();
   types.Add<ParticleEmitter, UiParticles, LineRibbon, TrailRibbon>();
 }
 

@@ -73,9 +73,6 @@ DateTime DateTime::UtcNow() {
 
 DateTime DateTime::ToLocal() const { return *this + ZoneOffsetAt(*this); }
 
-// The offset depends on the instant that is sought, so a first guess at the instant chooses it.
-DateTime DateTime::ToUtc() const { return *this - ZoneOffsetAt(*this - ZoneOffsetAt(*this)); }
-
 CalendarDate DateTime::Calendar() const {
   const std::chrono::year_month_day day(std::chrono::sys_days(std::chrono::days((Date() - UnixEpoch()).Days())));
   const TimeSpan time = TimeOfDay();

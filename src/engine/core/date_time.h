@@ -80,9 +80,8 @@ class DateTime final {
   /// The device's wall clock.
   static DateTime UtcNow();
   static DateTime LocalNow() { return UtcNow().ToLocal(); }
-  /// Between UTC and the device's zone.
+  /// From UTC to the device's zone.
   DateTime ToLocal() const;
-  DateTime ToUtc() const;
 
   constexpr std::int64_t Ticks() const { return _sinceYearOne.Ticks(); }
   CalendarDate Calendar() const;

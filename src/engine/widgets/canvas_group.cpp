@@ -16,15 +16,4 @@ void UiClip::BeginChildren(Painter& painter) const { painter.PushClip(GetNode().
 
 void UiClip::EndChildren(Painter& painter, const UiLook&) const { painter.PopClip(); }
 
-void UiMask::BeginChildren(Painter& painter) const {
-  painter.PushMask([&] { painter.FillSliced({.sprite = sprite}, GetNode().LocalRect(), 1); });
-}
-
-void UiMask::EndChildren(Painter& painter, const UiLook&) const { painter.PopMask(); }
-
-void UiMask::Describe(Fields& fields) {
-  UiClip::Describe(fields);
-  fields("sprite", sprite);
-}
-
 }  // namespace ember

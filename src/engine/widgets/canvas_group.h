@@ -1,7 +1,6 @@
 /// Widgets that act on all that is below their node: fading, blocking and cutting.
 #pragma once
 
-#include "engine/graphics/sprite_ref.h"
 #include "engine/widgets/widget.h"
 
 namespace ember {
@@ -21,21 +20,11 @@ class CanvasGroup final : public Widget {
 };
 
 /// Cuts its children to its node's rectangle, for the eye and for fingers.
-class UiClip : public Widget {
+class UiClip final : public Widget {
  public:
   void BeginChildren(Painter& painter) const override;
   void EndChildren(Painter& painter, const UiLook& look) const override;
   bool AdmitsPointer(Vec2 world) const override { return Covers(GetNode(), world); }
-};
-
-/// Cuts its children to the solid part of a sprite that is sliced over its rectangle. Dearer than `UiClip`.
-class UiMask final : public UiClip {
- public:
-  SpriteRef sprite;
-
-  void BeginChildren(Painter& painter) const override;
-  void EndChildren(Painter& painter, const UiLook& look) const override;
-  void Describe(Fields& fields) override;
 };
 
 }  // namespace ember

@@ -49,10 +49,6 @@ void PaintSector(Painter& painter, const Brush& brush, const Rect& area, float t
 
 }  // namespace
 
-void UiImage::SetNativeSize() {
-  if (sprite) GetNode().SetSize(sprite->size);
-}
-
 SizeWish UiImage::Wish(Axis axis) const {
   if (!sprite) return {};
   // A sliced picture is a background, which asks for no more room than its borders take.

@@ -30,9 +30,6 @@ class UiImage final : public UiGraphic, public LayoutSource {
   float fillAmount = 1;
   BlendMode blend = BlendMode::Normal;
 
-  /// Gives the node the sprite's own size.
-  void SetNativeSize();
-
   SizeWish Wish(Axis axis) const override;
   void AddInputs(LayoutDigest& digest) const override;
   void Describe(Fields& fields) override;

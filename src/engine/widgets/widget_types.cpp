@@ -22,8 +22,8 @@ namespace ember {
 
 void RegisterWidgetTypes(TypeRegistry& types) {
   types.Add<TextStyle, WorldText, LocalizedText>();
-  types.Add<Canvas, CanvasGroup, UiClip, UiMask, UiImage, UiText>();
-  types.Add<UiButton, UiToggle, UiToggleGroup, UiSlider, UiScrollView, UiTextInput>();
+  types.Add<Canvas, CanvasGroup, UiClip, UiImage, UiText>();
+  types.Add<UiButton, UiToggle, UiSlider, UiScrollView, UiTextInput>();
   types.Add<LayoutItem, FitToContent, RowLayout, ColumnLayout, GridLayout>();
 }
 

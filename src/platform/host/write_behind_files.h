@@ -36,7 +36,6 @@ class WriteBehindFiles final : public FileSystem {
 
   /// Switching off first writes what is queued.
   void SetWritingBehind(bool isWritingBehind);
-  bool IsWritingBehind() const { return _isWritingBehind; }
   /// Returns once every write queued so far is done.
   void Flush() override;
   /// Why the writes done behind since the last call failed, oldest first. Writes are taken again from then on.

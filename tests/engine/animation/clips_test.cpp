@@ -200,19 +200,17 @@ TEST_F(ClipsTest, DisabledAnimatorStartsAfreshUnlessItKeepsItsState) {
   }
 }
 
-TEST_F(ClipsTest, FigureKeepsItsSkinUnderItsClipsAndCarriesProps) {
+TEST_F(ClipsTest, FigureKeepsItsSkinUnderItsClipsAndTurnsRound) {
   CutoutFigure& figure = Load<CutoutFigure>(R"("skin": "tree",
     "skins": {"tree": {"tracks": {"Arm:sprite": "sample/tree", "Arm:flipX": true}},
               "lamp": {"tracks": {"Arm:sprite": "sample/lamp"}}},
     "clips": {"blink": {"length": 1, "tracks": {"Arm:sprite": "sample/grass", "Arm:x+": [[0, 0], [0.1, 2]]}}})");
   EXPECT_EQ(Arm().sprite.Name(), "sample/tree");
-  Node& prop = Node::Create("Prop");
-  prop.Add<BoneFollower>().Follow(*figure.FindBone("Arm"));
   figure.Play("blink");
   figure.SetSkin("lamp");
   figure.SetFlipped(true);
   Tick(10);
-  EXPECT_EQ(prop.Position(), Vec3(-12, 20, 0));
+  EXPECT_EQ(figure.FindBone("Arm")->Position(), Vec3(-12, 20, 0));
   EXPECT_EQ(Arm().sprite.Name(), "sample/grass");
   figure.Stop();
   EXPECT_EQ(Arm().sprite.Name(), "sample/lamp");

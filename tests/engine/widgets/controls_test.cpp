@@ -148,20 +148,19 @@ TEST_F(Controls, APinchScrollsTheListBetweenTheFingers) {
   EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(Controls, AGroupKeepsOneToggleOn) {
-  Show(R"({"name": "Tabs", "behaviours": {"UiToggleGroup": {}}, "children": [
-            {"name": "A", "size": [90, 90], "behaviours": {"UiImage": {}, "UiToggle": {"isOn": true, "onLook": "Tick"}},
+TEST_F(Controls, AToggleTurnsOverAndTellsItsNewState) {
+  Show(R"({"name": "Tabs", "children": [
+            {"name": "A", "size": [90, 90], "behaviours": {"UiImage": {}, "UiToggle": {"isOn": true, "onLook": "Tick",
+              "onChange": [{"target": "../Page", "action": "SetActive"}]}},
              "children": [{"name": "Tick"}]},
-            {"name": "B", "size": [90, 90], "position": [100, 0], "behaviours": {"UiImage": {}, "UiToggle": {
-              "onChange": [{"target": "../Page", "action": "SetActive"}]}}},
-            {"name": "Page", "active": false}]})");
+            {"name": "Page"}]})");
+  EXPECT_TRUE(At("Tabs/A/Tick").IsActive());
+  Tap(CenterOf("Tabs/A"));
+  EXPECT_FALSE(At("Tabs/A/Tick").IsActive());
+  EXPECT_FALSE(At("Tabs/Page").IsActive());
   Tap(CenterOf("Tabs/A"));
   EXPECT_TRUE(At("Tabs/A/Tick").IsActive());
-  Tap(CenterOf("Tabs/B"));
-  EXPECT_FALSE(At("Tabs/A/Tick").IsActive());
   EXPECT_TRUE(At("Tabs/Page").IsActive());
-  Tap(CenterOf("Tabs/A"));
-  EXPECT_FALSE(At("Tabs/Page").IsActive());
 }
 
 TEST_F(Controls, ASliderFollowsTheFingerOnlyWithAHandle) {

@@ -3,17 +3,6 @@
 #include "engine/scene/scene_fields.h"
 
 namespace ember {
-namespace {
-
-void CollectBelow(const Node& node, std::vector<Node*>& found) {
-  for (Node* child : node.Children()) {
-    found.push_back(child);
-    CollectBelow(*child, found);
-  }
-}
-
-}  // namespace
-
 void CutoutFigure::Describe(Fields& fields) {
   ClipPlayer::Describe(fields);
   fields("skins", _skins);
@@ -26,12 +15,6 @@ void CutoutFigure::OnCreate() {
 
 Node* CutoutFigure::FindBone(std::string_view name) const {
   return name.empty() ? nullptr : FindAnimatedNode(GetNode(), name);
-}
-
-std::vector<Node*> CutoutFigure::Bones() const {
-  std::vector<Node*> bones;
-  CollectBelow(GetNode(), bones);
-  return bones;
 }
 
 void CutoutFigure::SetSkin(std::string name) {
@@ -47,24 +30,6 @@ void CutoutFigure::SetSkin(std::string name) {
 
 void CutoutFigure::SetFlipped(bool isFlipped) {
   if (isFlipped != IsFlipped()) GetNode().SetLocalScale(GetNode().LocalScale() * Vec3(-1, 1, 1));
-}
-
-void BoneFollower::Describe(Fields& fields) {
-  Behaviour::Describe(fields);
-  fields("bone", _bone);
-  fields("followsRotation", followsRotation);
-}
-
-void BoneFollower::Follow(Node& bone) {
-  _bone = &bone;
-  SetEnabled(true);
-  OnLateUpdate();
-}
-
-void BoneFollower::OnLateUpdate() {
-  if (!_bone) return;
-  GetNode().SetPosition(_bone->Position());
-  if (followsRotation) GetNode().SetRotation(_bone->Rotation());
 }
 
 }  // namespace ember

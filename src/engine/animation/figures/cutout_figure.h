@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/animation/clips/clip_player.h"
 
@@ -15,8 +14,6 @@ class CutoutFigure final : public ClipPlayer {
  public:
   /// Null when there is none of that name.
   Node* FindBone(std::string_view name) const;
-  /// Depth first.
-  std::vector<Node*> Bones() const;
 
   bool HasSkin(std::string_view name) const { return _skins.contains(name); }
   const std::string& Skin() const { return _skin; }
@@ -35,22 +32,6 @@ class CutoutFigure final : public ClipPlayer {
   std::map<std::string, FittedRef<AnimationClip>, std::less<>> _skins;
   std::string _skin;
   Pose _skinPose;
-};
-
-/// Keeps a prop at a bone while it is enabled, without making it a part of the figure.
-class BoneFollower final : public Behaviour {
- public:
-  bool followsRotation = true;
-
-  /// Enables the follower and goes there at once.
-  void Follow(Node& bone);
-
-  void Describe(Fields& fields) override;
-
- private:
-  void OnLateUpdate() override;
-
-  Ref<Node> _bone;
 };
 
 }  // namespace ember

@@ -4,20 +4,10 @@
 
 namespace ember {
 
-void UiToggleGroup::Describe(Fields& fields) {
-  Behaviour::Describe(fields);
-  fields("allowsNone", allowsNone);
-}
-
 void UiToggle::SetOn(bool on) {
   if (on == isOn) return;
   isOn = on;
   ShowState();
-  if (const UiToggleGroup* group = Group(); group && on) {
-    for (UiToggle* other : group->GetNode().GetAllInChildren<UiToggle>(Among::All)) {
-      if (other != this && other->Group() == group) other->SetOn(false);
-    }
-  }
   for (ActionCall& call : std::vector(onChange)) {
     if (call.argument.IsNull()) call.argument = on;
     call.Invoke();
@@ -26,9 +16,7 @@ void UiToggle::SetOn(bool on) {
 }
 
 void UiToggle::OnPointerClick(const PointerEvent&) {
-  const UiToggleGroup* group = Group();
-  const bool mustStayOn = isOn && group && !group->allowsNone;
-  if (IsUsable() && !mustStayOn) SetOn(!isOn);
+  if (IsUsable()) SetOn(!isOn);
 }
 
 void UiToggle::Describe(Fields& fields) {
@@ -42,11 +30,6 @@ void UiToggle::Describe(Fields& fields) {
 void UiToggle::ShowState() {
   if (onLook) onLook->SetActive(isOn);
   if (offLook) offLook->SetActive(!isOn);
-}
-
-UiToggleGroup* UiToggle::Group() const {
-  UiToggleGroup* group = GetNode().GetInParents<UiToggleGroup>();
-  return group && group->IsEnabled() ? group : nullptr;
 }
 
 }  // namespace ember

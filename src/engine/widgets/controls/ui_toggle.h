@@ -1,4 +1,4 @@
-/// A switch that a click turns over, and the group that keeps one of several switched on.
+/// A switch that a click turns over.
 #pragma once
 
 #include <vector>
@@ -7,15 +7,6 @@
 #include "engine/widgets/controls/ui_control.h"
 
 namespace ember {
-
-/// Of the toggles below its node, at most one is on.
-class UiToggleGroup final : public Behaviour {
- public:
-  /// Whether a click may switch off the one that is on.
-  bool allowsNone = false;
-
-  void Describe(Fields& fields) override;
-};
 
 class UiToggle final : public UiControl {
  public:
@@ -28,7 +19,7 @@ class UiToggle final : public UiControl {
   std::vector<ActionCall> onChange;
   Event<bool> changed;
 
-  /// Tells the listeners if the state changes, after switching off the rest of its group.
+  /// Tells the listeners if the state changes.
   void SetOn(bool on);
 
   void OnPointerClick(const PointerEvent& event) override;
@@ -38,7 +29,6 @@ class UiToggle final : public UiControl {
   void OnEnable() override { ShowState(); }
   void OnLateUpdate() override { ShowState(); }
   void ShowState();
-  UiToggleGroup* Group() const;
 };
 
 }  // namespace ember
