@@ -25,7 +25,8 @@ class KeyCurve final {
 
   /// Rises evenly from 0 to 1.
   KeyCurve() = default;
-  KeyCurve(Ease ease) : _ease(ease) {}
+  /// Where a curve is wanted, such as a tween's, an ease serves: `FlyCurve = Ease::InOutSine`.
+  KeyCurve(Ease ease) : _ease(ease) {}  // NOLINT(google-explicit-constructor)
   /// Throws `DataError` unless the times rise.
   explicit KeyCurve(std::vector<Key> keys);
   static KeyCurve Constant(float value) { return KeyCurve(std::vector<Key>{{0, value}}); }

@@ -48,7 +48,8 @@ class AssetRef final : public UntypedAssetRef {
  public:
   AssetRef() = default;
   explicit AssetRef(std::string name) : UntypedAssetRef(std::move(name)) {}
-  AssetRef(std::shared_ptr<T> asset) { _asset = std::move(asset); }
+  // An asset made in code goes wherever a reference to a named one does.
+  AssetRef(std::shared_ptr<T> asset) { _asset = std::move(asset); }  // NOLINT(google-explicit-constructor)
 
   /// Null for an empty reference.
   T* Get() const { return *this ? &**this : nullptr; }

@@ -18,6 +18,8 @@ template <class T>
 class Ref final {
  public:
   Ref() = default;
+  // A reference stands in for a pointer: null, a target and a reference to a subclass all convert to it.
+  // NOLINTBEGIN(google-explicit-constructor)
   Ref(std::nullptr_t) {}
   Ref(T* target) : _target(target), _id(target ? IdentityOf(*target) : ObjectId{}) {}
 
@@ -28,6 +30,7 @@ class Ref final {
   template <class Derived>
   requires std::convertible_to<Derived*, T*> Ref(const Ref<Derived>& other)
       : _target(other.Get()), _id(other.Identity()) {}
+  // NOLINTEND(google-explicit-constructor)
 
   /// The target, or null when it is absent. The pointer is good until the end of the tick: do not keep it.
   T* Get() const { return Object::Find(_id) ? _target : nullptr; }

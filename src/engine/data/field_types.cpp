@@ -79,7 +79,8 @@ std::optional<Rgba> ParseRgba(std::string_view text) {
 }
 
 // Each plain type's reader and writer is spelled out: clang does not take a member of a constrained partial
-// specialization defined outside its class.
+// specialization defined outside its class. The argument is a type, which parentheses would not leave one.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define EMBER_PLAIN_FIELD(T)                                     \
   template <>                                                    \
   void FieldType<T>::Read(T& value, const Json& json, Reader&) { \
@@ -89,6 +90,7 @@ std::optional<Rgba> ParseRgba(std::string_view text) {
   Json FieldType<T>::Write(const T& value) {                     \
     return Encode(value);                                        \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 
 EMBER_PLAIN_FIELD(bool)
 EMBER_PLAIN_FIELD(float)

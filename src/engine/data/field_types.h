@@ -173,7 +173,10 @@ Json WithTypeName(const Record& record, const Json& fields);
 template <class T>
 std::unique_ptr<T> Downcast(std::unique_ptr<Record> record) {
   T* typed = dynamic_cast<T*>(record.get());
-  if (!typed) throw DataError(fmt::format("{} is no {}", TypeName(typeid(*record.get())), TypeName<T>()));
+  if (!typed) {
+    const Record& held = *record;
+    throw DataError(fmt::format("{} is no {}", TypeName(typeid(held)), TypeName<T>()));
+  }
   static_cast<void>(record.release());
   return std::unique_ptr<T>(typed);
 }

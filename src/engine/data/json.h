@@ -18,6 +18,8 @@ class Json final {
   using Members = std::vector<Member>;
 
   Json();
+  // A value of any of these kinds is written where a Json is wanted, as in `{"name", name}`, so they convert freely.
+  // NOLINTBEGIN(google-explicit-constructor)
   Json(bool value);
   Json(std::int64_t value);
   Json(std::uint64_t value);
@@ -30,6 +32,7 @@ class Json final {
   Json(const char* value);
   Json(Array items);
   Json(Members members);
+  // NOLINTEND(google-explicit-constructor)
   Json(const Json&);
   Json(Json&&) noexcept;
   Json& operator=(const Json&);

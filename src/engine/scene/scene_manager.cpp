@@ -78,6 +78,7 @@ Scene* SceneManager::Find(std::string_view name) const {
 
 std::vector<Scene*> SceneManager::Loaded() const {
   std::vector<Scene*> loaded;
+  loaded.reserve(_scenes.size());
   for (const std::unique_ptr<Scene>& scene : _scenes) loaded.push_back(scene.get());
   return loaded;
 }

@@ -105,7 +105,9 @@ Stream Stream::Timer(float seconds) { return Interval(seconds).First(); }
 Stream Stream::Interval(float seconds) {
   return Create([seconds](const Observer& observer) {
     auto countTick = [observer, seconds, began = GameTime::Frame(), waited = 0.0]() mutable {
-      if (GameTime::Frame() == began || !HasElapsed(waited += GameTime::Delta(), seconds)) return;
+      if (GameTime::Frame() == began) return;
+      waited += GameTime::Delta();
+      if (!HasElapsed(waited, seconds)) return;
       waited = 0;
       observer.Next();
     };

@@ -27,7 +27,7 @@ float TextBlock::PreferredWidth() const {
 float TextBlock::PreferredHeight() const {
   Cache& cache = FreshCache();
   if (!cache.preferredHeight) {
-    TextFormat unshrunk = *this;
+    TextFormat unshrunk = static_cast<const TextFormat&>(*this);
     unshrunk.minFontSize = 0;
     cache.preferredHeight = LayOutText(cache.characters, unshrunk, {cache.box.x, 0}).bounds.Size().y;
   }

@@ -54,7 +54,7 @@ void PointerRouter::Route(std::span<const Finger> fingers) {
   const Finger& finger = fingers[0];
   if (finger.phase == FingerPhase::Began) return Begin(finger);
   if (!_gesture) return;
-  Move(finger);
+  Move(*_gesture, finger);
   if (finger.IsLifting()) End(finger.phase == FingerPhase::Cancelled);
 }
 
@@ -67,19 +67,18 @@ void PointerRouter::Begin(const Finger& finger) {
   Send(NearestHandler<DragHandler>(hit), &DragHandler::OnDragPossible, _gesture->event);
 }
 
-void PointerRouter::Move(const Finger& finger) {
-  PointerEvent& event = _gesture->event;
+void PointerRouter::Move(Gesture& gesture, const Finger& finger) {
+  PointerEvent& event = gesture.event;
   event.position = finger.position;
   event.delta = finger.delta;
   if (finger.delta == Vec2(0)) return;
 
   const float strayDistance = kStrayShare * static_cast<float>(CurrentPlatform().GetDisplay().Size().y);
-  if (!event.hasStrayed && glm::distance(event.position, event.pressPosition) > strayDistance) BeginDrag();
-  Send(_gesture->dragged, &DragHandler::OnDrag, event);
+  if (!event.hasStrayed && glm::distance(event.position, event.pressPosition) > strayDistance) BeginDrag(gesture);
+  Send(gesture.dragged, &DragHandler::OnDrag, event);
 }
 
-void PointerRouter::BeginDrag() {
-  Gesture& gesture = *_gesture;
+void PointerRouter::BeginDrag(Gesture& gesture) {
   gesture.event.hasStrayed = true;
   gesture.dragged = NearestHandler<DragHandler>(gesture.hit.Get());
   if (gesture.dragged && gesture.dragged != gesture.pressed) {
@@ -91,7 +90,9 @@ void PointerRouter::BeginDrag() {
 }
 
 void PointerRouter::End(bool isCancelled) {
-  Gesture gesture = *std::exchange(_gesture, std::nullopt);
+  if (!_gesture) return;
+  Gesture gesture = std::move(*_gesture);
+  _gesture.reset();
   gesture.event.isCancelled = isCancelled;
   const bool isClick = !isCancelled && gesture.pressed && !gesture.dragged &&
                        gesture.pressed == NearestHandler<PressHandler>(PointerTargetAt(gesture.event.position));

@@ -30,8 +30,8 @@ class PointerRouter final {
   };
 
   void Begin(const Finger& finger);
-  void Move(const Finger& finger);
-  void BeginDrag();
+  void Move(Gesture& gesture, const Finger& finger);
+  void BeginDrag(Gesture& gesture);
   void End(bool isCancelled);
   void Pinch(const Finger& first, const Finger& second);
 

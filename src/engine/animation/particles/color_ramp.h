@@ -12,7 +12,7 @@ class ColorRamp final {
  public:
   /// White all the way.
   ColorRamp() = default;
-  ColorRamp(Rgba color) : _stops{{0, color}} {}
+  explicit ColorRamp(Rgba color) : _stops{{0, color}} {}
 
   Rgba At(float share) const;
 
