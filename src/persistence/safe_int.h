@@ -13,8 +13,8 @@ class Fields;
 class SafeInt final {
  public:
   SafeInt() = default;
-  /// Keeps the low 32 bits.
-  SafeInt(std::int64_t value);
+  /// Keeps the low 32 bits. It stands for a number, and converts from one as freely.
+  SafeInt(std::int64_t value);  // NOLINT(google-explicit-constructor)
 
   int Data() const { return static_cast<int>(std::int64_t{_valueInt} - _delta); }
   std::string ToString() const { return std::to_string(Data()); }

@@ -20,8 +20,11 @@ struct PerSecond {
 
 /// Seconds, or `PerSecond{speed}`.
 struct TweenPace {
+  // Either is written where a pace is wanted.
+  // NOLINTBEGIN(google-explicit-constructor)
   TweenPace(float seconds) : value(seconds) {}
   TweenPace(PerSecond speed) : value(speed.units), isSpeed(true) {}
+  // NOLINTEND(google-explicit-constructor)
 
   float value;
   bool isSpeed = false;
