@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 #include "engine/graphics/batcher_shared.h"
 
@@ -31,10 +30,11 @@ std::uint64_t HashOf(const DrawState& state, std::span<const ScreenVertex> corne
       add(std::bit_cast<std::uint32_t>(bound));
     }
   }
-  std::array<std::uint32_t, sizeof(ScreenVertex) / sizeof(std::uint32_t)> words;
   for (const ScreenVertex& corner : corners) {
-    std::memcpy(words.data(), &corner, sizeof(corner));
-    for (const std::uint32_t word : words) add(word);
+    for (const float value : {corner.position.x, corner.position.y, corner.uv.x, corner.uv.y}) {
+      add(std::bit_cast<std::uint32_t>(value));
+    }
+    add(std::bit_cast<std::uint32_t>(corner.color));
   }
   return hash;
 }
@@ -57,6 +57,8 @@ bool IsOpaqueRectangle(const DrawState& state, std::span<const ScreenVertex> cor
 }
 
 std::uint8_t ToByte(float share) {
+  // Only a positive share is rounded, for which adding a half is rounding to the nearest.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
 }
 
