@@ -189,7 +189,7 @@ std::shared_ptr<BoosterData> MergedInventory(PlayerDataContext& player, const Re
     EngineLog::Message("No boosterTutorData in save. Use local.");
     locks = player.CreateBoosterTutorData();
   }
-  BoosterAmounts amounts = server;
+  BoosterAmounts amounts = static_cast<const BoosterAmounts&>(server);
   BoosterData* own = player.hasBoosterData() ? player.boosterData().value.get() : nullptr;
   if (own) amounts.TakeAmounts(*own);
 
@@ -306,6 +306,7 @@ void SyncPlayerDataSystem::ApplyServerProfile(SyncDirection direction) {
 }
 
 void SyncPlayerDataSystem::ApplyProgress(const ServerSaves& saves) {
+  if (!saves.resources) return;
   PlayerDataContext& player = _contexts.playerData;
   const ResourceData& server = *saves.resources;
   Log::Message("serverResourceData: " + ToJson(server));

@@ -9,7 +9,7 @@
 namespace ember {
 
 class ALevelGoal;
-class LevelDesign;
+struct LevelDesign;
 class Slot;
 class SlotContent;
 class SlotSettings;

@@ -16,7 +16,7 @@ namespace ember {
 
 class ASlotContent;
 class ContentSound;
-class LevelDesign;
+struct LevelDesign;
 class SessionInfo;
 class TargetCounter;
 struct LevelGoalInfo;
