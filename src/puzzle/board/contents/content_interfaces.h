@@ -11,8 +11,8 @@ namespace ember {
 class ALevelGoal;
 struct LevelDesign;
 class Slot;
-class SlotContent;
-class SlotSettings;
+struct SlotContent;
+struct SlotSettings;
 
 class IColored {
  public:

@@ -16,7 +16,8 @@ class NearSlotMap final {
  public:
   /// The entry, or null when there is none.
   Slot* Get(Side side) const {
-    const auto index = static_cast<std::size_t>(static_cast<int>(side) + 1);
+    const int entry = static_cast<int>(side) + 1;
+    const auto index = static_cast<std::size_t>(entry);
     return index < _slots.size() ? _slots[index].Get() : nullptr;
   }
   bool Has(Side side) const { return _has[Index(side)]; }

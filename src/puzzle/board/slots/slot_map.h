@@ -49,7 +49,8 @@ class SlotMap final {
   std::size_t Find(Vec2i position) const {
     if (!FitsGrid(position)) return FindOffGrid(position);
     if (position.x >= _gridWidth || position.y >= _gridHeight) return kNone;
-    return _grid[static_cast<std::size_t>(position.y * _gridWidth + position.x)];
+    const int cell = position.y * _gridWidth + position.x;
+    return _grid[static_cast<std::size_t>(cell)];
   }
   std::size_t FindOffGrid(Vec2i position) const;
   void Index(Vec2i position, std::size_t entry);

@@ -202,6 +202,7 @@ void Wall::TryDestroyWalls(const Project::Slots& slots, bool ignoreLayers) {
 
 void Wall::DamagePart(WallView& view, bool isVertical, bool ignoreLayers) {
   std::optional<WallView::SideDesc>& part = isVertical ? view.Vertical : view.Horizontal;
+  if (!part) return;
   view.DecreaseWall(isVertical);
   while (ignoreLayers && part->Layer >= 1) view.DecreaseWall(isVertical);
   if (part->Layer > 0) return;

@@ -243,8 +243,7 @@ void Airplane::LaunchMixRocket(Slot& target, const Node* bombReference) {
       return self ? self->EmitBomb(aim, reference) : Routine();
     };
   } else {
-    Ref<NodeEffect> flying(rocket);
-    rocket->onReach = [self, aim, flying] {
+    rocket->onReach = [self, aim] {
       if (!self || !aim) return;
       self->OnReachTarget(aim.Get());
       if (ASlotContent* top = aim->CurrentContent()) top->BirthDate = -1;
