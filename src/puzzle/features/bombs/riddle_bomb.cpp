@@ -40,6 +40,50 @@ std::optional<Vec2i> LastPosition(const ASlotContent* content) {
   return content ? content->LastSlotPosition : std::nullopt;
 }
 
+using Contents = std::vector<Ref<ASlotContent>>;
+
+/// Marks each target as aimed at by the bomb called `name`. With a burst, a target that it reaches is unmarked, and
+/// with a template the burst makes a copy of it there, which is listed in `hitLater`.
+void AimAt(const Contents& targets, const std::string& name, const Ref<ember::PuzzleEffect>& effect, const AChip* copy,
+           ItemColor color, const std::shared_ptr<Contents>& hitLater) {
+  for (const Ref<ASlotContent>& target : targets) {
+    if (auto* aimed = dynamic_cast<ITargetable*>(target.Get())) aimed->SetTargetedBy(name);
+    if (!effect) continue;
+    Ref<ember::PuzzleEffect> burst = effect;
+    Ref<AChip> copyRef(const_cast<AChip*>(copy));
+    const bool hasCopy = copy != nullptr;
+    effect->EffectsOnReach.emplace_back([target, burst, copyRef, hasCopy, color, hitLater] {
+      ASlotContent* reached = target.Get();
+      if (!reached) return;
+      if (auto* aimed = dynamic_cast<ITargetable*>(reached)) aimed->SetTargetedBy("");
+      Slot* cell = reached->GetSlot();
+      if (!cell) return;
+      if (ASlotContent* top = cell->CurrentContent()) top->BirthDate = -1;
+      if (hasCopy && burst && copyRef) {
+        if (ASlotContent* made = burst->EmitNewChip(*cell, *copyRef, color)) hitLater->emplace_back(made);
+      }
+    });
+  }
+}
+
+/// Hits the cells of the targets that are still on the board.
+void HitTargets(const Contents& targets) {
+  for (const Ref<ASlotContent>& target : targets) {
+    if (!target || target->FreeInPool) continue;
+    if (Slot* cell = target->GetSlot()) cell->Hit(HitReason::Riddle, false);
+  }
+}
+
+/// Hits the next few of the copies, the last made first.
+void HitSomeCopies(Contents& copies) {
+  const int atOnce = M3Random::Range(RiddleBomb::kLeastCopiesAtOnce, RiddleBomb::kCopiesAtOnceBound);
+  for (int i = 0; i < atOnce && !copies.empty(); ++i) {
+    Ref<ASlotContent> copyMade = copies.back();
+    copies.pop_back();
+    if (copyMade && !copyMade->FreeInPool) copyMade->Hit(HitReason::Riddle, false);
+  }
+}
+
 }  // namespace
 
 void RiddleBomb::Describe(Fields& fields) {
@@ -122,11 +166,11 @@ Routine RiddleBomb::MixingLogic(Ref<RiddleBomb> riddleBomb, Ref<AChip> secondChi
   Ref<ember::PuzzleEffect> effect;
   if (bomb.PuzzleEffect) effect = bomb.Content().Emit<ember::PuzzleEffect>(&bomb.PuzzleEffect.Root(), true);
   if (effect) effect->GetNode().SetPosition(place);
-  auto hitLater = std::make_shared<std::vector<Ref<ASlotContent>>>();
+  auto hitLater = std::make_shared<Contents>();
 
   const ItemColor color = bomb.BurstColor(secondChip.Get());
   const AChip* copy = CopyTemplate(secondChip.Get());
-  std::vector<Ref<ASlotContent>> targets;
+  Contents targets;
   ember::PuzzleEffect::GetTargets(targets, color, bomb);
   std::erase_if(targets, [&](const Ref<ASlotContent>& target) {
     return target == secondChip.Get() || target == riddleBomb.Get();
@@ -137,24 +181,7 @@ Routine RiddleBomb::MixingLogic(Ref<RiddleBomb> riddleBomb, Ref<AChip> secondChi
     Project::OnSlotContentPrepareToDestroy->Raise(*partner);
   }
 
-  for (const Ref<ASlotContent>& target : targets) {
-    if (auto* aimed = dynamic_cast<ITargetable*>(target.Get())) aimed->SetTargetedBy(name);
-    if (!effect) continue;
-    Ref<ember::PuzzleEffect> burst = effect;
-    Ref<AChip> copyRef(const_cast<AChip*>(copy));
-    const bool hasCopy = copy != nullptr;
-    effect->EffectsOnReach.emplace_back([target, burst, copyRef, hasCopy, color, hitLater] {
-      ASlotContent* reached = target.Get();
-      if (!reached) return;
-      if (auto* aimed = dynamic_cast<ITargetable*>(reached)) aimed->SetTargetedBy("");
-      Slot* cell = reached->GetSlot();
-      if (!cell) return;
-      if (ASlotContent* top = cell->CurrentContent()) top->BirthDate = -1;
-      if (hasCopy && burst && copyRef) {
-        if (ASlotContent* made = burst->EmitNewChip(*cell, *copyRef, color)) hitLater->emplace_back(made);
-      }
-    });
-  }
+  AimAt(targets, name, effect, copy, color, hitLater);
 
   if (effect) {
     effect->TargetPoints = targets;
@@ -162,10 +189,7 @@ Routine RiddleBomb::MixingLogic(Ref<RiddleBomb> riddleBomb, Ref<AChip> secondChi
     co_await WaitUntil([effect] { return !effect || !effect->IsActive(); });
   }
 
-  for (const Ref<ASlotContent>& target : targets) {
-    if (!target || target->FreeInPool) continue;
-    if (Slot* cell = target->GetSlot()) cell->Hit(HitReason::Riddle, false);
-  }
+  HitTargets(targets);
   if (riddleBomb) bomb.PlayEffect(bomb.endExplosion.Get(), kFinal);
   if (effect) effect->Kill();
 
@@ -175,12 +199,7 @@ Routine RiddleBomb::MixingLogic(Ref<RiddleBomb> riddleBomb, Ref<AChip> secondChi
                                   secondChip ? LastPosition(secondChip.Get()) : LastPosition(riddleBomb.Get()));
 
   while (!hitLater->empty()) {
-    const int atOnce = M3Random::Range(kLeastCopiesAtOnce, kCopiesAtOnceBound);
-    for (int i = 0; i < atOnce && !hitLater->empty(); ++i) {
-      Ref<ASlotContent> copyMade = hitLater->back();
-      hitLater->pop_back();
-      if (copyMade && !copyMade->FreeInPool) copyMade->Hit(HitReason::Riddle, false);
-    }
+    HitSomeCopies(*hitLater);
     co_await WaitForSecondsAsFixedFrames(kCopiesDelay);
   }
 
