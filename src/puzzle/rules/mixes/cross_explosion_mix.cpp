@@ -151,29 +151,23 @@ void CrossExplosionMix::CheckForStoppers() {
   for (int distance = 0; !_sides.empty(); ++distance) {
     for (const Side side : kWalkOrder) {
       if (std::ranges::find(_sides, side) == _sides.end()) continue;
-      RocketStoppersOnSides& entry = RocketStoppersOnSidesInfo[side];
-      bool isDone = false;
-      if (offset == 0) {
-        const Vec2i cell = LineCell(side, 0, distance);
-        if (!area.Contains(cell)) {
-          isDone = true;
-        } else {
-          TryClaimStopper(entry, 0, cell);
-          isDone = entry.MainLineSlot.Get() != nullptr;
-        }
-      } else {
-        const bool anyInArea =
-            std::ranges::any_of(kLines, [&](int line) { return area.Contains(LineCell(side, line, distance)); });
-        if (!anyInArea) {
-          isDone = true;
-        } else {
-          for (const int line : kLines) TryClaimStopper(entry, line, LineCell(side, line, distance));
-          isDone = entry.MainLineSlot && entry.LeftLineSlot && entry.RightLineSlot;
-        }
-      }
-      if (isDone) std::erase(_sides, side);
+      if (ClaimStoppers(RocketStoppersOnSidesInfo[side], side, distance, area)) std::erase(_sides, side);
     }
   }
+}
+
+bool CrossExplosionMix::ClaimStoppers(RocketStoppersOnSides& entry, Side side, int distance, const Area& area) {
+  if (offset == 0) {
+    const Vec2i cell = LineCell(side, 0, distance);
+    if (!area.Contains(cell)) return true;
+    TryClaimStopper(entry, 0, cell);
+    return entry.MainLineSlot.Get() != nullptr;
+  }
+  const bool anyInArea =
+      std::ranges::any_of(kLines, [&](int line) { return area.Contains(LineCell(side, line, distance)); });
+  if (!anyInArea) return true;
+  for (const int line : kLines) TryClaimStopper(entry, line, LineCell(side, line, distance));
+  return entry.MainLineSlot && entry.LeftLineSlot && entry.RightLineSlot;
 }
 
 void CrossExplosionMix::OnCreateDestroyingEffect() {

@@ -71,6 +71,9 @@ class CrossExplosionMix final : public AChipMix {
   /// The cell `distance` steps out on line `line` (0 main, -1 left, 1 right) of `side`.
   Vec2i LineCell(Side side, int line, int distance) const;
   void TryClaimStopper(RocketStoppersOnSides& entry, int line, Vec2i cell);
+  /// Claims the stoppers of a side's lines at this distance. True once the side needs to look no further: each line
+  /// has its stopper, or the distance has left the area in play.
+  bool ClaimStoppers(RocketStoppersOnSides& entry, Side side, int distance, const Area& area);
   void CollectAttackedSlots();
   void Attack(Vec2i cell, int order);
   void LaunchRocket(Side side, Slot& stopper);
