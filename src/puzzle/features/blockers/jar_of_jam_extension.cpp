@@ -39,10 +39,11 @@ void JarOfJamExtension::Setup(LevelExtensionInfo& /*info*/) {
 void JarOfJamExtension::ContentPrepareToDestroy(ASlotContent& content) {
   // Plain chips alone: a bomb of the colour, or any other chip, fills no jar.
   auto* chip = dynamic_cast<SimpleChip*>(&content);
-  if (!chip || !*Jars) return;
+  const std::optional<JarsByColor>& jars = *Jars;
+  if (!chip || !jars) return;
   const ItemColor color = chip->Color();
-  const auto found = (*Jars)->find(color);
-  if (found == (*Jars)->end() || found->second.empty()) return;
+  const auto found = jars->find(color);
+  if (found == jars->end() || found->second.empty()) return;
 
   std::vector<JarOfJam*> candidates;
   int lowest = std::numeric_limits<int>::max();

@@ -129,7 +129,8 @@ const IngredientsGoal* SmartTargetSelector::LevelIngredientsGoal() {
     const SessionInfo* session = Current();
     const IngredientsGoal* found = nullptr;
     for (const Ref<ALevelGoal>& goal : session ? session->Goals() : std::vector<Ref<ALevelGoal>>{}) {
-      if ((found = goal.As<IngredientsGoal>())) break;
+      found = goal.As<IngredientsGoal>();
+      if (found) break;
     }
     _ingredientsGoal = found ? Ref<const IngredientsGoal>(*found) : Ref<const IngredientsGoal>();
   }
@@ -150,18 +151,19 @@ int SmartTargetSelector::IngredientsValue(Vec2i pos) {
   return value;
 }
 
-bool SmartTargetSelector::HasTeleports() {
+const std::vector<Ref<Teleport>>& SmartTargetSelector::Teleports() {
   if (!_teleports) {
     std::vector<Teleport*> live;
     RuntimeContentManager()->FindAllNoAlloc(live);
     _teleports.emplace(live.begin(), live.end());
   }
-  return !_teleports->empty();
+  return *_teleports;
 }
 
 int SmartTargetSelector::TeleportsValue(Vec2i pos) {
-  if (!HasTeleports()) return 0;
-  const bool blocks = std::ranges::any_of(*_teleports, [pos](const Ref<Teleport>& ref) {
+  const std::vector<Ref<Teleport>>& teleports = Teleports();
+  if (teleports.empty()) return 0;
+  const bool blocks = std::ranges::any_of(teleports, [pos](const Ref<Teleport>& ref) {
     const Teleport* teleport = ref.Get();
     const Slot* entry = teleport ? teleport->GetSlot() : nullptr;
     return teleport && (teleport->target_postion == pos || (entry && entry->Position == pos));

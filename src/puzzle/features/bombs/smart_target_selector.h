@@ -67,7 +67,7 @@ class SmartTargetSelector final : public Match3Root {
   /// The level's carpet goal, if it has one.
   const CarpetGoal* LevelCarpetGoal() const;
   /// The board's teleports, looked up once.
-  bool HasTeleports();
+  const std::vector<Ref<Teleport>>& Teleports();
   /// The level's ingredients goal, looked up once; null when there is none.
   const IngredientsGoal* LevelIngredientsGoal();
 
