@@ -130,9 +130,15 @@ class Contexts final : public Object {
   void CreatePopup(GameUIEntity& entity);
   /// The view, built if need be. An unknown popup is logged and gives none.
   Ref<BasePopup> GetPopup(std::string_view name);
+  /// The view only when it has been built already; a popup that has none, or no such popup, gives none.
+  Ref<BasePopup> BuiltPopup(std::string_view nameOrType) const;
   template <class T>
   Ref<T> GetPopup() {
     return GetPopup(TypeName<T>()).template As<T>();
+  }
+  template <class T>
+  Ref<T> BuiltPopup() const {
+    return BuiltPopup(TypeName<T>()).template As<T>();
   }
   /// Builds and throws as `FindOrCreatePopup` does.
   bool IsPopupOpened(std::string_view nameOrType);

@@ -104,6 +104,11 @@ Ref<BasePopup> Contexts::GetPopup(std::string_view name) {
   return view;
 }
 
+Ref<BasePopup> Contexts::BuiltPopup(std::string_view nameOrType) const {
+  const Ref<GameUIEntity> entity = FindPopup(gameUI, nameOrType);
+  return entity && entity->hasInstance() ? entity->instance().value : Ref<BasePopup>();
+}
+
 bool Contexts::IsPopupOpened(std::string_view nameOrType) {
   const GameUIEntity& entity = FindOrCreatePopup(nameOrType);
   return entity.hasInstance() && entity.isOpen();

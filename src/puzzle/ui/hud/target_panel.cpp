@@ -48,7 +48,8 @@ void TargetPanel::RemoveCounters() {
 }
 
 bool TargetPanel::LeaveToLoseScreen() {
-  const Ref<LoseScreen> screen = Contexts::sharedInstance().GetPopup<LoseScreen>();
+  // Asking for the screen would build it; built before the level is lost, it would keep the goals' first values.
+  const Ref<LoseScreen> screen = Contexts::sharedInstance().BuiltPopup<LoseScreen>();
   SessionInfo* session = Current();
   if (!screen || !screen->IsRunning() || !session || session->Rule().Mode != PlayingMode::OutOfMoves) return false;
   screen->ResetGoalInfo();
