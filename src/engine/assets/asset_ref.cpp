@@ -32,9 +32,13 @@ void UntypedAssetRef::ThrowWrongType(const std::type_info& wanted) const {
 }
 
 Node& UntypedTemplateRef::Root() const {
+  if (_root && !_rootPack.expired()) return *_root;
   if (_name.empty()) throw MissingError("The template that was asked for is not set");
-  Node* root = Provider(AssetPack::TemplatePath(_name)).LoadTemplate(_name);
+  AssetPack& pack = Provider(AssetPack::TemplatePath(_name));
+  Node* root = pack.LoadTemplate(_name);
   if (!root) throw MissingError(fmt::format("There is no template \"{}\"", _name));
+  _rootPack = pack.weak_from_this();
+  _root = root;
   return *root;
 }
 

@@ -87,6 +87,12 @@ class UntypedTemplateRef : public ResourceRef {
 
  protected:
   using ResourceRef::ResourceRef;
+
+ private:
+  // Found once: effects ask for their templates at every match. A pack keeps the trees that it built for as long as
+  // it lives, so the root stays good while the pack that holds it does.
+  mutable std::weak_ptr<AssetPack> _rootPack;
+  mutable Node* _root = nullptr;
 };
 
 /// A template whose root is, or carries, a `T`.

@@ -91,6 +91,18 @@ TEST_F(Templates, AMistakeIsReportedWithFileAndPlace) {
   }
 }
 
+TEST_F(Templates, AReferenceFollowedAgainAfterItsPackWentReadsTheNewOne) {
+  const TemplateRef<Chest> chest("chest");
+  EXPECT_EQ(chest->coins, 1);
+  EXPECT_EQ(&*chest, &*chest);
+
+  Quit();
+  AddResource("templates/chest.json", R"({"behaviours": {"Chest": {"coins": 7}}})");
+  Restart();
+  Service<TypeRegistry>().Add<Chest, Prices>();
+  EXPECT_EQ(chest->coins, 7);
+}
+
 TEST_F(Templates, WhatIsLoadedLateIsCheckedOnRequest) {
   AddResource("templates/stone.json", "{}");
   AddResource("templates/bad.json", R"({"behaviours": {"Chest": {"spare": "stone"}}})");

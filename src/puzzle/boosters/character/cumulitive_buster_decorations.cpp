@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -244,8 +246,12 @@ void CumulitiveBusterDecorations::OnFixedStep() {
 
 void CumulitiveBusterDecorations::ShowCount(float current, float all) {
   if (!ProgressText) return;
-  ProgressText->text =
-      fmt::format(kCountFormat, static_cast<int>(std::lround(current)), static_cast<int>(std::lround(all)));
+  // Called at every step while the bar fills, mostly with the numbers that it already shows.
+  fmt::memory_buffer count;
+  fmt::format_to(std::back_inserter(count), kCountFormat, static_cast<int>(std::lround(current)),
+                 static_cast<int>(std::lround(all)));
+  const std::string_view shown(count.data(), count.size());
+  if (ProgressText->text != shown) ProgressText->text = shown;
 }
 
 void CumulitiveBusterDecorations::PlaceFillEffect(float x) {

@@ -93,6 +93,8 @@ void BoosterButton::OnDestroy() {
 
 void BoosterButton::OnUpdate() {
   if (_timeOut > 0) _timeOut -= GameTime::Delta();
+  // Only a tap starts the count again.
+  if (_timeOut <= 0) SetWantsPhase(TickPhase::Update, false);
 }
 
 void BoosterButton::Refresh() {
@@ -137,6 +139,7 @@ void BoosterButton::OnClick() {
     return;
   }
   _timeOut = kTapDebounce;
+  SetWantsPhase(TickPhase::Update, true);
   ClickedButton.Raise();
 
   if (_tutorMode) {
