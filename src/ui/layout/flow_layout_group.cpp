@@ -12,11 +12,12 @@ void FlowLayoutGroup::Describe(Fields& fields) {
   fields("cellSize", cellSize);
   fields("spacing", spacing);
   fields("horizontal", horizontal);
+  fields("startCorner", startCorner);
 }
 
 void FlowLayoutGroup::AddInputs(LayoutDigest& digest) const {
   LayoutGroup::AddInputs(digest);
-  digest.Add(cellSize, spacing, horizontal);
+  digest.Add(cellSize, spacing, horizontal, startCorner);
 }
 
 SizeWish FlowLayoutGroup::Wish(Axis axis) const {
@@ -31,10 +32,16 @@ int FlowLayoutGroup::CellsThatFit(Axis axis) const {
   return std::max(1, static_cast<int>((InnerSize(axis) + spacing[axis] + kSlack) / step));
 }
 
-Vec2 FlowLayoutGroup::Start(int count) const {
+FlowLayoutGroup::Block FlowLayoutGroup::Measure(int count) const {
   const int columns = std::min(CellsThatFit(kAcross), count);
   const int rows = std::min(CellsThatFit(kDown), (count + columns - 1) / columns);
-  return {StartOffset(kAcross, Span(kAcross, columns)), StartOffset(kDown, Span(kDown, rows))};
+  const Vec2 span(Span(kAcross, columns), Span(kDown, rows));
+  return {.start = {StartOffset(kAcross, span.x), StartOffset(kDown, span.y)}, .span = span};
+}
+
+bool FlowLayoutGroup::RunsBackwards(Axis axis) const {
+  if (axis == kAcross) return startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
+  return startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
 }
 
 void FlowLayoutGroup::ArrangeChildren(Axis) {
@@ -42,7 +49,7 @@ void FlowLayoutGroup::ArrangeChildren(Axis) {
   if (members.empty()) return;
   const Axis along = horizontal ? kAcross : kDown;
   const Axis sideways = horizontal ? kDown : kAcross;
-  const Vec2 start = Start(static_cast<int>(members.size()));
+  const Block block = Measure(static_cast<int>(members.size()));
 
   Vec2 pen(0, 0);
   float lineThickness = 0;
@@ -52,7 +59,10 @@ void FlowLayoutGroup::ArrangeChildren(Axis) {
       pen[along] = 0;
       pen[sideways] += std::exchange(lineThickness, 0.0f) + spacing[sideways];
     }
-    for (const Axis axis : {kAcross, kDown}) Place(*member, axis, start[axis] + pen[axis], size[axis]);
+    for (const Axis axis : {kAcross, kDown}) {
+      const float fromStart = RunsBackwards(axis) ? block.span[axis] - pen[axis] - size[axis] : pen[axis];
+      Place(*member, axis, block.start[axis] + fromStart, size[axis]);
+    }
     pen[along] += size[along] + spacing[along];
     lineThickness = std::max(lineThickness, size[sideways]);
   }
