@@ -39,6 +39,11 @@ void CreateRow(Contexts& contexts, QuestWindow& window, QuestsEntity& task) {
 AddQuestToWindowSystem::AddQuestToWindowSystem(Contexts& contexts)
     : ReactiveSystem(contexts.quests, Has::AllOf(Has::Active(), Has::QuestTaskDescription())), _contexts(contexts) {}
 
+void AddQuestToWindowSystem::SetReacting(bool isReacting) {
+  ReactiveSystem::SetReacting(isReacting);
+  if (isReacting) CollectPresent();
+}
+
 void AddQuestToWindowSystem::React(const EntityList<QuestsEntity>& entities) {
   const Ref<QuestWindow> window = _contexts.gameUI.QuestWindow();
   if (!window) return;

@@ -15,6 +15,10 @@ class AddQuestToWindowSystem final : public ReactiveSystem<QuestsEntity> {
  public:
   explicit AddQuestToWindowSystem(Contexts& contexts);
 
+  /// Switched on again after a change of scene, it looks at every active task: a story scene that the player left for
+  /// a level may have offered one while the town was being taken down.
+  void SetReacting(bool isReacting) override;
+
  private:
   void React(const EntityList<QuestsEntity>& entities) override;
 

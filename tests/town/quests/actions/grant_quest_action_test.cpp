@@ -84,5 +84,22 @@ TEST_F(GrantSteps, OfferALaterStageOrAHiddenTaskWithoutAToast) {
   EXPECT_FALSE(IsBadgeLit());
 }
 
+// A story scene goes on while the player leaves the town for a level: the task that it offers then still gets its row
+// in the newspaper once the town is back, and the lit badge does not point at an empty page.
+TEST_F(GrantSteps, OfferATaskWhileTheTownIsLeftWithItsRowThereOnReturn) {
+  contexts().systemsDeactivateEvent.Raise();
+  const auto play = PlayTask({Grant({"Ch09First"})});
+  ASSERT_TRUE(play->completed) << play->Why();
+  Tick();
+  EXPECT_FALSE(contexts().gameUI.GetEntityWithName("Ch09First"));
+
+  contexts().systemsActivateEvent.Raise();
+  Tick();
+  const Ref<GameUIEntity> row = contexts().gameUI.GetEntityWithName("Ch09First");
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(row->hasQuestTaskView());
+  EXPECT_TRUE(IsBadgeLit());
+}
+
 }  // namespace
 }  // namespace ember
