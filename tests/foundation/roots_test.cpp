@@ -3,6 +3,8 @@
 #include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/shared_context.h"
 #include "engine/assets/localization.h"
+#include "engine/text/localized_text.h"
+#include "engine/widgets/ui_text.h"
 #include "foundation/config/game_product_manager.h"
 #include "foundation/registries/prefabs_manager.h"
 #include "foundation/roots/configurable_root.h"
@@ -113,6 +115,23 @@ TEST_F(Roots, TextsCarryThePlayersName) {
   contexts().playerData.ReplacePlayerName("%n%");
   texts.PlayerNameColorHex = "#f00";
   EXPECT_EQ(texts.GetText("hail"), "<color=#f00>%n%</color>! Oh, <color=#f00>%n%</color>!");
+}
+
+// A text that a template names and one that code asks for by key are made the same way, the player's name included;
+// once the texts' keeper has gone, the placeholder is left as it is written.
+TEST_F(Roots, TextsOfTemplatesAndOfCodeAreTheSame) {
+  const LocalizationWrapper& texts = Injected<LocalizationWrapper>();
+  contexts().playerData.ReplacePlayerName("Wren");
+  Node& label = Node::Create("Label");
+  label.Add<UiText>();
+  label.Add<LocalizedText>().SetKey("Local/hail");
+  Tick();
+  EXPECT_EQ(label.Require<UiText>().text, "Wren! Oh, Wren!");
+  EXPECT_EQ(TextKey{"Local/hail"}.Text(), texts.GetText("hail"));
+
+  node->Destroy();
+  Tick();
+  EXPECT_EQ(TextKey{"Local/hail"}.Text(), "%n%! Oh, %n%!");
 }
 
 TEST_F(Roots, DownloadedTextsReplaceTheBuiltInOnesUnlessTheyAreBad) {

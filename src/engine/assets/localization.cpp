@@ -86,9 +86,24 @@ void Localization::SetTable(std::shared_ptr<TextTable> table) {
   languageChanged.Raise();
 }
 
-const std::string& TextKey::Text() const {
-  const std::string* text = Service<Localization>().Find(term);
-  return text ? *text : term;
+void Localization::SetFiller(const void* owner, Filler filler) {
+  _fillerOwner = owner;
+  _filler = std::move(filler);
+  languageChanged.Raise();
+}
+
+void Localization::RemoveFiller(const void* owner) {
+  if (owner != _fillerOwner) return;
+  _fillerOwner = nullptr;
+  _filler = nullptr;
+}
+
+bool TextKey::Exists() const { return Service<Localization>().Find(term) != nullptr; }
+
+std::string TextKey::Text() const {
+  const Localization& texts = Service<Localization>();
+  const std::string* text = texts.Find(term);
+  return texts.Fill(text ? *text : term);
 }
 
 void FieldType<TextKey>::Read(TextKey& key, const Json& json, Reader& reader) {

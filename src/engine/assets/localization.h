@@ -5,6 +5,7 @@
 ///     {"Local/Play": {"en": "Play", "ru": "Играть"}}
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,8 +58,17 @@ class Localization final {
   /// Throws for an index outside `Languages`.
   void SetLanguage(int index);
 
-  /// The text in the present language, else in the first one, else null.
+  /// The text in the present language, else in the first one, else null. It is the text as written: what the player
+  /// is shown is `TextKey::Text`.
   const std::string* Find(std::string_view term) const;
+
+  /// The game's last touch on every text that it shows, such as the player's name put in for its placeholder. One at a
+  /// time; `owner` takes it away again.
+  using Filler = std::function<std::string(std::string)>;
+  void SetFiller(const void* owner, Filler filler);
+  void RemoveFiller(const void* owner);
+  /// The text as the player sees it.
+  std::string Fill(std::string text) const { return _filler ? _filler(std::move(text)) : text; }
 
   TextTable& Table() const { return *_table; }
   void SetTable(std::shared_ptr<TextTable> table);
@@ -70,16 +80,22 @@ class Localization final {
   std::vector<TextLanguage> _languages;
   int _languageIndex = 0;
   std::shared_ptr<TextTable> _table;
+  const void* _fillerOwner = nullptr;
+  Filler _filler;
 };
 
 /// A field that names a term in full. The check of the shipped data requires its text in every language.
+///
+/// `Text` is how every text that the game shows is made, whether a template names it or code asks for it.
 struct TextKey {
   std::string term;
 
   explicit operator bool() const { return !term.empty(); }
   bool operator==(const TextKey&) const = default;
-  /// The text, or the term itself when there is none.
-  const std::string& Text() const;
+  /// Whether the term has a text in some language.
+  bool Exists() const;
+  /// The text as shown, or the term itself when there is none.
+  std::string Text() const;
 };
 
 template <>

@@ -30,10 +30,15 @@ std::string LocalizationWrapper::WithNumber(std::string text, int number) {
 }
 
 std::string LocalizationWrapper::GetText(std::string_view keyId, std::string_view prefix) const {
-  const std::string* found = HasSource() ? Texts().Find(KeyId(keyId, prefix)) : nullptr;
-  const std::string_view text = found ? *found : keyId;
-  if (EqualsIgnoringCase(text, keyId)) ReportMissing(keyId);
-  if (UserNamePattern.empty() || text.find(UserNamePattern) == std::string_view::npos) return std::string(text);
+  const TextKey key{KeyId(keyId, prefix)};
+  const bool isKnown = HasSource() && key.Exists();
+  std::string text = isKnown ? key.Text() : Texts().Fill(std::string(keyId));
+  if (!isKnown || EqualsIgnoringCase(text, keyId)) ReportMissing(keyId);
+  return text;
+}
+
+std::string LocalizationWrapper::WithPlayerName(std::string text) const {
+  if (UserNamePattern.empty() || text.find(UserNamePattern) == std::string::npos) return text;
   return ReplaceAll(text, UserNamePattern, ShownPlayerName());
 }
 
@@ -54,7 +59,10 @@ void LocalizationWrapper::AddKey(std::string_view key, std::string value, std::s
 void LocalizationWrapper::OnCreate() {
   // The source hears of a downloaded bundle only once it is loaded.
   static_cast<void>(LanguageSourceAsset.Get());
+  Texts().SetFiller(this, [this](std::string text) { return WithPlayerName(std::move(text)); });
 }
+
+void LocalizationWrapper::OnDestroy() { Texts().RemoveFiller(this); }
 
 void LocalizationWrapper::OnStart() {
   TranslateDefaultName();

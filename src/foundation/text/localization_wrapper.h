@@ -1,5 +1,8 @@
 /// Texts by key, in the player's language and with the player's name filled in. A term is a category, "/" and a key;
 /// the category is "Local" unless a prefix names another. A key that has no text stands for itself.
+///
+/// It names terms for the game's code; the text itself comes from `TextKey::Text`, as for a text that a template
+/// names, and the name is put in there for both.
 #pragma once
 
 #include <string>
@@ -39,10 +42,12 @@ class LocalizationWrapper final : public InjectableBehavour {
  private:
   void OnCreate() override;
   void OnStart() override;
+  void OnDestroy() override;
 
   bool HasSource() const;
   void TranslateDefaultName();
   std::string ShownPlayerName() const;
+  std::string WithPlayerName(std::string text) const;
 
   std::string _defaultUserName = "Unknown";
 };
