@@ -205,7 +205,7 @@ TEST_F(EventHelpers, AnOfferGivesItsBoostersCoinsAndLivesWithoutALimit) {
   EXPECT_EQ(coinChanges, 1) << "the coins are replaced even when the offer gives none";
 
   Service<ServiceJournal>().Flush();
-  const std::string journal = *platform.files.Read(Service<ServiceJournal>().Path());
+  const std::string journal = platform.files.Read(Service<ServiceJournal>().Path()).value();
   int reports = 0;
   for (std::size_t at = journal.find("real_payment"); at != std::string::npos;
        at = journal.find("real_payment", at + 1))

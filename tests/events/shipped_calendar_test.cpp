@@ -43,7 +43,7 @@ class ShippedCalendarTown : public EventsTown {
 TEST_F(ShippedCalendarTown, BringsUpEachKindOfEventWithinTheCampaignOnAnyDateOfTheNextYears) {
   const int levels = contexts().assets.resourceRoot().value->GameConfig->Match3LevelBlock() - 1;
   const auto millisecondsAt = [](DateTime moment) { return (moment - DateTime::UnixEpoch()).TotalMilliseconds(); };
-  const double year2090 = millisecondsAt(*DateTime::FromCalendar({2090, 1, 1}));
+  const double year2090 = millisecondsAt(DateTime::FromCalendar({2090, 1, 1}).value());
   std::set<std::string> classes;
   for (const auto& entry : Entries()) {
     SCOPED_TRACE(entry->id);

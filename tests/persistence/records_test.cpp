@@ -59,7 +59,7 @@ TEST_F(SavedRecords, TheNewestQuestTellsTheChapterAndTheDay) {
 TEST_F(SavedRecords, ABuildingHasOneStateWhichStaysSharedWithItsOwner) {
   AllBuildingStateData buildings;
   const auto add = [&](const std::string& id) {
-    const auto state = std::make_shared<BuildingStateData>(BuildingStateData{id, "plain"});
+    auto state = std::make_shared<BuildingStateData>(BuildingStateData{id, "plain"});
     buildings.Add(state);
     return state;
   };

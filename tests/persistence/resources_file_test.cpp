@@ -26,7 +26,7 @@ class ResourcesFile : public ProgressTest {};
 TEST_F(ResourcesFile, IsOneBase64LineThatOpensslOpensWithTheStoredKey) {
   Player().ReplaceCoins(777);
   SaveNow(DataTypes::Resources);
-  EXPECT_THAT(*ReadFile("data"), testing::MatchesRegex("[A-Za-z0-9+/]+={0,2}"));
+  EXPECT_THAT(ReadFile("data").value(), testing::MatchesRegex("[A-Za-z0-9+/]+={0,2}"));
 
   ChildProcess openssl({"openssl", "enc", "-d", "-aes-256-cbc", "-a", "-A", "-in", PathOf("data"), "-K",
                         HexOfPreference("aes_key", 32), "-iv", HexOfPreference("aes_IV", 16)});

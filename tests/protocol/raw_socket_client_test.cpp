@@ -8,7 +8,6 @@ namespace ember {
 namespace {
 
 using Bytes = AsynchronousClient::Bytes;
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 const Bytes kMarker = {0xBC, 0xB6, 0xAD, 0xDE, 0x58, 0x4D, 0xF4, 0x00};

@@ -76,8 +76,8 @@ TEST_F(AnalyticsEvents, TheJournalStaysBounded) {
   ServiceJournal& journal = Service<ServiceJournal>();
   for (int line = 0; line < 2000; ++line) journal.Record("test", std::string(1000, 'x'), {});
   journal.Flush();
-  EXPECT_LE(platform.files.Read(journal.Path())->size(), ServiceJournal::kMaxFileBytes);
-  EXPECT_LE(platform.files.Read(journal.Path() + ".old")->size(), ServiceJournal::kMaxFileBytes);
+  EXPECT_LE(platform.files.Read(journal.Path()).value().size(), ServiceJournal::kMaxFileBytes);
+  EXPECT_LE(platform.files.Read(journal.Path() + ".old").value().size(), ServiceJournal::kMaxFileBytes);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(SettingsScreen, OnlySupportLearnsTheUserId) {
   EXPECT_THAT(platform.device.openedAddresses[0],
               testing::AllOf(testing::StartsWith("mailto:"), HasSubstr("_text_a%26b+c%21"), HasSubstr("987654321")));
   Service<ServiceJournal>().Flush();
-  EXPECT_THAT(*platform.files.Read(Service<ServiceJournal>().Path()),
+  EXPECT_THAT(platform.files.Read(Service<ServiceJournal>().Path()).value(),
               testing::AllOf(HasSubstr("report_issue"), Not(HasSubstr("987654321"))));
 }
 

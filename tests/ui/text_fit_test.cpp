@@ -124,7 +124,7 @@ class TextsFit : public PopupTest {
     constexpr float kSlack = 4;
     const Rect box = label.GetNode().LocalRect();
     const Rect& bounds = label.Layout().bounds;
-    const Rect area = frame.LocalRect();
+    const Rect& area = frame.LocalRect();
     // The layout counts from the box's upper left corner, with y up.
     for (const Vec2& corner : {bounds.min, bounds.max}) {
       const Vec3 local = frame.ToLocal(label.GetNode().ToWorld(Vec3(box.min.x + corner.x, box.max.y + corner.y, 0)));
@@ -134,6 +134,26 @@ class TextsFit : public PopupTest {
       }
     }
     return true;
+  }
+
+  /// A label that only one state of the popup shows is woken for a moment, so that its text is laid out too. On a
+  /// paper `frame` under a ribbon, no text may reach past the paper, however wide its label; the ribbon's title
+  /// stands above it.
+  void ExpectFitsWhenWoken(const UiText& label, const Node* frame) {
+    const Node* ribbon = frame ? frame->Find("Ribbon") : nullptr;
+    std::vector<Node*> woken;
+    for (Node* node = &label.GetNode(); node && !node->IsActive(); node = node->Parent()) {
+      if (!node->IsActiveSelf()) woken.push_back(node);
+    }
+    for (auto node = woken.rbegin(); node != woken.rend(); ++node) (*node)->SetActive(true);
+    if (!woken.empty()) Tick();
+    EXPECT_FALSE(label.Overflows()) << LanguageCode() << " " << label.GetNode().Path() << ": " << label.text;
+    if (ribbon && label.GetNode().IsInside(*frame) && !label.GetNode().IsInside(*ribbon) &&
+        !label.PlainText().empty()) {
+      EXPECT_TRUE(InsideFrame(label, *frame))
+          << LanguageCode() << " " << label.GetNode().Path() << " reaches past the frame: " << label.text;
+    }
+    for (Node* node : woken) node->SetActive(false);
   }
 
   /// The popups that ship, by name.
@@ -160,25 +180,9 @@ TEST_F(TextsFit, InEveryPopupAsItOpens) {
       for (const UiText* label : popup.GetNode().GetAllInChildren<UiText>()) {
         EXPECT_FALSE(label->Overflows()) << LanguageCode() << " " << label->GetNode().Path() << ": " << label->text;
       }
-      // A label that only one state of the popup shows is woken for a moment, so that its text is laid out too. On
-      // a paper frame under a ribbon, no text may reach past the paper, however wide its label; the ribbon's title
-      // stands above it.
       const Node* frame = popup.GetNode().Find("Frame");
-      const Node* ribbon = frame ? frame->Find("Ribbon") : nullptr;
       for (const UiText* label : popup.GetNode().GetAllInChildren<UiText>(Among::All)) {
-        std::vector<Node*> woken;
-        for (Node* node = &label->GetNode(); node && !node->IsActive(); node = node->Parent()) {
-          if (!node->IsActiveSelf()) woken.push_back(node);
-        }
-        for (auto node = woken.rbegin(); node != woken.rend(); ++node) (*node)->SetActive(true);
-        if (!woken.empty()) Tick();
-        EXPECT_FALSE(label->Overflows()) << LanguageCode() << " " << label->GetNode().Path() << ": " << label->text;
-        if (ribbon && label->GetNode().IsInside(*frame) && !label->GetNode().IsInside(*ribbon) &&
-            !label->PlainText().empty()) {
-          EXPECT_TRUE(InsideFrame(*label, *frame))
-              << LanguageCode() << " " << label->GetNode().Path() << " reaches past the frame: " << label->text;
-        }
-        for (Node* node : woken) node->SetActive(false);
+        ExpectFitsWhenWoken(*label, frame);
       }
       Close(name);
     }

@@ -66,7 +66,7 @@ class DailyBonus : public TownTest {
     TapNode("DailyBonusPopup/Frame/Body/Claim");
     AwaitNode("DailyBonusClaimPopup/Frame/Body/Buttons/Claim");
     Wait(0.8);
-    const std::string first =
+    std::string first =
         Scenes().FindNode("DailyBonusClaimPopup/Frame/Body/Rewards/Reward0/Amount")->Require<UiText>().text;
     TapNode("DailyBonusClaimPopup/Frame/Body/Buttons/Claim");
     Wait(2);

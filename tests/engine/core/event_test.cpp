@@ -1,5 +1,7 @@
 #include "engine/core/event.h"
 
+#include <optional>
+
 #include "engine/core/error.h"
 #include "engine/core/ref.h"
 #include "engine/core/run_local.h"
@@ -72,11 +74,13 @@ TEST_F(Events, AnErrorEndsOnlyItsListener) {
 }
 
 TEST(Refs, AStaleHandleIsAbsentEvenWhenItsSlotHasANewTenant) {
-  auto target = std::make_unique<Lifetime>();
-  const Ref<Lifetime> handle = target.get();
-  EXPECT_EQ(handle, target.get());
+  // The new tenant is made where the old one was, so that only the handle's generation tells the two apart.
+  std::optional<Lifetime> target;
+  target.emplace();
+  const Ref<Lifetime> handle = &*target;
+  EXPECT_EQ(handle, &*target);
   target.reset();
-  target = std::make_unique<Lifetime>();
+  target.emplace();
   ASSERT_EQ(target->Identity().index, handle.Identity().index);
 
   EXPECT_FALSE(handle);

@@ -33,11 +33,13 @@ struct TagComponent {
 EMBER_DECLARE_COMPONENTS(Farm, EMBER_FARM_COMPONENTS)
 
 class FarmTest : public testing::Test {
+ public:
+  ~FarmTest() override { EndRun(); }
+
  protected:
   FarmTest() {
     EngineLog::Written().Add(&listener, [this](const LogLine& line) { errors.push_back(line); });
   }
-  ~FarmTest() override { EndRun(); }
 
   FarmEntity& Plant(std::string kind) {
     FarmEntity& entity = farm.CreateEntity();

@@ -321,9 +321,11 @@ TEST_F(KeptPictureTest, MovesTheKeptPictureUnderAPanningCameraAndDrawsOnlyWhatCo
     batcher.Begin(kScreen);
     batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
     for (int tag = 1; tag <= 21; ++tag) {
-      const Vec2 corner =
-          Vec2(200.0f * static_cast<float>((tag - 1) % 7) - 100, 400.0f * static_cast<float>((tag - 1) / 7) - 300) +
-          camera + Vec2(tag == 9 && isTileMoving ? 3.0f : 0.0f, 0);
+      // Seven tiles a row, three rows.
+      const int column = (tag - 1) % 7;
+      const int row = (tag - 1) / 7;
+      const Vec2 corner = Vec2(200.0f * static_cast<float>(column) - 100, 400.0f * static_cast<float>(row) - 300) +
+                          camera + Vec2(tag == 9 && isTileMoving ? 3.0f : 0.0f, 0);
       const Rect area{corner, corner + Vec2(200, 400)};
       const Rect shown{glm::max(area.min, screen.min), glm::min(area.max, screen.max)};
       if (shown.Size().x <= 0 || shown.Size().y <= 0) continue;

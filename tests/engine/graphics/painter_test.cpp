@@ -57,12 +57,41 @@ class PainterTest : public EngineTest {
     return renderer.last.passes.at(0).calls;
   }
 
+  /// For each polygon of the last picture's first pass, the reduced copy of the four-texel page "t/frame" that it
+  /// samples: which one shows in its texture coordinates, which lie in that copy's area of its texture, the page with
+  /// its copies or its copies alone; -1 stands for none.
+  std::vector<int> CopiesTaken() const {
+    std::vector<int> copies;
+    const DrawList& list = renderer.last;
+    for (const DrawCall& call : list.passes.at(0).calls) {
+      const bool holdsOnlyCopies = renderer.textures.at(call.state.texture).layout.holdsOnlyCopies;
+      const int first = holdsOnlyCopies ? 1 : 0;
+      const std::uint32_t end = call.firstIndex + call.indexCount;
+      for (std::uint32_t index = call.firstIndex; index < end; index += 3) {
+        // The triangles of one polygon share their first vertex.
+        if (index != call.firstIndex && list.indices[index] == list.indices[index - 3]) continue;
+        const auto isIn = [&](int copy) {
+          const Rect area = holdsOnlyCopies ? OnlyCopyArea({4, 4}, copy) : ReducedCopyArea({4, 4}, copy);
+          return std::ranges::all_of(std::span(list.indices).subspan(index, 3), [&](std::uint32_t vertex) {
+            const Vec2 uv = list.vertices.at(vertex).uv;
+            return glm::all(glm::greaterThanEqual(uv, area.min)) && glm::all(glm::lessThanEqual(uv, area.max));
+          });
+        };
+        int copy = kMostReductions;
+        while (copy >= first && !isIn(copy)) --copy;
+        copies.push_back(copy >= first ? copy : -1);
+      }
+    }
+    return copies;
+  }
+
   /// The left and right edge of each polygon.
   std::vector<std::pair<int, int>> Columns() const {
     std::vector<std::pair<int, int>> columns;
     for (const auto& polygon : renderer.Polygons()) {
-      const auto [left, right] = std::ranges::minmax(polygon, {}, [](const ScreenVertex& at) { return at.position.x; });
-      columns.emplace_back(RoundToInt(left.position.x), RoundToInt(right.position.x));
+      const auto [left, right] =
+          std::ranges::minmax_element(polygon, {}, [](const ScreenVertex& at) { return at.position.x; });
+      columns.emplace_back(RoundToInt(left->position.x), RoundToInt(right->position.x));
     }
     return columns;
   }
@@ -154,36 +183,10 @@ TEST_F(PainterTest, SkipsBlendingOnlyWhereNothingShowsThrough) {
 }
 
 TEST_F(PainterTest, TakesTheReducedCopyThatItsScaleAsksFor) {
-  // The page of "t/frame" is four texels wide; a copy is taken beyond 1.9 texels a pixel. Which one a polygon samples
-  // shows in its texture coordinates, which lie in that copy's area of its texture, the page with its copies or its
-  // copies alone; -1 stands for none.
-  const auto copiesTaken = [&] {
-    std::vector<int> copies;
-    const DrawList& list = renderer.last;
-    for (const DrawCall& call : list.passes.at(0).calls) {
-      const bool holdsOnlyCopies = renderer.textures.at(call.state.texture).layout.holdsOnlyCopies;
-      const int first = holdsOnlyCopies ? 1 : 0;
-      const std::uint32_t end = call.firstIndex + call.indexCount;
-      for (std::uint32_t index = call.firstIndex; index < end; index += 3) {
-        // The triangles of one polygon share their first vertex.
-        if (index != call.firstIndex && list.indices[index] == list.indices[index - 3]) continue;
-        const auto isIn = [&](int copy) {
-          const Rect area = holdsOnlyCopies ? OnlyCopyArea({4, 4}, copy) : ReducedCopyArea({4, 4}, copy);
-          return std::ranges::all_of(std::span(list.indices).subspan(index, 3), [&](std::uint32_t vertex) {
-            const Vec2 uv = list.vertices.at(vertex).uv;
-            return glm::all(glm::greaterThanEqual(uv, area.min)) && glm::all(glm::lessThanEqual(uv, area.max));
-          });
-        };
-        int copy = kMostReductions;
-        while (copy >= first && !isIn(copy)) --copy;
-        copies.push_back(copy >= first ? copy : -1);
-      }
-    }
-    return copies;
-  };
+  // The page of "t/frame" is four texels wide; a copy is taken beyond 1.9 texels a pixel.
   const auto copyFor = [&](Vec2 size) {
     Paint([&](Painter& p) { p.Fill(frame, {{0, 0}, size}); });
-    return copiesTaken();
+    return CopiesTaken();
   };
   EXPECT_THAT(copyFor({4, 4}), ElementsAre(0));
   EXPECT_THAT(copyFor({2.2f, 2.2f}), ElementsAre(0));
@@ -211,7 +214,7 @@ TEST_F(PainterTest, TakesTheReducedCopyThatItsScaleAsksFor) {
                                                {{0, 1}, {0, 1}, kWhite}}});
   });
   EXPECT_THAT(calls, SizeIs(1));
-  EXPECT_THAT(copiesTaken(), ElementsAre(0, 2));
+  EXPECT_THAT(CopiesTaken(), ElementsAre(0, 2));
 }
 
 TEST_F(PainterTest, APageSeenOnlySmallHoldsOnlyItsCopiesUntilItIsDrawnAtItsSize) {
@@ -223,7 +226,7 @@ TEST_F(PainterTest, APageSeenOnlySmallHoldsOnlyItsCopiesUntilItIsDrawnAtItsSize)
     return sizes;
   };
   const auto paint = [&](Vec2 size) {
-    const std::vector<DrawCall> calls = Paint([&](Painter& p) { p.Fill(frame, {{0, 0}, size}); });
+    std::vector<DrawCall> calls = Paint([&](Painter& p) { p.Fill(frame, {{0, 0}, size}); });
     Service<SpriteCatalog>().EndPicture(renderer);
     return calls;
   };

@@ -80,7 +80,7 @@ TEST_F(IsoObjectTest, PlacesItsNodeAndCarriesTheObjectsBelow) {
   EXPECT_EQ(door.GetNode().Position(), Vec3(10, 10, 0));
   EXPECT_LT(door.DepthRank(), tree.DepthRank());
 
-  *Fields::FindField(tree, "position")->As<Vec3>() = {9, 1, 0};
+  *Fields::FindField(tree, "position").value().As<Vec3>() = {9, 1, 0};
   Tick();
   EXPECT_EQ(tree.GetNode().Position(), Vec3(16, 10, 0));
   EXPECT_GT(house.DepthRank(), tree.DepthRank());

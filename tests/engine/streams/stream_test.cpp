@@ -16,9 +16,13 @@ class Streams : public EngineTest {
     return [this, what] { notes.push_back(fmt::format("{}@{}", what, GameTime::Frame())); };
   }
 
+  // The analyzer loses the handlers in `Subscribe` and reports their captures as leaked; the sanitize build's leak
+  // check runs these cases for real.
+  // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
   Disposable Watch(const Stream& stream) {
     return stream.Subscribe(&owner, {Noting("tick"), [this](auto) { Noting("error")(); }, Noting("done")});
   }
+  // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
   std::vector<std::string> notes;
   Lifetime owner;

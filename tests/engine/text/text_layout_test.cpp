@@ -78,7 +78,7 @@ TEST_F(TextLayoutTest, TagsNest) {
   const auto glyphs = LayOut("<color=#0EB705>a<size=200%><color=red>b</color>c</size></color>d<size=10>e").glyphs;
   ASSERT_EQ(glyphs.size(), 5u);
   EXPECT_EQ(glyphs[0].color, ParseRgba("#0eb705"));
-  EXPECT_GT(glyphs[1].color->r, 0.8f);
+  EXPECT_GT(glyphs[1].color.value().r, 0.8f);
   EXPECT_EQ(glyphs[2].color, glyphs[0].color);
   EXPECT_EQ(glyphs[3].color, std::nullopt);
   EXPECT_EQ(glyphs[2].fontSize, 80);

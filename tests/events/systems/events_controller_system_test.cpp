@@ -7,8 +7,6 @@
 namespace ember {
 namespace {
 
-using testing::ElementsAre;
-
 constexpr const char* kCalendar = R"({"events_calendar": [
   {"id": "series", "type": "WinSeries", "date_start": "1/1/2025", "date_expired": "31/12/2099",
    "conditions": {"min_level": 10}},

@@ -199,9 +199,10 @@ TEST_F(ContentUpdate, EveryShippedConfigurationCanGoInABundleAsItIs) {
   Files copies;
   for (const std::string& path : BuiltInAssets().ListFiles("config")) {
     if (BuiltInAssets().ReadJson(path).Find("$type"))
-      copies[path.substr(path.find('/') + 1)] = *BuiltInAssets().ReadFile(path);
+      copies[path.substr(path.find('/') + 1)] = BuiltInAssets().ReadFile(path).value();
   }
-  for (const std::string& path : BuiltInAssets().ListFiles("text")) copies[path] = *BuiltInAssets().ReadFile(path);
+  for (const std::string& path : BuiltInAssets().ListFiles("text"))
+    copies[path] = BuiltInAssets().ReadFile(path).value();
   EXPECT_NO_THROW(CheckBundle(BundleArchive(BundleArchive::Pack(copies))));
 }
 

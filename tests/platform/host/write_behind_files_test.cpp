@@ -231,7 +231,7 @@ TEST_F(WriteBehindFilesTest, AFailedWriteLeavesTheOldContentOrTheNewAndIsTold) {
       ASSERT_EQ(disk.Repair(), !failures.empty()) << "step " << step;
       if (failures.empty()) break;
       EXPECT_THAT(failures, ElementsAre(testing::HasSubstr("the disk failed"))) << "step " << step;
-      EXPECT_THAT(*OnDisk("save"), AnyOf("the old state", "the new state")) << "step " << step;
+      EXPECT_THAT(OnDisk("save").value(), AnyOf("the old state", "the new state")) << "step " << step;
       EXPECT_EQ(files.Read(At("save")), OnDisk("save")) << "step " << step;
       EXPECT_THAT(files.TakeFailures(), IsEmpty());
     }

@@ -29,8 +29,8 @@ TEST(PuzzleUtils, TheFirstOfEqualScoresWins) {
   const std::vector<std::pair<char, int>> items{{'a', 3}, {'b', 5}, {'c', 5}};
   const auto score = [](const std::pair<char, int>& item) { return item.second; };
   using Item = std::pair<char, int>;
-  EXPECT_EQ(Utils::GetMax<Item>(items, score)->first, 'b');
-  EXPECT_EQ(Utils::GetMin<Item>(items, score)->first, 'a');
+  EXPECT_EQ(Utils::GetMax<Item>(items, score).value().first, 'b');
+  EXPECT_EQ(Utils::GetMin<Item>(items, score).value().first, 'a');
   EXPECT_FALSE(Utils::GetMaxByFloat<int>({1}, [](int) { return -3e9f; })) << "nothing scores above the floor";
   EXPECT_EQ(Utils::Swap<int>({1, 2, 3}, 0, 2), (std::vector<int>{3, 2, 1}));
   EXPECT_THROW(Utils::Swap<int>({1}, 0, 1), std::out_of_range);

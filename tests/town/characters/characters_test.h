@@ -2,6 +2,7 @@
 /// interface canvas, and the characters' and the actions' systems, which `Frame` runs once each.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,7 @@ class CharactersTest : public GameTest {
   }
   /// Runs the systems and then the engine's tick.
   void Frame(int count = 1);
-  void Seconds(double seconds) { Frame(static_cast<int>(seconds * 60 + 0.5)); }
+  void Seconds(double seconds) { Frame(static_cast<int>(std::lround(seconds * 60))); }
   /// Frames up to the request's `Finished`; false when that takes longer than the limit.
   [[nodiscard]] bool FinishWithin(const Ref<AIEntity>& request, double limitSeconds = 5);
 

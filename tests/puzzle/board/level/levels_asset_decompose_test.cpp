@@ -8,9 +8,6 @@
 namespace ember {
 namespace {
 
-using testing::Contains;
-using testing::HasSubstr;
-
 std::string LevelFile(std::string_view name, int moves) {
   return fmt::format(R"({{"$type": "LevelObject", "LevelInfo": {{"Name": "{}", "movesCount": {},
                           "board": ["c"], "legend": {{"c": []}}}}}})",

@@ -82,6 +82,85 @@ std::set<std::pair<int, int>> TeleportExits(const LevelDesign& design) {
   return exits;
 }
 
+/// The chips that fall are those of the level's colours alone. An entry without weight only keeps a number of its
+/// chips on the board, of a colour of the level.
+void ExpectFallingChipsOfItsColours(const LevelDesign& design) {
+  const auto isOfTheLevel = [&design](int color) {
+    return std::ranges::find(design.colorsToGenerate, static_cast<ItemColor>(color)) != design.colorsToGenerate.end();
+  };
+  for (const ChipProbabilityInfo& entry : design.LevelProbabilityInfo.Probabilities) {
+    bool weighed = false;
+    bool limited = false;
+    for (int color = 0; color < ChipProbabilityInfo::kColorCount; ++color) {
+      weighed = weighed || entry.WeightAt(color) > 0;
+      limited = limited || (isOfTheLevel(color) && (entry.MinAt(color) > 0 || entry.MaxAt(color) > 0));
+    }
+    for (int color = 0; weighed && color < ChipProbabilityInfo::kColorCount; ++color) {
+      EXPECT_EQ(entry.WeightAt(color) > 0, isOfTheLevel(color)) << entry.ChipName << ", colour " << color;
+    }
+    EXPECT_TRUE(weighed || limited) << entry.ChipName;
+  }
+}
+
+/// Expects each goal to ask for something, and returns how many chips and contents the goals take in all.
+int ExpectGoalsAndCountTaken(const LevelDesign& design) {
+  int collected = 0;
+  for (LevelGoalInfo goal : design.goals) {
+    // A goal of contents asks for a number of them, or for all of them on the board.
+    if (const auto* contents = goal.prefab.Root().Get<CollectionGoal>()) {
+      if (!contents->toDestroyAllTargets) {
+        EXPECT_GE(goal.GetCountToCollect(-1), 1);
+      }
+      // All of them on the board are as many as the board starts with.
+      const int onBoard =
+          contents->toDestroyAllTargets && contents->target ? AuthoredCount(design, contents->target.Root().name) : 0;
+      collected += std::max(onBoard, goal.GetCountToCollect(-1));
+      continue;
+    }
+    // Bring so many ingredients down; lead every bee of the level's ways to its flower.
+    if (goal.prefab.Root().Get<IngredientsGoal>()) {
+      EXPECT_GE(goal[IngredientsGoal::targetCount_parameter].Int(), 1);
+      collected += goal[IngredientsGoal::targetCount_parameter].Int();
+      continue;
+    }
+    if (goal.prefab.Root().Get<MovingWayGoal>()) {
+      const int ways = MovingWayGoal::CountMovingWaysForGoalInfo(design.extensions);
+      EXPECT_GE(ways, 1);
+      collected += ways;
+      continue;
+    }
+    // Every treasure is to be freed; so many cells of carpet are to be laid.
+    if (goal.prefab.Root().Get<FreeTreasureGoal>()) {
+      collected += FreeTreasureGoal::CountGoalInfo(design.extensions);
+      EXPECT_GE(FreeTreasureGoal::CountGoalInfo(design.extensions), 1);
+      continue;
+    }
+    if (goal.prefab.Root().Get<CarpetGoal>()) {
+      EXPECT_GE(goal.GetCountToCollect(-1), 1);
+      collected += goal.GetCountToCollect(-1);
+      continue;
+    }
+    const int colors = goal.GetCountToCollect(-1);
+    EXPECT_GE(colors, 1);
+    EXPECT_LE(colors, design.ColorsCount());
+    for (int index = 0; index < colors; ++index) {
+      EXPECT_GT(goal.GetCountToCollect(index), 0) << index;
+      collected += goal.GetCountToCollect(index);
+    }
+  }
+  return collected;
+}
+
+/// A cell with no cell up its gravity is refilled only by a generator of its own, or by a teleport that ends there.
+void ExpectEveryCellFed(const LevelDesign& design) {
+  const std::set<std::pair<int, int>> exits = TeleportExits(design);
+  for (const SlotSettings& slot : design.slots) {
+    if (design.FindSlot(slot.Position - GravityOf(design, slot.Position))) continue;
+    if (exits.contains({slot.Position.x, slot.Position.y})) continue;
+    EXPECT_TRUE(slot.HasContent(kGenerator)) << slot.Position.x << ", " << slot.Position.y;
+  }
+}
+
 class ShippedLevels : public GameTest {
  public:
   static const LevelsAssetDecompose& Catalogue() { return LevelsAssetDecompose::BuiltIn(); }
@@ -116,83 +195,15 @@ TEST_F(ShippedLevels, HaveTheirColoursGoalsContentsAndAFeedForEveryColumn) {
   for (const auto& [number, design] : Levels()) {
     SCOPED_TRACE(design->Name);
     ASSERT_FALSE(design->colorsToGenerate.empty());
-    // The chips that fall are those of the level's colours alone. An entry without weight only keeps a number of
-    // its chips on the board, of a colour of the level.
-    for (const ChipProbabilityInfo& entry : design->LevelProbabilityInfo.Probabilities) {
-      bool weighed = false;
-      bool limited = false;
-      for (int color = 0; color < ChipProbabilityInfo::kColorCount; ++color) {
-        weighed = weighed || entry.WeightAt(color) > 0;
-        const bool ofTheLevel = std::ranges::find(design->colorsToGenerate, static_cast<ItemColor>(color)) !=
-                                design->colorsToGenerate.end();
-        limited = limited || (ofTheLevel && (entry.MinAt(color) > 0 || entry.MaxAt(color) > 0));
-      }
-      for (int color = 0; weighed && color < ChipProbabilityInfo::kColorCount; ++color) {
-        const bool ofTheLevel = std::ranges::find(design->colorsToGenerate, static_cast<ItemColor>(color)) !=
-                                design->colorsToGenerate.end();
-        EXPECT_EQ(entry.WeightAt(color) > 0, ofTheLevel) << entry.ChipName << ", colour " << color;
-      }
-      EXPECT_TRUE(weighed || limited) << entry.ChipName;
-    }
+    ExpectFallingChipsOfItsColours(*design);
     ASSERT_FALSE(design->goals.empty());
-    int collected = 0;
-    for (LevelGoalInfo goal : design->goals) {
-      // A goal of contents asks for a number of them, or for all of them on the board.
-      if (const auto* contents = goal.prefab.Root().Get<CollectionGoal>()) {
-        if (!contents->toDestroyAllTargets) {
-          EXPECT_GE(goal.GetCountToCollect(-1), 1);
-        }
-        // All of them on the board are as many as the board starts with.
-        const int onBoard = contents->toDestroyAllTargets && contents->target
-                                ? AuthoredCount(*design, contents->target.Root().name)
-                                : 0;
-        collected += std::max(onBoard, goal.GetCountToCollect(-1));
-        continue;
-      }
-      // Bring so many ingredients down; lead every bee of the level's ways to its flower.
-      if (goal.prefab.Root().Get<IngredientsGoal>()) {
-        EXPECT_GE(goal[IngredientsGoal::targetCount_parameter].Int(), 1);
-        collected += goal[IngredientsGoal::targetCount_parameter].Int();
-        continue;
-      }
-      if (goal.prefab.Root().Get<MovingWayGoal>()) {
-        const int ways = MovingWayGoal::CountMovingWaysForGoalInfo(design->extensions);
-        EXPECT_GE(ways, 1);
-        collected += ways;
-        continue;
-      }
-      // Every treasure is to be freed; so many cells of carpet are to be laid.
-      if (goal.prefab.Root().Get<FreeTreasureGoal>()) {
-        collected += FreeTreasureGoal::CountGoalInfo(design->extensions);
-        EXPECT_GE(FreeTreasureGoal::CountGoalInfo(design->extensions), 1);
-        continue;
-      }
-      if (goal.prefab.Root().Get<CarpetGoal>()) {
-        EXPECT_GE(goal.GetCountToCollect(-1), 1);
-        collected += goal.GetCountToCollect(-1);
-        continue;
-      }
-      const int colors = goal.GetCountToCollect(-1);
-      EXPECT_GE(colors, 1);
-      EXPECT_LE(colors, design->ColorsCount());
-      for (int index = 0; index < colors; ++index) {
-        EXPECT_GT(goal.GetCountToCollect(index), 0) << index;
-        collected += goal.GetCountToCollect(index);
-      }
-    }
     // Each chip that a goal takes scores a point, so a level that is won has its first star.
-    EXPECT_LE(design->firstStarScore, collected);
+    EXPECT_LE(design->firstStarScore, ExpectGoalsAndCountTaken(*design));
     EXPECT_GT(design->movesCount, 0);
     for (const SlotSettings& slot : design->slots) {
       for (const SlotContent& content : slot.Content) EXPECT_TRUE(catalogue.contains(content.name)) << content.name;
     }
-    // A cell with no cell up its gravity is refilled only by a generator of its own, or by a teleport that ends there.
-    const std::set<std::pair<int, int>> exits = TeleportExits(*design);
-    for (const SlotSettings& slot : design->slots) {
-      if (design->FindSlot(slot.Position - GravityOf(*design, slot.Position))) continue;
-      if (exits.contains({slot.Position.x, slot.Position.y})) continue;
-      EXPECT_TRUE(slot.HasContent(kGenerator)) << slot.Position.x << ", " << slot.Position.y;
-    }
+    ExpectEveryCellFed(*design);
   }
 }
 

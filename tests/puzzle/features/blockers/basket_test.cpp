@@ -104,7 +104,7 @@ TEST_F(BasketScene, NailsFlyToTheCounterAndTheGoalIsMetWhenTheBasketIsGone) {
   EXPECT_EQ(goal.Count(), 1);
   At(0, 4).HitAndScore(HitReason::Explosion, false);
   const SpriteRef picture("blockers/basket_icon");
-  const auto basketFlying = [this, &picture] {
+  const auto basketFlying = [&picture] {
     return Registry().Contains<CollectionEffect>([&picture](const CollectionEffect& flight) {
       return !flight.FreeInPool && flight.Icon && flight.Icon->sprite == picture;
     });
@@ -112,7 +112,7 @@ TEST_F(BasketScene, NailsFlyToTheCounterAndTheGoalIsMetWhenTheBasketIsGone) {
   ASSERT_TRUE(WaitFor(basketFlying, 1)) << "the broken basket's picture flies to the counter";
   EXPECT_TRUE(goal.IsComplete()) << "met as the last basket breaks, before its picture lands";
   EXPECT_EQ(goal.Count(), 1);
-  ASSERT_TRUE(WaitFor([this] { return !At(0, 4).Block; }, 5));
+  ASSERT_TRUE(WaitFor([] { return !At(0, 4).Block; }, 5));
   ASSERT_TRUE(WaitFor([&goal] { return goal.Count() == 0; }, 5)) << "and is counted as it lands";
   EXPECT_TRUE(goal.IsComplete());
   EXPECT_EQ(goal.NailsLeft(), 0) << "the basket itself is no nail";

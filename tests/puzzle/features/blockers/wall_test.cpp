@@ -4,6 +4,7 @@
 
 #include "engine/animation/clips/state_animator.h"
 #include "engine/core/engine_log.h"
+#include "engine/core/error.h"
 #include "puzzle/board/contents/wall_view.h"
 #include "puzzle/rules/matching/comparers.h"
 #include "puzzle/rules/matching/match_three_swap_utils.h"
@@ -46,10 +47,11 @@ class WallScene : public SmallBoardScene {
   }
   static WallView& ViewAt(int x, int y) {
     WallView* view = Wall::GetWallAt(At(x, y));
-    EXPECT_TRUE(view);
+    // Thrown, the case fails here instead of following a null reference.
+    if (!view) throw MissingError(fmt::format("no wall at ({}, {})", x, y));
     return *view;
   }
-  static int VerticalAt(int x, int y) { return ViewAt(x, y).Vertical->Layer; }
+  static int VerticalAt(int x, int y) { return ViewAt(x, y).Vertical.value().Layer; }
   static void Attack(std::initializer_list<Vec2i> cells) {
     Project::Slots slots;
     for (const Vec2i& cell : cells) slots.push_back(&At(cell));
@@ -107,8 +109,8 @@ TEST_F(WallScene, AStandingWallRefusesTheSwapAcrossItAndTheFallenOneLetsItThroug
 TEST_F(WallScene, APetWalkingAcrossAWallFellsItAtOnce) {
   StartWith({{{2, 3}, "h", 3}});
   Project::PetMoved->Raise(Project::Slots{&At(2, 3), &At(2, 2)});
-  EXPECT_EQ(ViewAt(2, 3).Horizontal->Layer, 0);
-  EXPECT_EQ(ViewAt(2, 3).Horizontal->Animator->CurrentState(), "Fallen");
+  EXPECT_EQ(ViewAt(2, 3).Horizontal.value().Layer, 0);
+  EXPECT_EQ(ViewAt(2, 3).Horizontal.value().Animator->CurrentState(), "Fallen");
   EXPECT_FALSE(Wall::IsBlocking(At(2, 2), Side::Top));
 }
 
@@ -152,8 +154,8 @@ TEST_F(WallScene, AWallGivenMoreLayersThanItCanShowHasAsManyAsItShows) {
   });
   StartWith({{{3, 2}, "v", 5}, {{3, 2}, "h", 3}});
   EXPECT_EQ(VerticalAt(3, 2), 3);
-  EXPECT_EQ(ViewAt(3, 2).Vertical->Animator->CurrentState(), "Layer3");
-  EXPECT_EQ(ViewAt(3, 2).Horizontal->Layer, 3);
+  EXPECT_EQ(ViewAt(3, 2).Vertical.value().Animator->CurrentState(), "Layer3");
+  EXPECT_EQ(ViewAt(3, 2).Horizontal.value().Layer, 3);
   EXPECT_EQ(warnings.size(), 1U);
 }
 

@@ -123,8 +123,8 @@ TEST_F(Generators, AGeneratorOfItsOwnAvoidsTheChipsItRestricts) {
   EXPECT_FALSE(plain.HasOwnProbability());
   bool plainDrewTestChip = false;
   for (int draw = 0; draw < 20; ++draw) {
-    EXPECT_EQ(own.NextData(std::nullopt)->Name, "SimpleChip");
-    plainDrewTestChip = plainDrewTestChip || plain.NextData(std::nullopt)->Name == "TestChip";
+    EXPECT_EQ(own.NextData(std::nullopt).value().Name, "SimpleChip");
+    plainDrewTestChip = plainDrewTestChip || plain.NextData(std::nullopt).value().Name == "TestChip";
   }
   EXPECT_TRUE(plainDrewTestChip);
   EXPECT_TRUE(own.TryAddRestriction("SimpleChip"));

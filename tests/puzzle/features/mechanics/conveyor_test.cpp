@@ -80,7 +80,7 @@ class Conveyors : public SmallBoardScene {
   /// next move again once they are done.
   void LetTheBeltsRun() {
     Project::OnBeforeWaitingNextMove->Raise();
-    ASSERT_TRUE(WaitFor([this] { return Rule().BeforePlayerMoveContentActivity.empty(); }, 10));
+    ASSERT_TRUE(WaitFor([] { return Rule().BeforePlayerMoveContentActivity.empty(); }, 10));
   }
   /// A belt's turn, from 0 up to a whole turn.
   float AngleOf(int x, int y) const { return std::fmod(PathOf(x, y).GetNode().LocalAngle() + 360, 360); }
@@ -136,7 +136,7 @@ TEST_F(Conveyors, TwoWaysTakeTheSameTurnAndOneOfNoStepsStaysWhereItIs) {
   Project::OnBeforeWaitingNextMove->Raise();
   Tick();
   EXPECT_FALSE(Rule().BeforePlayerMoveContentActivity.empty()) << "the second way is still under way";
-  ASSERT_TRUE(WaitFor([this] { return Rule().BeforePlayerMoveContentActivity.empty(); }, 10));
+  ASSERT_TRUE(WaitFor([] { return Rule().BeforePlayerMoveContentActivity.empty(); }, 10));
   EXPECT_EQ(ChipIn(0, 0), before[0]);
   EXPECT_EQ(ChipIn(1, 0), before[1]);
   EXPECT_EQ(ChipIn(0, 1), before[2]);

@@ -117,7 +117,7 @@ TEST_F(Ingredients, OneCollectedWhileThePlayerIsToMoveRefillsTheBoardAndOneMoreT
   const int flyingBefore = flights();
   IngredientIn(0, 2)->Destroy();
   IngredientIn(2, 2)->Destroy();
-  ASSERT_TRUE(WaitFor([this] { return Rule().CurrentMode() != PlayingMode::Wait; }, 2))
+  ASSERT_TRUE(WaitFor([] { return Rule().CurrentMode() != PlayingMode::Wait; }, 2))
       << "the end of its destruction sets gravity going";
   EXPECT_TRUE(Goal().IsComplete());
   EXPECT_EQ(flights() - flyingBefore, 1) << "the second one is not counted, and flies nowhere";

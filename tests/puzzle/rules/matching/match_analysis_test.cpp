@@ -5,7 +5,6 @@ namespace ember {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class MatchAnalysisTest : public MatchBoardTest {
  public:

@@ -16,7 +16,6 @@
 namespace ember {
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 class Replays : public EngineTest {

@@ -36,7 +36,7 @@ TEST_P(DialogueEnd, DuringASwapLeavesTheSwapItsTurn) {
   for (int tick = 0; tick < GetParam(); ++tick) Tick();
   ASSERT_TRUE(Rule().IsSwapping());
   dialogue->Kill();
-  ASSERT_TRUE(WaitFor([this] { return !Rule().IsSwapping(); }, 3));
+  ASSERT_TRUE(WaitFor([] { return !Rule().IsSwapping(); }, 3));
   Settle();
   Settle();
   EXPECT_EQ(Session().MovesMade, 1);

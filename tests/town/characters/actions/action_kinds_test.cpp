@@ -39,7 +39,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 template <class T>
 std::shared_ptr<T> Make(std::function<void(T&)> fill = {}) {

@@ -142,7 +142,8 @@ TEST_F(ActionQueue, AClassHasTheProcessorAddedLastAndAProcessorRefusesOtherClass
   EXPECT_TRUE(factory.HasHandler<Stumble>());
 
   AIEntity& request = *Queue(std::make_shared<Shrug>());
-  EXPECT_THROW(TimerActionProcessor().Create(request, std::make_shared<Stumble>()), WrongDescriptionError);
+  EXPECT_THROW(static_cast<void>(TimerActionProcessor().Create(request, std::make_shared<Stumble>())),
+               WrongDescriptionError);
 }
 
 TEST_F(ActionQueue, CancellingARunFinishesItAtThatMoment) {

@@ -22,7 +22,7 @@ class TownBubble : public TownTest {
  protected:
   /// Whether the whole of a node's rectangle lies inside another's.
   static bool IsInside(const Node& inner, const Node& outer) {
-    const Rect area = outer.LocalRect();
+    const Rect& area = outer.LocalRect();
     for (const Vec2& corner : {inner.LocalRect().min, inner.LocalRect().max}) {
       const Vec3 seen = outer.ToLocal(inner.ToWorld(Vec3(corner, 0)));
       if (seen.x < area.min.x || seen.y < area.min.y || seen.x > area.max.x || seen.y > area.max.y) return false;

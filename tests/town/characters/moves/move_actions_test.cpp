@@ -73,7 +73,8 @@ class Moves : public TownTest {
   bool RunUntilFinished(
       const AIEntity& request, float seconds, const std::function<void()>& each = [] {}) {
     const Ref<const AIEntity> alive(&request);
-    for (float waited = 0; waited < seconds; waited += 1.0f / 60) {
+    const auto ticks = static_cast<int>(std::ceil(seconds * 60));
+    for (int tick = 0; tick < ticks; ++tick) {
       if (alive && alive->isFinished()) return true;
       Wait(1.0f / 60);
       each();

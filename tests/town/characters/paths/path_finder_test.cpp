@@ -125,7 +125,7 @@ TEST(PathFinder, TheCleanUpNeverLeavesAPathEmpty) {
 TEST(PathFinder, TheBoundedSearchGivesUpWhenItsLimitIsUsed) {
   const GridData grid = Drawn({"..........", ".........."});
   EXPECT_FALSE(PathFinder::FindPath(grid, {0, 0}, {9, 0}, MovementPatterns::Full(), 3).has_value());
-  EXPECT_THAT(*PathFinder::FindPath(grid, {0, 0}, {3, 0}, MovementPatterns::LateralOnly(), 100),
+  EXPECT_THAT(PathFinder::FindPath(grid, {0, 0}, {3, 0}, MovementPatterns::LateralOnly(), 100).value(),
               ElementsAre(Vec2i(0, 0), Vec2i(1, 0), Vec2i(2, 0), Vec2i(3, 0)));
 }
 

@@ -112,7 +112,7 @@ class VideoQuest : public TownTest {
     return isOffered;
   }
   static double HoursToReset() {
-    return (*ParseNumber<double>(Prefs().GetAsText("next_time_for_reset")) - SecondsNow()) / 3600;
+    return (ParseNumber<double>(Prefs().GetAsText("next_time_for_reset")).value() - SecondsNow()) / 3600;
   }
 };
 

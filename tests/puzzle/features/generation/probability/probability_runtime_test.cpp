@@ -107,7 +107,7 @@ TEST_F(ProbabilityRuntimeTest, EveryBagGivesEachRowExactlyItsShare) {
   EXPECT_EQ(runtime.EquablePoolCapacity(), 100);
   for (int bag = 0; bag < 2; ++bag) {
     std::map<int, int> drawn;
-    for (int draw = 0; draw < 100; ++draw) ++drawn[static_cast<int>(runtime.GetRandom()->Color)];
+    for (int draw = 0; draw < 100; ++draw) ++drawn[static_cast<int>(runtime.GetRandom().value().Color)];
     EXPECT_THAT(drawn, ElementsAre(Pair(0, 25), Pair(1, 25), Pair(2, 50)));
   }
 }
@@ -130,7 +130,7 @@ TEST_F(ProbabilityRuntimeTest, PlainDrawsFollowTheRangesAndLogWhatTheyCannotDraw
   LevelProbabilityInfo table = Table({Entry("SimpleChip", {1, 1})}, false);
   ProbabilityRuntime runtime(table, nullptr);
   std::map<int, int> drawn;
-  for (int draw = 0; draw < 1000; ++draw) ++drawn[static_cast<int>(runtime.GetRandom()->Color)];
+  for (int draw = 0; draw < 1000; ++draw) ++drawn[static_cast<int>(runtime.GetRandom().value().Color)];
   EXPECT_NEAR(drawn[0], 500, 60);
   EXPECT_EQ(runtime.EquablePoolCapacity(), 0);
 

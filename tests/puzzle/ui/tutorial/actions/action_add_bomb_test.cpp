@@ -30,7 +30,7 @@ TEST_F(LessonBomb, ReplacesAChipWithoutCountingItTowardsAGoal) {
   Start(LessonLevel());
   const Dialogue* lesson = RunTimeData::SharedInstance()->RuntimeContentManager->Find<Dialogue>();
   ASSERT_TRUE(lesson);
-  ASSERT_TRUE(WaitFor([this] { return ChipAt(0, 0) == "HorizontalBomb" && ChipAt(3, 1) == "HorizontalBomb"; }, 10))
+  ASSERT_TRUE(WaitFor([] { return ChipAt(0, 0) == "HorizontalBomb" && ChipAt(3, 1) == "HorizontalBomb"; }, 10))
       << "the lesson placed no bombs";
   Wait(1);
 

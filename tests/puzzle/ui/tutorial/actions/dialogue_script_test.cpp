@@ -39,8 +39,7 @@ class DialogueScript : public GameTest {
     auto* typed = dynamic_cast<T*>(actions.front().get());
     EXPECT_NE(typed, nullptr) << element;
     if (!typed) return nullptr;
-    actions.front().release();
-    return std::unique_ptr<T>(typed);
+    return std::unique_ptr<T>(dynamic_cast<T*>(actions.front().release()));
   }
 
   /// Runs a step that does its work at once.
