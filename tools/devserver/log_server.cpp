@@ -69,14 +69,17 @@ class LogServer::Listener final : private httplib::SSLServer {
   int Keep(const std::string& log) {
     const std::lock_guard lock(_mutex);
     if (_folder) {
-      while (_files.Exists(FileOf(_next))) ++_next;
-      _files.Write(FileOf(_next), log);
+      const std::string& folder = *_folder;
+      while (_files.Exists(FileOf(folder, _next))) ++_next;
+      _files.Write(FileOf(folder, _next), log);
     }
     Remember(_logs, log);
     return _next++;
   }
 
-  std::string FileOf(int id) const { return fmt::format("{}/{}{}", *_folder, id, kLogEnding); }
+  static std::string FileOf(const std::string& folder, int id) {
+    return fmt::format("{}/{}{}", folder, id, kLogEnding);
+  }
 
   const std::optional<std::string> _folder;
   std::mutex _mutex;

@@ -26,7 +26,7 @@ BundleArchive::Files ReadFolder(const std::string& folder) {
   const FileSystem& disk = CurrentPlatform().GetFiles();
   BundleArchive::Files files;
   for (const std::string& path : disk.List(folder)) {
-    std::optional<std::string> bytes = disk.Read(folder + "/" + path);
+    std::optional<std::string> bytes = disk.Read(fmt::format("{}/{}", folder, path));
     if (!bytes) throw DataError(fmt::format("{}/{} cannot be read", folder, path));
     files[path] = std::move(*bytes);
   }

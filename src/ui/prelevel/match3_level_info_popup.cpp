@@ -178,7 +178,7 @@ void Match3LevelInfoPopup::RefreshInfiniteTimers() {
 
 std::string Match3LevelInfoPopup::Title() const {
   const LocalizationWrapper& texts = *_contexts->Localization();
-  const std::string number = LocalizationWrapper::WithNumber(texts.GetText(LevelNumberKey), _levelNumber);
+  std::string number = LocalizationWrapper::WithNumber(texts.GetText(LevelNumberKey), _levelNumber);
   if (!_isHard) return number;
   return texts.GetText(DifficultKey, "GUI") + " " + ToLower(number);
 }

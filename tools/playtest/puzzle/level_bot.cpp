@@ -416,7 +416,11 @@ void LevelBot::ClearBoosterTutorial() {
   }
 }
 
-LevelState LevelBot::State() const { return ending && ending->outcome ? *ending->outcome : CurrentLevelState(); }
+LevelState LevelBot::State() const {
+  if (!ending) return CurrentLevelState();
+  const std::optional<LevelState>& outcome = ending->outcome;
+  return outcome ? *outcome : CurrentLevelState();
+}
 
 void LevelBot::LeaveLevel() {
   TapNode(_game, "Gameplay/Pause");
