@@ -136,6 +136,48 @@ void MeasureSwap(SlotManager& slotManager, Slot& slot, Slot& neighbour, bool squ
   }
 }
 
+/// The neighbour along `axis` whose chip can change places with the chip of `slot`; null when either cannot move or a
+/// wall stands between them.
+Slot* SwapPartner(Slot& slot, Side axis) {
+  Slot* neighbour = slot[axis];
+  if (!neighbour) return nullptr;
+  AChip* chip = slot.Chip();
+  if (!chip || slot.CurrentContent() != chip) return nullptr;
+  // A chip under a block or a cover cannot be swapped.
+  AChip* other = neighbour->Chip();
+  if (other && neighbour->CurrentContent() != other) return nullptr;
+  if (!neighbour->IsActiveSlot || MatchThreeSwapUtils::CheckForWallOnPath(*neighbour, axis)) return nullptr;
+  return neighbour;
+}
+
+/// Pushes what swapping the chip of `slot` with its neighbour along `axis` is worth, when the two can be swapped.
+void FindSwap(PriorityQueue<Move>& moves, SlotManager& slotManager, Slot& slot, Side axis,
+              const std::vector<BombMix>& bombMixes, bool squares) {
+  Slot* neighbour = SwapPartner(slot, axis);
+  if (!neighbour) return;
+  AChip* chip = slot.Chip();
+  AChip* other = neighbour->Chip();
+  Move move{slot.Position, neighbour->Position, 0, nullptr};
+  if (other && MatchThreeSwapUtils::FindBombMix(bombMixes, chip->GetNode().name, other->GetNode().name)) {
+    move.Potential = kMixMovePotential;
+    move.Solution = SingleChipSolution(chip, other);
+    moves.Push(std::move(move));
+    return;
+  }
+
+  MatchThreeSwapUtils::FindActivationBySwap(moves, slot, axis);
+
+  // Two chips of one colour make nothing new by changing places.
+  const IColored* colored = chip->Colored();
+  const IColored* otherColored = other ? other->Colored() : nullptr;
+  if (colored && otherColored && colored->Color() == otherColored->Color()) return;
+
+  MeasureSwap(slotManager, slot, *neighbour, squares, move);
+  if (move.Potential <= 0) return;
+  if (move.Solution->Count > kBigMatchEntries) move.Potential = move.Solution->Count * kBigMatchWorth;
+  moves.Push(std::move(move));
+}
+
 }  // namespace
 
 SolutionPtr MatchThreeSwapUtils::MatchAnalyze(Slot* slot, SlotManager& slotManager, bool squares) {
@@ -236,38 +278,10 @@ void MatchThreeSwapUtils::FindMoves(PriorityQueue<Move>& moves, SlotManager& slo
                                     const std::vector<BombMix>& bombMixes, bool squares) {
   for (const Side axis : analyzeAxises) {
     for (const auto& [position, slotRef] : slotManager.AllActive) {
-      Slot* slotPointer = slotRef.Get();
-      if (!slotPointer) continue;
-      Slot& slot = *slotPointer;
-      FindDoubleTap(moves, slot);
-
-      Slot* neighbour = slot[axis];
-      if (!neighbour) continue;
-      AChip* chip = slot.Chip();
-      if (!chip || slot.CurrentContent() != chip) continue;
-      AChip* other = neighbour->Chip();
-      // A chip under a block or a cover cannot be swapped.
-      if (other && neighbour->CurrentContent() != other) continue;
-      if (!neighbour->IsActiveSlot || CheckForWallOnPath(*neighbour, axis)) continue;
-
-      Move move{slot.Position, neighbour->Position, 0, nullptr};
-      if (other && FindBombMix(bombMixes, chip->GetNode().name, other->GetNode().name)) {
-        move.Potential = kMixMovePotential;
-        move.Solution = SingleChipSolution(chip, other);
-        moves.Push(std::move(move));
-        continue;
-      }
-
-      FindActivationBySwap(moves, slot, axis);
-
-      const IColored* colored = chip->Colored();
-      const IColored* otherColored = other ? other->Colored() : nullptr;
-      if (colored && otherColored && colored->Color() == otherColored->Color()) continue;
-
-      MeasureSwap(slotManager, slot, *neighbour, squares, move);
-      if (move.Potential <= 0) continue;
-      if (move.Solution->Count > kBigMatchEntries) move.Potential = move.Solution->Count * kBigMatchWorth;
-      moves.Push(std::move(move));
+      Slot* slot = slotRef.Get();
+      if (!slot) continue;
+      FindDoubleTap(moves, *slot);
+      FindSwap(moves, slotManager, *slot, axis, bombMixes, squares);
     }
   }
 }
