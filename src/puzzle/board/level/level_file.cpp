@@ -87,15 +87,36 @@ void ReadColorMap(const std::map<std::string, ItemColor>& named, LevelDesign& de
   }
 }
 
-/// Turns the rows of text into cells, and names the row and column of a mistake.
-void ReadBoard(LevelForm& form, const Json& json, Reader& reader) {
-  const Json& rows = json.At("board");
-  if (!json.Find("legend")) throw DataError("a board needs a legend");
-  for (const auto& [key, contents] : form.legend) {
+void CheckLegendKeys(const std::map<std::string, std::vector<SlotContent>>& legend) {
+  for (const auto& [key, contents] : legend) {
     if (key.size() != 1 || key[0] == kHole) {
       throw DataError(fmt::format("legend: \"{}\" is no key: a key is one character other than \"{}\"", key, kHole));
     }
   }
+}
+
+/// Adds a cell for each key of the row `text`, whose cells are at the height `y`.
+void ReadRow(const std::string& text, int y, int width, const std::map<std::string, std::vector<SlotContent>>& legend,
+             std::vector<SlotSettings>& slots) {
+  if (static_cast<int>(text.size()) != width) {
+    throw DataError(fmt::format("the row is {} long, the first {}", text.size(), width));
+  }
+  for (int column = 0; column < width; ++column) {
+    if (text[column] == kHole) continue;
+    const auto entry = legend.find(std::string(1, text[column]));
+    if (entry == legend.end()) {
+      throw DataError(fmt::format("column {}: \"{}\" is not in the legend", column, text[column]));
+    }
+    SlotSettings& slot = slots.emplace_back(Vec2i{column, y});
+    slot.Content = entry->second;
+  }
+}
+
+/// Turns the rows of text into cells, and names the row and column of a mistake.
+void ReadBoard(LevelForm& form, const Json& json, Reader& reader) {
+  const Json& rows = json.At("board");
+  if (!json.Find("legend")) throw DataError("a board needs a legend");
+  CheckLegendKeys(form.legend);
   const int height = static_cast<int>(form.board.size());
   const int width = height == 0 ? 0 : static_cast<int>(form.board.front().size());
   std::vector<SlotSettings>& slots = form.design.slots;
@@ -104,37 +125,28 @@ void ReadBoard(LevelForm& form, const Json& json, Reader& reader) {
     if (height > LevelDesign::kMaxSide || width > LevelDesign::kMaxSide) {
       throw DataError(fmt::format("the board is {}×{}, more than {} a side", width, height, LevelDesign::kMaxSide));
     }
+    // The first row of the text is the top of the board.
     for (int row = 0; row < height; ++row) {
-      reader.Within(std::to_string(row), rows.AsArray()[row], [&] {
-        const std::string& text = form.board[row];
-        if (static_cast<int>(text.size()) != width) {
-          throw DataError(fmt::format("the row is {} long, the first {}", text.size(), width));
-        }
-        for (int column = 0; column < width; ++column) {
-          if (text[column] == kHole) continue;
-          const auto entry = form.legend.find(std::string(1, text[column]));
-          if (entry == form.legend.end()) {
-            throw DataError(fmt::format("column {}: \"{}\" is not in the legend", column, text[column]));
-          }
-          SlotSettings& slot = slots.emplace_back(Vec2i{column, height - 1 - row});
-          slot.Content = entry->second;
-        }
-      });
+      reader.Within(std::to_string(row), rows.AsArray()[row],
+                    [&] { ReadRow(form.board[row], height - 1 - row, width, form.legend, slots); });
     }
   });
   std::ranges::stable_sort(slots, IsBoardOrder);
   if (!json.Find("fieldSize")) form.design.fieldSize = {width, height};
 }
 
-void Validate(const LevelDesign& design) {
-  const auto onBoard = [](int value) { return value >= 0 && value < LevelDesign::kMaxSide; };
-  if (design.fieldSize.x < 1 || design.fieldSize.y < 1 || design.fieldSize.x > LevelDesign::kMaxSide ||
-      design.fieldSize.y > LevelDesign::kMaxSide) {
-    throw DataError(fmt::format("fieldSize [{}, {}] does not fit the board of {} a side", design.fieldSize.x,
-                                design.fieldSize.y, LevelDesign::kMaxSide));
+void CheckFieldSize(Vec2i size) {
+  if (size.x < 1 || size.y < 1 || size.x > LevelDesign::kMaxSide || size.y > LevelDesign::kMaxSide) {
+    throw DataError(
+        fmt::format("fieldSize [{}, {}] does not fit the board of {} a side", size.x, size.y, LevelDesign::kMaxSide));
   }
+}
+
+/// Each cell lies on the board, is listed once, and names each of its contents.
+void CheckCells(const std::vector<SlotSettings>& slots) {
+  const auto onBoard = [](int value) { return value >= 0 && value < LevelDesign::kMaxSide; };
   std::set<std::pair<int, int>> seen;
-  for (const SlotSettings& slot : design.slots) {
+  for (const SlotSettings& slot : slots) {
     if (!onBoard(slot.Position.x) || !onBoard(slot.Position.y)) {
       throw DataError(fmt::format("the cell [{}, {}] is off the board", slot.Position.x, slot.Position.y));
     }
@@ -147,15 +159,20 @@ void Validate(const LevelDesign& design) {
       }
     }
   }
-  if (design.deep && design.deepHeight < design.fieldSize.y) {
-    throw DataError(fmt::format("deepHeight {} is below the board's height {}", design.deepHeight, design.fieldSize.y));
-  }
+}
+
+/// New chips come in real colours, each named once.
+void CheckColorsToGenerate(const std::vector<ItemColor>& colorsToGenerate) {
   std::set<ItemColor> colors;
-  for (const ItemColor color : design.colorsToGenerate) {
+  for (const ItemColor color : colorsToGenerate) {
     if (!ItemColorUtils::IsPhysicalColor(color) || !colors.insert(color).second) {
       throw DataError(fmt::format("colorsToGenerate: {} is no colour of its own", EnumName(color)));
     }
   }
+}
+
+/// The goals name their templates, and the moves and star scores make sense.
+void CheckGoalsAndScores(const LevelDesign& design) {
   for (const LevelGoalInfo& goal : design.goals) {
     if (!goal.prefab) throw DataError("a goal names no goal template");
   }
@@ -163,6 +180,16 @@ void Validate(const LevelDesign& design) {
   if (design.firstStarScore > design.secondStarScore || design.secondStarScore > design.thirdStarScore) {
     throw DataError("the star scores do not rise");
   }
+}
+
+void Validate(const LevelDesign& design) {
+  CheckFieldSize(design.fieldSize);
+  CheckCells(design.slots);
+  if (design.deep && design.deepHeight < design.fieldSize.y) {
+    throw DataError(fmt::format("deepHeight {} is below the board's height {}", design.deepHeight, design.fieldSize.y));
+  }
+  CheckColorsToGenerate(design.colorsToGenerate);
+  CheckGoalsAndScores(design);
 }
 
 /// Whether the cells can be drawn as a board: in board order, within the rows, and with keys enough for their
