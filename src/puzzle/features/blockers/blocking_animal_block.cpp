@@ -101,36 +101,51 @@ void BlockingAnimalBlock::FindProperSlotToMoveInto() {
   const Slot* own = GetSlot();
   const SessionInfo* session = Current();
   if (!own || !session) return;
+  CollectReachableCells(own->Position, *session);
+  const int drawn = M3Random::Range(1, kLongestJump + 1);
+  _possibleMoveDistance = LongestReachableDistance();
+  // The drawn length, or the longest one below it that has a free cell to land in.
+  for (_actualMoveDistance = std::min(_possibleMoveDistance, drawn); _actualMoveDistance >= 1; --_actualMoveDistance) {
+    if (JumpToFreeCellAt(_actualMoveDistance)) return;
+  }
+}
+
+void BlockingAnimalBlock::CollectReachableCells(Vec2i from, const SessionInfo& session) {
   for (int distance = 1; distance <= kLongestJump; ++distance) {
     for (const Side side : SideExtension::OnlyStraightSides) {
       if (std::ranges::find(_moveSides, side) == _moveSides.end()) continue;
-      const Vec2i cell = own->Position + SideExtension::ToVector2Int(side) * distance;
-      if (session->ActiveArea.Contains(cell) && SlotManager().AllActive.Get(cell)) {
+      const Vec2i cell = from + SideExtension::ToVector2Int(side) * distance;
+      if (session.ActiveArea.Contains(cell) && SlotManager().AllActive.Get(cell)) {
         _slotsInSuitableRange.push_back({cell, distance, side});
       } else {
+        // A hole or the board's edge ends that direction: the animal jumps over nothing.
         std::erase(_moveSides, side);
       }
     }
   }
-  const int drawn = M3Random::Range(1, kLongestJump + 1);
-  _possibleMoveDistance = 0;
+}
+
+int BlockingAnimalBlock::LongestReachableDistance() const {
+  int longest = 0;
   for (int distance = 1; distance <= kLongestJump; ++distance) {
     const bool found = std::ranges::any_of(_slotsInSuitableRange,
                                            [distance](const Reachable& reach) { return reach.distance == distance; });
     if (!found) break;
-    _possibleMoveDistance = distance;
+    longest = distance;
   }
-  for (_actualMoveDistance = std::min(_possibleMoveDistance, drawn); _actualMoveDistance >= 1; --_actualMoveDistance) {
-    std::vector<const Reachable*> candidates;
-    for (const Reachable& reach : _slotsInSuitableRange) {
-      const Slot* slot = reach.distance == _actualMoveDistance ? SlotManager().AllActive.Get(reach.cell) : nullptr;
-      if (slot && !slot->IsBlockedByContent()) candidates.push_back(&reach);
-    }
-    if (candidates.empty()) continue;
-    const Reachable* chosen = M3Random::RandomElement(candidates);
-    if (Slot* target = SlotManager().AllActive.Get(chosen->cell)) JumpTo(*target, chosen->side);
-    return;
+  return longest;
+}
+
+bool BlockingAnimalBlock::JumpToFreeCellAt(int distance) {
+  std::vector<const Reachable*> candidates;
+  for (const Reachable& reach : _slotsInSuitableRange) {
+    const Slot* slot = reach.distance == distance ? SlotManager().AllActive.Get(reach.cell) : nullptr;
+    if (slot && !slot->IsBlockedByContent()) candidates.push_back(&reach);
   }
+  if (candidates.empty()) return false;
+  const Reachable* chosen = M3Random::RandomElement(candidates);
+  if (Slot* target = SlotManager().AllActive.Get(chosen->cell)) JumpTo(*target, chosen->side);
+  return true;
 }
 
 void BlockingAnimalBlock::JumpTo(Slot& target, Side side) {

@@ -23,6 +23,7 @@
 namespace ember {
 
 class ClipPlayer;
+class SessionInfo;
 
 class BlockingAnimalBlock final : public ABlock, public INeedToBeSetup, public IDestroyable {
  public:
@@ -78,6 +79,12 @@ class BlockingAnimalBlock final : public ABlock, public INeedToBeSetup, public I
 
  private:
   void AddToContentActivity();
+  /// Notes the cells within a jump in each straight direction, up to the first that is no active cell.
+  void CollectReachableCells(Vec2i from, const SessionInfo& session);
+  /// The longest jump such that every shorter one, and it, reaches some cell.
+  int LongestReachableDistance() const;
+  /// Jumps to a free cell, drawn among those at `distance`; false when there is none.
+  bool JumpToFreeCellAt(int distance);
   void JumpTo(Slot& target, Side side);
   void OnJumpDone();
   void OnClipEvent(const std::string& name);
