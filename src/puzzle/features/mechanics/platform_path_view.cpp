@@ -171,10 +171,20 @@ void PlatformPathView::AnalyzePath() {
   _spritesList.clear();
   _spritesMaskCache.clear();
   _shiftedContent = ShiftRight(_allPath);
-  const std::size_t count = _allPath.size();
+  HandOverContents();
 
+  _step = TweenSequence(*owner);
+  _stepEnded = false;
+  SlideIntoNeighbours();
+  SlideAcrossJumps();
+  if (!_busy.empty()) AudioAssistant::Shot(kMoveSound);
+  // A step whose slides all went, or that had nothing to slide, ends all the same.
+  _step.WhenGone(owner, [this] { AnimationsCompleteHandler(); });
+}
+
+void PlatformPathView::HandOverContents() {
   // Every cell gives up its chip and block, and takes those of the cell before it.
-  for (std::size_t index = 0; index < count; ++index) {
+  for (std::size_t index = 0; index < _allPath.size(); ++index) {
     Slot* cell = _allPath[index].Slot.Get();
     if (!cell) continue;
     // The chip goes first, so that taking the block away sets no chip falling.
@@ -184,9 +194,10 @@ void PlatformPathView::AnalyzePath() {
     if (AChip* chip = store.chipInSlot.Get(); chip && !chip->FreeInPool) cell->SetChip(chip);
     if (ABlock* block = store.blockInSlot.Get(); block && !block->FreeInPool) cell->AttachContent(block);
   }
+}
 
-  _step = TweenSequence(*owner);
-  _stepEnded = false;
+void PlatformPathView::SlideIntoNeighbours() {
+  const std::size_t count = _allPath.size();
   for (std::size_t index = 0; index < count; ++index) {
     Slot* cell = _allPath[index].Slot.Get();
     const SlotPathItem& before = _allPath[(index + count - 1) % count];
@@ -195,10 +206,15 @@ void PlatformPathView::AnalyzePath() {
     AChip* chip = store.chipInSlot.Get();
     if (chip && chip->GetSlot() == cell) SlideHome(*chip, chip->GetNode(), _step, true);
     ABlock* block = store.blockInSlot.Get();
+    // A block that rides on the chip slides with it.
     if (block && block->GetSlot() == cell && !(chip && block->GetNode().IsInside(chip->GetNode()))) {
       SlideHome(*block, block->GetNode(), _step, false);
     }
   }
+}
+
+void PlatformPathView::SlideAcrossJumps() {
+  const std::size_t count = _allPath.size();
   for (std::size_t index = 0; index < count; ++index) {
     const SlotPathItem& item = _allPath[index];
     const SlotPathItem& next = _allPath[(index + 1) % count];
@@ -207,9 +223,6 @@ void PlatformPathView::AnalyzePath() {
     MakeTeleportAnimation(*item.Slot, *next.Slot, leaving.chipInSlot.Get(), leaving.blockInSlot.Get(), _step,
                           item.PathDirection, next.PathDirection);
   }
-  if (!_busy.empty()) AudioAssistant::Shot(kMoveSound);
-  // A step whose slides all went, or that had nothing to slide, ends all the same.
-  _step.WhenGone(owner, [this] { AnimationsCompleteHandler(); });
 }
 
 void PlatformPathView::SlideHome(ALiveContent& content, Node& node, const TweenSequence& sequence, bool lands) {

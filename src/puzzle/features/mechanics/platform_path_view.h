@@ -67,7 +67,14 @@ class PlatformPathView final : public Object {
 
  private:
   void ContinueMovement();
+  /// One step: every content moves one cell on, in the model at once and on screen by the step's slides.
   void AnalyzePath();
+  /// Puts the contents that `ShiftRight` noted into the cells that receive them.
+  void HandOverContents();
+  /// Slides each content that came from the cell next to its own.
+  void SlideIntoNeighbours();
+  /// Where the path jumps, slides the content out of the cell it leaves and into the one it enters.
+  void SlideAcrossJumps();
   std::vector<SlotContentStore> ShiftRight(const std::vector<SlotPathItem>& path);
   static Ref<PathView> CheckController(Slot& slot);
   void MakeTeleportAnimation(Slot& currentSlot, Slot& nextSlot, AChip* storedChip, ABlock* storedBlock,
