@@ -281,20 +281,19 @@ bool Batcher::UseKept(std::uint64_t keptStamp) {
 // The layer still holds what the last picture's layer pass drew there, unless the renderer has changed the stamp
 // since. A picture with two layer passes is left to draw both, and leaves the next one nothing to count on.
 void Batcher::ReuseLayer(std::uint64_t keptStamp) {
-  std::optional<std::size_t> layerPass;
-  for (std::size_t pass = 0; pass < _passStarts.size(); ++pass) {
-    if (_list.passes[pass].target != PassTarget::Layer) continue;
-    if (layerPass) {
-      _layer.stamp = 0;
-      return;
-    }
-    layerPass = pass;
+  const auto isLayer = [](const DrawPass& pass) { return pass.target == PassTarget::Layer; };
+  const std::span passes = std::span(_list.passes).first(_passStarts.size());
+  const auto layer = std::ranges::find_if(passes, isLayer);
+  if (layer == passes.end()) return;
+  if (std::find_if(std::next(layer), passes.end(), isLayer) != passes.end()) {
+    _layer.stamp = 0;
+    return;
   }
-  if (!layerPass) return;
-  const std::size_t start = _passStarts[*layerPass];
-  const std::size_t end = *layerPass + 1 < _passStarts.size() ? _passStarts[*layerPass + 1] : _polygons.size();
+  const auto layerPass = static_cast<std::size_t>(layer - passes.begin());
+  const std::size_t start = _passStarts[layerPass];
+  const std::size_t end = layerPass + 1 < _passStarts.size() ? _passStarts[layerPass + 1] : _polygons.size();
   const std::span polygons = std::span(_polygons).subspan(start, end - start);
-  DrawPass& pass = _list.passes[*layerPass];
+  DrawPass& pass = *layer;
   const bool isAsLast = keptStamp != 0 && _layer.stamp == keptStamp && _layer.size == _list.size &&
                         _layer.clear == pass.clear && _layer.run.Size() == polygons.size() &&
                         _layer.run.CommonLength(0, polygons, _list.vertices) == polygons.size();

@@ -1,6 +1,8 @@
 #include "puzzle/boosters/replace_booster.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/engine_log.h"
 #include "engine/core/type_name.h"
@@ -22,6 +24,17 @@ namespace {
 
 const Vec3 kBoardMiddle{static_cast<float>(FieldAssistant::MaxWidth - 1) / 2,
                         static_cast<float>(FieldAssistant::MaxHeight - 1) / 2, 0};
+
+/// The colour to take away, drawn among those that some plain chip on the board has, and another to paint it with.
+/// There must be both: `CanRepaint` says so.
+std::pair<ItemColor, ItemColor> DrawColors(const std::vector<ItemColor>& colors, const SlotManager& slots) {
+  const int count = static_cast<int>(colors.size());
+  ItemColor source = colors[M3Random::Range(0, count)];
+  while (slots.CountActive<SimpleChip>(source) == 0) source = colors[M3Random::Range(0, count)];
+  ItemColor target = colors[M3Random::Range(0, count)];
+  while (target == source) target = colors[M3Random::Range(0, count)];
+  return {source, target};
+}
 
 }  // namespace
 
@@ -52,13 +65,8 @@ Routine ReplaceBooster::Logic() {
   if (IsCanceled() || !CanRepaint()) {
     co_await NextFrame{};
   } else {
-    const std::vector<ItemColor> colors = Current()->Design().colorsToGenerate;
-    const int count = static_cast<int>(colors.size());
     const ember::SlotManager& slots = SlotManager();
-    ItemColor source = colors[M3Random::Range(0, count)];
-    while (slots.CountActive<SimpleChip>(source) == 0) source = colors[M3Random::Range(0, count)];
-    ItemColor target = colors[M3Random::Range(0, count)];
-    while (target == source) target = colors[M3Random::Range(0, count)];
+    const auto [source, target] = DrawColors(Current()->Design().colorsToGenerate, slots);
 
     if (PalitraEffectPrefab) {
       // Over the middle of the board, which the board's folder keeps at the middle of its grid.
