@@ -255,7 +255,7 @@ void PlatformPathView::MakeTeleportAnimation(Slot& currentSlot, Slot& nextSlot, 
     _spritesList.emplace_back(picture);
   }
   // While its pictures slide under the belt's masks, a block's own masks are switched off.
-  if (!blockPictures.empty()) {
+  if (storedBlock && !blockPictures.empty()) {
     for (SpriteMask* mask : storedBlock->GetNode().GetAllInChildren<SpriteMask>(Among::Active)) {
       _spritesMaskCache.emplace_back(mask);
       mask->SetEnabled(false);
