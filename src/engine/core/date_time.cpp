@@ -50,7 +50,9 @@ bool IsWithin(int value, int first, int last) { return value >= first && value <
 }  // namespace
 
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
-  constexpr auto kLimit = static_cast<double>(kMaxTicks / kTicksPerMillisecond);
+  // The whole milliseconds that fit, so that the rounded value times the ticks of one stays within the limit.
+  constexpr std::int64_t kWholeMilliseconds = kMaxTicks / kTicksPerMillisecond;
+  constexpr auto kLimit = static_cast<double>(kWholeMilliseconds);
   if (std::isnan(milliseconds)) return {};
   return FromTicks(std::llround(std::clamp(milliseconds, -kLimit, kLimit)) * kTicksPerMillisecond);
 }

@@ -36,8 +36,9 @@ class ScriptedHttp::Transfer final : public HttpTransfer {
   bool IsDone() const override { return _exchange->response.has_value(); }
   float Progress() const override { return _exchange->progress; }
   const HttpResponse& Response() const override {
-    if (!_exchange->response) throw MissingError("The request has no response yet");
-    return *_exchange->response;
+    const std::optional<HttpResponse>& response = _exchange->response;
+    if (!response) throw MissingError("The request has no response yet");
+    return *response;
   }
 
  private:

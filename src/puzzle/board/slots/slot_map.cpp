@@ -47,7 +47,8 @@ void SlotMap::Index(Vec2i position, std::size_t entry) {
   }
   if (entry == kNone && (position.x >= _gridWidth || position.y >= _gridHeight)) return;
   Reach(position);
-  _grid[static_cast<std::size_t>(position.y * _gridWidth + position.x)] = entry;
+  const int index = position.y * _gridWidth + position.x;
+  _grid[static_cast<std::size_t>(index)] = entry;
 }
 
 void SlotMap::Reach(Vec2i position) {
