@@ -82,6 +82,7 @@ struct Index {
 
 std::vector<Rect> RectsOf(const std::vector<Vec4>& sides) {
   std::vector<Rect> rects;
+  rects.reserve(sides.size());
   for (const Vec4& side : sides) rects.push_back({{side.x, side.y}, {side.z, side.w}});
   return rects;
 }
@@ -104,6 +105,9 @@ SpriteFacts FactsOf(const std::string& name, const SpriteEntry& entry, AtlasPage
           .page = &page,
           .uv = {Vec2(rect.x, rect.y + rect.w) / pageSize, Vec2(rect.x + rect.z, rect.y) / pageSize}};
 }
+
+// Read apart from the loops that use it: clang-tidy 16's optional-access check crashes on the two together.
+Index ReadIndex(const std::string& path) { return FromJson<Index>(BuiltInAssets().ReadFile(path).value_or(""), path); }
 
 }  // namespace
 
@@ -315,7 +319,7 @@ void SpriteCatalog::MakeRoom(std::int64_t bytes, Renderer& renderer) {
 }
 
 void SpriteCatalog::AddIndex(const std::string& path) {
-  const auto index = FromJson<Index>(BuiltInAssets().ReadFile(path).value_or(""), path);
+  const Index index = ReadIndex(path);
   const std::size_t firstPage = _pages.size();
   for (const PageEntry& page : index.pages) {
     _pages.emplace_back(*this, fmt::format("{}/{}", kArtFolder, page.file), Vec2i(page.width, page.height),

@@ -83,7 +83,8 @@ Routine StrikeEffect::Flight() {
   PlayCue(kDeath);
   if (onReach) onReach();
   if (onReachCoroutine) co_await onReachCoroutine();
-  if ((contents = RuntimeContentManager())) contents->RemoveContentFromGravityLocker(*this);
+  contents = RuntimeContentManager();
+  if (contents) contents->RemoveContentFromGravityLocker(*this);
 
   if (node.IsActive()) {
     co_await Death();
