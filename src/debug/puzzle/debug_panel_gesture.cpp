@@ -9,12 +9,17 @@ namespace ember {
 void DebugPanelGesture::OnPointerDown(const PointerEvent& /*event*/) {
   _isHeld = true;
   _heldSince = GameTime::RealNow();
+  SetWantsPhase(TickPhase::Update, true);
 }
 
 void DebugPanelGesture::OnPointerUp(const PointerEvent& /*event*/) { _isHeld = false; }
 
 void DebugPanelGesture::OnUpdate() {
-  if (!_isHeld) return;
+  if (!_isHeld) {
+    // Nothing is timed until a finger comes down on it again.
+    SetWantsPhase(TickPhase::Update, false);
+    return;
+  }
   if (GameTime::RealNow() - _heldSince < holdSeconds) return;
   _isHeld = false;
   if (DebugPanel* panel = DebugPanel::Main()) panel->ShowUnlock();
