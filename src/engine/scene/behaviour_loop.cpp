@@ -75,6 +75,11 @@ void BehaviourLoop::Run(TickPhase phase) {
   }
 }
 
+std::int64_t BehaviourLoop::LastRunOf(TickPhase phase) const {
+  const auto round = std::ranges::find(_rounds, phase, &Round::phase);
+  return round == _rounds.end() ? 0 : round->lastRun;
+}
+
 void BehaviourLoop::TellFocus(bool hasFocus) {
   TellAll("OnFocus", [hasFocus](Behaviour& behaviour) { behaviour.OnFocus(hasFocus); });
 }
@@ -118,6 +123,7 @@ void BehaviourLoop::RunStarts() {
 
 void BehaviourLoop::RunRound(Round& round) {
   const bool needsStart = round.phase != TickPhase::Clips;
+  round.lastRun = GameTime::Frame();
 
   round.isUnderWay = true;
   // By index: the list does not grow while it is under way, but hooks may empty places in it.

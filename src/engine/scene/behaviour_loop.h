@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
@@ -22,6 +23,8 @@ class BehaviourLoop final {
   /// Called as a running behaviour asks for its turns in `phase` again, or for none.
   void Retime(Behaviour& behaviour, TickPhase phase);
   void Run(TickPhase phase);
+  /// The tick whose turns in `phase` (fixed step, update, clips or late update) began last; 0 before the first.
+  std::int64_t LastRunOf(TickPhase phase) const;
 
   void TellFocus(bool hasFocus);
   void TellPause(bool isPaused);
@@ -42,6 +45,7 @@ class BehaviourLoop final {
     std::vector<Turn> turns;
     /// Those that began to run while the round was under way, and had no place in it.
     std::vector<Turn> arrivals;
+    std::int64_t lastRun = 0;
     bool isUnderWay = false;
     bool hasGaps = false;
   };

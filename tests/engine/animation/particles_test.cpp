@@ -92,6 +92,45 @@ TEST_F(ParticlesTest, ParticlesOfDifferentLifetimesEndOneByOneOnTime) {
   EXPECT_TRUE(std::ranges::is_sorted(counts.begin() + 20, counts.end(), std::greater<>())) << "no particle comes back";
 }
 
+TEST_F(ParticlesTest, ParticlesEndOnTheirClockThroughChangesOfTheTimeScale) {
+  // Between its burst and the end of its particle the emitter has nothing to give off: the scale changes while it
+  // waits, stops its clock for a while and speeds it up.
+  for (const auto& [unscaled, endTick] : {std::pair{false, 80}, {true, 60}}) {
+    const auto& emitter = Load(fmt::format(R"("ParticleEmitter": {{"bursts": [[0, 1]], "duration": 0.05,
+                                                                   "lifetime": 1, "unscaled": {}}})",
+                                           unscaled))
+                              .Require<ParticleEmitter>();
+    int endedAt = 0;
+    for (int tick = 1; tick <= 100 && endedAt == 0; ++tick) {
+      if (tick == 11) GameTime::SetScale(0.5);
+      if (tick == 31) GameTime::SetScale(0);
+      if (tick == 61) GameTime::SetScale(2);
+      Tick(1);
+      if (!emitter.IsPlaying()) endedAt = tick;
+    }
+    EXPECT_EQ(endedAt, endTick) << "unscaled " << unscaled;
+    GameTime::SetScale(1);
+  }
+}
+
+TEST_F(ParticlesTest, PlayedAgainWhileItsParticlesLiveTheOldOnesEndOnTime) {
+  auto& emitter = Load(R"("ParticleEmitter": {"bursts": [[0, 2]], "duration": 0.05, "lifetime": [0.5, 1], "seed": 3})")
+                      .Require<ParticleEmitter>();
+  std::vector<int> counts;
+  for (int tick = 1; tick <= 90; ++tick) {
+    if (tick == 20) emitter.Play();
+    Tick(1);
+    counts.push_back(emitter.ParticleCount());
+  }
+  // Two from each burst; the first two end between 0.5 and 1 s after the first tick, the others as long after the
+  // tick after the second play.
+  EXPECT_EQ(counts[18], 2);
+  EXPECT_EQ(counts[20], 4);
+  EXPECT_EQ(counts[28], 4) << "none ends before half a second";
+  EXPECT_EQ(counts[89], 0) << "none outlives a second";
+  EXPECT_TRUE(std::ranges::is_sorted(counts.begin() + 20, counts.end(), std::greater<>()));
+}
+
 TEST_F(ParticlesTest, FliesFallsAndShrinksInItsSpace) {
   for (const auto& [space, shift] : {std::pair{"World", 0.0f}, {"Local", -2.0f}}) {
     Node& effect = Load(fmt::format(R"("ParticleEmitter": {{"space": "{}", "bursts": [[0, 1]], "direction": 0,

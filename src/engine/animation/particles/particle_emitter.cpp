@@ -2,10 +2,66 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/core/run_local.h"
 #include "engine/data/field_types.h"
+#include "engine/scene/behaviour_loop.h"
 
 namespace ember {
+namespace {
+
+// The margin covers the rounding of the sums: whenever the test in `DropEnded` would drop a particle, it runs.
+constexpr double kRoundingMargin = 1e-9;
+/// A rest looks again after this many ticks at the latest, so that the ticks it counts when woken stay few.
+constexpr int kLongestRest = 600;
+
+double TickDelta(bool unscaled) { return unscaled ? GameTime::RealDelta() : GameTime::Delta(); }
+
+}  // namespace
+
+/// Gives the resting emitters their turns in the ticks in which a particle of theirs ends, after the clips' turns.
+class ParticleEmitter::Rests final : public Object {
+ public:
+  Rests() : _delta(GameTime::Delta()) { GameTime::During(TickPhase::Clips).Add(this, &Rests::Tick); }
+
+  void Add(ParticleEmitter& emitter, std::int64_t due) {
+    const Alarm alarm{due, emitter._rests, &emitter};
+    _alarms.insert(std::ranges::upper_bound(_alarms, due, {}, &Alarm::due), alarm);
+  }
+
+ private:
+  struct Alarm {
+    std::int64_t due;
+    std::uint32_t rest;
+    Ref<ParticleEmitter> emitter;
+  };
+
+  void Tick() {
+    // A new time scale makes every scaled rest count again from this tick, while it can still tell the old pace
+    // from the new.
+    const bool isRescaled = GameTime::Delta() != _delta;
+    _delta = GameTime::Delta();
+    std::vector<Ref<ParticleEmitter>> due;
+    std::erase_if(_alarms, [&](const Alarm& alarm) {
+      ParticleEmitter* emitter = alarm.emitter.Get();
+      if (!emitter || emitter->_rests != alarm.rest || emitter->_restsSince < 0) return true;
+      if (alarm.due > GameTime::Frame() && !(isRescaled && !emitter->unscaled)) return false;
+      due.push_back(alarm.emitter);
+      return true;
+    });
+    for (const Ref<ParticleEmitter>& ref : due) {
+      ParticleEmitter* emitter = ref.Get();
+      if (!emitter) continue;
+      emitter->Wake();
+      if (emitter->IsPlaying() && !emitter->RestUntilNextEnd()) emitter->SetWantsPhase(TickPhase::Clips, true);
+    }
+  }
+
+  float _delta;
+  /// By the tick in which they are due.
+  std::vector<Alarm> _alarms;
+};
 
 void ParticleEmitter::Describe(Fields& fields) {
   Drawable::Describe(fields);
@@ -31,11 +87,15 @@ void ParticleEmitter::Stop() {
 }
 
 void ParticleEmitter::Clear() {
-  for (ParticleEmitter* emitter : GetNode().GetAllInChildren<ParticleEmitter>()) emitter->_births.clear();
+  for (ParticleEmitter* emitter : GetNode().GetAllInChildren<ParticleEmitter>()) {
+    emitter->Wake();
+    emitter->_births.clear();
+  }
 }
 
 void ParticleEmitter::Begin() {
   if (_isEmitting && loop) return;
+  Wake();
   _isEmitting = true;
   SetWantsPhase(TickPhase::Clips, true);
   _elapsed = -1;
@@ -49,6 +109,7 @@ void ParticleEmitter::OnEnable() {
 }
 
 void ParticleEmitter::OnDisable() {
+  Wake();
   _isEmitting = false;
   _births.clear();
 }
@@ -63,9 +124,50 @@ void ParticleEmitter::OnAnimate() {
   if (delta == 0) return;
   _clock += delta;
   if (_isEmitting && _startFrame != GameTime::Frame()) Emit(delta);
-  // The margin covers the rounding of the sums: whenever the test in `DropEnded` would drop a particle, it runs.
-  constexpr double kRoundingMargin = 1e-9;
   if (HasElapsed(_clock + kRoundingMargin, _firstEnd)) DropEnded();
+  RestUntilNextEnd();
+}
+
+bool ParticleEmitter::RestUntilNextEnd() {
+  if (_isEmitting || _births.empty()) return false;
+  const double delta = TickDelta(unscaled);
+  // A frozen clock ends nothing, however long it waits.
+  if (delta == 0) return false;
+  // The same sums as the turns would make, so that the end falls in the same tick.
+  int ticks = 1;
+  for (double clock = _clock + delta; ticks < kLongestRest; ++ticks, clock += delta) {
+    if (HasElapsed(clock + kRoundingMargin, _firstEnd)) break;
+  }
+  if (ticks == 1) return false;
+  const std::int64_t counted = Service<BehaviourLoop>().LastRunOf(TickPhase::Clips);
+  _restsSince = counted;
+  _restDelta = static_cast<float>(delta);
+  ++_rests;
+  Service<Rests>().Add(*this, counted + ticks);
+  SetWantsPhase(TickPhase::Clips, false);
+  return true;
+}
+
+void ParticleEmitter::Wake() {
+  if (_restsSince < 0) return;
+  const std::int64_t counted = Service<BehaviourLoop>().LastRunOf(TickPhase::Clips);
+  for (std::int64_t tick = _restsSince + 1; tick <= counted; ++tick) {
+    // Only the running tick can have a new time scale: the rests look again in the tick that brings one.
+    const double delta = unscaled || tick != GameTime::Frame() ? _restDelta : GameTime::Delta();
+    if (delta == 0) continue;
+    _clock += delta;
+    if (HasElapsed(_clock + kRoundingMargin, _firstEnd)) DropEnded();
+  }
+  _restsSince = -1;
+}
+
+double ParticleEmitter::ClockNow() const {
+  if (_restsSince < 0) return _clock;
+  // Between the ends of its particles only the clock moves, and drawing comes after the tick's rests are seen to.
+  double clock = _clock;
+  const std::int64_t counted = Service<BehaviourLoop>().LastRunOf(TickPhase::Clips);
+  for (std::int64_t tick = _restsSince + 1; tick <= counted; ++tick) clock += _restDelta;
+  return clock;
 }
 
 void ParticleEmitter::DropEnded() {
@@ -128,7 +230,7 @@ void ParticleEmitter::Draw(Painter& painter) const {
 
 void ParticleEmitter::Paint(Painter& painter, float alpha) const {
   if (space == ParticleSpace::World) painter.SetTransform(Mat4(1));
-  recipe.Paint(painter, _births, _clock, alpha);
+  recipe.Paint(painter, _births, ClockNow(), alpha);
 }
 
 void UiParticles::Paint(Painter& painter, const UiLook& look) const {

@@ -1,5 +1,9 @@
 /// Gives off particles, in bursts and at a steady rate, from the tick after it was told to play. Disabling it stops and
 /// clears it. `Play`, `Stop` and `Clear` reach the emitters on the active nodes below it too.
+///
+/// Once it has stopped giving off particles, its ticks only count time until the next particle ends, so it rests
+/// between those ends: it is left out of the clips' turns and counts the ticks that it missed when it is next looked
+/// at, adding each tick's time as its turn would have, so that every particle ends in the same tick as before.
 #pragma once
 
 #include <cstdint>
@@ -64,7 +68,15 @@ class ParticleEmitter final : public Drawable {
   void OnDisable() override;
   void OnAnimate() override;
 
+  class Rests;
+
   void Begin();
+  /// Counts the time of the ticks that it rested through, up to the last clips' turns, and ends its rest.
+  void Wake();
+  /// The clock as its turns would have moved it by now.
+  double ClockNow() const;
+  /// Leaves the turns of the clips until the tick in which its next particle ends, if that is not the next one.
+  bool RestUntilNextEnd();
   /// Gives birth to what is due up to now.
   void Emit(double delta);
   void EmitBursts(double lapStart, double since, double delta);
@@ -86,6 +98,11 @@ class ParticleEmitter final : public Drawable {
   /// On `_clock`, no particle ends before this: a tick in which none can end leaves the particles unread, each of which
   /// takes a cache line of its own. Never later than the true end, so that it only ever asks for a look too many.
   double _firstEnd = std::numeric_limits<double>::infinity();
+  /// While it rests, the tick up to which `_clock` has counted, and the time that each later tick adds; -1 otherwise.
+  std::int64_t _restsSince = -1;
+  float _restDelta = 0;
+  /// Tells a rest from the ones before it.
+  std::uint32_t _rests = 0;
   bool _isEmitting = false;
 };
 
