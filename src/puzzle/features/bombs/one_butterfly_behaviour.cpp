@@ -30,6 +30,7 @@ void OneButterflyBehaviour::Describe(Fields& fields) {
 void OneButterflyBehaviour::CreateButterfly(const Node& target, ItemColor itemColor) {
   _targetPosition = target.Position();
   _isFlying = true;
+  SetWantsPhase(TickPhase::Update, true);
   ShowWings(true);
   SetColor(itemColor);
   RotateToTarget();
@@ -69,7 +70,12 @@ void OneButterflyBehaviour::ShowWings(bool isShown) {
 }
 
 void OneButterflyBehaviour::OnUpdate() {
-  if (_isFlying) RotateToTarget();
+  if (!_isFlying) {
+    // Landed or waiting in its pool, it has no heading to keep until it is sent off again.
+    SetWantsPhase(TickPhase::Update, false);
+    return;
+  }
+  RotateToTarget();
 }
 
 void OneButterflyBehaviour::OnKill() {
