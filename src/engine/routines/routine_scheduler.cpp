@@ -31,6 +31,7 @@ void RunningRoutine::Run() {
       _wait = std::move(_routine._frame.promise().wait);
       _waitBegan = GameTime::Frame();
       _waited = 0;
+      _countedThrough = _waitBegan;
       if (!IsConditionMet()) return;
     }
     Stop();
@@ -40,11 +41,17 @@ void RunningRoutine::Run() {
 }
 
 bool RunningRoutine::CountTick() {
-  if (_waitBegan == GameTime::Frame()) return false;
-  if (const auto* seconds = std::get_if<Seconds>(&_wait))
-    return HasElapsed(_waited += GameTime::Delta(), seconds->value);
-  if (const auto* seconds = std::get_if<RealSeconds>(&_wait))
-    return HasElapsed(_waited += kTickSeconds, seconds->value);
+  const std::int64_t frame = GameTime::Frame();
+  if (_waitBegan == frame) return false;
+  const auto* seconds = std::get_if<Seconds>(&_wait);
+  const auto* realSeconds = std::get_if<RealSeconds>(&_wait);
+  if (seconds || realSeconds) {
+    // The ticks that passed it over added what they would have, one by one, as if it had been looked at in each.
+    for (; _countedThrough + 1 < frame; ++_countedThrough) _waited += _pace;
+    _countedThrough = frame;
+    if (seconds) return HasElapsed(_waited += GameTime::Delta(), seconds->value);
+    return HasElapsed(_waited += kTickSeconds, realSeconds->value);
+  }
   try {
     return std::holds_alternative<NextFrame>(_wait) || IsConditionMet();
   } catch (...) {
@@ -64,6 +71,25 @@ bool RunningRoutine::IsDue() {
   return IsRunning() && CountTick();
 }
 
+std::int64_t RunningRoutine::NextLook() {
+  const auto* seconds = std::get_if<Seconds>(&_wait);
+  const auto* realSeconds = std::get_if<RealSeconds>(&_wait);
+  if (!seconds && !realSeconds) return 0;
+  // Looked at again at least this often, so that the ticks that it adds up when looked at stay few.
+  constexpr std::int64_t kLongestSkip = 600;
+  _pace = seconds ? static_cast<double>(GameTime::Delta()) : kTickSeconds;
+  const double length = seconds ? seconds->value : realSeconds->value;
+  std::int64_t look = _countedThrough;
+  double waited = _waited;
+  // The same sums as the ticks make, so that it is looked at in the very tick in which its wait is over.
+  while (look < _countedThrough + kLongestSkip) {
+    ++look;
+    waited += _pace;
+    if (HasElapsed(waited, length)) break;
+  }
+  return look;
+}
+
 bool RunningRoutine::IsConditionMet() const {
   if (const auto* condition = std::get_if<WaitUntil>(&_wait)) return condition->IsOver();
   const auto* other = std::get_if<RoutineHandle>(&_wait);
@@ -80,14 +106,21 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour& owner, Routine
                                       std::source_location origin) {
   const auto running = std::make_shared<RunningRoutine>(std::move(routine), owner, life, origin);
   _routines.push_back(running);
+  _looks.push_back(0);
   Continue(running);
   return RoutineHandle(running);
 }
 
 void RoutineScheduler::RunTick() {
+  const std::int64_t frame = GameTime::Frame();
+  // While the time scale changes, every wait for time is counted in the tick that brings the change.
+  const bool isRescaled = GameTime::Delta() != _delta;
+  _delta = GameTime::Delta();
   // By index, because routines start others; those wait for the next tick.
   for (std::size_t index = 0, count = _routines.size(); index < count; ++index) {
+    if (!isRescaled && _looks[index] > frame) continue;
     if (_routines[index]->IsDue()) Continue(std::shared_ptr(_routines[index]));
+    _looks[index] = _routines[index]->NextLook();
   }
 }
 
@@ -104,10 +137,20 @@ void RoutineScheduler::RunEndOfFrame() {
 void RoutineScheduler::Sweep() {
   // The frames die only once the list is whole again, since their locals may start routines as they go.
   std::vector<std::shared_ptr<RunningRoutine>> ended;
-  for (auto& routine : _routines) {
-    if (!routine->IsRunning()) ended.push_back(std::move(routine));
+  std::size_t kept = 0;
+  for (std::size_t index = 0; index < _routines.size(); ++index) {
+    if (!_routines[index]->IsRunning()) {
+      ended.push_back(std::move(_routines[index]));
+      continue;
+    }
+    if (kept != index) {
+      _routines[kept] = std::move(_routines[index]);
+      _looks[kept] = _looks[index];
+    }
+    ++kept;
   }
-  if (!ended.empty()) std::erase(_routines, nullptr);
+  _routines.resize(kept);
+  _looks.resize(kept);
 }
 
 void RoutineScheduler::Continue(const std::shared_ptr<RunningRoutine>& routine) {

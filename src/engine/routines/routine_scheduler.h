@@ -31,6 +31,9 @@ class RunningRoutine final {
   bool IsDue();
   /// Counts this tick towards the wait and says whether that is over.
   bool CountTick();
+  /// The first tick in which a wait for time can be over, if each tick adds what this one did; 0 for any other wait,
+  /// which is looked at in every tick.
+  std::int64_t NextLook();
   bool IsConditionMet() const;
   void Fail();
 
@@ -43,6 +46,10 @@ class RunningRoutine final {
   AnyWait _wait;
   std::int64_t _waitBegan = 0;
   double _waited = 0;
+  /// A wait for time leaves out of `_waited` the ticks after this one in which it was not looked at, each of which
+  /// added `_pace`.
+  std::int64_t _countedThrough = 0;
+  double _pace = 0;
   bool _hasEnded = false;
   std::vector<std::weak_ptr<RunningRoutine>> _waiters;
 };
@@ -60,6 +67,11 @@ class RoutineScheduler final {
   void Continue(const std::shared_ptr<RunningRoutine>& routine);
 
   std::vector<std::shared_ptr<RunningRoutine>> _routines;
+  /// By position: the first tick in which each is looked at again. A routine that waits for time is passed over until
+  /// then without being read, which spares a tick a visit to each of them.
+  std::vector<std::int64_t> _looks;
+  /// What the last tick added to game time: one that adds something else has every routine looked at.
+  float _delta = 0;
 };
 
 }  // namespace ember

@@ -67,6 +67,16 @@ TEST_F(Routines, FrozenTimeHoldsOnlyGameSeconds) {
   EXPECT_THAT(notes, ElementsAre("real@6", "game@23"));
 }
 
+TEST_F(Routines, AWaitForGameTimeFollowsAScaleThatChangesInMidWait) {
+  host.StartRoutine(NoteAfter(Seconds{0.5f}, "game"));
+  host.StartRoutine(NoteAfter(RealSeconds{0.5f}, "real"));
+  Tick(10);
+  // A sixth of a second has passed; the third left takes twice as many ticks from here.
+  GameTime::SetScale(0.5);
+  Tick(60);
+  EXPECT_THAT(notes, ElementsAre("real@30", "game@50"));
+}
+
 TEST_F(Routines, NestingAndAwaitingLoseNoFrame) {
   host.StartRoutine(NoteAfter(NoteAfter(NoteAfter(Routine(), "empty"), "inner"), "outer"));
   const auto startAndAwait = [](Routines& test) -> Routine {
