@@ -142,6 +142,7 @@ std::int64_t AtlasPage::HeldBytes(const Renderer& renderer) const {
 
 int AtlasPage::IdlePictures(const Renderer& renderer) const {
   int idle = 0;
+  if (_isForeseenNow) return idle;
   for (const PageTexture* texture : {&_whole, &_copies}) {
     if (texture->uploaded.IsIn(renderer) && !texture->isDrawnFrom) idle = std::max(idle, texture->idlePictures);
   }
@@ -151,8 +152,9 @@ int AtlasPage::IdlePictures(const Renderer& renderer) const {
 std::int64_t AtlasPage::LetIdleGo(Renderer& renderer, int leastIdle) {
   std::int64_t freed = 0;
   for (PageTexture* texture : {&_whole, &_copies}) {
-    // One that this picture has drawn from is named in its draw calls.
-    if (!texture->uploaded.IsIn(renderer) || texture->isDrawnFrom || texture->idlePictures < leastIdle) continue;
+    // One that this picture has drawn from is named in its draw calls, and one that it has foreseen is about to be.
+    const bool isWanted = texture->isDrawnFrom || _isForeseenNow;
+    if (!texture->uploaded.IsIn(renderer) || isWanted || texture->idlePictures < leastIdle) continue;
     freed += BytesOf(*texture);
     Release(*texture, renderer);
   }
@@ -245,6 +247,7 @@ TextureId AtlasPage::Use(PageTexture& texture, Renderer& renderer, const Rect& u
 }
 
 void AtlasPage::EndPicture(Renderer& renderer, int& bands, int& releases) {
+  _isForeseenNow = false;
   if (_whole.uploaded.IsIn(renderer)) _copies.uploaded.Release();
   for (PageTexture* texture : {&_whole, &_copies}) {
     if (bands > 0 && texture->uploaded.IsIn(renderer) && !texture->IsLaidIn())
@@ -280,6 +283,7 @@ std::vector<std::string> SpriteCatalog::NamesStartingWith(std::string_view prefi
 }
 
 void SpriteCatalog::Foresee(AtlasPage& page, Renderer& renderer) {
+  page.NoteForeseen();
   if (!page.CanBeForeseen(renderer)) return;
   std::int64_t othersBytes = 0;
   for (const AtlasPage& other : _pages) {
@@ -296,6 +300,8 @@ void SpriteCatalog::ForeseeAfterThePicture(AtlasPage& page) {
 }
 
 void SpriteCatalog::EndPicture(Renderer& renderer) {
+  // All of them first: the room that one makes must not be taken from another, which would then be loaded again.
+  for (AtlasPage* page : _foreseenAfterThePicture) page->NoteForeseen();
   for (AtlasPage* page : _foreseenAfterThePicture) Foresee(*page, renderer);
   _foreseenAfterThePicture.clear();
   int bands = kBandsPerPicture;

@@ -71,10 +71,12 @@ class AtlasPage final {
   /// What the textures that it holds now take.
   std::int64_t HeldBytes(const Renderer& renderer) const;
   /// The most pictures in a row that have drawn nothing from one of its textures, of those that this picture has not
-  /// drawn from either; zero when there is none.
+  /// drawn from either; zero when there is none, or when this picture has foreseen the page.
   int IdlePictures(const Renderer& renderer) const;
-  /// Lets those of its textures go early that have been idle for `leastIdle` pictures and that this picture has not
-  /// drawn from, as `EndPicture` would once they had been idle long enough. Returns what they took.
+  /// A sprite of this picture is about to show from the page, which is then kept when room is made.
+  void NoteForeseen() { _isForeseenNow = true; }
+  /// Lets those of its textures go early that have been idle for `leastIdle` pictures and that this picture has neither
+  /// drawn from nor foreseen, as `EndPicture` would once they had been idle long enough. Returns what they took.
   std::int64_t LetIdleGo(Renderer& renderer, int leastIdle);
 
  private:
@@ -121,6 +123,7 @@ class AtlasPage final {
   PageTexture _copies{.holdsOnlyCopies = true};
   bool _isForeseenUnseen = false;
   bool _isForeseenInVain = false;
+  bool _isForeseenNow = false;
 };
 
 class SpriteCatalog final {

@@ -356,6 +356,40 @@ TEST_F(PainterTest, ANewPageMakesRoomByLettingTheLongestIdleGoEarly) {
   EXPECT_THAT(heights(), ElementsAre(4, 4, 260));
 }
 
+TEST_F(PainterTest, PagesForeseenTogetherDoNotMakeRoomFromEachOther) {
+  AddResource("art/tall.rgba", std::string(4 * 260 * 4, 't'));
+  AddResource("art/long.rgba", std::string(64, 'l'));
+  SpriteCatalog& catalog = Service<SpriteCatalog>();
+  const Rect area{{0, 0}, {4, 4}};
+  const std::vector<DrawCall> small = Paint([&](Painter& p) {
+    p.Fill(trimmed, area);
+    p.Fill(frame, area);
+  });
+  ASSERT_THAT(small, SizeIs(2));
+  for (int at = 0; at <= SpriteCatalog::kIdlePicturesBeforeMakingRoom; ++at) catalog.EndPicture(renderer);
+  const auto held = [&] {
+    std::vector<TextureId> ids;
+    for (const auto& [id, texture] : renderer.textures) ids.push_back(id);
+    return ids;
+  };
+
+  // A window about to fade in foresees a new page and the two small ones, idle long enough to go and with no room left:
+  // the room made for the new page is not taken from them, which would only load them again.
+  catalog.mostHeldBytes = 0;
+  for (const char* sprite : {"t/tall", "t/trimmed", "t/frame"})
+    catalog.ForeseeAfterThePicture(*SpriteRef(sprite)->page);
+  catalog.EndPicture(renderer);
+  ASSERT_THAT(held(), SizeIs(3));
+  EXPECT_THAT(held(), testing::IsSupersetOf({small[0].state.texture, small[1].state.texture}));
+
+  // The next page to come in, with neither of them foreseen, lets both go.
+  const std::vector<DrawCall> next = Paint([&](Painter& p) { p.Fill({.sprite = SpriteRef("t/long")}, area); });
+  ASSERT_THAT(next, SizeIs(1));
+  EXPECT_THAT(held(), SizeIs(2));
+  EXPECT_THAT(held(), testing::Not(testing::Contains(small[0].state.texture)));
+  EXPECT_THAT(held(), testing::Not(testing::Contains(small[1].state.texture)));
+}
+
 TEST_F(PainterTest, ASpriteThatFadesInHasItsPageLaidInAheadABandAPicture) {
   // Five bands of rows, no two rows alike.
   std::string tall;
