@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/graphics/batcher_shared.h"
+#include "engine/graphics/solid_parts.h"
 
 namespace ember {
 using namespace batching;
@@ -161,37 +162,8 @@ void Batcher::AddPolygon(const DrawState& state, std::span<const ScreenVertex> c
 }
 
 void Batcher::CutByDrawn(std::vector<Rect>& drawn, std::vector<Rect>& undrawn) const {
-  drawn.clear();
-  undrawn.clear();
-  // Runs of cells alike in a row grow upwards while the rows above repeat them.
-  struct Run {
-    int first = 0;
-    int end = 0;
-    int bottom = 0;
-    bool isDrawn = false;
-  };
-  std::vector<Run> open;
-  std::vector<Run> next;
-  const auto close = [&](const Run& run, int top) {
-    (run.isDrawn ? drawn : undrawn).push_back({CellCorner(run.first, run.bottom), CellCorner(run.end, top)});
-  };
-  for (int row = 0; row < kRows; ++row) {
-    next.clear();
-    for (int column = 0; column < kColumns;) {
-      const bool isDrawn = _isDrawn[row * kColumns + column] != 0;
-      const int first = column;
-      while (column < kColumns && (_isDrawn[row * kColumns + column] != 0) == isDrawn) ++column;
-      const auto same = std::ranges::find_if(
-          open, [&](const Run& run) { return run.first == first && run.end == column && run.isDrawn == isDrawn; });
-      next.push_back({first, column, same != open.end() ? same->bottom : row, isDrawn});
-      if (same != open.end()) same->end = -1;
-    }
-    for (const Run& run : open) {
-      if (run.end >= 0) close(run, row);
-    }
-    std::swap(open, next);
-  }
-  for (const Run& run : open) close(run, kRows);
+  MergeCells(
+      kColumns, kRows, _isDrawn, [this](int column, int row) { return CellCorner(column, row); }, drawn, undrawn);
 }
 
 const DrawList& Batcher::Finish(std::uint64_t keptStamp) {
@@ -268,11 +240,6 @@ bool Batcher::UseKept(std::uint64_t keptStamp) {
     _list.passes[0].startsFromKept = true;
     return drawsKept;
   }
-  for (const Polygon& polygon : polygons.subspan(kept->first, kept->count)) {
-    if (IsOpaqueRectangle(polygon.state, std::span(&_list.vertices[polygon.firstCorner], polygon.cornerCount))) {
-      _keptCovers.push_back(polygon.bounds);
-    }
-  }
   _laidAt = kept->first;
   LayKept(polygons.subspan(kept->first, kept->count));
   return drawsKept;
@@ -310,41 +277,40 @@ void Batcher::ReuseLayer(std::uint64_t keptStamp) {
   }
 }
 
-// The kept picture is solid where it holds an opaque rectangle, since all that was drawn over that kept its alpha. The
-// largest such part is laid without blending, which also lets the driver forget what lies under it, and the rest of
-// the screen around it with blending.
+// The kept picture is solid where it holds an opaque rectangle, since all that was drawn over that kept its alpha. It
+// is laid without blending there, which also lets the driver forget what lies under it, and with blending elsewhere:
+// the parts meet without overlapping, so that each pixel is laid once.
 void Batcher::LayKept(std::span<Polygon> slots) {
   const Rect screen = Screen();
-  std::optional<Rect> solid;
-  for (const Rect& cover : _keptCovers) {
-    const Rect inner = Intersection({glm::ceil(cover.min), glm::floor(cover.max)}, screen);
-    if (glm::min(inner.Size().x, inner.Size().y) < kLeastSolidSide) continue;
-    if (!solid || AreaOf(inner) > AreaOf(*solid)) solid = inner;
+  _keptFilled.clear();
+  for (const Polygon& polygon : slots) {
+    const auto corners = std::span(&_list.vertices[polygon.firstCorner], polygon.cornerCount);
+    if (!IsOpaqueRectangle(polygon.state, corners)) continue;
+    const Rect bounds = polygon.state.clip ? Intersection(polygon.bounds, *polygon.state.clip) : polygon.bounds;
+    const Rect filled = FilledPixels(bounds);
+    if (glm::min(filled.Size().x, filled.Size().y) >= kLeastSolidSide) _keptFilled.push_back(filled);
   }
-  const auto lay = [&](Polygon& slot, Shading shading, const Rect& area) {
+  CutBySolid(screen, _keptFilled, _keptCovers, _keptRest);
+
+  std::size_t used = 0;
+  const auto lay = [&](Shading shading, const Rect& area) {
     const auto uv = [&](Vec2 at) { return (at - screen.min) / screen.Size(); };
     const std::array corners{ScreenVertex{area.min, uv(area.min), kWhite},
                              ScreenVertex{{area.max.x, area.min.y}, uv({area.max.x, area.min.y}), kWhite},
                              ScreenVertex{area.max, uv(area.max), kWhite},
                              ScreenVertex{{area.min.x, area.max.y}, uv({area.min.x, area.max.y}), kWhite}};
-    slot = {.state = {.shading = shading},
-            .firstCorner = static_cast<std::uint32_t>(_list.vertices.size()),
-            .cornerCount = static_cast<std::uint32_t>(corners.size()),
-            .bounds = area,
-            .isLasting = false};
+    slots[used++] = {.state = {.shading = shading},
+                     .firstCorner = static_cast<std::uint32_t>(_list.vertices.size()),
+                     .cornerCount = static_cast<std::uint32_t>(corners.size()),
+                     .bounds = area,
+                     .isLasting = false};
     _list.vertices.insert(_list.vertices.end(), corners.begin(), corners.end());
   };
-  // A run is long enough to lend a slot to each part.
-  if (!solid || slots.size() < 5) return lay(slots[0], Shading::Kept, screen);
-  lay(slots[0], Shading::SolidKept, *solid);
-  const std::array around{Rect{screen.min, {screen.max.x, solid->min.y}},
-                          Rect{{screen.min.x, solid->max.y}, screen.max},
-                          Rect{{screen.min.x, solid->min.y}, {solid->min.x, solid->max.y}},
-                          Rect{{solid->max.x, solid->min.y}, {screen.max.x, solid->max.y}}};
-  std::size_t slot = 1;
-  for (const Rect& part : around) {
-    if (AreaOf(part) > 0) lay(slots[slot++], Shading::Kept, part);
-  }
+  // A run lends a slot to each part, if it is long enough; the solid parts come first, so that the parts of one
+  // shading can share a draw call. Laid with blending all over, the picture still hides what its solid parts cover.
+  if (_keptCovers.empty() || _keptCovers.size() + _keptRest.size() > slots.size()) return lay(Shading::Kept, screen);
+  for (const Rect& part : _keptCovers) lay(Shading::SolidKept, part);
+  for (const Rect& part : _keptRest) lay(Shading::Kept, part);
 }
 
 // An opaque rectangle replaces all that was drawn under it on the screen, also by an earlier pass: the layer passes

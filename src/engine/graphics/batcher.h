@@ -170,10 +170,14 @@ class Batcher final {
   std::vector<Polygon> _keptPolygons;
   /// How far the kept picture is moved in this picture, before what comes in at its edges is drawn on it.
   std::optional<Vec2i> _keptMove;
-  /// Where the kept picture is laid over what comes before it in this picture, and the opaque rectangles that it
-  /// holds: they hide what lies under them as they would if drawn one by one.
+  /// Where the kept picture is laid over what comes before it in this picture, and the parts of the screen where it is
+  /// solid, as its opaque rectangles make it: they hide what lies under them as those would if drawn one by one.
   std::optional<std::size_t> _laidAt;
   std::vector<Rect> _keptCovers;
+  /// The rest of the screen, where the laid kept picture may let through what comes before it; and the whole pixels
+  /// that each of the kept run's opaque rectangles fills.
+  std::vector<Rect> _keptRest;
+  std::vector<Rect> _keptFilled;
   /// What the layer holds: the last layer pass drawn, over its clear.
   Kept _layer;
 };

@@ -312,6 +312,41 @@ TEST_F(KeptPictureTest, LaysTheKeptPictureWithoutBlendingWhereItsGroundIsSolidAn
   EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(41, 255, 20)));
 }
 
+TEST_F(KeptPictureTest, TakesGroundTilesThatMeetBetweenPixelsAsOneSolidPart) {
+  // Two rows of four opaque tiles, whose sides fall between pixels and stand out past the screen, over water that lies
+  // under several of them; more water below the ground.
+  const std::array<float, 5> columns{-10.3f, 240.6f, 490.3f, 750.2f, 1010};
+  const std::array<float, 3> rows{-5, 350.7f, 700.2f};
+  const auto picture = [&](float drift, float figureAt) {
+    batcher.Begin(kScreen);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    AddRect(kBlended, {{200, 100}, {800, 600}}, 40, {{drift, 0}, {drift + 1, 1}});
+    AddRect(kBlended, {{0, 720}, {1000, 790}}, 41, {{drift, 0}, {drift + 1, 1}});
+    for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+      for (std::size_t column = 0; column + 1 < columns.size(); ++column) {
+        const Rect tile{{columns[column], rows[row]}, {columns[column + 1], rows[row + 1]}};
+        AddRect(kOpaque, tile, static_cast<std::uint8_t>(1 + row * 4 + column));
+      }
+    }
+    AddRect(kBlended, {{0, 0}, {1000, 780}}, 9);
+    AddRect({.texture = TextureId{9}}, {{figureAt, 100}, {figureAt + 50, 200}}, 20);
+    list = &batcher.Finish(kStamp);
+  };
+  picture(0, 100);
+  picture(0.1f, 150);
+  // The water under the ground is left out, though no one tile covers it; the kept picture is laid once on each pixel,
+  // solid down to the last row of pixels that the ground fills.
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9), ElementsAre(41, 255, 20)));
+  EXPECT_THAT(RectsOf(255), ElementsAre(Rect{{0, 0}, {1000, 700}}, Rect{{0, 700}, {1000, 800}}));
+  std::vector<Shading> laid;
+  for (const DrawCall& call : list->passes[1].calls) {
+    if (call.state.shading == Shading::Kept || call.state.shading == Shading::SolidKept) {
+      laid.push_back(call.state.shading);
+    }
+  }
+  EXPECT_THAT(laid, ElementsAre(Shading::SolidKept, Shading::Kept));
+}
+
 TEST_F(KeptPictureTest, MovesTheKeptPictureUnderAPanningCameraAndDrawsOnlyWhatComesIn) {
   // A town of three rows of seven tiles of 200 by 400, tagged by row from 1, wider than the screen and seen from
   // `camera`; as the painter does, only the tiles that show are added, with their bounds cut to the screen. Tile 9 can
