@@ -1,9 +1,12 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "app/loading/scene_names.h"
 #include "ecs/contexts/player_data_context.h"
 #include "engine/graphics/ortho_camera.h"
 #include "engine/scene/node.h"
+#include "persistence/booster_type.h"
 #include "persistence/boosters/booster_data.h"
 #include "persistence/boosters/saved_boosters.h"
 #include "puzzle/board/run_time_data.h"
@@ -25,10 +28,13 @@ namespace {
 
 constexpr double kLevelSeconds = 600;
 
-/// The slingshot's lesson as the game ships it, on a small level that a few moves win: the slingshot is lifted above
-/// the dim, and then the cell (4, 3) waits for its shot.
-constexpr const char* kUnlockLevel = R"({"$type": "LevelObject", "LevelInfo": {
-  "Name": "sling",
+/// A booster's lesson as the game ships it, on a small level that a few moves win: the booster's button is lifted
+/// above the dim, and then the cell (4, 3) waits for its use. `booster` is the lesson's name and `type` the number of
+/// the booster whose button is lifted.
+std::string LessonLevel(const std::string& booster, int type) {
+  return R"({"$type": "LevelObject", "LevelInfo": {
+  "Name": ")" +
+         booster + R"(",
   "type": "puzzle/rules/MatchThreeSwapRule",
   "bonus": "puzzle/rules/BombsBonus",
   "movesCount": 25,
@@ -37,25 +43,32 @@ constexpr const char* kUnlockLevel = R"({"$type": "LevelObject", "LevelInfo": {
   "goals": [{"prefab": "puzzle/features/goals/color_collection_goal",
              "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 6}]}],
   "extensions": [{"prefab": "puzzle/tutorial/Dialogue", "parameters": [{"name": "actions", "Text":
-    "<dialogue><ActionDialog text_token=\"sling_intro\" indexBoosterUse=\"1\" disactive_black_per_hide=\"0\" align=\"1\"/><ActionLimitInteraction slots=\"(4, 3)\"/><ActionDialog text_token=\"sling_use\" wait_booster_action=\"1\" align=\"1\"/><ActionLimitInteraction disable=\"1\"/></dialogue>"}]}],
+    "<dialogue><ActionDialog text_token=\")" +
+         booster + R"(_intro\" indexBoosterUse=\")" + std::to_string(type) +
+         R"(\" disactive_black_per_hide=\"0\" align=\"1\"/><ActionLimitInteraction slots=\"(4, 3)\"/><ActionDialog text_token=\")" +
+         booster +
+         R"(_use\" wait_booster_action=\"1\" align=\"1\"/><ActionLimitInteraction disable=\"1\"/></dialogue>"}]}],
   "board": ["ggggggg", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccc"],
   "legend": {
     "c": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]}],
     "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]},
           {"name": "SlotGenerator", "type": "Modifier"}]}}})";
+}
 
-/// The scene unlocks the slingshot on level 4.
+/// The scene unlocks the slingshot on level 4 and the hammer on level 6.
 constexpr const char* kCatalogue = R"({"$type": "LevelsAssetDecompose", "Levels": [
   {"Number": 1, "Name": "sling"}, {"Number": 2, "Name": "sling"}, {"Number": 3, "Name": "sling"},
-  {"Number": 4, "Name": "sling"}, {"Number": 5, "Name": "sling"}]})";
+  {"Number": 4, "Name": "sling"}, {"Number": 5, "Name": "sling"}, {"Number": 6, "Name": "zivaver"}]})";
 constexpr int kUnlockLevelNumber = 4;
+constexpr int kHammerLevelNumber = 6;
 constexpr Vec2i kLessonCell{4, 3};
 
 class BoosterUnlock : public TownTest {
  public:
   BoosterUnlock() {
     AddResource("config/LevelsAssetDecompose.json", kCatalogue);
-    AddResource("Level_Assets/sling.json", kUnlockLevel);
+    AddResource("Level_Assets/sling.json", LessonLevel("sling", static_cast<int>(BoosterType::Sling)));
+    AddResource("Level_Assets/zivaver.json", LessonLevel("zivaver", static_cast<int>(BoosterType::Zivaver)));
     EnterTown();
   }
 
@@ -155,6 +168,24 @@ TEST_F(BoosterUnlock, TheUnlockLevelGivesItsBoostersOnceAcrossARestart) {
   EXPECT_EQ(Stock(), kept) << "no second gift";
   PlayToTheWin();
   EXPECT_EQ(Stock(), kept);
+}
+
+// A quick player taps the lesson's cell while the hammer's first line is still fading: the blast goes off before the
+// line that asks for it waits for it. That line cannot be answered any more, and must not keep the board, the bar
+// and the pause menu shut.
+TEST_F(BoosterUnlock, ABlastSetOffBeforeTheLineThatAsksForItEndsTheLesson) {
+  Contexts::SetMatch3Level(kHammerLevelNumber);
+  StartLevel();
+  TapNode("DialogueFront/ZivaverBooster");
+  ASSERT_TRUE(WaitFor([] { return Hub()->BoosterAssistant->CurrentLogic() != nullptr; }, 10)) << "the press arms it";
+  ASSERT_FALSE(*Dialogue::InteractiveGUI) << "the line that asks for the blast is up already";
+  Tap(ScreenPointOf(*Hub()->SlotManager->GetSlot(kLessonCell)));
+  ASSERT_TRUE(WaitFor([] { return !Hub()->BoosterAssistant->CurrentLogic(); }, 10)) << "the blast never went off";
+
+  EXPECT_TRUE(WaitFor([] { return IsDialogueOver(); }, 10)) << "the lesson waits for a blast that is over";
+  EXPECT_FALSE(*Dialogue::IsBlockingBoosters) << "the bar and the pause menu stay shut";
+  EXPECT_TRUE(contexts().playerData.boosterData().value->GetInfo(BoosterData::ZIVAVER_BOOSTER, 0, false)->IsUnlocked);
+  PlayToTheWin();
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 #include "puzzle/board/render/slot_renderer.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/control_assistant.h"
+#include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/boosters/booster_assistant.h"
 #include "puzzle/boosters/character/cumulative_booster_character_controller.h"
 #include "puzzle/boosters/character/cumulitive_buster_decorations.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
@@ -269,13 +271,25 @@ Routine ActionDialog::WaitForAnswer(Ref<SpeechBubbleMatch3> bubble) {
   } else if (typeBoosterUse != BoosterType::Unknown) {
     co_await WaitUntil([this] { return !_currentBooster; });
   } else if (wait_booster_action) {
-    co_await WaitUntil([this] { return booster_was_action; });
+    // Only an armed booster turns a touch on the board into the awaited use, and this step keeps the bar shut. A
+    // booster that went off, or was let go, before the step began to listen leaves nothing that could answer it.
+    co_await WaitUntil([this] { return booster_was_action || !IsBoosterInPlay(); });
     SetConfirmImage(true);
   } else if (wait_swap) {
     co_await WaitUntil([&bubble] { return !bubble || bubble->swapped; });
   } else {
     co_await WaitUntil([&bubble] { return !bubble || bubble->clicked; });
   }
+}
+
+bool ActionDialog::IsBoosterInPlay() const {
+  const Dialogue* owner = root.Get();
+  const RunTimeData* hub = owner ? owner->RunTimeData.Get() : nullptr;
+  if (!hub) return false;
+  const SessionInfo* session = hub->Current();
+  if (session && session->WannaApplyBooster) return true;
+  const ember::BoosterAssistant* runner = hub->BoosterAssistant.Get();
+  return runner && runner->CurrentLogic();
 }
 
 Routine ActionDialog::CloseStep(Ref<SpeechBubbleMatch3> bubble) {

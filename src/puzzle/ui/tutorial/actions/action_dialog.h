@@ -72,6 +72,8 @@ class ActionDialog final : public ActionInfo {
   void LiftCharacter();
   void LiftCounters();
   Routine WaitForAnswer(Ref<SpeechBubbleMatch3> bubble);
+  /// Whether a booster is armed, waits for its target or goes off: only then can a use on the board still come.
+  bool IsBoosterInPlay() const;
   Routine CloseStep(Ref<SpeechBubbleMatch3> bubble);
   void FadeOverlay(float alpha);
   void SetConfirmImage(bool enabled);
