@@ -14,6 +14,8 @@ class GameUIEntity;
 class QuietMoment final {
  public:
   static bool IsQuiet(Contexts& contexts);
+  /// The town is the scene in front, with no scene change under way and no loading screen over it.
+  static bool IsTownShown(const Contexts& contexts);
   /// Asks for the popup to open when the moment is quiet, and says whether it did. The request counts as an open popup
   /// from then on, also before its view has been built.
   static bool TryOpen(Contexts& contexts, GameUIEntity& popup);

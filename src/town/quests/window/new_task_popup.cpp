@@ -7,6 +7,7 @@
 #include "engine/scene/scene_fields.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
+#include "ui/popups/quiet_moment.h"
 
 namespace ember {
 namespace {
@@ -31,20 +32,57 @@ void NewTaskPopup::SetInfoInView(SpriteRef sprite, const std::string& shortDescr
   // Each later toast stands below the one before, slides further in and as much more slowly; they leave the same way.
   Node& toast = GetNode();
   toast.SetLocalPosition(toast.LocalPosition() - Vec3(0, BaseMoveOffset * static_cast<float>(offset - 1), 0));
-  const float share = static_cast<float>(offset);
-  const float seconds = share * _baseMoveTime;
-  const Vec2 rest = toast.AnchoredPosition();
-  TweenSequence(*this)
-      .Append(Tweens::MoveAnchored(toast, {-BaseMoveOffset * share, rest.y}, seconds))
-      .AppendPause(kShownSeconds)
-      .Append(Tweens::MoveAnchored(toast, {BaseMoveOffset, rest.y}, seconds))
-      .AppendCall(this, [this] {
-        try {
-          GetNode().Destroy();
-        } catch (const std::exception& error) {
-          EngineLog::Error(std::string("Don`t worry. possible reset exception: ") + error.what());
-        }
-      });
+  _offset = offset;
+  _edge = toast.AnchoredPosition();
+  SetWantsPhase(TickPhase::Update, true);
+  if (IsTownShown()) {
+    Arrive();
+  } else {
+    _isWaiting = true;
+  }
 }
+
+bool NewTaskPopup::IsTownShown() const { return _contexts && QuietMoment::IsTownShown(*_contexts); }
+
+void NewTaskPopup::Arrive() {
+  _isWaiting = false;
+  Node& toast = GetNode();
+  toast.SetAnchoredPosition(_edge);
+  const float share = static_cast<float>(_offset);
+  const float seconds = share * _baseMoveTime;
+  _sequence = TweenSequence(*this)
+                  .Append(Tweens::MoveAnchored(toast, {-BaseMoveOffset * share, _edge.y}, seconds))
+                  .AppendPause(kShownSeconds)
+                  .Append(Tweens::MoveAnchored(toast, {BaseMoveOffset, _edge.y}, seconds))
+                  .AppendCall(this, [this] {
+                    _isLeaving = true;
+                    try {
+                      GetNode().Destroy();
+                    } catch (const std::exception& error) {
+                      EngineLog::Error(std::string("Don`t worry. possible reset exception: ") + error.what());
+                    }
+                  });
+}
+
+void NewTaskPopup::HoldBack() {
+  if (_isLeaving || _isWaiting) return;
+  _sequence.Kill();
+  GetNode().SetAnchoredPosition(_edge);
+  _isWaiting = true;
+}
+
+void NewTaskPopup::OnUpdate() {
+  if (_isLeaving) return SetWantsPhase(TickPhase::Update, false);
+  if (!_isWaiting) {
+    if (!IsTownShown()) HoldBack();
+  } else if (IsTownShown() && QuietMoment::IsQuiet(*_contexts)) {
+    // Back in the town, it comes in as it would have after the story's scene: once the windows that the return
+    // brings are closed, where the player sees it.
+    Arrive();
+  }
+}
+
+// The town's interface put away in mid-slide: the tweens would go on unseen.
+void NewTaskPopup::OnDisableAction() { HoldBack(); }
 
 }  // namespace ember

@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "app/loading/loading.h"
+#include "app/loading/scene_names.h"
 #include "ecs/contexts/game_ui_context.h"
 #include "ecs/contexts/player_data_context.h"
+#include "ecs/contexts/shared_context.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 #include "persistence/records/active_quests_state_data.h"
@@ -99,6 +102,38 @@ TEST_F(GrantSteps, OfferATaskWhileTheTownIsLeftWithItsRowThereOnReturn) {
   ASSERT_TRUE(row);
   EXPECT_TRUE(row->hasQuestTaskView());
   EXPECT_TRUE(IsBadgeLit());
+}
+
+// A task offered while the player leaves for a level: its toast waits at its edge, however long the level lasts,
+// and slides in once the town is back and the newspaper that the return opens is closed, where the player sees it.
+TEST_F(GrantSteps, AToastOfferedWhileLeavingForALevelSlidesInOnceTheTownIsBack) {
+  // Past the first level, which a new player is sent back to; on the levels after it the newspaper opens by itself.
+  Contexts::SetMatch3Level(2);
+  Wait(1);
+  TapNode("PlayLevel");
+  TapNode("Match3LevelInfoPopup/Frame/Body/Play");
+  ASSERT_TRUE(contexts().IsLoading());
+  PlayTask({Grant({"Ch09First"})});
+  ASSERT_EQ(Toasts().size(), 1u);
+  const Ref<NewTaskPopup> toast = Toasts().front();
+  const float edge = toast->GetNode().AnchoredPosition().x;
+  AwaitArrival();
+  ASSERT_TRUE(Scenes().Find(SceneNames::Match3));
+  Wait(6);
+  ASSERT_TRUE(toast) << "the toast came and went while the town was away";
+  EXPECT_TRUE(toast->IsWaiting());
+  EXPECT_FLOAT_EQ(toast->GetNode().AnchoredPosition().x, edge);
+
+  contexts().shared.loading().value->Unload(SceneNames::Match3);
+  AwaitArrival();
+  AwaitNode("QuestWindow/Frame");
+  Wait(1);
+  EXPECT_TRUE(toast->IsWaiting()) << "the toast comes in under the newspaper";
+  TapNode("QuestWindow/Frame/Close");
+  const bool isIn =
+      WaitFor([toast] { return toast && toast->GetNode().AnchoredPosition().x == -NewTaskPopup::BaseMoveOffset; }, 3);
+  EXPECT_TRUE(isIn) << "the toast does not come in";
+  EXPECT_TRUE(WaitFor([toast] { return !toast; }, 6)) << "the toast does not leave";
 }
 
 }  // namespace
