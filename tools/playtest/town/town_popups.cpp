@@ -53,6 +53,8 @@ const std::vector<std::string> kOnwardButtons = {
     "ReturnRewardWindow/Frame/Body/Claim",
 
     "RateUsPopup/Frame/Close",
+    // Played here and on another device since the last login: the progress of this one is kept.
+    "SyncData/Frame/Body/Local/Keep",
     // A task that asks for more stars than the player has says so; the bot earns them from the town.
     "StarInfoPopup/Frame/Close",
 
