@@ -92,7 +92,9 @@ void CurlExchange::Configure(const std::string& trustedCertificatesFile) {
   if (!trustedCertificatesFile.empty()) set(CURLOPT_CAINFO, trustedCertificatesFile.c_str());
 
   for (const auto& [name, value] : request.headers) {
-    _headers = curl_slist_append(_headers, (name + ": " + value).c_str());
+    std::string line = name;
+    line.append(": ").append(value);
+    _headers = curl_slist_append(_headers, line.c_str());
   }
   set(CURLOPT_HTTPHEADER, _headers);
   if (!request.methodName.empty()) set(CURLOPT_CUSTOMREQUEST, request.methodName.c_str());

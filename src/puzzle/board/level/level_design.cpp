@@ -61,6 +61,7 @@ bool LevelDesign::operator==(const LevelDesign& other) const {
 
 std::string LevelDesign::ToString() const {
   std::vector<std::string> goalNames;
+  goalNames.reserve(goals.size());
   for (const LevelGoalInfo& goal : goals) goalNames.push_back(goal.prefab.Name());
   return fmt::format(".{} {} ({})", Name, type.Name(), fmt::join(goalNames, ", "));
 }

@@ -29,6 +29,24 @@ namespace {
 /// Runs of this length in the record's colours are a ready match.
 constexpr int kMatchLength = 3;
 
+/// One walk along a line: a run grows over equal colours, and a cell without a colour breaks it.
+struct ColorRun {
+  ItemColor color = ItemColor::Unknown;
+  int length = 0;
+
+  /// Takes the next cell's colour, and tells whether the run has just become a match.
+  bool Extend(ItemColor next) {
+    if (next == ItemColor::Unknown) {
+      *this = {};
+    } else if (next == color) {
+      ++length;
+    } else {
+      *this = {next, 1};
+    }
+    return length == kMatchLength;
+  }
+};
+
 }  // namespace
 
 SessionInfo::SessionInfo(SessionAssistant& assistant) : _assistant(&assistant) {
@@ -106,7 +124,8 @@ void SessionInfo::AddModes() {
 
   const IDeepLevelGoal* deepGoal = nullptr;
   for (const Ref<ALevelGoal>& goal : _goals) {
-    if ((deepGoal = goal.As<IDeepLevelGoal>())) break;
+    deepGoal = goal.As<IDeepLevelGoal>();
+    if (deepGoal) break;
   }
   const bool startsAtBottom = deepGoal && deepGoal->GetDirection() == DeepLevelDirection::Up;
   DeepIndex = startsAtBottom ? 0 : _design->deepHeight - _design->fieldSize.y;
@@ -217,6 +236,25 @@ bool SessionInfo::CheckMatch3() const { return HasReadyMatch(*_design); }
 
 bool SessionInfo::HasReadyMatch(const LevelDesign& design) {
   const Vec2i size = design.fieldSize;
+  const ColorGrid colors = ReadColors(design);
+  for (int x = 0; x < size.x; ++x) {
+    ColorRun run;
+    for (int y = 0; y < size.y; ++y) {
+      if (CheckSquare(colors, {x, y}, {x + 1, y}, {x, y + 1}, {x + 1, y + 1})) return true;
+      if (run.Extend(GetColor(colors, {x, y}))) return true;
+    }
+  }
+  for (int y = 0; y < size.y; ++y) {
+    ColorRun run;
+    for (int x = 0; x < size.x; ++x) {
+      if (run.Extend(GetColor(colors, {x, y}))) return true;
+    }
+  }
+  return false;
+}
+
+SessionInfo::ColorGrid SessionInfo::ReadColors(const LevelDesign& design) {
+  const Vec2i size = design.fieldSize;
   // Cells beyond the grid, such as the rows of a deep level below its window, have no colour here.
   const auto inGrid = [size](Vec2i position) {
     return position.x >= 0 && position.y >= 0 && position.x < size.x && position.y < size.y;
@@ -229,37 +267,7 @@ bool SessionInfo::HasReadyMatch(const LevelDesign& design) {
       colors.emplace(std::pair{cell.Position.x, cell.Position.y}, color->ItemColor);
     }
   }
-
-  // One walk along a line: a run grows over equal colours, and a cell without a colour breaks it.
-  struct Run {
-    ItemColor color = ItemColor::Unknown;
-    int length = 0;
-    bool Extend(ItemColor next) {
-      if (next == ItemColor::Unknown) {
-        *this = {};
-      } else if (next == color) {
-        ++length;
-      } else {
-        *this = {next, 1};
-      }
-      return length == kMatchLength;
-    }
-  };
-
-  for (int x = 0; x < size.x; ++x) {
-    Run run;
-    for (int y = 0; y < size.y; ++y) {
-      if (CheckSquare(colors, {x, y}, {x + 1, y}, {x, y + 1}, {x + 1, y + 1})) return true;
-      if (run.Extend(GetColor(colors, {x, y}))) return true;
-    }
-  }
-  for (int y = 0; y < size.y; ++y) {
-    Run run;
-    for (int x = 0; x < size.x; ++x) {
-      if (run.Extend(GetColor(colors, {x, y}))) return true;
-    }
-  }
-  return false;
+  return colors;
 }
 
 }  // namespace ember

@@ -81,6 +81,8 @@ class SessionInfo final {
   static bool HasReadyMatch(const LevelDesign& design);
   /// The colours of the record's chips by cell.
   using ColorGrid = std::map<std::pair<int, int>, ItemColor>;
+  /// The colours of the record's chips inside its grid, by cell.
+  static ColorGrid ReadColors(const LevelDesign& design);
   static ItemColor GetColor(const ColorGrid& colors, Vec2i position);
   /// Four cells of one colour.
   static bool CheckSquare(const ColorGrid& colors, Vec2i a, Vec2i b, Vec2i c, Vec2i d);

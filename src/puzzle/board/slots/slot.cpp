@@ -219,34 +219,43 @@ void Slot::ChangeActive(bool state, bool withInit) {
     if (Node* overlay = ViewOverlay.Get()) overlay->SetActive(state && (Position.x + Position.y) % 2 == 1);
   }
   IsActiveSlot = state;
-  ember::SlotManager& slots = SlotManager();
-  const std::array<ASlotContent*, 3> layers{Chip(), Block.Get(), Cover.Get()};
   if (state) {
-    slots.AllActive.Set(Position, *this);
-    for (const Side side : SideExtension::AllSides) {
-      Slot* near = slots.All.Get(Position + SideExtension::ToVector2Int(side));
-      if (!near || !near->IsActiveSlot) continue;
-      NearSlot.Set(side, near);
-      near->NearSlot.Set(SideExtension::OppositeSide(side), this);
-    }
-    for (ASlotContent* content : layers) {
-      if (!content) continue;
-      content->GetNode().SetActive(true);
-      if (withInit) content->Initialize();
-    }
-    for (const Ref<ASlotModifier>& modifier : Modifiers) {
-      if (ASlotModifier* live = modifier.Get()) live->Show();
-    }
-    return;
+    EnterPlay(withInit);
+  } else {
+    LeavePlay();
   }
-  for (ASlotContent* content : layers) {
+}
+
+std::array<ASlotContent*, 3> Slot::Layers() { return {Chip(), Block.Get(), Cover.Get()}; }
+
+void Slot::EnterPlay(bool withInit) {
+  ember::SlotManager& slots = SlotManager();
+  slots.AllActive.Set(Position, *this);
+  for (const Side side : SideExtension::AllSides) {
+    Slot* near = slots.All.Get(Position + SideExtension::ToVector2Int(side));
+    if (!near || !near->IsActiveSlot) continue;
+    NearSlot.Set(side, near);
+    near->NearSlot.Set(SideExtension::OppositeSide(side), this);
+  }
+  for (ASlotContent* content : Layers()) {
+    if (!content) continue;
+    content->GetNode().SetActive(true);
+    if (withInit) content->Initialize();
+  }
+  for (const Ref<ASlotModifier>& modifier : Modifiers) {
+    if (ASlotModifier* live = modifier.Get()) live->Show();
+  }
+}
+
+void Slot::LeavePlay() {
+  for (ASlotContent* content : Layers()) {
     if (content) content->GetNode().SetActive(false);
   }
   for (const Side side : SideExtension::AllSides) {
     if (Slot* near = NearSlot.Get(side)) near->NearSlot.Set(SideExtension::OppositeSide(side), nullptr);
     NearSlot.Set(side, nullptr);
   }
-  slots.AllActive.Remove(Position);
+  SlotManager().AllActive.Remove(Position);
   for (const Ref<ASlotModifier>& modifier : Modifiers) {
     if (ASlotModifier* live = modifier.Get()) live->Hide();
   }

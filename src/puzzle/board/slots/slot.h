@@ -14,6 +14,7 @@
 /// `RunTimeData::SharedInstance()`.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -177,6 +178,12 @@ class Slot final : public ALiveContent, public IAnimated {
   static bool DialogueHoldsInterface();
   void ShowScore(Vec3 position, int score, ItemColor color);
   void TintHighlight(ItemColor color);
+  /// The chip, block and cover, any of them missing.
+  std::array<ASlotContent*, 3> Layers();
+  /// Links the neighbours in play both ways and shows the cell's contents and modifiers.
+  void EnterPlay(bool withInit);
+  /// Hides the cell's contents and modifiers and unlinks its neighbours both ways.
+  void LeavePlay();
 
   Ref<ContentAnimator> _animator;
   Ref<HitBox> _collider;
