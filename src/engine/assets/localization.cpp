@@ -58,6 +58,7 @@ void TextTable::Set(const std::string& term, const std::string& languageCode, st
 
 std::vector<std::string> TextTable::Terms() const {
   std::vector<std::string> terms;
+  terms.reserve(_terms.size());
   for (const auto& entry : _terms) terms.push_back(entry.first);
   return terms;
 }

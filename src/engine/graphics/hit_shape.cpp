@@ -79,6 +79,7 @@ std::vector<HitShape*> PickAll(Vec2 world, std::string_view layer) {
   std::ranges::stable_sort(hits, std::greater(), &Hit::order);
 
   std::vector<HitShape*> shapes;
+  shapes.reserve(hits.size());
   for (const Hit& hit : hits) shapes.push_back(hit.shape);
   return shapes;
 }

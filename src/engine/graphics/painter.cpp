@@ -24,7 +24,7 @@ constexpr Rect kWhole{{0, 0}, {1, 1}};
 using Bytes = std::array<std::uint8_t, 4>;
 
 std::uint8_t ToByte(float share) {
-  return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
+  return share > 0 ? static_cast<std::uint8_t>(std::lround(std::min(share, 1.0f) * 255)) : 0;
 }
 
 Bytes Premultiplied(const Rgba& color, BlendMode blend) {

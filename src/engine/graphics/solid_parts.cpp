@@ -46,7 +46,7 @@ void MergeCells(int columns, int rows, std::span<const std::uint8_t> isSet,
   const auto close = [&](const Run& run, int top) {
     (run.isSet ? set : unset).push_back({corner(run.first, run.bottom), corner(run.end, top)});
   };
-  const auto at = [&](int row, int column) { return isSet[static_cast<std::size_t>(row * columns + column)] != 0; };
+  const auto at = [&](int row, int column) { return isSet[(static_cast<std::size_t>(row) * columns) + column] != 0; };
   for (int row = 0; row < rows; ++row) {
     next.clear();
     for (int column = 0; column < columns;) {

@@ -63,7 +63,7 @@ std::vector<BehaviourLoop::Turn>::iterator BehaviourLoop::FindTurn(Round& round,
 void BehaviourLoop::Tidy(Round& round) {
   if (std::exchange(round.hasGaps, false)) std::erase_if(round.turns, [](const Turn& turn) { return !turn.behaviour; });
   for (Turn& arrival : round.arrivals) {
-    round.turns.insert(FindTurn(round, arrival.serial), std::move(arrival));
+    round.turns.insert(FindTurn(round, arrival.serial), arrival);
   }
   round.arrivals.clear();
 }

@@ -63,7 +63,7 @@ struct FieldAddress {
 
 std::optional<AnimatedProperty> FindStored(const Node& node, const FieldAddress& address) {
   for (const auto& behaviour : node.Behaviours()) {
-    if (!address.type.empty() && TypeName(typeid(*behaviour.get())) != address.type) continue;
+    if (!address.type.empty() && TypeName(typeid(*behaviour)) != address.type) continue;
     const std::optional<Field> field = Fields::FindField(*behaviour, address.field);
     if (!field) continue;
     std::span<float> floats = field->Floats();
@@ -166,7 +166,9 @@ void AnimatedValue::CheckKeys(const ClipTrack& track, const AnimationClip& clip)
   Get();  // Throws for a field whose rest value could not be kept.
   bool activity = false;
   const std::unique_ptr<Record> standIn = _behaviour ? Service<TypeRegistry>().MakeLike(*_behaviour) : nullptr;
-  const Field field = standIn ? Fields::FindField(*standIn, _name).value() : Field::Of(activity);
+  const std::optional<Field> standInField = standIn ? Fields::FindField(*standIn, _name) : Field::Of(activity);
+  if (!standInField) throw EngineError("A copy of " + TypeName(typeid(*_behaviour)) + " has no field " + _name);
+  const Field& field = *standInField;
   for (const ClipKey& key : track.keys) ReadInto(field, track.name, key.value, *_node, clip.Pack());
 }
 
