@@ -79,6 +79,7 @@ void AccountStore::Keep(std::int64_t uid) {
 }
 
 std::string AccountStore::PathOf(std::int64_t uid) const {
+  if (!_folder) throw std::logic_error("An account store without a folder has no account files");
   return fmt::format("{}/{}{}", *_folder, uid, kAccountEnding);
 }
 

@@ -112,39 +112,40 @@ void Serve(const Options& options) {
 }  // namespace ember::devserver
 
 int main(int argc, char** argv) {
-  ember::devserver::Options options;
-  CLI::App app(
-      "Serves the game's content and speaks its protocol, on the loopback interface, until it is interrupted.");
-  app.add_option("--content", options.contentFolder, "The folder to serve")->check(CLI::ExistingDirectory);
-  app.add_option("--http-port", options.httpPort, "By default a free one")->check(CLI::Range(0, 65535));
-  app.add_option("--game-port", options.gamePort, "By default a free one")->check(CLI::Range(0, 65535));
-  app.add_option("--data", options.dataFolder,
-                 "Keeps the accounts, the error reports and the logs in this folder, so that they outlive the server");
-  app.add_option("--http-fault", options.httpFaults, "PATTERN=KIND[:CODE], such as \"GET *.json=status:404\"");
-  app.add_option("--game-fault", options.gameFaults, "PATTERN=KIND[:CODE], such as \"flush_*=silence\"");
-  app.add_option("--other-device", options.otherDevices,
-                 "AFTER:HOLD in seconds: that long after the first push stream opens, another device logs in to the "
-                 "accounts in use and holds them for a while, such as \"20:30\"");
-  app.add_option("--log-port", options.logPort,
-                 "Takes the testers' logs over HTTPS on this port, 0 for a free one (by default it takes none)")
-      ->check(CLI::Range(0, 65535));
-  app.add_option("--log-first-id", options.logFirstId, "The number that answers the first log (default: 42)");
-  app.add_option("--log-refusals", options.logRefusals,
-                 "Refuses this many logs first, with the status 503, keeping none of them (default: 0)")
-      ->check(CLI::NonNegativeNumber);
-  app.add_option("--log-certificate", options.logCertificateFile,
-                 "The log service's certificate, a PEM file (by default one is made for localhost and 127.0.0.1)")
-      ->check(CLI::ExistingFile);
-  app.add_option("--log-key", options.logKeyFile, "The private key of --log-certificate, a PEM file")
-      ->check(CLI::ExistingFile);
-  app.footer(
-      "Kinds of fault: silence, garbage, status, truncated, dropped, and for the game protocol refusal, hollow.");
-  CLI11_PARSE(app, argc, argv);
-
+  // Setting up the options can throw too, and nothing may leave main.
   try {
+    ember::devserver::Options options;
+    CLI::App app(
+        "Serves the game's content and speaks its protocol, on the loopback interface, until it is interrupted.");
+    app.add_option("--content", options.contentFolder, "The folder to serve")->check(CLI::ExistingDirectory);
+    app.add_option("--http-port", options.httpPort, "By default a free one")->check(CLI::Range(0, 65535));
+    app.add_option("--game-port", options.gamePort, "By default a free one")->check(CLI::Range(0, 65535));
+    app.add_option(
+        "--data", options.dataFolder,
+        "Keeps the accounts, the error reports and the logs in this folder, so that they outlive the server");
+    app.add_option("--http-fault", options.httpFaults, "PATTERN=KIND[:CODE], such as \"GET *.json=status:404\"");
+    app.add_option("--game-fault", options.gameFaults, "PATTERN=KIND[:CODE], such as \"flush_*=silence\"");
+    app.add_option("--other-device", options.otherDevices,
+                   "AFTER:HOLD in seconds: that long after the first push stream opens, another device logs in to the "
+                   "accounts in use and holds them for a while, such as \"20:30\"");
+    app.add_option("--log-port", options.logPort,
+                   "Takes the testers' logs over HTTPS on this port, 0 for a free one (by default it takes none)")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--log-first-id", options.logFirstId, "The number that answers the first log (default: 42)");
+    app.add_option("--log-refusals", options.logRefusals,
+                   "Refuses this many logs first, with the status 503, keeping none of them (default: 0)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--log-certificate", options.logCertificateFile,
+                   "The log service's certificate, a PEM file (by default one is made for localhost and 127.0.0.1)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--log-key", options.logKeyFile, "The private key of --log-certificate, a PEM file")
+        ->check(CLI::ExistingFile);
+    app.footer(
+        "Kinds of fault: silence, garbage, status, truncated, dropped, and for the game protocol refusal, hollow.");
+    CLI11_PARSE(app, argc, argv);
     ember::devserver::Serve(options);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "devserver: {}\n", error.what());
+    std::fprintf(stderr, "devserver: %s\n", error.what());
     return 1;
   }
 }

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
@@ -46,20 +48,20 @@ void Run(const Options& options) {
 }  // namespace ember::pack_bundle
 
 int main(int argc, char** argv) {
-  ember::pack_bundle::Options options;
-  CLI::App app("Checks a folder, and publishes it as a bundle with its companion file and its manifest entry.");
-  app.add_option("folder", options.folder, "The bundle's files, with its version.json")
-      ->required()
-      ->check(CLI::ExistingDirectory);
-  app.add_option("--content", options.content, "The folder that the content server serves")->capture_default_str();
-  app.add_option("--target", options.target, "The app version that it is for; by default its MinVersionApp");
-  app.add_flag("--dev", options.isDev, "Publish to the development folder");
-  CLI11_PARSE(app, argc, argv);
-
+  // Setting up the options can throw too, and nothing may leave main.
   try {
+    ember::pack_bundle::Options options;
+    CLI::App app("Checks a folder, and publishes it as a bundle with its companion file and its manifest entry.");
+    app.add_option("folder", options.folder, "The bundle's files, with its version.json")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--content", options.content, "The folder that the content server serves")->capture_default_str();
+    app.add_option("--target", options.target, "The app version that it is for; by default its MinVersionApp");
+    app.add_flag("--dev", options.isDev, "Publish to the development folder");
+    CLI11_PARSE(app, argc, argv);
     ember::pack_bundle::Run(options);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "pack-bundle: {}\n", error.what());
+    std::fprintf(stderr, "pack-bundle: %s\n", error.what());
     return 1;
   }
 }

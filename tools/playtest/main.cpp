@@ -64,5 +64,11 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   // Progress and the engine log stay in order when both go into one pipe.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  return ember::playtest::Run(argc, argv);
+  // Setting up the commands, and the last line after a failure, can throw too, and nothing may leave main.
+  try {
+    return ember::playtest::Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "playtest: %s\n", error.what());
+    return EXIT_FAILURE;
+  }
 }

@@ -163,6 +163,23 @@ const ASlotContent* MatchedContent(const Slot& slot) {
   return top && top->CanBeMatched ? top : nullptr;
 }
 
+/// Counts, for a match through `cell`, the wanted blockers beside it that such a match wears down.
+void ReadWornPiecesBeside(const SlotManager& slots, Vec2i cell, const std::vector<const ALevelGoal*>& goals,
+                          BoardSnapshot& board) {
+  for (const Side side : SideExtension::OnlyStraightSides) {
+    const Slot* beside = slots.AllActive.Get(cell + SideExtension::ToVector2Int(side));
+    const ASlotContent* top = beside ? beside->CurrentContent() : nullptr;
+    if (!top || !IsWornByMatchesBeside(*top) || !IsWanted(top, goals)) continue;
+    // A crate gives way only to a match of its own colour.
+    const std::optional<int> crateColor = dynamic_cast<const CrateBlock*>(top) ? ColorOf(top) : std::nullopt;
+    if (crateColor) {
+      ++board.PiecesAround(cell, *crateColor);
+    } else {
+      ++board.PiecesAround(cell);
+    }
+  }
+}
+
 void ReadGoalPieces(const SlotManager& slots, BoardSnapshot& board) {
   ReadIngredientWays(board);
   const std::vector<const ALevelGoal*> goals = OpenCollectionGoals();
@@ -175,18 +192,7 @@ void ReadGoalPieces(const SlotManager& slots, BoardSnapshot& board) {
     for (const Ref<ASlotModifier>& modifier : slot->Modifiers) {
       if (IsWanted(modifier.Get(), goals) && !slot->IsBlockedByContent()) ++board.PiecesAround(cell);
     }
-    for (const Side side : SideExtension::OnlyStraightSides) {
-      const Slot* beside = slots.AllActive.Get(cell + SideExtension::ToVector2Int(side));
-      const ASlotContent* top = beside ? beside->CurrentContent() : nullptr;
-      if (!top || !IsWornByMatchesBeside(*top) || !IsWanted(top, goals)) continue;
-      // A crate gives way only to a match of its own colour.
-      const std::optional<int> crateColor = dynamic_cast<const CrateBlock*>(top) ? ColorOf(top) : std::nullopt;
-      if (crateColor) {
-        ++board.PiecesAround(cell, *crateColor);
-      } else {
-        ++board.PiecesAround(cell);
-      }
-    }
+    ReadWornPiecesBeside(slots, cell, goals, board);
   }
 }
 
@@ -205,24 +211,26 @@ std::vector<const Goal*> OpenGoals() {
 
 /// The treasures still hidden: a chip over one of their cells is worth matching, as it breaks what lies under it,
 /// and so is a match beside a blocker over one.
+void ReadTreasureCell(const SlotManager& slots, Vec2i cell, BoardSnapshot& board) {
+  const Slot* slot = slots.AllActive.Get(cell);
+  if (!slot || !BoardSnapshot::Contains(cell) || !slot->HasTreasureBlocker()) return;
+  const ASlotContent* top = slot->CurrentContent();
+  if (top && top->TreasureBlocker && IsWornByMatchesBeside(*top)) {
+    for (const Side side : SideExtension::OnlyStraightSides) {
+      const Vec2i beside = cell + SideExtension::ToVector2Int(side);
+      if (BoardSnapshot::Contains(beside)) ++board.PiecesAround(beside);
+    }
+  } else if (slot->Chip() && !slot->Cover) {
+    // What lies under the chip breaks as a match takes the chip of the place, whichever chip that is.
+    ++board.PiecesAround(cell);
+  }
+}
+
 void ReadTreasurePieces(const SlotManager& slots, BoardSnapshot& board) {
   for (const FreeTreasureGoal* goal : OpenGoals<FreeTreasureGoal>()) {
     if (!goal->TreasureState()) continue;
     for (const TreasureState::State& treasure : goal->TreasureState()->Cache) {
-      for (const Vec2i& cell : treasure.Positions) {
-        const Slot* slot = slots.AllActive.Get(cell);
-        if (!slot || !BoardSnapshot::Contains(cell) || !slot->HasTreasureBlocker()) continue;
-        const ASlotContent* top = slot->CurrentContent();
-        if (top && top->TreasureBlocker && IsWornByMatchesBeside(*top)) {
-          for (const Side side : SideExtension::OnlyStraightSides) {
-            const Vec2i beside = cell + SideExtension::ToVector2Int(side);
-            if (BoardSnapshot::Contains(beside)) ++board.PiecesAround(beside);
-          }
-        } else if (slot->Chip() && !slot->Cover) {
-          // What lies under the chip breaks as a match takes the chip of the place, whichever chip that is.
-          ++board.PiecesAround(cell);
-        }
-      }
+      for (const Vec2i& cell : treasure.Positions) ReadTreasureCell(slots, cell, board);
     }
   }
 }
@@ -376,6 +384,16 @@ Vec2 CellOnScreen(Vec2i cell) {
   return *Dialogue::InteractiveGUI ? TouchPointThroughInterface(node) : TouchPoint(node);
 }
 
+namespace {
+
+// Kept apart from the walk over the board: clang-tidy 16's optional-access check crashes on the two together.
+std::string DescribeContent(const ASlotContent& content) {
+  const std::optional<int> color = ColorOf(&content);
+  return color ? fmt::format(" {}:{}", content.GetNode().name, *color) : " " + content.GetNode().name;
+}
+
+}  // namespace
+
 std::string DescribeBoard() {
   std::string text;
   if (SessionInfo* session = RunningSession()) {
@@ -387,10 +405,7 @@ std::string DescribeBoard() {
     const Slot* slot = ref.Get();
     if (!slot) continue;
     text += fmt::format("({},{})", cell.x, cell.y);
-    for (const ASlotContent* content : slot->GetContentInLayersOrder()) {
-      const std::optional<int> color = ColorOf(content);
-      text += " " + content->GetNode().name + (color ? fmt::format(":{}", *color) : "");
-    }
+    for (const ASlotContent* content : slot->GetContentInLayersOrder()) text += DescribeContent(*content);
     text += '\n';
   }
   return text;
