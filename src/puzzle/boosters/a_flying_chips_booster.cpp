@@ -55,7 +55,7 @@ Ref<Slot> AFlyingChipsBooster::TakeRandomTarget() {
 }
 
 void AFlyingChipsBooster::Launch(AChip& chip, const Node* start, Slot& target, Ref<AChip> replaced) {
-  _flying.Launch(chip, start ? start->Position() : Vec3(0, 0, 0), target, std::move(replaced), Flight);
+  _flying.Launch(chip, start ? start->Position() : Vec3(0, 0, 0), target, replaced, Flight);
 }
 
 void AFlyingChipsBooster::CollectTargets() {

@@ -131,7 +131,8 @@ AChip* BaseGenerator::GenerationLogic(ExceptionChips exceptionChips) {
   }
   const std::optional<ItemData> data = NextData(exceptionChips);
   try {
-    auto* chipTemplate = data ? Content().GetPrefab<AChip>(data->Name) : nullptr;
+    if (!data) throw std::runtime_error("the chip cannot be made");
+    auto* chipTemplate = Content().GetPrefab<AChip>(data->Name);
     ASlotContent* created =
         chipTemplate ? FieldAssistant().CreateNewContent(chipTemplate, slot, Vec3(0), data->Color) : nullptr;
     auto* chip = dynamic_cast<AChip*>(created);

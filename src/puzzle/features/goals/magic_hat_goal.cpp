@@ -12,7 +12,7 @@ namespace ember {
 
 void MagicHatGoal::Initialize() {
   // Not the collection goal's: candies are counted as they land, never by what the board destroys.
-  ALevelGoal::Initialize();
+  ALevelGoal::Initialize();  // NOLINT(bugprone-parent-virtual-call)
   Project::ItemFlyToTarget->Remove(this, &MagicHatGoal::ItemSpawnHandler);
   Project::ItemFlyToTarget->Add(this, &MagicHatGoal::ItemSpawnHandler);
 }

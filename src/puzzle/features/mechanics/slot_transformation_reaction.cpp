@@ -70,7 +70,8 @@ Routine SlotTransformationReaction::React(SlotManager& slotManager) {
   std::vector<std::pair<Slot*, Vec2i>> due;
   for (SlotTransformationDescription& rule : _cache) {
     const std::optional<TransformationDescription> move = SlotTransformationModifier::GetTransformForTurn(rule, turn);
-    if (Slot* slot = move ? slotManager.All.Get(rule.Target) : nullptr) due.emplace_back(slot, move->NextSlot);
+    if (!move) continue;
+    if (Slot* slot = slotManager.All.Get(rule.Target)) due.emplace_back(slot, move->NextSlot);
   }
   if (!ClosesItsLoops(due)) {
     // Cells that leave a place empty, or meet on one, would lose their place on the board.

@@ -24,7 +24,7 @@ void TreasureState::FreeTreasure(const TreasureItem& item) {
   const auto found = std::ranges::find(Cache, item, &State::Item);
   if (found == Cache.end()) return;
   // The listeners may look at the cache: the item must not refer into it.
-  const TreasureItem freed = item;
+  const TreasureItem freed = item;  // NOLINT(performance-unnecessary-copy-initialization)
   Cache.erase(found);
   TreasureFreed.Raise(freed);
 }

@@ -1,6 +1,7 @@
 #include "puzzle/rules/matching/color_baker.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -103,7 +104,7 @@ void Baker::BakeChips(const std::vector<ItemColor>& colorSet) {
   for (SlotSettings* cell : cells) {
     SlotContent* chip = cell->Chip();
     if (!chip || ColorOf(*chip) != ItemColor::Unknown) continue;
-    open.push_back({cell, *ColorGeneration(colorSet, NearColors(*cell), GenerationType::AllUnkonwn)});
+    open.push_back({cell, ColorGeneration(colorSet, NearColors(*cell), GenerationType::AllUnkonwn)});
   }
 
   for (int pass = 0; pass < kBakePasses; ++pass) {
@@ -113,13 +114,13 @@ void Baker::BakeChips(const std::vector<ItemColor>& colorSet) {
       if (isOdd != treatsOdd) continue;
       const Nears nears = NearColors(*each.cell);
       const std::vector<ItemColor> candidates =
-          pass < kBakePasses - 1 ? each.candidates : *ColorGeneration(colorSet, nears, GenerationType::EvenFinal);
+          pass < kBakePasses - 1 ? each.candidates : ColorGeneration(colorSet, nears, GenerationType::EvenFinal);
       ItemColor color = ItemColor::Red;
       if (candidates.empty()) {
         color = M3Random::RandomElement(colorSet);
       } else {
         const GenerationType type = isOdd ? GenerationType::OddSlots : GenerationType::EvenSlots;
-        color = ColorGeneration(candidates, nears, type)->front();
+        color = ColorGeneration(candidates, nears, type).front();
       }
       ColorOf(*each.cell->Chip()) = color;
     }
@@ -148,8 +149,8 @@ void Baker::ApplyMask() {
   }
 }
 
-std::optional<std::vector<ItemColor>> Baker::ColorGeneration(const std::vector<ItemColor>& colors, const Nears& nears,
-                                                             GenerationType type) {
+std::vector<ItemColor> Baker::ColorGeneration(const std::vector<ItemColor>& colors, const Nears& nears,
+                                              GenerationType type) {
   switch (type) {
     case GenerationType::AllUnkonwn:
     case GenerationType::EvenFinal: {
@@ -173,7 +174,7 @@ std::optional<std::vector<ItemColor>> Baker::ColorGeneration(const std::vector<I
       return std::vector<ItemColor>{M3Random::RandomElement(remaining.empty() ? colors : remaining)};
     }
   }
-  return std::nullopt;
+  throw std::invalid_argument("Unknown kind of colour generation");
 }
 
 }  // namespace ember

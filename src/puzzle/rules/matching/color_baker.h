@@ -39,8 +39,8 @@ class Baker final {
 
   /// `AllUnkonwn`, `EvenFinal`: the colours that match no straight neighbour, without drawing. `EvenSlots`,
   /// `OddSlots`: one colour drawn from those that would not sit between two matching neighbours (or from all).
-  static std::optional<std::vector<ItemColor>> ColorGeneration(const std::vector<ItemColor>& colors, const Nears& nears,
-                                                               GenerationType type);
+  static std::vector<ItemColor> ColorGeneration(const std::vector<ItemColor>& colors, const Nears& nears,
+                                                GenerationType type);
 
  private:
   struct OpenChip {

@@ -61,6 +61,20 @@ float SwapBulge(float e) { return std::sin(e * kSwapArc) * kSwapBulge; }
 
 Vec3 Lerp(Vec3 from, Vec3 to, float t) { return from + (to - from) * t; }
 
+void PlaceChip(const Ref<AChip>& chip, Vec3 position) {
+  if (chip) chip->GetNode().SetPosition(position);
+}
+
+/// Lays both chips of a plain swap at `progress` along it: the first chip from `a` to `b`, bulging out to `side`, the
+/// second the other way, bulging out to the opposite side.
+void PlaceSwappingPair(const Ref<AChip>& chipA, const Ref<AChip>& chipB, Vec3 a, Vec3 b, Vec3 side, float progress,
+                       float duration) {
+  const float e = EaseInOutQuad(progress / duration);
+  const float bulge = SwapBulge(e);
+  PlaceChip(chipA, Lerp(a, b, e) + side * bulge);
+  PlaceChip(chipB, Lerp(b, a, e) - side * bulge);
+}
+
 bool IsBomb(const AChip* chip, bool bySwap) {
   const IBomb* bomb = dynamic_cast<const IBomb*>(chip);
   return bomb && (!bySwap || bomb->ActivatesBySwap());
@@ -236,7 +250,7 @@ Routine MatchThreeSwapRule::SwapByPlayerRoutine(Ref<Slot> slotA, Ref<Slot> slotB
 
   if (mix) {
     while (progress < SwapDuration) {
-      if (chipA) chipA->GetNode().SetPosition(Lerp(posA, posB, EaseInOutQuad(progress / SwapDuration)));
+      PlaceChip(chipA, Lerp(posA, posB, EaseInOutQuad(progress / SwapDuration)));
       progress += kFixedTimeStep;
       co_await NextFrame{};
     }
@@ -259,15 +273,12 @@ Routine MatchThreeSwapRule::SwapByPlayerRoutine(Ref<Slot> slotA, Ref<Slot> slotB
   // The arc bulges sideways to the swap.
   const Vec3 normal = a.X() == b.X() ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
   while (progress < SwapDuration) {
-    const float e = EaseInOutQuad(progress / SwapDuration);
-    const float bulge = SwapBulge(e);
-    if (chipA) chipA->GetNode().SetPosition(Lerp(posA, posB, e) + normal * bulge);
-    if (chipB) chipB->GetNode().SetPosition(Lerp(posB, posA, e) - normal * bulge);
+    PlaceSwappingPair(chipA, chipB, posA, posB, normal, progress, SwapDuration);
     progress += kFixedTimeStep;
     co_await NextFrame{};
   }
-  if (chipA) chipA->GetNode().SetPosition(posB);
-  if (chipB) chipB->GetNode().SetPosition(posA);
+  PlaceChip(chipA, posB);
+  PlaceChip(chipB, posA);
   a.SetChip(chipB.Get());
   b.SetChip(chipA.Get());
 
@@ -279,15 +290,12 @@ Routine MatchThreeSwapRule::SwapByPlayerRoutine(Ref<Slot> slotA, Ref<Slot> slotB
   // Back along the other side, for free.
   if (Sound) Sound->Play("SwapFailed");
   while (progress > 0) {
-    const float e = EaseInOutQuad(progress / SwapDuration);
-    const float bulge = SwapBulge(e);
-    if (chipA) chipA->GetNode().SetPosition(Lerp(posA, posB, e) - normal * bulge);
-    if (chipB) chipB->GetNode().SetPosition(Lerp(posB, posA, e) + normal * bulge);
+    PlaceSwappingPair(chipA, chipB, posA, posB, -normal, progress, SwapDuration);
     progress -= kFixedTimeStep;
     co_await NextFrame{};
   }
-  if (chipA) chipA->GetNode().SetPosition(posA);
-  if (chipB) chipB->GetNode().SetPosition(posB);
+  PlaceChip(chipA, posA);
+  PlaceChip(chipB, posB);
   b.SetChip(chipB.Get());
   a.SetChip(chipA.Get());
   _isSwapping = false;
