@@ -175,7 +175,7 @@ std::vector<SpriteSource> ReadSprites(const Path& file, const pugi::xml_document
   std::vector<SpriteSource> sprites;
   const auto add = [&](pugi::xml_node node, const std::string& id) {
     if (id.empty()) throw std::runtime_error(file.string() + ": a sprite of the sheet has no id");
-    sprites.push_back(At(file.string() + ": " + id, [&] { return ReadSprite(node, root, palette); }));
+    sprites.push_back(At(file.string() + ": " + id, [&] { return ReadSprite(node, root, palette.root()); }));
     sprites.back().file = file;
     sprites.back().id = id;
   };

@@ -10,7 +10,7 @@
 namespace ember {
 
 void DailyBonusClaimItem::SetRewardInfo(SpriteRef rewardImg, int amount) {
-  if (_rewardImage) _rewardImage->sprite = std::move(rewardImg);
+  if (_rewardImage) _rewardImage->sprite = rewardImg;
   if (_rewardCount) _rewardCount->text = fmt::format("x{}", amount);
 }
 

@@ -8,7 +8,7 @@
 namespace ember {
 
 void RewardElement::SetSprite(SpriteRef sprite) {
-  if (imageElement) imageElement->sprite = std::move(sprite);
+  if (imageElement) imageElement->sprite = sprite;
 }
 
 void RewardElement::SetText(std::string text) {

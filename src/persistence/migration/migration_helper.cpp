@@ -57,7 +57,8 @@ Routine MigrationHelper::CheckStateOfMigration(Contexts& contexts) {
   }
 
   while (!*outcome) co_await Seconds{kAnswerPollSeconds};
-  co_yield **outcome;
+  // The loop above has seen the answer: the default is never taken.
+  co_yield outcome->value_or(MigrationState::MSContinue);
 }
 
 bool MigrationHelper::IsUnSyncLessLevels(const Contexts& contexts) {

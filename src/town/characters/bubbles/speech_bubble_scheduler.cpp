@@ -13,7 +13,7 @@ void SpeechBubbleScheduler::AddTextToSchedule(std::string text, float delay) {
 }
 
 void SpeechBubbleScheduler::AddIconToSchedule(SpriteRef icon, float delay) {
-  ScheduledClips.push_back({.Text = {}, .Icon = std::move(icon), .Delay = delay});
+  ScheduledClips.push_back({.Text = {}, .Icon = icon, .Delay = delay});
 }
 
 void SpeechBubbleScheduler::StartAnimation() {

@@ -91,6 +91,7 @@ Stream PatrollingActionProcessor::Pass(AIEntity& entity, std::shared_ptr<const P
     if (!request) return Stream();
     const std::vector<RoutePointDescription>& points = description->Points;
     std::vector<Stream> legs;
+    legs.reserve(2 * points.size());
     for (const RoutePointDescription& point : points) legs.push_back(MoveToPoint(*request, point));
     // Back again without the last point twice in a row; the next pass starts at the first.
     if (andBack) {

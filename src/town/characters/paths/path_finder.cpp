@@ -63,7 +63,7 @@ std::span<const Offset> MovementPatterns::DiagonalOnly() { return kDiagonalOnly;
 
 MinHeapNode MinHeap::Pop() {
   const auto head = _nodes.begin();
-  const MinHeapNode node = head->second;
+  MinHeapNode node = head->second;
   _nodes.erase(head);
   return node;
 }
