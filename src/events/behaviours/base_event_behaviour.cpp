@@ -100,37 +100,44 @@ void BaseEventBehaviour::Execute(PlayerDataEntity& entity) {
 
   const EventTrackableDataComponent tracked = entity.eventTrackableData();
   if (!tracked.isStarted) return;
-  Contexts& contexts = Contexts::sharedInstance();
   const bool rightSide = state->Type == CalendarEventType::Offer;
 
   if (tracked.etaTime != kIdle && !tracked.wasSuccesed && !state->FinishedCompletely) {
-    if (!CheckPopup()) return;
-    if (ExpiryOf(*state) - EventsHelper::EventNow(*state) <= TimeSpan{}) {
-      LiveCompletedForEvent(_eventID);
-      return;
-    }
-    if (!entity.hasEventIsActive()) entity.AddEventIsActive(true);
-    if (!entity.hasEventButton()) EventsHelper::CreateEventButton(contexts, _eventID, rightSide);
-    if (IsTicking(_eventID)) return;
-    DoContinueStartedEvent();
-    StartEventRegister(_eventID);
+    ResumeStartedEvent(entity, *state, rightSide);
   } else if (!entity.hasEventButton() && tracked.etaTime == kIdle) {
-    if (!CheckPopup()) return;
-    if (!entity.hasEventIsActive()) entity.AddEventIsActive(true);
-    EventsHelper::CreateEventButton(contexts, _eventID, rightSide);
-    // In place, so that the start does not run this again.
-    entity.eventTrackableData().etaTime = entity.eventHandler().value->expired;
-    StartEventRegister(_eventID);
-    const EventTrackableDataComponent now = entity.eventTrackableData();
-    EventsHelper::SaveEventState(_eventID, (now.etaTime - kIdle).TotalSeconds(), now.isStarted, now.wasSuccesed, 0,
-                                 now.isRefresh);
-    if (FirebaseManager* analytics = Analytics()) analytics->EventStart(_eventID);
-    DoStartEvent();
+    OpenNewEvent(entity, rightSide);
   } else if (tracked.isStarted && tracked.wasSuccesed) {
     EventsHelper::RegisterCompleteEvent(DateTime::LocalNow());
     SuccessEvent(entity);
     DoSuccessEvent();
   }
+}
+
+void BaseEventBehaviour::ResumeStartedEvent(PlayerDataEntity& entity, const MiniEventData& state, bool rightSide) {
+  if (!CheckPopup()) return;
+  if (ExpiryOf(state) - EventsHelper::EventNow(state) <= TimeSpan{}) {
+    LiveCompletedForEvent(_eventID);
+    return;
+  }
+  if (!entity.hasEventIsActive()) entity.AddEventIsActive(true);
+  if (!entity.hasEventButton()) EventsHelper::CreateEventButton(Contexts::sharedInstance(), _eventID, rightSide);
+  if (IsTicking(_eventID)) return;
+  DoContinueStartedEvent();
+  StartEventRegister(_eventID);
+}
+
+void BaseEventBehaviour::OpenNewEvent(PlayerDataEntity& entity, bool rightSide) {
+  if (!CheckPopup()) return;
+  if (!entity.hasEventIsActive()) entity.AddEventIsActive(true);
+  EventsHelper::CreateEventButton(Contexts::sharedInstance(), _eventID, rightSide);
+  // In place, so that the start does not run this again.
+  entity.eventTrackableData().etaTime = entity.eventHandler().value->expired;
+  StartEventRegister(_eventID);
+  const EventTrackableDataComponent now = entity.eventTrackableData();
+  EventsHelper::SaveEventState(_eventID, (now.etaTime - kIdle).TotalSeconds(), now.isStarted, now.wasSuccesed, 0,
+                               now.isRefresh);
+  if (FirebaseManager* analytics = Analytics()) analytics->EventStart(_eventID);
+  DoStartEvent();
 }
 
 void BaseEventBehaviour::SetTimeForEvent(const std::string& eventId) {

@@ -68,6 +68,12 @@ class BaseEventBehaviour : public IEventBehaviour {
   void PayReachedGrades(const MiniEventData& state);
 
   std::string _eventID;
+
+ private:
+  /// A running event seen again: it ends if its time is up, else it gets its button and its countdown back.
+  void ResumeStartedEvent(PlayerDataEntity& entity, const MiniEventData& state, bool rightSide);
+  /// An event that has not started: it gets its button, its end time and its countdown, and is saved as started.
+  void OpenNewEvent(PlayerDataEntity& entity, bool rightSide);
 };
 
 }  // namespace ember

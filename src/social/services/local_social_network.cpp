@@ -204,7 +204,7 @@ std::shared_ptr<DynamicTexture> DrawAvatar(std::string_view id) {
       // Hair over the top of the head.
       const float cap = Coverage(std::hypot(x, y - 30), 43) * std::clamp((y - 34) / 4, 0.0f, 1.0f);
       pixel = Over(pixel, hair, cap * inside);
-      const std::size_t at = static_cast<std::size_t>((row * kSize + column) * 4);
+      const std::size_t at = ((static_cast<std::size_t>(row) * kSize) + static_cast<std::size_t>(column)) * 4;
       texels[at] = static_cast<std::uint8_t>(std::lround(pixel.r * 255));
       texels[at + 1] = static_cast<std::uint8_t>(std::lround(pixel.g * 255));
       texels[at + 2] = static_cast<std::uint8_t>(std::lround(pixel.b * 255));
