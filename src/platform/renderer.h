@@ -139,6 +139,8 @@ struct DrawList {
 
 class Renderer : public Object {
  public:
+  /// One made without texels may take its memory only when it is first written to or drawn from, so that a texture
+  /// named while a picture is painted can wait for others to go first.
   virtual TextureId CreateTexture(const TextureLayout& layout, std::span<const std::uint8_t> texels) = 0;
   /// Replaces whole rows.
   virtual void UpdateTexture(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) = 0;

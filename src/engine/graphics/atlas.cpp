@@ -199,7 +199,8 @@ int AtlasPage::LayIn(PageTexture& texture, Renderer& renderer, int bands, std::o
     if (texture.IsLaidIn() && laid > 0 && !read(_size.y, 1).empty()) throw fail();
   });
   if (!isLaidIn) {
-    texture.uploaded.Upload(renderer, {.size = {1, 1}}, std::array<std::uint8_t, 4>{});
+    // Draw calls of this picture may already name the texture.
+    if (!texture.isDrawnFrom) texture.uploaded.Upload(renderer, {.size = {1, 1}}, std::array<std::uint8_t, 4>{});
     texture.isBandIn.assign(texture.isBandIn.size(), true);
     texture.bandsLaidIn = bandCount;
   }
@@ -207,12 +208,24 @@ int AtlasPage::LayIn(PageTexture& texture, Renderer& renderer, int bands, std::o
 }
 
 void AtlasPage::CreateTexture(PageTexture& texture, Renderer& renderer) {
-  _catalog.MakeRoom(BytesOf(texture), renderer);
   texture.uploaded.Upload(renderer,
                           {.size = _size, .isReducible = _isReducible, .holdsOnlyCopies = texture.holdsOnlyCopies}, {});
   texture.isBandIn.assign(static_cast<std::size_t>((_size.y + kRowsPerRead - 1) / kRowsPerRead), false);
   texture.bandsLaidIn = 0;
   texture.idlePictures = 0;
+  texture.isNewInThePicture = true;
+  _catalog.NoteTextureMade(*this);
+}
+
+void AtlasPage::LayInWhatWasPainted(Renderer& renderer) {
+  for (PageTexture* texture : {&_whole, &_copies}) {
+    if (!std::exchange(texture->isNewInThePicture, false)) continue;
+    for (const std::pair<int, int>& rows : std::exchange(texture->rowsPainted, {})) {
+      if (texture->uploaded.IsIn(renderer) && !texture->IsLaidIn()) {
+        LayIn(*texture, renderer, static_cast<int>(texture->isBandIn.size()), rows);
+      }
+    }
+  }
 }
 
 void AtlasPage::Foresee(Renderer& renderer) {
@@ -237,8 +250,13 @@ TextureId AtlasPage::Use(PageTexture& texture, Renderer& renderer, const Rect& u
     const float height = static_cast<float>(_size.y);
     const int firstRow = static_cast<int>(std::floor(std::min(uvArea.min.y, uvArea.max.y) * height));
     const int endRow = static_cast<int>(std::ceil(std::max(uvArea.min.y, uvArea.max.y) * height));
-    LayIn(texture, renderer, static_cast<int>(texture.isBandIn.size()),
-          std::pair(firstRow - kSampledMargin, endRow + kSampledMargin));
+    const std::pair rows(firstRow - kSampledMargin, endRow + kSampledMargin);
+    // One that has no room made for it yet waits for the end of the painting.
+    if (texture.isNewInThePicture) {
+      texture.rowsPainted.push_back(rows);
+    } else {
+      LayIn(texture, renderer, static_cast<int>(texture.isBandIn.size()), rows);
+    }
   }
   texture.isDrawnFrom = true;
   _isForeseenUnseen = false;
@@ -304,13 +322,24 @@ void SpriteCatalog::EndPicture(Renderer& renderer) {
   for (AtlasPage* page : _foreseenAfterThePicture) page->NoteForeseen();
   for (AtlasPage* page : _foreseenAfterThePicture) Foresee(*page, renderer);
   _foreseenAfterThePicture.clear();
+  FinishPainting(renderer);
   int bands = kBandsPerPicture;
   int releases = kReleasesPerPicture;
   for (AtlasPage& page : _pages) page.EndPicture(renderer, bands, releases);
 }
 
-void SpriteCatalog::MakeRoom(std::int64_t bytes, Renderer& renderer) {
-  std::int64_t held = bytes;
+void SpriteCatalog::FinishPainting(Renderer& renderer) {
+  if (_madeSinceRoom.empty()) return;
+  MakeRoom(renderer);
+  for (AtlasPage* page : std::exchange(_madeSinceRoom, {})) page->LayInWhatWasPainted(renderer);
+}
+
+void SpriteCatalog::NoteTextureMade(AtlasPage& page) {
+  if (std::ranges::find(_madeSinceRoom, &page) == _madeSinceRoom.end()) _madeSinceRoom.push_back(&page);
+}
+
+void SpriteCatalog::MakeRoom(Renderer& renderer) {
+  std::int64_t held = 0;
   std::vector<AtlasPage*> idle;
   for (AtlasPage& page : _pages) {
     held += page.HeldBytes(renderer);

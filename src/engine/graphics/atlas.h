@@ -78,6 +78,8 @@ class AtlasPage final {
   /// Lets those of its textures go early that have been idle for `leastIdle` pictures and that this picture has neither
   /// drawn from nor foreseen, as `EndPicture` would once they had been idle long enough. Returns what they took.
   std::int64_t LetIdleGo(Renderer& renderer, int leastIdle);
+  /// Lays in the rows that the sprites of this picture need from a texture that the picture itself has brought in.
+  void LayInWhatWasPainted(Renderer& renderer);
 
  private:
   /// A multiple of four, as the rows written to a texture with copies must be, and few enough that a band of the widest
@@ -97,6 +99,9 @@ class AtlasPage final {
     int bandsLaidIn = 0;
     bool isDrawnFrom = false;
     int idlePictures = 0;
+    /// Made while the picture is painted: the rows that its sprites need, laid in once it has been painted.
+    bool isNewInThePicture = false;
+    std::vector<std::pair<int, int>> rowsPainted;
 
     bool IsLaidIn() const { return bandsLaidIn == std::ssize(isBandIn); }
   };
@@ -107,10 +112,11 @@ class AtlasPage final {
   TextureId Use(PageTexture& texture, Renderer& renderer, const Rect& uvArea);
   /// Lays in the first `bands` bands of rows that are not in yet, or, given `rows`, those that hold them; once all are
   /// in, checks that the file holds no more. A page that cannot be read becomes a transparent stand-in, so that it is
-  /// reported once and not in every picture. Returns how many bands it laid in.
+  /// reported once and not in every picture: the texture itself, cleared, once this picture has drawn from it, and
+  /// otherwise a smaller one in its place. Returns how many bands it laid in.
   int LayIn(PageTexture& texture, Renderer& renderer, int bands,
             std::optional<std::pair<int, int>> rows = std::nullopt);
-  /// Makes the empty texture, with no band in.
+  /// Makes the empty texture, with no band in, and has the catalogue make room for it before it takes memory.
   void CreateTexture(PageTexture& texture, Renderer& renderer);
   void Release(PageTexture& texture, Renderer& renderer);
   std::int64_t BytesOf(const PageTexture& texture) const;
@@ -156,21 +162,30 @@ class SpriteCatalog final {
   /// Has `Foresee` done after this picture, for a sprite that is not painted and soon may be, such as one under a
   /// canvas group that is wholly clear and about to fade in.
   void ForeseeAfterThePicture(AtlasPage& page);
+  /// After a picture has been painted and before it is drawn, when all the pages that it draws from are known: makes
+  /// the room that the textures that it brought in need, from pages that it does not draw from, and then lays in what
+  /// their sprites need. Room made while painting could let a page go that a later sprite of the same picture then
+  /// loads again.
+  void FinishPainting(Renderer& renderer);
   /// Lays in a band of the pages on their way, and lets the pages that have not been drawn from for a while go. Called
   /// after each picture.
   void EndPicture(Renderer& renderer);
-  /// Before a page's texture of `bytes` is made: while the textures would hold more than `mostHeldBytes`, lets pages go
-  /// that have been idle for a while, the longest idle first.
-  void MakeRoom(std::int64_t bytes, Renderer& renderer);
+  /// A page's texture has been made, and takes its memory when it is first written to: room is made for it before.
+  void NoteTextureMade(AtlasPage& page);
 
   std::int64_t mostHeldBytes = kMostHeldBytes;
 
  private:
   void AddIndex(const std::string& path);
+  /// While the textures hold more than `mostHeldBytes`, lets pages go that have been idle for a while, the longest
+  /// idle first.
+  void MakeRoom(Renderer& renderer);
 
   std::deque<AtlasPage> _pages;
   /// In the order asked for, once each.
   std::vector<AtlasPage*> _foreseenAfterThePicture;
+  /// Whose textures have been made since room was last made; in the order made, once each.
+  std::vector<AtlasPage*> _madeSinceRoom;
   std::map<std::string, SpriteFacts, std::less<>> _sprites;
 };
 

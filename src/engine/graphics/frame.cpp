@@ -95,6 +95,7 @@ class FrameBuilder final {
       if (const LightPass* light = LightOf(*camera)) PaintLight(renderer, *light);
     }
     PaintView(renderer, nullptr);
+    Service<SpriteCatalog>().FinishPainting(renderer);
     // Read last: painting may have changed a texture that the kept picture was drawn from.
     return _batcher.Finish(renderer.KeptPictureStamp());
   }

@@ -248,15 +248,31 @@ GlRenderer::~GlRenderer() {
 }
 
 TextureId GlRenderer::CreateTexture(const TextureLayout& layout, std::span<const std::uint8_t> texels) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  const TextureId texture{name};
+  _textures[texture] = layout;
+  _unstored.insert(texture);
+  if (!texels.empty()) WriteRows(texture, 0, texels);
+  return texture;
+}
+
+void GlRenderer::Store(TextureId texture) {
+  if (_unstored.erase(texture) == 0) return;
+  const TextureLayout& layout = _textures.at(texture);
   const bool isReduced = HasReducedCopies(layout);
   const bool isOnlyCopies = isReduced && layout.holdsOnlyCopies;
   const Vec2i size =
       isOnlyCopies ? OnlyCopiesSize(layout.size) : (isReduced ? WithReducedCopies(layout.size) : layout.size);
-  const TextureId texture{NewTexture(size, layout.format)};
-  _textures[texture] = layout;
+  StoreTexture(static_cast<GLuint>(texture), size, layout.format);
   if (isReduced) ClearAroundCopies(layout.size, isOnlyCopies);
-  if (!texels.empty()) WriteRows(texture, 0, texels);
-  return texture;
+}
+
+void GlRenderer::StoreDrawnFrom(const DrawList& list) {
+  if (_unstored.empty()) return;
+  for (const DrawPass& pass : list.passes) {
+    for (const DrawCall& call : pass.calls) Store(call.state.texture);
+  }
 }
 
 void GlRenderer::UpdateTexture(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) {
@@ -269,6 +285,7 @@ void GlRenderer::WriteUnseenRows(TextureId texture, int firstRow, std::span<cons
 }
 
 void GlRenderer::WriteRows(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) {
+  Store(texture);
   const TextureLayout& layout = _textures.at(texture);
   const int rowCount = static_cast<int>(rows.size()) / (layout.size.x * BytesPerTexel(layout.format));
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
@@ -285,9 +302,11 @@ void GlRenderer::DestroyTexture(TextureId texture) {
   const auto name = static_cast<GLuint>(texture);
   glDeleteTextures(1, &name);
   _textures.erase(texture);
+  _unstored.erase(texture);
 }
 
 void GlRenderer::Render(const DrawList& list) {
+  StoreDrawnFrom(list);
   FillBuffer(GL_ARRAY_BUFFER, list.vertices);
   FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
   glViewport(0, 0, list.size.x, list.size.y);
@@ -412,6 +431,7 @@ void GlRenderer::ResizeLayer(Vec2i size) {
   }
   DestroyTexture(_layerTexture);
   _layerTexture = CreateTexture({.size = size}, {});
+  Store(_layerTexture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glBindRenderbuffer(GL_RENDERBUFFER, _layerStencil);

@@ -53,6 +53,10 @@ class GlRenderer final : public Renderer {
   /// Copies the kept picture, moved, over the clear onto the spare one, which then becomes the kept picture.
   void MoveKept(Vec2i by, Rgba clear);
   void WriteRows(TextureId texture, int firstRow, std::span<const std::uint8_t> rows);
+  /// Gives a texture its memory, if it has none yet, and leaves it bound if so.
+  void Store(TextureId texture);
+  /// Those that the list draws from.
+  void StoreDrawnFrom(const DrawList& list);
   /// After a texture has changed or gone.
   void ForgetKeptFrom(TextureId texture);
   void Apply(const DrawState& state, Vec2i size, PassTarget target);
@@ -60,6 +64,8 @@ class GlRenderer final : public Renderer {
   Name _vertexArray = 0;
   std::array<Name, 2> _buffers{};
   std::map<TextureId, TextureLayout> _textures;
+  /// Made without texels, and neither written to nor drawn from since: they take their memory when first they are.
+  std::set<TextureId> _unstored;
   /// By shading, and by whether there is a texture.
   std::map<std::pair<Shading, bool>, Program> _programs;
 

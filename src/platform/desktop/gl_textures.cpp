@@ -59,10 +59,7 @@ bool IsOffered(std::string_view extension) {
 
 GLenum PixelFormat(TexelFormat format) { return format == TexelFormat::Rgba ? GL_RGBA : GL_RED; }
 
-/// A texture of one level, bound, sampled bilinearly and clamped at its edges.
-GLuint NewTexture(Vec2i size, TexelFormat format) {
-  GLuint name = 0;
-  glGenTextures(1, &name);
+void StoreTexture(GLuint name, Vec2i size, TexelFormat format) {
   glBindTexture(GL_TEXTURE_2D, name);
   glTexStorage2D(GL_TEXTURE_2D, 1, format == TexelFormat::Rgba ? GL_RGBA8 : GL_R8, size.x, size.y);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -73,7 +70,6 @@ GLuint NewTexture(Vec2i size, TexelFormat format) {
       glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
   }
-  return name;
 }
 
 /// Clears what the bound texture holds besides the half and quarter size copies of a picture of `size`: the gaps around

@@ -17,8 +17,9 @@ namespace ember {
 GLenum PixelFormat(TexelFormat format);
 /// Whether the driver offers an extension of this name.
 bool IsOffered(std::string_view extension);
-/// A texture of one level, bound, sampled bilinearly and clamped at its edges.
-GLuint NewTexture(Vec2i size, TexelFormat format);
+/// Gives the named texture, which has no memory yet, one level, sampled bilinearly and clamped at its edges, and
+/// leaves it bound.
+void StoreTexture(GLuint name, Vec2i size, TexelFormat format);
 /// Averages every two by two texels of a picture in `Rgba`, each channel apart, halves rounded up.
 std::vector<std::uint8_t> Halved(Vec2i size, std::span<const std::uint8_t> texels);
 /// Clears what the bound texture holds besides the copies of a picture of `size`, below the picture or alone.

@@ -53,6 +53,7 @@ class PainterTest : public EngineTest {
     batcher.BeginPass(PassTarget::Screen, {});
     Painter painter(batcher, renderer, Mat4(1));
     paint(painter);
+    Service<SpriteCatalog>().FinishPainting(renderer);
     renderer.Render(batcher.Finish());
     return renderer.last.passes.at(0).calls;
   }
@@ -354,6 +355,33 @@ TEST_F(PainterTest, ANewPageMakesRoomByLettingTheLongestIdleGoEarly) {
   catalog.mostHeldBytes = 0;
   picture({"t/trimmed", "t/tall"});
   EXPECT_THAT(heights(), ElementsAre(4, 4, 260));
+}
+
+TEST_F(PainterTest, RoomForANewPageIsNotTakenFromAPageThatTheSamePictureDrawsLater) {
+  AddResource("art/tall.rgba", std::string(4 * 260 * 4, 't'));
+  SpriteCatalog& catalog = Service<SpriteCatalog>();
+  const Rect area{{0, 0}, {4, 4}};
+  const std::vector<DrawCall> before = Paint([&](Painter& p) {
+    p.Fill({.sprite = SpriteRef("t/tall")}, area);
+    p.Fill(trimmed, area);
+  });
+  ASSERT_THAT(before, SizeIs(2));
+  for (int at = 0; at <= SpriteCatalog::kIdlePicturesBeforeMakingRoom; ++at) catalog.EndPicture(renderer);
+
+  // A scene comes back with no room left: its first sprite brings in a new page, and a later one draws from a page
+  // that has been idle long enough to go. That page keeps its texture, and only the one left out goes.
+  catalog.mostHeldBytes = 0;
+  const std::vector<DrawCall> after = Paint([&](Painter& p) {
+    p.Fill(frame, area);
+    p.Fill(trimmed, area);
+  });
+  catalog.EndPicture(renderer);
+  ASSERT_THAT(after, SizeIs(2));
+  EXPECT_EQ(after[1].state.texture, before[1].state.texture);
+  EXPECT_THAT(renderer.textures, SizeIs(2));
+  EXPECT_FALSE(renderer.textures.contains(before[0].state.texture));
+  // The new page's rows are in, though they were laid in only once the picture had been painted.
+  EXPECT_THAT(renderer.textures.at(after[0].state.texture).texels, testing::Contains('a'));
 }
 
 TEST_F(PainterTest, PagesForeseenTogetherDoNotMakeRoomFromEachOther) {
