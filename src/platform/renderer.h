@@ -123,6 +123,7 @@ struct DrawPass {
   bool startsFromKept = false;
   /// Of a pass that draws on the kept picture: starts from what it held, moved by these whole pixels, with the clear
   /// where nothing of it moves in, as under a camera that pans. The pass then only draws what comes in at the edges.
+  /// One that neither clears nor moves it draws over what it holds, as where a part of it has changed.
   std::optional<Vec2i> movesKeptBy;
   /// Of a layer that this pass draws on: the next picture may count on the layer holding what it draws, for as long as
   /// the renderer's `KeptPictureStamp` stays. A pass that draws on the layer without it changes the stamp.

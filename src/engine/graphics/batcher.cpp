@@ -57,12 +57,6 @@ bool IsOpaqueRectangle(const DrawState& state, std::span<const ScreenVertex> cor
          IsUpright(corners);
 }
 
-std::uint8_t ToByte(float share) {
-  // Only a positive share is rounded, for which adding a half is rounding to the nearest.
-  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
-  return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
-}
-
 bool IsDark(const ScreenVertex& corner) { return corner.color[0] == 0 && corner.color[1] == 0 && corner.color[2] == 0; }
 
 /// An upright rectangle of one colour whose texture coordinates change evenly across it, so that any part of it can be
@@ -173,9 +167,11 @@ const DrawList& Batcher::Finish(std::uint64_t keptStamp) {
   // The kept picture is drawn first, whole: what hides a part of it now may be gone in the next picture.
   const std::size_t shift = drawsKept ? 1 : 0;
   if (drawsKept) {
-    _list.passes.insert(
-        _list.passes.begin(),
-        {.target = PassTarget::Kept, .clear = _kept.clear.value_or(Rgba{0, 0, 0, 0}), .movesKeptBy = _keptMove});
+    // A patched picture is drawn over, where it has changed.
+    std::optional<Rgba> keptClear;
+    if (!_isKeptPatched) keptClear = _kept.clear.value_or(Rgba{0, 0, 0, 0});
+    _list.passes.insert(_list.passes.begin(),
+                        {.target = PassTarget::Kept, .clear = keptClear, .movesKeptBy = _keptMove});
     PlacePass(0, _keptPolygons);
   }
   for (std::size_t pass = 0; pass < _passStarts.size(); ++pass) {
@@ -188,13 +184,13 @@ const DrawList& Batcher::Finish(std::uint64_t keptStamp) {
 bool Batcher::UseKept(std::uint64_t keptStamp) {
   _keptPolygons.clear();
   _keptMove.reset();
+  _isKeptPatched = false;
   _laidAt.reset();
   _keptCovers.clear();
   const bool isPossible =
       keptStamp != 0 && !_passStarts.empty() && _list.passes[0].target == PassTarget::Screen && _list.passes[0].clear;
   const std::size_t end = !isPossible ? 0 : _passStarts.size() > 1 ? _passStarts[1] : _polygons.size();
   const std::span polygons = std::span(_polygons).first(end);
-  const Rgba clear = _list.passes[0].clear.value_or(Rgba{});
 
   const Match repeated = RepeatedRun(polygons);
   _last.Assign(polygons, _list.vertices);
@@ -202,47 +198,103 @@ bool Batcher::UseKept(std::uint64_t keptStamp) {
   for (std::size_t index = polygons.size(); index-- > 0;) _firstInLast[polygons[index].hash] = index;
   if (!isPossible) return false;
 
+  const std::optional<KeptUse> use = ChooseKept(keptStamp, polygons, repeated);
+  if (!use) return false;
+  StandIn(polygons, use->match);
+  return use->drawsKept;
+}
+
+std::optional<Batcher::KeptUse> Batcher::ChooseKept(std::uint64_t keptStamp, std::span<const Polygon> polygons,
+                                                    const Match& repeated) {
+  const Rgba clear = _list.passes[0].clear.value_or(Rgba{});
   const float screen = AreaOf(Screen());
-  const bool isKeptUsable = _kept.stamp == keptStamp && _kept.size == _list.size;
-  std::optional<Match> kept = isKeptUsable ? KeptRunIn(polygons) : std::nullopt;
   // A run drawn over the clear can only stand in for the same clear and what first comes after it.
-  if (kept && _kept.clear && (kept->first != 0 || *_kept.clear != clear)) kept.reset();
+  const bool isKeptUsable =
+      _kept.stamp == keptStamp && _kept.size == _list.size && (!_kept.clear || *_kept.clear == clear);
   const bool isWorthKeeping = repeated.count >= kLeastKeptPolygons &&
                               repeated.area >= screen * (repeated.first == 0 ? kLeastCopiedScreens : kLeastLaidScreens);
-  bool drawsKept = isWorthKeeping && (!kept || repeated.area > kept->area + screen * kLeastKeptGrowth);
-  if (!kept && isKeptUsable && (!_kept.clear || *_kept.clear == clear)) {
-    const std::optional<Move> moved = MovedKeptRunIn(polygons);
-    if (moved && (!drawsKept || moved->area >= repeated.area)) {
-      const auto run = polygons.subspan(moved->first, moved->count);
-      FillMovedGaps(run, moved->by);
-      _keptMove = Vec2i(moved->by);
-      _kept.run.Assign(run, _list.vertices);
-      kept = Match{.first = moved->first, .count = moved->count, .area = moved->area};
-      drawsKept = true;
+  if (!isKeptUsable) {
+    if (!isWorthKeeping) return std::nullopt;
+    return DrawKeptAnew(keptStamp, polygons, repeated, clear);
+  }
+  if (const std::optional<Match> kept = KeptRunIn(polygons); kept && (!_kept.clear || kept->first == 0)) {
+    if (isWorthKeeping && repeated.area > kept->area + screen * kLeastKeptGrowth) {
+      return DrawKeptAnew(keptStamp, polygons, repeated, clear);
     }
+    return KeptUse{.match = *kept, .drawsKept = false};
   }
-  if (!kept && !drawsKept) return false;
+  if (const std::optional<Move> moved = MovedKeptRunIn(polygons);
+      moved && (!isWorthKeeping || moved->area >= repeated.area)) {
+    return MoveKept(polygons, *moved);
+  }
+  if (const std::optional<Patch> patch = PatchedKeptRunIn(polygons);
+      patch && patch->cost < (isWorthKeeping ? repeated.area : patch->run.area)) {
+    return PatchKept(polygons, *patch);
+  }
+  if (!isWorthKeeping) return std::nullopt;
+  return DrawKeptAnew(keptStamp, polygons, repeated, clear);
+}
 
-  if (drawsKept && !_keptMove) {
-    const auto run = polygons.subspan(repeated.first, repeated.count);
-    _keptPolygons.assign(run.begin(), run.end());
-    _kept = {.stamp = keptStamp, .size = _list.size};
-    if (repeated.first == 0) _kept.clear = clear;
-    _kept.run.Assign(_keptPolygons, _list.vertices);
-    kept = repeated;
+Batcher::KeptUse Batcher::DrawKeptAnew(std::uint64_t keptStamp, std::span<const Polygon> polygons,
+                                       const Match& repeated, const Rgba& clear) {
+  const auto run = polygons.subspan(repeated.first, repeated.count);
+  _keptPolygons.assign(run.begin(), run.end());
+  _kept = {.stamp = keptStamp, .size = _list.size};
+  if (repeated.first == 0) _kept.clear = clear;
+  _kept.run.Assign(_keptPolygons, _list.vertices);
+  return {.match = repeated, .drawsKept = true};
+}
+
+Batcher::KeptUse Batcher::MoveKept(std::span<const Polygon> polygons, const Move& moved) {
+  const auto run = polygons.subspan(moved.first, moved.count);
+  FillMovedGaps(run, moved.by);
+  _keptMove = Vec2i(moved.by);
+  _kept.run.Assign(run, _list.vertices);
+  return {.match = {.first = moved.first, .count = moved.count, .area = moved.area}, .drawsKept = true};
+}
+
+// The changed part is wiped to what the kept picture starts from, and the run is drawn there again, clipped to it:
+// the pixels come out as those of the whole run drawn anew.
+Batcher::KeptUse Batcher::PatchKept(std::span<const Polygon> polygons, const Patch& patch) {
+  const Rect& changed = patch.changed;
+  const Rgba background = _kept.clear.value_or(Rgba{0, 0, 0, 0});
+  const std::array<std::uint8_t, 4> color{ToByte(background.r), ToByte(background.g), ToByte(background.b),
+                                          ToByte(background.a)};
+  const std::array corners{
+      ScreenVertex{changed.min, {}, color}, ScreenVertex{{changed.max.x, changed.min.y}, {}, color},
+      ScreenVertex{changed.max, {}, color}, ScreenVertex{{changed.min.x, changed.max.y}, {}, color}};
+  _keptPolygons.push_back({.state = {.shading = Shading::Opaque, .clip = changed},
+                           .firstCorner = static_cast<std::uint32_t>(_list.vertices.size()),
+                           .cornerCount = static_cast<std::uint32_t>(corners.size()),
+                           .bounds = changed,
+                           .isLasting = false});
+  _list.vertices.insert(_list.vertices.end(), corners.begin(), corners.end());
+  const auto run = polygons.subspan(patch.run.first, patch.run.count);
+  for (const Polygon& polygon : run) {
+    if (!polygon.bounds.Overlaps(changed)) continue;
+    Polygon& part = _keptPolygons.emplace_back(polygon);
+    part.state.clip = polygon.state.clip ? Intersection(*polygon.state.clip, changed) : changed;
+    part.bounds = Intersection(polygon.bounds, changed);
+    part.isHidden = false;
+    part.pieceCount = 0;
   }
-  for (Polygon& polygon : polygons.subspan(kept->first, kept->count)) {
+  _kept.run.Assign(run, _list.vertices);
+  _isKeptPatched = true;
+  return {.match = patch.run, .drawsKept = true};
+}
+
+void Batcher::StandIn(std::span<Polygon> polygons, const Match& kept) {
+  for (Polygon& polygon : polygons.subspan(kept.first, kept.count)) {
     polygon.isHidden = true;
     polygon.pieceCount = 0;
   }
   if (_kept.clear) {
     _list.passes[0].clear.reset();
     _list.passes[0].startsFromKept = true;
-    return drawsKept;
+    return;
   }
-  _laidAt = kept->first;
-  LayKept(polygons.subspan(kept->first, kept->count));
-  return drawsKept;
+  _laidAt = kept.first;
+  LayKept(polygons.subspan(kept.first, kept.count));
 }
 
 // The layer still holds what the last picture's layer pass drew there, unless the renderer has changed the stamp

@@ -9,8 +9,9 @@
 /// What the screen's first pass draws picture after picture the same, such as a town that the camera rests on, is drawn
 /// once on the renderer's kept picture, and from then on copied from it: in place of the clear when the pass starts
 /// with it, or else laid over what comes before it, such as drifting water. Under a camera that pans, the kept picture
-/// is moved by whole pixels and only what comes in at its edges is drawn on it. The lights' layer likewise holds what
-/// was last drawn on it, so a layer that would be drawn as the last picture drew it is left as it is.
+/// is moved by whole pixels and only what comes in at its edges is drawn on it; where a few of its polygons change in
+/// place, it is drawn on again only in the pixels that they touch. The lights' layer likewise holds what was last drawn
+/// on it, so a layer that would be drawn as the last picture drew it is left as it is.
 #pragma once
 
 #include <span>
@@ -95,6 +96,21 @@ class Batcher final {
     float area = 0;
   };
 
+  /// The kept run again with a few polygons changed in place: the run that the kept picture is to hold from now on,
+  /// which leaves out those changed after the last that stays the same, and the whole pixels that the changes touch,
+  /// with what drawing them again costs, in the pixels of all the polygons drawn there.
+  struct Patch {
+    Match run;
+    Rect changed;
+    float cost = 0;
+  };
+
+  /// How the kept picture stands in for a run, and whether it is drawn on for that.
+  struct KeptUse {
+    Match match;
+    bool drawsKept = false;
+  };
+
   /// What the kept picture holds: the run drawn on it, over the clear of the pass that starts with it or over nothing.
   struct Kept {
     /// Zero when it holds nothing that can be used.
@@ -112,6 +128,25 @@ class Batcher final {
   /// Has the kept picture stand in for a run of the polygons that the screen's first pass draws, if they are many and
   /// the same as in the last picture, and returns whether the kept picture must be drawn again for that.
   bool UseKept(std::uint64_t keptStamp);
+  /// How the kept picture can stand in for a run of the first pass's `polygons`, after `repeated`, if at all.
+  std::optional<KeptUse> ChooseKept(std::uint64_t keptStamp, std::span<const Polygon> polygons, const Match& repeated);
+  /// Puts the `repeated` run on the kept picture, drawn over `clear` if it starts the pass, or over nothing.
+  KeptUse DrawKeptAnew(std::uint64_t keptStamp, std::span<const Polygon> polygons, const Match& repeated,
+                       const Rgba& clear);
+  /// Moves the kept picture with a panning camera, and draws on it what comes in at its edges.
+  KeptUse MoveKept(std::span<const Polygon> polygons, const Move& moved);
+  /// Draws on the kept picture again only where the run has changed.
+  KeptUse PatchKept(std::span<const Polygon> polygons, const Patch& patch);
+  /// Hides the polygons that the kept picture stands in for, and copies it or lays it in their place.
+  void StandIn(std::span<Polygon> polygons, const Match& kept);
+  /// Where the kept run comes again in `polygons` with some changed in place, if a patch of the kept picture can
+  /// make it hold them.
+  std::optional<Patch> PatchedKeptRunIn(std::span<const Polygon> polygons) const;
+  /// Whether the polygon `index` of the kept run comes again, the same, in `polygons` from `first`.
+  bool IsKeptAgain(std::span<const Polygon> polygons, std::size_t first, std::size_t index) const;
+  /// The run that the kept picture is to hold, and the part of the screen that its changes touch, in the polygons
+  /// from `first` where the kept run comes again; null if nothing has changed or what has cannot be kept.
+  std::optional<Patch> ChangesFrom(std::span<const Polygon> polygons, std::size_t first) const;
   /// The longest run of `polygons` that is also one of the last picture's.
   Match RepeatedRun(std::span<const Polygon> polygons) const;
   /// Where the kept run comes in `polygons`, if it does.
@@ -170,6 +205,8 @@ class Batcher final {
   std::vector<Polygon> _keptPolygons;
   /// How far the kept picture is moved in this picture, before what comes in at its edges is drawn on it.
   std::optional<Vec2i> _keptMove;
+  /// The kept picture is drawn on only where it has changed in this picture.
+  bool _isKeptPatched = false;
   /// Where the kept picture is laid over what comes before it in this picture, and the parts of the screen where it is
   /// solid, as its opaque rectangles make it: they hide what lies under them as those would if drawn one by one.
   std::optional<std::size_t> _laidAt;

@@ -32,6 +32,18 @@ inline std::uint64_t LookOf(const DrawState& state, std::span<const ScreenVertex
   return hash;
 }
 
+inline std::uint8_t ToByte(float share) {
+  // Only a positive share is rounded, for which adding a half is rounding to the nearest.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+  return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
+}
+
+/// Whether a colour drawn from bytes comes out as the same colour given to a clear.
+inline bool IsHeldExactly(const Rgba& color) {
+  const auto isByte = [](float share) { return static_cast<float>(ToByte(share)) / 255 == share; };
+  return isByte(color.r) && isByte(color.g) && isByte(color.b) && isByte(color.a);
+}
+
 inline float AreaOf(const Rect& rect) { return std::max(rect.Size().x, 0.0f) * std::max(rect.Size().y, 0.0f); }
 
 inline Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }

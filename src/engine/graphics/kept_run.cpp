@@ -18,6 +18,9 @@ constexpr std::size_t kMostLookedForMove = 512;
 constexpr std::size_t kMostAlikeTried = 4;
 constexpr std::size_t kMostMovesTried = 4;
 
+/// A patch is drawn over no more than this share of the screen.
+constexpr float kMostPatchedScreens = 0.35f;
+
 }  // namespace
 
 using namespace batching;
@@ -83,6 +86,63 @@ std::optional<Batcher::Match> Batcher::KeptRunIn(std::span<const Polygon> polygo
     }
   }
   return std::nullopt;
+}
+
+// A polygon that changes at the end of the run, as a figure that has stood still and walks on, leaves it; one that
+// changes before the last that stays the same is drawn on the kept picture as it is now. A picture drawn over the clear
+// is wiped to it in the changed part, which only a clear that its bytes hold exactly allows.
+std::optional<Batcher::Patch> Batcher::PatchedKeptRunIn(std::span<const Polygon> polygons) const {
+  if (_kept.run.Size() == 0 || (_kept.clear && !IsHeldExactly(*_kept.clear))) return std::nullopt;
+  std::size_t first = 0;
+  while (first + _kept.run.Size() <= polygons.size() && !IsKeptAgain(polygons, first, 0)) ++first;
+  if (first + _kept.run.Size() > polygons.size() || (_kept.clear && first != 0)) return std::nullopt;
+  std::optional<Patch> patch = ChangesFrom(polygons, first);
+  if (!patch) return std::nullopt;
+
+  const Rect screen = Screen();
+  patch->changed = Intersection(screen, {glm::floor(patch->changed.min), glm::ceil(patch->changed.max)});
+  const float screenArea = AreaOf(screen);
+  const float least = screenArea * (_kept.clear ? kLeastCopiedScreens : kLeastLaidScreens);
+  if (AreaOf(patch->changed) > screenArea * kMostPatchedScreens || patch->run.count < kLeastKeptPolygons ||
+      patch->run.area < least) {
+    return std::nullopt;
+  }
+  patch->cost = AreaOf(patch->changed);
+  for (const Polygon& polygon : polygons.subspan(first, patch->run.count)) {
+    patch->cost += AreaOf(Intersection(polygon.bounds, patch->changed));
+  }
+  return patch;
+}
+
+bool Batcher::IsKeptAgain(std::span<const Polygon> polygons, std::size_t first, std::size_t index) const {
+  return _kept.run.CommonLength(index, polygons.subspan(first + index, 1), _list.vertices) == 1;
+}
+
+std::optional<Batcher::Patch> Batcher::ChangesFrom(std::span<const Polygon> polygons, std::size_t first) const {
+  const Run& kept = _kept.run;
+  std::optional<Rect> changed;
+  const auto touch = [&](const Rect& bounds) {
+    changed = changed ? Rect{glm::min(changed->min, bounds.min), glm::max(changed->max, bounds.max)} : bounds;
+  };
+  std::size_t end = 0;
+  for (std::size_t index = 0; index < kept.Size(); ++index) {
+    if (IsKeptAgain(polygons, first, index)) {
+      end = index + 1;
+    } else {
+      touch(kept.bounds[index]);
+    }
+  }
+  if (!changed) return std::nullopt;
+  Match run{.first = first, .count = end};
+  for (std::size_t index = 0; index < end; ++index) {
+    const Polygon& polygon = polygons[first + index];
+    run.area += AreaOf(polygon.bounds);
+    if (IsKeptAgain(polygons, first, index)) continue;
+    // One drawn with a mask cannot be kept.
+    if (!polygon.isLasting) return std::nullopt;
+    touch(polygon.bounds);
+  }
+  return Patch{.run = run, .changed = *changed};
 }
 
 std::optional<Batcher::Move> Batcher::MovedKeptRunIn(std::span<const Polygon> polygons) const {

@@ -339,8 +339,8 @@ void GlRenderer::RenderPass(const DrawPass& pass, Vec2i size) {
 
 void GlRenderer::NoteTexturesDrawnFrom(const DrawPass& pass) {
   std::set<TextureId>& drawnFrom = pass.target == PassTarget::Kept ? _keptTextures : _layerTextures;
-  // A moved picture still holds what it was drawn from.
-  if (!pass.movesKeptBy) drawnFrom.clear();
+  // A moved picture, or one drawn over, still holds what it was drawn from.
+  if (!pass.movesKeptBy && pass.clear) drawnFrom.clear();
   for (const DrawCall& call : pass.calls) {
     if (call.state.texture != TextureId::None) drawnFrom.insert(call.state.texture);
   }

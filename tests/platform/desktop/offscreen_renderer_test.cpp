@@ -247,6 +247,76 @@ TEST_F(PixelTest, WhatIsCopiedFromTheKeptPictureLooksAsIfDrawnAgain) {
   }
 }
 
+TEST_F(PixelTest, AKeptPictureDrawnOnAgainWhereItChangedLooksAsIfDrawnAnew) {
+  // Strips of a town with a sign among them whose colour changes, and a figure last that stands still and then walks
+  // on; over the clear, and laid over water that drifts. The kept picture is drawn on again only where they change,
+  // and each picture looks as one drawn without a kept picture, give or take the rounding of blending in another order.
+  constexpr Vec2i kSize{600, 500};
+  std::vector<std::uint8_t> texels(std::size_t{4} * 64 * 64);
+  for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 255 : at * 37 % 255;
+  const TextureId town = renderer.CreateTexture({.size = {64, 64}}, texels);
+  // Drawn from only far from what changes.
+  const TextureId edge = renderer.CreateTexture({.size = {64, 64}}, texels);
+  const auto rect = [](const Rect& area, std::array<std::uint8_t, 4> color) {
+    return std::array{
+        ScreenVertex{area.min, {0.1f, 0.2f}, color}, ScreenVertex{{area.max.x, area.min.y}, {0.9f, 0.2f}, color},
+        ScreenVertex{area.max, {0.9f, 0.7f}, color}, ScreenVertex{{area.min.x, area.max.y}, {0.1f, 0.7f}, color}};
+  };
+  const DrawList* last = nullptr;
+  const auto draw = [&](Batcher& batcher, std::uint64_t stamp, std::optional<float> drift, std::uint8_t sign,
+                        float figureAt) {
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    if (drift) {
+      const Rect whole{{0, 0}, Vec2(kSize)};
+      auto water = rect(whole, {0, 90, 120, 255});
+      for (ScreenVertex& corner : water) corner.uv.x += *drift;
+      batcher.Add({.texture = town, .shading = Shading::Opaque}, water, whole);
+    }
+    for (int strip = 0; strip < 14; ++strip) {
+      const Rect area{{40.0f * static_cast<float>(strip), 0}, {40.0f * static_cast<float>(strip) + 75, 500}};
+      batcher.Add({.texture = strip == 13 ? edge : town, .shading = Shading::Blended}, rect(area, {100, 60, 20, 160}),
+                  area);
+      if (strip != 6) continue;
+      const Rect board{{250.5f, 200.25f}, {330.5f, 260.75f}};
+      batcher.Add({.texture = town, .shading = Shading::Blended}, rect(board, {sign, 200, 40, 220}), board);
+    }
+    const Rect figure{{figureAt, 100}, {figureAt + 50, 300}};
+    batcher.Add({.texture = town, .shading = Shading::Blended}, rect(figure, {0, 200, 0, 200}), figure);
+    last = &batcher.Finish(stamp);
+    renderer.Render(*last);
+    return renderer.ReadPicture();
+  };
+  for (const std::optional<float> water : {std::optional<float>{}, std::optional<float>{0.0f}}) {
+    Batcher keeping;
+    float drift = 0;
+    const auto expectAlike = [&](std::uint8_t sign, float figureAt) {
+      drift += 0.01f;
+      const std::optional<float> shift = water ? std::optional(drift) : std::nullopt;
+      const Picture kept = draw(keeping, renderer.KeptPictureStamp(), shift, sign, figureAt);
+      const bool isPatched = last->passes[0].target == PassTarget::Kept && !last->passes[0].clear;
+      Batcher plain;
+      const Picture expected = draw(plain, 0, shift, sign, figureAt);
+      int most = 0;
+      for (std::size_t at = 0; at < kept.rgba.size(); ++at)
+        most = std::max(most, std::abs(kept.rgba[at] - expected.rgba[at]));
+      EXPECT_LE(most, 2) << static_cast<int>(sign) << ", " << figureAt;
+      return isPatched;
+    };
+    expectAlike(10, 100);
+    expectAlike(10, 100);
+    expectAlike(10, 100);
+    EXPECT_TRUE(expectAlike(90, 100)) << "the sign changes in the middle of the run";
+    EXPECT_FALSE(expectAlike(90, 100));
+    EXPECT_TRUE(expectAlike(90, 140)) << "the figure walks on, out of the run";
+    EXPECT_FALSE(expectAlike(90, 180));
+    // The patched picture still holds what it was first drawn from.
+    const std::uint64_t stamp = renderer.KeptPictureStamp();
+    renderer.UpdateTexture(edge, 0, texels);
+    EXPECT_NE(renderer.KeptPictureStamp(), stamp);
+  }
+}
+
 TEST_F(PixelTest, AKeptPictureStandsWhileRowsThatItDidNotDrawFromComeIn) {
   // A page whose first band of rows is in, drawn from by a town that the kept picture holds.
   constexpr Vec2i kSize{100, 80};
