@@ -256,27 +256,10 @@ Batcher::KeptUse Batcher::MoveKept(std::span<const Polygon> polygons, const Move
 // The changed part is wiped to what the kept picture starts from, and the run is drawn there again, clipped to it:
 // the pixels come out as those of the whole run drawn anew.
 Batcher::KeptUse Batcher::PatchKept(std::span<const Polygon> polygons, const Patch& patch) {
-  const Rect& changed = patch.changed;
-  const Rgba background = _kept.clear.value_or(Rgba{0, 0, 0, 0});
-  const std::array<std::uint8_t, 4> color{ToByte(background.r), ToByte(background.g), ToByte(background.b),
-                                          ToByte(background.a)};
-  const std::array corners{
-      ScreenVertex{changed.min, {}, color}, ScreenVertex{{changed.max.x, changed.min.y}, {}, color},
-      ScreenVertex{changed.max, {}, color}, ScreenVertex{{changed.min.x, changed.max.y}, {}, color}};
-  _keptPolygons.push_back({.state = {.shading = Shading::Opaque, .clip = changed},
-                           .firstCorner = static_cast<std::uint32_t>(_list.vertices.size()),
-                           .cornerCount = static_cast<std::uint32_t>(corners.size()),
-                           .bounds = changed,
-                           .isLasting = false});
-  _list.vertices.insert(_list.vertices.end(), corners.begin(), corners.end());
+  AddWipe(_keptPolygons, patch.changed, _kept.clear.value_or(Rgba{0, 0, 0, 0}));
   const auto run = polygons.subspan(patch.run.first, patch.run.count);
   for (const Polygon& polygon : run) {
-    if (!polygon.bounds.Overlaps(changed)) continue;
-    Polygon& part = _keptPolygons.emplace_back(polygon);
-    part.state.clip = polygon.state.clip ? Intersection(*polygon.state.clip, changed) : changed;
-    part.bounds = Intersection(polygon.bounds, changed);
-    part.isHidden = false;
-    part.pieceCount = 0;
+    if (polygon.bounds.Overlaps(patch.changed)) AddClipped(_keptPolygons, polygon, patch.changed);
   }
   _kept.run.Assign(run, _list.vertices);
   _isKeptPatched = true;
@@ -313,9 +296,11 @@ void Batcher::ReuseLayer(std::uint64_t keptStamp) {
   const std::size_t end = layerPass + 1 < _passStarts.size() ? _passStarts[layerPass + 1] : _polygons.size();
   const std::span polygons = std::span(_polygons).subspan(start, end - start);
   DrawPass& pass = *layer;
-  const bool isAsLast = keptStamp != 0 && _layer.stamp == keptStamp && _layer.size == _list.size &&
-                        _layer.clear == pass.clear && _layer.run.Size() == polygons.size() &&
+  const bool isHeldStill =
+      keptStamp != 0 && _layer.stamp == keptStamp && _layer.size == _list.size && _layer.clear == pass.clear;
+  const bool isAsLast = isHeldStill && _layer.run.Size() == polygons.size() &&
                         _layer.run.CommonLength(0, polygons, _list.vertices) == polygons.size();
+  if (!isAsLast && isHeldStill && PatchLayer(pass, polygons)) return;
   if (!isAsLast) {
     _layer = {.stamp = keptStamp, .size = _list.size, .clear = pass.clear};
     _layer.run.Assign(polygons, _list.vertices);
@@ -327,6 +312,63 @@ void Batcher::ReuseLayer(std::uint64_t keptStamp) {
     polygon.isHidden = true;
     polygon.pieceCount = 0;
   }
+}
+
+// As the kept picture is patched: the changed part is wiped to the layer's clear, whose alpha it keeps all over, and
+// what the layer pass draws is drawn again there, clipped to it.
+bool Batcher::PatchLayer(DrawPass& pass, std::span<Polygon> polygons) {
+  const Run& held = _layer.run;
+  if (held.Size() != polygons.size() || !pass.clear || !IsHeldExactly(*pass.clear)) return false;
+  std::optional<Rect> changed;
+  float drawn = 0;
+  for (std::size_t index = 0; index < polygons.size(); ++index) {
+    drawn += AreaOf(polygons[index].bounds);
+    if (held.CommonLength(index, polygons.subspan(index, 1), _list.vertices) == 1) continue;
+    if (!polygons[index].isLasting) return false;
+    for (const Rect& bounds : {held.bounds[index], polygons[index].bounds}) {
+      changed = changed ? Rect{glm::min(changed->min, bounds.min), glm::max(changed->max, bounds.max)} : bounds;
+    }
+  }
+  if (!changed) return false;
+  const Rect screen = Screen();
+  const Rect part = Intersection(screen, {glm::floor(changed->min), glm::ceil(changed->max)});
+  float cost = AreaOf(part);
+  for (const Polygon& polygon : polygons) cost += AreaOf(Intersection(polygon.bounds, part));
+  if (AreaOf(part) > AreaOf(screen) * kMostPatchedScreens || cost >= drawn) return false;
+
+  _layer.run.Assign(polygons, _list.vertices);
+  const Rgba background = *pass.clear;
+  pass.clear.reset();
+  pass.isHeld = true;
+  for (Polygon& polygon : polygons) {
+    polygon.isHidden = true;
+    polygon.firstPiece = static_cast<std::uint32_t>(_pieces.size());
+    if (&polygon == polygons.data()) AddWipe(_pieces, part, background);
+    if (polygon.bounds.Overlaps(part)) AddClipped(_pieces, polygon, part);
+    polygon.pieceCount = static_cast<std::uint32_t>(_pieces.size()) - polygon.firstPiece;
+  }
+  return true;
+}
+
+void Batcher::AddWipe(std::vector<Polygon>& into, const Rect& part, const Rgba& background) {
+  const std::array<std::uint8_t, 4> color{ToByte(background.r), ToByte(background.g), ToByte(background.b),
+                                          ToByte(background.a)};
+  const std::array corners{ScreenVertex{part.min, {}, color}, ScreenVertex{{part.max.x, part.min.y}, {}, color},
+                           ScreenVertex{part.max, {}, color}, ScreenVertex{{part.min.x, part.max.y}, {}, color}};
+  into.push_back({.state = {.shading = Shading::Opaque, .clip = part},
+                  .firstCorner = static_cast<std::uint32_t>(_list.vertices.size()),
+                  .cornerCount = static_cast<std::uint32_t>(corners.size()),
+                  .bounds = part,
+                  .isLasting = false});
+  _list.vertices.insert(_list.vertices.end(), corners.begin(), corners.end());
+}
+
+void Batcher::AddClipped(std::vector<Polygon>& into, const Polygon& polygon, const Rect& part) {
+  Polygon& clipped = into.emplace_back(polygon);
+  clipped.state.clip = polygon.state.clip ? Intersection(*polygon.state.clip, part) : part;
+  clipped.bounds = Intersection(polygon.bounds, part);
+  clipped.isHidden = false;
+  clipped.pieceCount = 0;
 }
 
 // The kept picture is solid where it holds an opaque rectangle, since all that was drawn over that kept its alpha. It

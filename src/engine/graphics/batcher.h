@@ -164,6 +164,12 @@ class Batcher final {
   void FillMovedGaps(std::span<const Polygon> run, Vec2 by);
   /// Leaves out the picture's one layer pass, its clear and all it draws, when the layer already holds the same.
   void ReuseLayer(std::uint64_t keptStamp);
+  /// Draws only the part of the layer that has changed, when it holds the rest already; false if that would not do.
+  bool PatchLayer(DrawPass& pass, std::span<Polygon> polygons);
+  /// Adds to `into` a rectangle that sets `part` of what it is drawn on to `background`, alpha and all.
+  void AddWipe(std::vector<Polygon>& into, const Rect& part, const Rgba& background);
+  /// Adds to `into` the part of `polygon` that falls in `part`.
+  static void AddClipped(std::vector<Polygon>& into, const Polygon& polygon, const Rect& part);
   /// Puts in `slots`, polygons of the kept run that it stands in for, the parts in which the kept picture is laid.
   void LayKept(std::span<Polygon> slots);
   /// Looks at the polygons from the last to the first, and hides what the opaque rectangles in front of them cover.

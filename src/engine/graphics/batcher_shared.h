@@ -17,6 +17,9 @@ namespace ember::batching {
 constexpr std::size_t kLeastKeptPolygons = 8;
 constexpr float kLeastCopiedScreens = 0.5f;
 constexpr float kLeastLaidScreens = 1.5f;
+/// The kept picture or the layer is drawn on again only where it has changed for no more than this share of the
+/// screen.
+constexpr float kMostPatchedScreens = 0.35f;
 
 /// Of a polygon's state, texture coordinates and colours, but not of where it lies.
 inline std::uint64_t LookOf(const DrawState& state, std::span<const ScreenVertex> corners) {

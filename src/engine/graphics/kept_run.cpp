@@ -18,9 +18,6 @@ constexpr std::size_t kMostLookedForMove = 512;
 constexpr std::size_t kMostAlikeTried = 4;
 constexpr std::size_t kMostMovesTried = 4;
 
-/// A patch is drawn over no more than this share of the screen.
-constexpr float kMostPatchedScreens = 0.35f;
-
 }  // namespace
 
 using namespace batching;

@@ -476,6 +476,55 @@ TEST_F(PixelTest, ALayerLeftAsItIsLightsTheNightAsOneDrawnAgain) {
   expectAlike(60, false);
 }
 
+TEST_F(PixelTest, ALayerDrawnOnAgainWhereALampChangedLightsTheNightAsOneDrawnAnew) {
+  // Three overlapping lamps on the lights' layer; the middle one flickers, and only its part of the layer is drawn
+  // again.
+  constexpr Vec2i kSize{400, 200};
+  std::vector<std::uint8_t> texels(std::size_t{4} * 16 * 16);
+  for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 200 : at * 53 % 200;
+  const TextureId lamp = renderer.CreateTexture({.size = {16, 16}}, texels);
+  const DrawPass* layer = nullptr;
+  const auto night = [&](Batcher& batcher, std::uint64_t stamp, std::uint8_t flicker) {
+    const Rect whole{{0, 0}, Vec2(kSize)};
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0.2f, 0.6f, 1, 1});
+    const Rgba background{0, 0, 0, 64 / 255.0f};
+    batcher.BeginPass(PassTarget::Layer, background);
+    for (const float left : {100.0f, 130.5f, 160.0f}) {
+      const Rect glow{{left, 60.25f}, {left + 45, 110.75f}};
+      const std::array<std::uint8_t, 4> warm{255, left == 130.5f ? flicker : std::uint8_t{200}, 128, 255};
+      batcher.Add(
+          {.texture = lamp},
+          std::array{ScreenVertex{glow.min, {0, 0}, warm}, ScreenVertex{{glow.max.x, glow.min.y}, {1, 0}, warm},
+                     ScreenVertex{glow.max, {1, 1}, warm}, ScreenVertex{{glow.min.x, glow.max.y}, {0, 1}, warm}},
+          glow);
+    }
+    batcher.BeginPass(PassTarget::Screen, std::nullopt);
+    const std::vector<Rect> lit{whole};
+    Painter(batcher, renderer, Mat4(1)).ApplyLight({0.1f, 0.1f, 0.3f, 1}, 0.9f, background, lit, {});
+    const DrawList& list = batcher.Finish(stamp);
+    renderer.Render(list);
+    layer = &*std::ranges::find(list.passes, PassTarget::Layer, &DrawPass::target);
+    return renderer.ReadPicture();
+  };
+  Batcher keeping;
+  night(keeping, renderer.KeptPictureStamp(), 200);
+  night(keeping, renderer.KeptPictureStamp(), 200);
+  // Each flicker, and whether the layer is then left as it is rather than drawn on where the lamp is.
+  for (const auto& [flicker, isLeft] :
+       {std::pair<std::uint8_t, bool>{100, false}, {150, false}, {150, true}, {30, false}}) {
+    const Picture held = night(keeping, renderer.KeptPictureStamp(), flicker);
+    const bool wasPatched = !layer->clear && !layer->calls.empty();
+    const bool wasLeft = layer->calls.empty();
+    Batcher plain;
+    const Picture drawn = night(plain, 0, flicker);
+    EXPECT_EQ(held.rgba, drawn.rgba) << static_cast<int>(flicker);
+    EXPECT_TRUE(isLeft ? wasLeft : wasPatched) << static_cast<int>(flicker);
+    // What the plain batcher drew on the layer is for the keeping one to draw again.
+    night(keeping, renderer.KeptPictureStamp(), flicker);
+  }
+}
+
 TEST_F(PixelTest, MasksThatGoOnFromAnEarlierPassKeepWhatItDrew) {
   // The screen has no stencil: a pass with masks draws elsewhere, and must start from the screen when it does not
   // clear.
