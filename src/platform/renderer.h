@@ -128,6 +128,8 @@ struct DrawPass {
   /// Of a layer that this pass draws on: the next picture may count on the layer holding what it draws, for as long as
   /// the renderer's `KeptPictureStamp` stays. A pass that draws on the layer without it changes the stamp.
   bool isHeld = false;
+  /// Of a layer pass that clears: the clear sets only the alpha, and the colours stay as the layer held them.
+  bool keepsColours = false;
   std::vector<DrawCall> calls;
 };
 

@@ -301,6 +301,16 @@ void Batcher::ReuseLayer(std::uint64_t keptStamp) {
   const bool isAsLast = isHeldStill && _layer.run.Size() == polygons.size() &&
                         _layer.run.CommonLength(0, polygons, _list.vertices) == polygons.size();
   if (!isAsLast && isHeldStill && PatchLayer(pass, polygons)) return;
+  if (!isAsLast && IsOnlyDaylightChanged(keptStamp, pass, polygons)) {
+    _layer.clear = pass.clear;
+    pass.keepsColours = true;
+    pass.isHeld = true;
+    for (Polygon& polygon : polygons) {
+      polygon.isHidden = true;
+      polygon.pieceCount = 0;
+    }
+    return;
+  }
   if (!isAsLast) {
     _layer = {.stamp = keptStamp, .size = _list.size, .clear = pass.clear};
     _layer.run.Assign(polygons, _list.vertices);
@@ -312,6 +322,23 @@ void Batcher::ReuseLayer(std::uint64_t keptStamp) {
     polygon.isHidden = true;
     polygon.pieceCount = 0;
   }
+}
+
+// Blended shapes change only the layer's colours, which do not hang on the alpha of its clear: the alpha stays that
+// of the clear all over.
+bool Batcher::IsOnlyDaylightChanged(std::uint64_t keptStamp, const DrawPass& pass,
+                                    std::span<const Polygon> polygons) const {
+  if (keptStamp == 0 || _layer.stamp != keptStamp || _layer.size != _list.size || !_layer.clear || !pass.clear) {
+    return false;
+  }
+  const Rgba& was = *_layer.clear;
+  const Rgba& now = *pass.clear;
+  if (was.r != now.r || was.g != now.g || was.b != now.b || !IsHeldExactly(now)) return false;
+  const auto isBlended = [](const Polygon& polygon) {
+    return polygon.state.shading == Shading::Blended && polygon.state.stencilBits == 0;
+  };
+  return _layer.run.Size() == polygons.size() && std::ranges::all_of(polygons, isBlended) &&
+         _layer.run.CommonLength(0, polygons, _list.vertices) == polygons.size();
 }
 
 // As the kept picture is patched: the changed part is wiped to the layer's clear, whose alpha it keeps all over, and

@@ -166,6 +166,9 @@ class Batcher final {
   void ReuseLayer(std::uint64_t keptStamp);
   /// Draws only the part of the layer that has changed, when it holds the rest already; false if that would not do.
   bool PatchLayer(DrawPass& pass, std::span<Polygon> polygons);
+  /// Whether the layer holds what `polygons` draw, over a clear that differs from `pass`'s only in its alpha, the
+  /// daylight, as while night falls.
+  bool IsOnlyDaylightChanged(std::uint64_t keptStamp, const DrawPass& pass, std::span<const Polygon> polygons) const;
   /// Adds to `into` a rectangle that sets `part` of what it is drawn on to `background`, alpha and all.
   void AddWipe(std::vector<Polygon>& into, const Rect& part, const Rgba& background);
   /// Adds to `into` the part of `polygon` that falls in `part`.

@@ -171,6 +171,7 @@ void Clear(const DrawPass& pass) {
   }
   if (HasMasks(pass)) buffers |= GL_STENCIL_BUFFER_BIT;
   Unmask();
+  if (pass.keepsColours) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
   glClear(buffers);
 }
 
@@ -339,8 +340,8 @@ void GlRenderer::RenderPass(const DrawPass& pass, Vec2i size) {
 
 void GlRenderer::NoteTexturesDrawnFrom(const DrawPass& pass) {
   std::set<TextureId>& drawnFrom = pass.target == PassTarget::Kept ? _keptTextures : _layerTextures;
-  // A moved picture, or one drawn over, still holds what it was drawn from.
-  if (!pass.movesKeptBy && pass.clear) drawnFrom.clear();
+  // A moved picture, one drawn over, or a layer whose colours stay, still holds what it was drawn from.
+  if (!pass.movesKeptBy && pass.clear && !pass.keepsColours) drawnFrom.clear();
   for (const DrawCall& call : pass.calls) {
     if (call.state.texture != TextureId::None) drawnFrom.insert(call.state.texture);
   }

@@ -476,19 +476,20 @@ TEST_F(PixelTest, ALayerLeftAsItIsLightsTheNightAsOneDrawnAgain) {
   expectAlike(60, false);
 }
 
-TEST_F(PixelTest, ALayerDrawnOnAgainWhereALampChangedLightsTheNightAsOneDrawnAnew) {
+TEST_F(PixelTest, ALayerDrawnAgainOnlyInPartLightsTheNightAsOneDrawnAnew) {
   // Three overlapping lamps on the lights' layer; the middle one flickers, and only its part of the layer is drawn
-  // again.
+  // again. Then night falls, and only the layer's daylight is set again.
   constexpr Vec2i kSize{400, 200};
   std::vector<std::uint8_t> texels(std::size_t{4} * 16 * 16);
   for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 200 : at * 53 % 200;
   const TextureId lamp = renderer.CreateTexture({.size = {16, 16}}, texels);
   const DrawPass* layer = nullptr;
+  float daylight = 64;
   const auto night = [&](Batcher& batcher, std::uint64_t stamp, std::uint8_t flicker) {
     const Rect whole{{0, 0}, Vec2(kSize)};
     batcher.Begin(kSize);
     batcher.BeginPass(PassTarget::Screen, Rgba{0.2f, 0.6f, 1, 1});
-    const Rgba background{0, 0, 0, 64 / 255.0f};
+    const Rgba background{0, 0, 0, daylight / 255};
     batcher.BeginPass(PassTarget::Layer, background);
     for (const float left : {100.0f, 130.5f, 160.0f}) {
       const Rect glow{{left, 60.25f}, {left + 45, 110.75f}};
@@ -523,6 +524,21 @@ TEST_F(PixelTest, ALayerDrawnOnAgainWhereALampChangedLightsTheNightAsOneDrawnAne
     // What the plain batcher drew on the layer is for the keeping one to draw again.
     night(keeping, renderer.KeptPictureStamp(), flicker);
   }
+
+  // Night falls: the layer's daylight changes under lamps that stay, and only its alpha is set again.
+  for (const float alpha : {40.0f, 20.0f}) {
+    daylight = alpha;
+    const Picture held = night(keeping, renderer.KeptPictureStamp(), 30);
+    EXPECT_TRUE(layer->keepsColours && layer->calls.empty()) << alpha;
+    Batcher plain;
+    EXPECT_EQ(held.rgba, night(plain, 0, 30).rgba) << alpha;
+    night(keeping, renderer.KeptPictureStamp(), 30);
+  }
+  daylight = 10;
+  night(keeping, renderer.KeptPictureStamp(), 30);
+  const std::uint64_t stamp = renderer.KeptPictureStamp();
+  renderer.UpdateTexture(lamp, 0, texels);
+  EXPECT_NE(renderer.KeptPictureStamp(), stamp) << "the layer still holds the lamps";
 }
 
 TEST_F(PixelTest, MasksThatGoOnFromAnEarlierPassKeepWhatItDrew) {
