@@ -31,7 +31,7 @@ void RunningRoutine::Run() {
       _wait = std::move(_routine._frame.promise().wait);
       _waitBegan = GameTime::Frame();
       _waited = 0;
-      _countedThrough = _waitBegan;
+      _skipped.CountFrom(_waitBegan, Pace());
       if (!IsConditionMet()) return;
     }
     Stop();
@@ -46,11 +46,10 @@ bool RunningRoutine::CountTick() {
   const auto* seconds = std::get_if<Seconds>(&_wait);
   const auto* realSeconds = std::get_if<RealSeconds>(&_wait);
   if (seconds || realSeconds) {
-    // The ticks that passed it over added what they would have, one by one, as if it had been looked at in each.
-    for (; _countedThrough + 1 < frame; ++_countedThrough) _waited += _pace;
-    _countedThrough = frame;
-    if (seconds) return HasElapsed(_waited += GameTime::Delta(), seconds->value);
-    return HasElapsed(_waited += kTickSeconds, realSeconds->value);
+    // The ticks that passed it over add what they would have, one by one, as if it had been looked at in each.
+    const double running = seconds ? static_cast<double>(GameTime::Delta()) : kTickSeconds;
+    _skipped.CountThrough(frame, running, [this](double time) { _waited += time; });
+    return HasElapsed(_waited, seconds ? seconds->value : realSeconds->value);
   }
   try {
     return std::holds_alternative<NextFrame>(_wait) || IsConditionMet();
@@ -75,19 +74,18 @@ std::int64_t RunningRoutine::NextLook() {
   const auto* seconds = std::get_if<Seconds>(&_wait);
   const auto* realSeconds = std::get_if<RealSeconds>(&_wait);
   if (!seconds && !realSeconds) return 0;
-  // Looked at again at least this often, so that the ticks that it adds up when looked at stay few.
-  constexpr std::int64_t kLongestSkip = 600;
-  _pace = seconds ? static_cast<double>(GameTime::Delta()) : kTickSeconds;
+  // It has just been looked at, so it counts from this tick, at the pace that this tick sets.
+  const double pace = Pace();
+  const std::int64_t frame = GameTime::Frame();
+  _skipped.CountFrom(frame, pace);
   const double length = seconds ? seconds->value : realSeconds->value;
-  std::int64_t look = _countedThrough;
-  double waited = _waited;
-  // The same sums as the ticks make, so that it is looked at in the very tick in which its wait is over.
-  while (look < _countedThrough + kLongestSkip) {
-    ++look;
-    waited += _pace;
-    if (HasElapsed(waited, length)) break;
-  }
-  return look;
+  return frame +
+         SkippedTicks::TicksUntil(_waited, pace, [length](double waited) { return HasElapsed(waited, length); });
+}
+
+double RunningRoutine::Pace() const {
+  if (std::holds_alternative<Seconds>(_wait)) return GameTime::Delta();
+  return std::holds_alternative<RealSeconds>(_wait) ? kTickSeconds : 0;
 }
 
 bool RunningRoutine::IsConditionMet() const {

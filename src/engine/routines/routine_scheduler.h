@@ -8,6 +8,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/routines/routine.h"
+#include "engine/scene/skipped_ticks.h"
 
 namespace ember {
 
@@ -35,6 +36,8 @@ class RunningRoutine final {
   /// which is looked at in every tick.
   std::int64_t NextLook();
   bool IsConditionMet() const;
+  /// What one tick that it is passed over in adds to a wait for time; 0 for any other wait.
+  double Pace() const;
   void Fail();
 
   Routine _routine;
@@ -46,10 +49,8 @@ class RunningRoutine final {
   AnyWait _wait;
   std::int64_t _waitBegan = 0;
   double _waited = 0;
-  /// A wait for time leaves out of `_waited` the ticks after this one in which it was not looked at, each of which
-  /// added `_pace`.
-  std::int64_t _countedThrough = 0;
-  double _pace = 0;
+  /// A wait for time leaves out of `_waited` the ticks in which it was not looked at, until it is next looked at.
+  SkippedTicks _skipped;
   bool _hasEnded = false;
   std::vector<std::weak_ptr<RunningRoutine>> _waiters;
 };

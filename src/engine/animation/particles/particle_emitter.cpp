@@ -13,8 +13,6 @@ namespace {
 
 // The margin covers the rounding of the sums: whenever the test in `DropEnded` would drop a particle, it runs.
 constexpr double kRoundingMargin = 1e-9;
-/// A rest looks again after this many ticks at the latest, so that the ticks it counts when woken stay few.
-constexpr int kLongestRest = 600;
 
 double TickDelta(bool unscaled) { return unscaled ? GameTime::RealDelta() : GameTime::Delta(); }
 
@@ -45,7 +43,7 @@ class ParticleEmitter::Rests final : public Object {
     std::vector<Ref<ParticleEmitter>> due;
     std::erase_if(_alarms, [&](const Alarm& alarm) {
       ParticleEmitter* emitter = alarm.emitter.Get();
-      if (!emitter || emitter->_rests != alarm.rest || emitter->_restsSince < 0) return true;
+      if (!emitter || emitter->_rests != alarm.rest || !emitter->_isResting) return true;
       if (alarm.due > GameTime::Frame() && !(isRescaled && !emitter->unscaled)) return false;
       due.push_back(alarm.emitter);
       return true;
@@ -133,15 +131,12 @@ bool ParticleEmitter::RestUntilNextEnd() {
   const double delta = TickDelta(unscaled);
   // A frozen clock ends nothing, however long it waits.
   if (delta == 0) return false;
-  // The same sums as the turns would make, so that the end falls in the same tick.
-  int ticks = 1;
-  for (double clock = _clock + delta; ticks < kLongestRest; ++ticks, clock += delta) {
-    if (HasElapsed(clock + kRoundingMargin, _firstEnd)) break;
-  }
+  const int ticks = SkippedTicks::TicksUntil(
+      _clock, delta, [this](double clock) { return HasElapsed(clock + kRoundingMargin, _firstEnd); });
   if (ticks == 1) return false;
   const std::int64_t counted = Service<BehaviourLoop>().LastRunOf(TickPhase::Clips);
-  _restsSince = counted;
-  _restDelta = static_cast<float>(delta);
+  _rest.CountFrom(counted, delta);
+  _isResting = true;
   ++_rests;
   Service<Rests>().Add(*this, counted + ticks);
   SetWantsPhase(TickPhase::Clips, false);
@@ -149,25 +144,20 @@ bool ParticleEmitter::RestUntilNextEnd() {
 }
 
 void ParticleEmitter::Wake() {
-  if (_restsSince < 0) return;
-  const std::int64_t counted = Service<BehaviourLoop>().LastRunOf(TickPhase::Clips);
-  for (std::int64_t tick = _restsSince + 1; tick <= counted; ++tick) {
-    // Only the running tick can have a new time scale: the rests look again in the tick that brings one.
-    const double delta = unscaled || tick != GameTime::Frame() ? _restDelta : GameTime::Delta();
-    if (delta == 0) continue;
+  if (!_isResting) return;
+  // Only the running tick can have a new time scale: the rests look again in the tick that brings one.
+  _rest.CountThrough(Service<BehaviourLoop>().LastRunOf(TickPhase::Clips), TickDelta(unscaled), [this](double delta) {
+    if (delta == 0) return;
     _clock += delta;
     if (HasElapsed(_clock + kRoundingMargin, _firstEnd)) DropEnded();
-  }
-  _restsSince = -1;
+  });
+  _isResting = false;
 }
 
 double ParticleEmitter::ClockNow() const {
-  if (_restsSince < 0) return _clock;
   // Between the ends of its particles only the clock moves, and drawing comes after the tick's rests are seen to.
-  double clock = _clock;
-  const std::int64_t counted = Service<BehaviourLoop>().LastRunOf(TickPhase::Clips);
-  for (std::int64_t tick = _restsSince + 1; tick <= counted; ++tick) clock += _restDelta;
-  return clock;
+  if (!_isResting) return _clock;
+  return _rest.SumThrough(_clock, Service<BehaviourLoop>().LastRunOf(TickPhase::Clips));
 }
 
 void ParticleEmitter::DropEnded() {

@@ -14,6 +14,7 @@
 #include "engine/animation/particles/particle_recipe.h"
 #include "engine/core/random.h"
 #include "engine/graphics/drawable.h"
+#include "engine/scene/skipped_ticks.h"
 #include "engine/widgets/widget.h"
 
 namespace ember {
@@ -98,11 +99,11 @@ class ParticleEmitter final : public Drawable {
   /// On `_clock`, no particle ends before this: a tick in which none can end leaves the particles unread, each of which
   /// takes a cache line of its own. Never later than the true end, so that it only ever asks for a look too many.
   double _firstEnd = std::numeric_limits<double>::infinity();
-  /// While it rests, the tick up to which `_clock` has counted, and the time that each later tick adds; -1 otherwise.
-  std::int64_t _restsSince = -1;
-  float _restDelta = 0;
+  /// While it rests, the ticks that `_clock` has not counted yet.
+  SkippedTicks _rest;
   /// Tells a rest from the ones before it.
   std::uint32_t _rests = 0;
+  bool _isResting = false;
   bool _isEmitting = false;
 };
 
