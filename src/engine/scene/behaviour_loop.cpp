@@ -93,7 +93,7 @@ void BehaviourLoop::TellQuit() {
 }
 
 void BehaviourLoop::AwaitStart(Behaviour& behaviour) {
-  const auto place = std::ranges::lower_bound(_starts, behaviour._serial, {}, &Turn::serial);
+  const auto place = std::ranges::lower_bound(_starts, behaviour._serial, {}, &AwaitedStart::serial);
   if (place != _starts.end() && place->serial == behaviour._serial) {
     place->behaviour = &behaviour;
     return;
@@ -115,8 +115,8 @@ void BehaviourLoop::RunStarts() {
   }
   _areStartsUnderWay = false;
   // One that stopped before its start joins again when it runs again.
-  std::erase_if(_starts, [](const Turn& turn) {
-    const Behaviour* behaviour = turn.behaviour.Get();
+  std::erase_if(_starts, [](const AwaitedStart& start) {
+    const Behaviour* behaviour = start.behaviour.Get();
     return !behaviour || behaviour->_hasStarted || !behaviour->_isRunning;
   });
 }
@@ -128,7 +128,7 @@ void BehaviourLoop::RunRound(Round& round) {
   round.isUnderWay = true;
   // By index: the list does not grow while it is under way, but hooks may empty places in it.
   for (std::size_t index = 0, count = round.turns.size(); index < count; ++index) {
-    Behaviour* behaviour = round.turns[index].behaviour.Get();
+    Behaviour* behaviour = round.turns[index].behaviour;
     if (behaviour && behaviour->_isRunning && (behaviour->_hasStarted || !needsStart)) {
       behaviour->RunHook(round.hook, round.hookName);
     }

@@ -31,9 +31,17 @@ class BehaviourLoop final {
   void TellQuit();
 
  private:
+  /// A place in a phase's list. A plain pointer, read in every tick without a look-up: a behaviour leaves every list
+  /// as it stops running, which it does before it can be destroyed.
   struct Turn {
     std::uint64_t serial;
     /// Null once the behaviour stopped, until the list is tidied.
+    Behaviour* behaviour;
+  };
+
+  /// A behaviour that waits for its start. It may stop, and even be destroyed, while it waits.
+  struct AwaitedStart {
+    std::uint64_t serial;
     Ref<Behaviour> behaviour;
   };
 
@@ -64,7 +72,7 @@ class BehaviourLoop final {
   std::uint64_t _lastSerial = 0;
   /// The behaviours that began to run and have not started yet, by serial. A pooled behaviour that has never run is
   /// not among them, so that a pool costs nothing here either.
-  std::vector<Turn> _starts;
+  std::vector<AwaitedStart> _starts;
   std::size_t _startIndex = 0;
   bool _areStartsUnderWay = false;
   std::array<Round, 4> _rounds{{{TickPhase::FixedStep, &Behaviour::OnFixedStep, "OnFixedStep"},
