@@ -110,14 +110,10 @@ void AudioAssistant::PlayOnce(const SoundRef& clip) {
 }
 
 Routine AudioAssistant::MixWindow() {
-  float timer = 0;
+  // Waiting for time, rather than counting it in every frame, spares the ticks between two clearings a visit.
   while (true) {
-    if (timer >= mixBufferClearDelay) {
-      _mixBuffer->clear();
-      timer = 0;
-    }
-    timer += GameTime::RealDelta();
-    co_await NextFrame{};
+    co_await RealSeconds{mixBufferClearDelay};
+    _mixBuffer->clear();
   }
 }
 

@@ -39,6 +39,13 @@ TEST_F(PuzzleAudio, ASoundRingsOnceInEachMixingWindow) {
   Tick(2);
   AudioAssistant::Shot("Pop");
   EXPECT_EQ(Heard(), std::vector<std::string>{"effects/pop"});
+  // A window lasts two ticks: the next one begins a new window, and the one after belongs to it.
+  Tick();
+  AudioAssistant::Shot("Pop");
+  EXPECT_EQ(Heard(), std::vector<std::string>{"effects/pop"});
+  Tick();
+  AudioAssistant::Shot("Pop");
+  EXPECT_TRUE(Heard().empty());
 
   AudioAssistant::Shot("Hole");
   AudioAssistant::Shot("Nothing");
