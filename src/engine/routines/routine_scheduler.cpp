@@ -71,6 +71,7 @@ bool RunningRoutine::IsDue() {
 }
 
 std::int64_t RunningRoutine::NextLook() {
+  if (const auto* reaches = std::get_if<GameTimeReaches>(&_wait)) return NextLookAt(*reaches);
   const auto* seconds = std::get_if<Seconds>(&_wait);
   const auto* realSeconds = std::get_if<RealSeconds>(&_wait);
   if (!seconds && !realSeconds) return 0;
@@ -83,6 +84,15 @@ std::int64_t RunningRoutine::NextLook() {
          SkippedTicks::TicksUntil(_waited, pace, [length](double waited) { return HasElapsed(waited, length); });
 }
 
+std::int64_t RunningRoutine::NextLookAt(GameTimeReaches reaches) {
+  // The clock adds the unrounded step of the time scale, which this tick's delta only rounds: a margin far wider than
+  // what that rounding can add up to keeps the look from coming late, and at worst makes one too early.
+  constexpr double kMargin = 1e-3;
+  const double step = GameTime::Delta();
+  return GameTime::Frame() + SkippedTicks::TicksUntil(GameTime::Now(), step,
+                                                      [reaches](double now) { return now + kMargin >= reaches.value; });
+}
+
 double RunningRoutine::Pace() const {
   if (std::holds_alternative<Seconds>(_wait)) return GameTime::Delta();
   return std::holds_alternative<RealSeconds>(_wait) ? kTickSeconds : 0;
@@ -90,6 +100,7 @@ double RunningRoutine::Pace() const {
 
 bool RunningRoutine::IsConditionMet() const {
   if (const auto* condition = std::get_if<WaitUntil>(&_wait)) return condition->IsOver();
+  if (const auto* reaches = std::get_if<GameTimeReaches>(&_wait)) return GameTime::Now() >= reaches->value;
   const auto* other = std::get_if<RoutineHandle>(&_wait);
   return other && !other->IsRunning();
 }

@@ -32,9 +32,11 @@ class RunningRoutine final {
   bool IsDue();
   /// Counts this tick towards the wait and says whether that is over.
   bool CountTick();
-  /// The first tick in which a wait for time can be over, if each tick adds what this one did; 0 for any other wait,
-  /// which is looked at in every tick.
+  /// The first tick in which a wait for time can be over, if each tick adds what this one did; 0 for a wait that is
+  /// looked at in every tick.
   std::int64_t NextLook();
+  /// The first tick in which game time can have reached the mark, if each tick adds what this one did.
+  static std::int64_t NextLookAt(GameTimeReaches reaches);
   bool IsConditionMet() const;
   /// What one tick that it is passed over in adds to a wait for time; 0 for any other wait.
   double Pace() const;

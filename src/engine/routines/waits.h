@@ -26,6 +26,12 @@ struct RealSeconds {
   float value = 0;
 };
 
+/// Until `GameTime::Now()` is at least `value`; no time passes if it already is. Unlike a condition, it is passed
+/// over by the ticks that cannot reach it.
+struct GameTimeReaches {
+  double value = 0;
+};
+
 /// Tests its condition at once and then every tick; no time passes if it already holds.
 class WaitUntil {
  public:
@@ -63,6 +69,6 @@ class RoutineHandle final {
   std::weak_ptr<RunningRoutine> _routine;
 };
 
-using AnyWait = std::variant<NextFrame, EndOfFrame, Seconds, RealSeconds, WaitUntil, RoutineHandle>;
+using AnyWait = std::variant<NextFrame, EndOfFrame, Seconds, RealSeconds, GameTimeReaches, WaitUntil, RoutineHandle>;
 
 }  // namespace ember

@@ -77,6 +77,24 @@ TEST_F(Routines, AWaitForGameTimeFollowsAScaleThatChangesInMidWait) {
   EXPECT_THAT(notes, ElementsAre("real@30", "game@50"));
 }
 
+TEST_F(Routines, AWaitForAGameTimeEndsWhereTestingTheClockInEveryTickWould) {
+  // Marks of the clock an exact number of ticks away, and ones just past, through changes of the scale and a freeze.
+  const double now = GameTime::Now();
+  for (const double mark : {now, now + 0.05, now + 0.0501, now + 0.4, now + 1.7, now + 12.5}) {
+    host.StartRoutine(NoteAfter(GameTimeReaches{mark}, fmt::format("{}", mark - now)));
+    host.StartRoutine(NoteAfter(WaitUntil([mark] { return GameTime::Now() >= mark; }), fmt::format("{}", mark - now)));
+  }
+  Tick(20);
+  GameTime::SetScale(0.3f);
+  Tick(30);
+  GameTime::SetScale(0);
+  Tick(10);
+  GameTime::SetScale(3);
+  Tick(400);
+  ASSERT_EQ(notes.size(), 12U);
+  for (std::size_t index = 0; index < notes.size(); index += 2) EXPECT_EQ(notes[index], notes[index + 1]);
+}
+
 TEST_F(Routines, NestingAndAwaitingLoseNoFrame) {
   host.StartRoutine(NoteAfter(NoteAfter(NoteAfter(Routine(), "empty"), "inner"), "outer"));
   const auto startAndAwait = [](Routines& test) -> Routine {

@@ -44,9 +44,13 @@ void AEffect::OnStart() {
   if (!isStarted) Play();
 }
 
-Routine AEffect::LifetimeCheck() {
+AnyWait AEffect::UntilComplete() {
   // Asked once a frame by the scheduler, without waking the routine for each answer.
-  co_await WaitUntil([this] { return IsComplete(); });
+  return WaitUntil([this] { return IsComplete(); });
+}
+
+Routine AEffect::LifetimeCheck() {
+  co_await UntilComplete();
   Kill();
 }
 

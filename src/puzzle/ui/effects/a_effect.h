@@ -38,6 +38,8 @@ class AEffect : public ALiveContent, public ISounded, public IAnimated {
 
  protected:
   virtual void Launch() = 0;
+  /// What its lifetime waits for once launched: that it is complete.
+  virtual AnyWait UntilComplete();
   void OnKill() override;
   /// Plays itself when nobody did.
   void OnStart() override;

@@ -36,6 +36,8 @@ void ParticleEffect::Launch() {
 
 bool ParticleEffect::IsComplete() const { return GameTime::Now() >= _deathTime; }
 
+AnyWait ParticleEffect::UntilComplete() { return GameTimeReaches{_deathTime}; }
+
 void ParticleEffect::Repaint(ItemColor color) {
   if (Repainter) Repainter->Repaint(color);
 }

@@ -25,6 +25,8 @@ class ParticleEffect final : public AEffect {
 
  protected:
   void Launch() override;
+  /// Its end is a time, fixed at its launch, for which the routine need not be visited in every tick.
+  AnyWait UntilComplete() override;
   void OnKill() override;
 
  private:
