@@ -28,6 +28,28 @@ constexpr std::string_view kIndex = R"({
     "t/white": {"page": 0, "rect": [4, 3, 8, 2], "size": [10, 10], "trim": [0, 0, 10, 10], "pivot": [0, 0], "unit": 1},
     "t/top": {"page": 0, "rect": [0, 0, 16, 16], "size": [20, 20], "trim": [0, 0, 20, 20], "pivot": [0, 0], "unit": 1}}})";
 
+/// A rectangle in one colour that samples the middle of its texture.
+std::array<ScreenVertex, 4> Quad(const Rect& area, std::array<std::uint8_t, 4> color) {
+  return std::array{
+      ScreenVertex{area.min, {0.1f, 0.2f}, color}, ScreenVertex{{area.max.x, area.min.y}, {0.9f, 0.2f}, color},
+      ScreenVertex{area.max, {0.9f, 0.7f}, color}, ScreenVertex{{area.min.x, area.max.y}, {0.1f, 0.7f}, color}};
+}
+
+/// 64x64 opaque texels that change from one to the next, as a page of the town's ground has them.
+std::vector<std::uint8_t> TownTexels() {
+  std::vector<std::uint8_t> texels(std::size_t{4} * 64 * 64);
+  for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 255 : at * 37 % 255;
+  return texels;
+}
+
+/// Water under the whole screen, whose texture has drifted by `drift`.
+void AddWater(Batcher& batcher, TextureId texture, Vec2i size, float drift) {
+  const Rect whole{{0, 0}, Vec2(size)};
+  auto water = Quad(whole, {0, 90, 120, 255});
+  for (ScreenVertex& corner : water) corner.uv.x += drift;
+  batcher.Add({.texture = texture, .shading = Shading::Opaque}, water, whole);
+}
+
 class Sketch final : public Drawable {
  public:
   explicit Sketch(std::function<void(Painter&)> paint) : _paint(std::move(paint)) {}
@@ -153,19 +175,14 @@ TEST_F(PixelTest, WhatIsCutAroundAnOpaqueRectangleLooksAsIfDrawnWhole) {
   std::vector<std::uint8_t> texels(std::size_t{4} * 64 * 64);
   for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = static_cast<std::uint8_t>(at * 37 % 255);
   const TextureId texture = renderer.CreateTexture({.size = {64, 64}}, texels);
-  const auto rect = [](const Rect& area, std::array<std::uint8_t, 4> color) {
-    return std::array{
-        ScreenVertex{area.min, {0.1f, 0.2f}, color}, ScreenVertex{{area.max.x, area.min.y}, {0.9f, 0.2f}, color},
-        ScreenVertex{area.max, {0.9f, 0.7f}, color}, ScreenVertex{{area.min.x, area.max.y}, {0.1f, 0.7f}, color}};
-  };
   const Rect whole{{0, 0}, Vec2(kSize)};
   const Rect cover{{120.3f, 100.2f}, {430.7f, 390.6f}};
   const auto draw = [&](bool hasCover) {
     Batcher batcher;
     batcher.Begin(kSize);
     batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
-    batcher.Add({.texture = texture, .shading = Shading::Blended}, rect(whole, {100, 60, 20, 160}), whole);
-    if (hasCover) batcher.Add({.shading = Shading::Opaque}, rect(cover, {0, 255, 0, 255}), cover);
+    batcher.Add({.texture = texture, .shading = Shading::Blended}, Quad(whole, {100, 60, 20, 160}), whole);
+    if (hasCover) batcher.Add({.shading = Shading::Opaque}, Quad(cover, {0, 255, 0, 255}), cover);
     renderer.Render(batcher.Finish());
     return renderer.ReadPicture();
   };
@@ -189,38 +206,27 @@ TEST_F(PixelTest, WhatIsCopiedFromTheKeptPictureLooksAsIfDrawnAgain) {
   // take the rounding of what is blended in another order.
   constexpr Vec2i kSize{600, 500};
   // Opaque where it is drawn without blending, as the baker sees to.
-  std::vector<std::uint8_t> texels(std::size_t{4} * 64 * 64);
-  for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 255 : at * 37 % 255;
+  std::vector<std::uint8_t> texels = TownTexels();
   const TextureId town = renderer.CreateTexture({.size = {64, 64}}, texels);
-  const auto rect = [](const Rect& area, std::array<std::uint8_t, 4> color) {
-    return std::array{
-        ScreenVertex{area.min, {0.1f, 0.2f}, color}, ScreenVertex{{area.max.x, area.min.y}, {0.9f, 0.2f}, color},
-        ScreenVertex{area.max, {0.9f, 0.7f}, color}, ScreenVertex{{area.min.x, area.max.y}, {0.1f, 0.7f}, color}};
-  };
   Batcher keeping;
   std::optional<float> drift;
   const auto draw = [&](Batcher& batcher, std::uint64_t stamp, float figureAt, bool isMasked) {
     batcher.Begin(kSize);
     batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
-    if (drift) {
-      const Rect whole{{0, 0}, Vec2(kSize)};
-      auto water = rect(whole, {0, 90, 120, 255});
-      for (ScreenVertex& corner : water) corner.uv.x += *drift;
-      batcher.Add({.texture = town, .shading = Shading::Opaque}, water, whole);
-    }
+    if (drift) AddWater(batcher, town, kSize, *drift);
     for (int strip = 0; strip < 14; ++strip) {
       const Rect area{{40.0f * static_cast<float>(strip), 0}, {40.0f * static_cast<float>(strip) + 75, 500}};
       const bool isOpaque = strip % 2 == 0;
       batcher.Add({.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
-                  rect(area, {100, 60, 20, isOpaque ? std::uint8_t{255} : std::uint8_t{160}}), area);
+                  Quad(area, {100, 60, 20, isOpaque ? std::uint8_t{255} : std::uint8_t{160}}), area);
     }
     const Rect figure{{figureAt, 100}, {figureAt + 50, 300}};
     if (isMasked) {
       const Rect mask{{0, 0}, {300, 500}};
-      batcher.Add({.shading = Shading::Stencil, .stencilBits = 1, .stencilValue = 1}, rect(mask, kWhite), mask);
+      batcher.Add({.shading = Shading::Stencil, .stencilBits = 1, .stencilValue = 1}, Quad(mask, kWhite), mask);
     }
     batcher.Add({.stencilBits = isMasked ? std::uint8_t{1} : std::uint8_t{0}, .stencilValue = 1},
-                rect(figure, {0, 200, 0, 200}), figure);
+                Quad(figure, {0, 200, 0, 200}), figure);
     renderer.Render(batcher.Finish(stamp));
     return renderer.ReadPicture();
   };
@@ -252,37 +258,26 @@ TEST_F(PixelTest, AKeptPictureDrawnOnAgainWhereItChangedLooksAsIfDrawnAnew) {
   // on; over the clear, and laid over water that drifts. The kept picture is drawn on again only where they change,
   // and each picture looks as one drawn without a kept picture, give or take the rounding of blending in another order.
   constexpr Vec2i kSize{600, 500};
-  std::vector<std::uint8_t> texels(std::size_t{4} * 64 * 64);
-  for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 255 : at * 37 % 255;
+  std::vector<std::uint8_t> texels = TownTexels();
   const TextureId town = renderer.CreateTexture({.size = {64, 64}}, texels);
   // Drawn from only far from what changes.
   const TextureId edge = renderer.CreateTexture({.size = {64, 64}}, texels);
-  const auto rect = [](const Rect& area, std::array<std::uint8_t, 4> color) {
-    return std::array{
-        ScreenVertex{area.min, {0.1f, 0.2f}, color}, ScreenVertex{{area.max.x, area.min.y}, {0.9f, 0.2f}, color},
-        ScreenVertex{area.max, {0.9f, 0.7f}, color}, ScreenVertex{{area.min.x, area.max.y}, {0.1f, 0.7f}, color}};
-  };
   const DrawList* last = nullptr;
   const auto draw = [&](Batcher& batcher, std::uint64_t stamp, std::optional<float> drift, std::uint8_t sign,
                         float figureAt) {
     batcher.Begin(kSize);
     batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
-    if (drift) {
-      const Rect whole{{0, 0}, Vec2(kSize)};
-      auto water = rect(whole, {0, 90, 120, 255});
-      for (ScreenVertex& corner : water) corner.uv.x += *drift;
-      batcher.Add({.texture = town, .shading = Shading::Opaque}, water, whole);
-    }
+    if (drift) AddWater(batcher, town, kSize, *drift);
     for (int strip = 0; strip < 14; ++strip) {
       const Rect area{{40.0f * static_cast<float>(strip), 0}, {40.0f * static_cast<float>(strip) + 75, 500}};
-      batcher.Add({.texture = strip == 13 ? edge : town, .shading = Shading::Blended}, rect(area, {100, 60, 20, 160}),
+      batcher.Add({.texture = strip == 13 ? edge : town, .shading = Shading::Blended}, Quad(area, {100, 60, 20, 160}),
                   area);
       if (strip != 6) continue;
       const Rect board{{250.5f, 200.25f}, {330.5f, 260.75f}};
-      batcher.Add({.texture = town, .shading = Shading::Blended}, rect(board, {sign, 200, 40, 220}), board);
+      batcher.Add({.texture = town, .shading = Shading::Blended}, Quad(board, {sign, 200, 40, 220}), board);
     }
     const Rect figure{{figureAt, 100}, {figureAt + 50, 300}};
-    batcher.Add({.texture = town, .shading = Shading::Blended}, rect(figure, {0, 200, 0, 200}), figure);
+    batcher.Add({.texture = town, .shading = Shading::Blended}, Quad(figure, {0, 200, 0, 200}), figure);
     last = &batcher.Finish(stamp);
     renderer.Render(*last);
     return renderer.ReadPicture();
