@@ -63,8 +63,9 @@ const std::vector<std::string> kOnwardButtons = {
     "WheelOfFortune/Frame/Body/Video/Spin",
 
     "PremiumPopup/Frame/Close",
-    // Premium's gift of the day.
+    // Premium's gift of the day, and the gift of its first day.
     "PremiumDailyPopup/Frame/Body/Take",
+    "PremiumFirstRewardPopup/Frame/Body/Take",
 
     // The popups of the live events that open by themselves: an offer that shows itself, and a chest reached.
     "OfferCommonPopup/Frame/Close",
