@@ -440,26 +440,30 @@ void Batcher::HideCovered() {
   _cover.Clear();
   for (std::size_t pass = _passStarts.size(); pass-- > 0;) {
     if (_list.passes[pass].target != PassTarget::Screen) continue;
-    const std::size_t end = pass + 1 < _passStarts.size() ? _passStarts[pass + 1] : _polygons.size();
-    for (std::size_t index = end; index-- > _passStarts[pass];) {
-      Polygon& polygon = _polygons[index];
-      // A polygon that is hidden by now comes from the kept picture.
-      if (polygon.state.shading == Shading::Stencil || polygon.isHidden) continue;
-      const bool isCover =
-          IsOpaqueRectangle(polygon.state, std::span(&_list.vertices[polygon.firstCorner], polygon.cornerCount));
-      if (_cover.Hides(polygon.bounds)) {
-        polygon.isHidden = true;
-      } else if (const Rect* cover = _cover.Overlapping(polygon.bounds)) {
-        CutAround(polygon, *cover);
-      }
-      if (isCover) _cover.Add(polygon.bounds);
-      // What comes before the laid kept picture is under all that it holds.
-      if (index == _laidAt) {
-        for (const Rect& cover : _keptCovers) _cover.Add(cover);
-      }
-    }
+    HideCoveredIn(pass);
     // What was drawn before a clear is gone.
     if (_list.passes[pass].clear) _cover.Clear();
+  }
+}
+
+void Batcher::HideCoveredIn(std::size_t pass) {
+  const std::size_t end = pass + 1 < _passStarts.size() ? _passStarts[pass + 1] : _polygons.size();
+  for (std::size_t index = end; index-- > _passStarts[pass];) {
+    Polygon& polygon = _polygons[index];
+    // A polygon that is hidden by now comes from the kept picture.
+    if (polygon.state.shading == Shading::Stencil || polygon.isHidden) continue;
+    const bool isCover =
+        IsOpaqueRectangle(polygon.state, std::span(&_list.vertices[polygon.firstCorner], polygon.cornerCount));
+    if (_cover.Hides(polygon.bounds)) {
+      polygon.isHidden = true;
+    } else if (const Rect* cover = _cover.Overlapping(polygon.bounds)) {
+      CutAround(polygon, *cover);
+    }
+    if (isCover) _cover.Add(polygon.bounds);
+    // What comes before the laid kept picture is under all that it holds.
+    if (index == _laidAt) {
+      for (const Rect& cover : _keptCovers) _cover.Add(cover);
+    }
   }
 }
 

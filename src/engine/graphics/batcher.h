@@ -177,6 +177,8 @@ class Batcher final {
   void LayKept(std::span<Polygon> slots);
   /// Looks at the polygons from the last to the first, and hides what the opaque rectangles in front of them cover.
   void HideCovered();
+  /// The same within one of the screen's passes, given the covers of the passes after it.
+  void HideCoveredIn(std::size_t pass);
   /// Leaves in `_pieces` the parts of a large plain rectangle around what is in front of it, if it is one.
   void CutAround(Polygon& polygon, const Rect& cover);
   /// Puts the polygons of one pass into its calls.
