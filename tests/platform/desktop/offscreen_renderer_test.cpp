@@ -50,6 +50,13 @@ void AddWater(Batcher& batcher, TextureId texture, Vec2i size, float drift) {
   batcher.Add({.texture = texture, .shading = Shading::Opaque}, water, whole);
 }
 
+/// The most that a channel of one pixel differs between two pictures of the same size.
+int MostApart(const Picture& one, const Picture& other) {
+  int most = 0;
+  for (std::size_t at = 0; at < one.rgba.size(); ++at) most = std::max(most, std::abs(one.rgba[at] - other.rgba[at]));
+  return most;
+}
+
 class Sketch final : public Drawable {
  public:
   explicit Sketch(std::function<void(Painter&)> paint) : _paint(std::move(paint)) {}
@@ -235,9 +242,7 @@ TEST_F(PixelTest, WhatIsCopiedFromTheKeptPictureLooksAsIfDrawnAgain) {
     Batcher plain;
     const Picture expected = draw(plain, 0, figureAt, isMasked);
     ASSERT_EQ(kept.size, expected.size);
-    int most = 0;
-    for (std::size_t at = 0; at < kept.rgba.size(); ++at)
-      most = std::max(most, std::abs(kept.rgba[at] - expected.rgba[at]));
+    const int most = MostApart(kept, expected);
     EXPECT_LE(most, 2) << figureAt;
   };
   for (const float figureAt : {100, 140, 180, 220}) expectAlike(figureAt, false);
@@ -292,9 +297,7 @@ TEST_F(PixelTest, AKeptPictureDrawnOnAgainWhereItChangedLooksAsIfDrawnAnew) {
       const bool isPatched = last->passes[0].target == PassTarget::Kept && !last->passes[0].clear;
       Batcher plain;
       const Picture expected = draw(plain, 0, shift, sign, figureAt);
-      int most = 0;
-      for (std::size_t at = 0; at < kept.rgba.size(); ++at)
-        most = std::max(most, std::abs(kept.rgba[at] - expected.rgba[at]));
+      const int most = MostApart(kept, expected);
       EXPECT_LE(most, 2) << static_cast<int>(sign) << ", " << figureAt;
       return isPatched;
     };
@@ -380,7 +383,9 @@ TEST_F(PixelTest, AKeptPictureMovedWithThePanningCameraLooksAsIfDrawnAgain) {
                   rect(screen, {{*drift, 0}, {*drift + 0.5f, 0.5f}}, {0, 90, 120, 255}), screen);
     }
     for (int tile = 0; tile < 96; ++tile) {
-      const Vec2 corner = Vec2(45.3f * static_cast<float>(tile % 12) - 120, 61.7f * static_cast<float>(tile / 12) - 90);
+      const int column = tile % 12;
+      const int row = tile / 12;
+      const Vec2 corner = Vec2(45.3f * static_cast<float>(column) - 120, 61.7f * static_cast<float>(row) - 90);
       const Rect area{corner + camera, corner + camera + Vec2(70, 80)};
       const Rect shown{glm::max(area.min, screen.min), glm::min(area.max, screen.max)};
       if (shown.Size().x <= 0 || shown.Size().y <= 0) continue;
@@ -407,9 +412,7 @@ TEST_F(PixelTest, AKeptPictureMovedWithThePanningCameraLooksAsIfDrawnAgain) {
       Batcher plain;
       const Picture expected = draw(plain, 0, camera);
       ASSERT_EQ(kept.size, expected.size);
-      int most = 0;
-      for (std::size_t at = 0; at < kept.rgba.size(); ++at)
-        most = std::max(most, std::abs(kept.rgba[at] - expected.rgba[at]));
+      const int most = MostApart(kept, expected);
       // What is laid over the water is blended in another order, which rounds differently.
       EXPECT_LE(most, isOverWater ? 2 : 0) << camera.x << ", " << camera.y;
     }
