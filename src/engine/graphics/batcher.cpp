@@ -253,14 +253,10 @@ Batcher::KeptUse Batcher::MoveKept(std::span<const Polygon> polygons, const Move
   return {.match = {.first = moved.first, .count = moved.count, .area = moved.area}, .drawsKept = true};
 }
 
-// The changed part is wiped to what the kept picture starts from, and the run is drawn there again, clipped to it:
-// the pixels come out as those of the whole run drawn anew.
+// The changed part is wiped to what the kept picture starts from, and the run is drawn there again.
 Batcher::KeptUse Batcher::PatchKept(std::span<const Polygon> polygons, const Patch& patch) {
-  AddWipe(_keptPolygons, patch.changed, _kept.clear.value_or(Rgba{0, 0, 0, 0}));
   const auto run = polygons.subspan(patch.run.first, patch.run.count);
-  for (const Polygon& polygon : run) {
-    if (polygon.bounds.Overlaps(patch.changed)) AddClipped(_keptPolygons, polygon, patch.changed);
-  }
+  AddPatch(_keptPolygons, patch.changed, _kept.clear.value_or(Rgba{0, 0, 0, 0}), run);
   _kept.run.Assign(run, _list.vertices);
   _isKeptPatched = true;
   return {.match = patch.run, .drawsKept = true};
@@ -342,7 +338,7 @@ bool Batcher::IsOnlyDaylightChanged(std::uint64_t keptStamp, const DrawPass& pas
 }
 
 // As the kept picture is patched: the changed part is wiped to the layer's clear, whose alpha it keeps all over, and
-// what the layer pass draws is drawn again there, clipped to it.
+// what the layer pass draws is drawn again there.
 bool Batcher::PatchLayer(DrawPass& pass, std::span<Polygon> polygons) {
   const Run& held = _layer.run;
   if (held.Size() != polygons.size() || !pass.clear || !IsHeldExactly(*pass.clear)) return false;
@@ -352,16 +348,12 @@ bool Batcher::PatchLayer(DrawPass& pass, std::span<Polygon> polygons) {
     drawn += AreaOf(polygons[index].bounds);
     if (held.CommonLength(index, polygons.subspan(index, 1), _list.vertices) == 1) continue;
     if (!polygons[index].isLasting) return false;
-    for (const Rect& bounds : {held.bounds[index], polygons[index].bounds}) {
-      changed = changed ? Rect{glm::min(changed->min, bounds.min), glm::max(changed->max, bounds.max)} : bounds;
-    }
+    Widen(changed, held.bounds[index]);
+    Widen(changed, polygons[index].bounds);
   }
   if (!changed) return false;
-  const Rect screen = Screen();
-  const Rect part = Intersection(screen, {glm::floor(changed->min), glm::ceil(changed->max)});
-  float cost = AreaOf(part);
-  for (const Polygon& polygon : polygons) cost += AreaOf(Intersection(polygon.bounds, part));
-  if (AreaOf(part) > AreaOf(screen) * kMostPatchedScreens || cost >= drawn) return false;
+  const std::optional<PatchArea> area = PatchAreaOf(*changed, polygons);
+  if (!area || area->cost >= drawn) return false;
 
   _layer.run.Assign(polygons, _list.vertices);
   const Rgba background = *pass.clear;
@@ -369,12 +361,33 @@ bool Batcher::PatchLayer(DrawPass& pass, std::span<Polygon> polygons) {
   pass.isHeld = true;
   for (Polygon& polygon : polygons) {
     polygon.isHidden = true;
-    polygon.firstPiece = static_cast<std::uint32_t>(_pieces.size());
-    if (&polygon == polygons.data()) AddWipe(_pieces, part, background);
-    if (polygon.bounds.Overlaps(part)) AddClipped(_pieces, polygon, part);
-    polygon.pieceCount = static_cast<std::uint32_t>(_pieces.size()) - polygon.firstPiece;
+    polygon.pieceCount = 0;
   }
+  // The patch takes the first polygon's place, so that its parts come in the order that the polygons draw in.
+  Polygon& first = polygons.front();
+  first.firstPiece = static_cast<std::uint32_t>(_pieces.size());
+  AddPatch(_pieces, area->part, background, polygons);
+  first.pieceCount = static_cast<std::uint32_t>(_pieces.size()) - first.firstPiece;
   return true;
+}
+
+std::optional<Batcher::PatchArea> Batcher::PatchAreaOf(const Rect& changed, std::span<const Polygon> drawn) const {
+  const Rect screen = Screen();
+  const Rect part = Intersection(screen, {glm::floor(changed.min), glm::ceil(changed.max)});
+  if (AreaOf(part) > AreaOf(screen) * kMostPatchedScreens) return std::nullopt;
+  float cost = AreaOf(part);
+  for (const Polygon& polygon : drawn) cost += AreaOf(Intersection(polygon.bounds, part));
+  return PatchArea{.part = part, .cost = cost};
+}
+
+// Clipped to the part, what was drawn over the background is drawn over it again: the pixels come out as those of
+// the whole drawn anew.
+void Batcher::AddPatch(std::vector<Polygon>& into, const Rect& part, const Rgba& background,
+                       std::span<const Polygon> drawn) {
+  AddWipe(into, part, background);
+  for (const Polygon& polygon : drawn) {
+    if (polygon.bounds.Overlaps(part)) AddClipped(into, polygon, part);
+  }
 }
 
 void Batcher::AddWipe(std::vector<Polygon>& into, const Rect& part, const Rgba& background) {

@@ -105,6 +105,12 @@ class Batcher final {
     float cost = 0;
   };
 
+  /// The whole pixels of the screen that a patch of a held picture draws again, and what that costs.
+  struct PatchArea {
+    Rect part;
+    float cost = 0;
+  };
+
   /// How the kept picture stands in for a run, and whether it is drawn on for that.
   struct KeptUse {
     Match match;
@@ -169,6 +175,12 @@ class Batcher final {
   /// Whether the layer holds what `polygons` draw, over a clear that differs from `pass`'s only in its alpha, the
   /// daylight, as while night falls.
   bool IsOnlyDaylightChanged(std::uint64_t keptStamp, const DrawPass& pass, std::span<const Polygon> polygons) const;
+  /// The whole pixels round `changed`, and the cost of drawing them again with `drawn`: their own area and that of
+  /// each of `drawn` within them. Null where they take more of the screen than a patch is worth.
+  std::optional<PatchArea> PatchAreaOf(const Rect& changed, std::span<const Polygon> drawn) const;
+  /// Adds to `into` what makes `part` of a held picture as if `drawn` were drawn on `background` anew: a wipe to the
+  /// background, and the parts of `drawn` that fall in `part`.
+  void AddPatch(std::vector<Polygon>& into, const Rect& part, const Rgba& background, std::span<const Polygon> drawn);
   /// Adds to `into` a rectangle that sets `part` of what it is drawn on to `background`, alpha and all.
   void AddWipe(std::vector<Polygon>& into, const Rect& part, const Rgba& background);
   /// Adds to `into` the part of `polygon` that falls in `part`.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/graphics/graphics_types.h"
@@ -50,5 +51,10 @@ inline bool IsHeldExactly(const Rgba& color) {
 inline float AreaOf(const Rect& rect) { return std::max(rect.Size().x, 0.0f) * std::max(rect.Size().y, 0.0f); }
 
 inline Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+/// Grows `area` to take in `bounds`; with no area yet, `bounds` is the area.
+inline void Widen(std::optional<Rect>& area, const Rect& bounds) {
+  area = area ? Rect{glm::min(area->min, bounds.min), glm::max(area->max, bounds.max)} : bounds;
+}
 
 }  // namespace ember::batching

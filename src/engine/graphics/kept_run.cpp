@@ -95,19 +95,12 @@ std::optional<Batcher::Patch> Batcher::PatchedKeptRunIn(std::span<const Polygon>
   if (first + _kept.run.Size() > polygons.size() || (_kept.clear && first != 0)) return std::nullopt;
   std::optional<Patch> patch = ChangesFrom(polygons, first);
   if (!patch) return std::nullopt;
-
-  const Rect screen = Screen();
-  patch->changed = Intersection(screen, {glm::floor(patch->changed.min), glm::ceil(patch->changed.max)});
-  const float screenArea = AreaOf(screen);
-  const float least = screenArea * (_kept.clear ? kLeastCopiedScreens : kLeastLaidScreens);
-  if (AreaOf(patch->changed) > screenArea * kMostPatchedScreens || patch->run.count < kLeastKeptPolygons ||
-      patch->run.area < least) {
-    return std::nullopt;
-  }
-  patch->cost = AreaOf(patch->changed);
-  for (const Polygon& polygon : polygons.subspan(first, patch->run.count)) {
-    patch->cost += AreaOf(Intersection(polygon.bounds, patch->changed));
-  }
+  const float least = AreaOf(Screen()) * (_kept.clear ? kLeastCopiedScreens : kLeastLaidScreens);
+  if (patch->run.count < kLeastKeptPolygons || patch->run.area < least) return std::nullopt;
+  const std::optional<PatchArea> area = PatchAreaOf(patch->changed, polygons.subspan(first, patch->run.count));
+  if (!area) return std::nullopt;
+  patch->changed = area->part;
+  patch->cost = area->cost;
   return patch;
 }
 
@@ -118,15 +111,12 @@ bool Batcher::IsKeptAgain(std::span<const Polygon> polygons, std::size_t first, 
 std::optional<Batcher::Patch> Batcher::ChangesFrom(std::span<const Polygon> polygons, std::size_t first) const {
   const Run& kept = _kept.run;
   std::optional<Rect> changed;
-  const auto touch = [&](const Rect& bounds) {
-    changed = changed ? Rect{glm::min(changed->min, bounds.min), glm::max(changed->max, bounds.max)} : bounds;
-  };
   std::size_t end = 0;
   for (std::size_t index = 0; index < kept.Size(); ++index) {
     if (IsKeptAgain(polygons, first, index)) {
       end = index + 1;
     } else {
-      touch(kept.bounds[index]);
+      Widen(changed, kept.bounds[index]);
     }
   }
   if (!changed) return std::nullopt;
@@ -137,7 +127,7 @@ std::optional<Batcher::Patch> Batcher::ChangesFrom(std::span<const Polygon> poly
     if (IsKeptAgain(polygons, first, index)) continue;
     // One drawn with a mask cannot be kept.
     if (!polygon.isLasting) return std::nullopt;
-    touch(polygon.bounds);
+    Widen(changed, polygon.bounds);
   }
   return Patch{.run = run, .changed = *changed};
 }
@@ -251,12 +241,7 @@ void Batcher::FillMovedGaps(std::span<const Polygon> run, Vec2 by) {
   for (const Rect& gap : gaps) {
     if (AreaOf(gap) <= 0) continue;
     for (const Polygon& polygon : run) {
-      if (!polygon.bounds.Overlaps(gap)) continue;
-      Polygon& part = _keptPolygons.emplace_back(polygon);
-      part.state.clip = polygon.state.clip ? Intersection(*polygon.state.clip, gap) : gap;
-      part.bounds = Intersection(polygon.bounds, gap);
-      part.isHidden = false;
-      part.pieceCount = 0;
+      if (polygon.bounds.Overlaps(gap)) AddClipped(_keptPolygons, polygon, gap);
     }
   }
 }
