@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "engine/graphics/draw_order.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "puzzle/ui/colors/color_choosers.h"
 
@@ -151,6 +152,43 @@ TEST_F(Slots, LiftingPutsPicturesOnTheOverlayOnceAndRestoresThem) {
   slot.SetDefaultLayer();
   EXPECT_EQ(pictures[2]->sortingLayer.Name(), "Curtains") << "a second lift is ignored";
   EXPECT_EQ(pictures[2]->sortingOrder, 2);
+}
+
+// A lesson lifts cells above its dim layer; chips come into them while it shows, by falling, swapping or being made.
+TEST_F(Slots, AChipThatComesIntoALiftedCellShowsAboveItsTileAndGoesBackWithIt) {
+  MakeGrid(3, 2);
+  const auto picture = [](Node& node, const char* layer) -> SpriteRenderer& {
+    SpriteRenderer& drawn = Node::Create("Picture", &node).Add<SpriteRenderer>();
+    drawn.sortingLayer = SortingLayer(layer);
+    return drawn;
+  };
+  std::array<SpriteRenderer*, 3> tiles{};
+  for (int x = 0; x < 3; ++x) tiles[x] = &picture(At(x, 0).GetNode(), "slots");
+  const auto chipWithPicture = [&](int x, int y) -> std::pair<TestChip*, SpriteRenderer*> {
+    TestChip& chip = Emit<TestChip>();
+    SpriteRenderer& drawn = picture(chip.GetNode(), "Chips");
+    chip.Setup(At(x, y), {1, 1});
+    return {&chip, &drawn};
+  };
+  const auto [fromAbove, fromAbovePicture] = chipWithPicture(0, 1);
+  const auto [swapped, swappedPicture] = chipWithPicture(1, 0);
+  At(0, 0).SetUpperLayer();
+  At(1, 0).SetUpperLayer();
+  At(2, 0).SetUpperLayer();
+
+  At(0, 0).SetChip(fromAbove);
+  At(2, 0).SetChip(swapped);
+  const auto [made, madePicture] = chipWithPicture(1, 0);
+  for (const auto& [x, chipPicture] :
+       std::vector<std::pair<int, SpriteRenderer*>>{{0, fromAbovePicture}, {2, swappedPicture}, {1, madePicture}}) {
+    EXPECT_GT(DrawOrder::Of(*chipPicture), DrawOrder::Of(*tiles[x])) << "in the cell " << x;
+  }
+
+  for (int x = 0; x < 3; ++x) At(x, 0).SetDefaultLayer();
+  for (const SpriteRenderer* chipPicture : {fromAbovePicture, swappedPicture, madePicture}) {
+    EXPECT_EQ(chipPicture->sortingLayer.Name(), "Chips");
+    EXPECT_EQ(chipPicture->sortingOrder, 0);
+  }
 }
 
 TEST_F(Slots, TheDialogueNamesTheCellsThatMayBeTouched) {

@@ -44,7 +44,10 @@ void Slot::PlaceChip(AChip* chip, bool movesNode) {
   if (AChip* current = Chip()) current->SetSlot(nullptr);
   ExpectedChip = nullptr;
   _chip = chip;
-  if (movesNode) chip->GetNode().SetParent(&GetNode());
+  if (movesNode) {
+    chip->GetNode().SetParent(&GetNode());
+    _lift.Take(chip->GetNode());
+  }
   Slot* previous = chip->GetSlot();
   if (previous && previous != this) previous->PlaceChip(nullptr, movesNode);
   chip->SetSlot(this);
@@ -71,6 +74,7 @@ void Slot::AttachContent(ASlotContent* content) {
   if (!content || !content->IsAlive()) return;
   if (auto* chip = dynamic_cast<AChip*>(content)) {
     _chip = chip;
+    _lift.Take(chip->GetNode());
   } else if (auto* block = dynamic_cast<ABlock*>(content)) {
     Block = block;
     block->SetSlot(this);

@@ -31,32 +31,52 @@ void SlotLift::Raise(Node& cell, const ACover* cover) {
   // A second lift would record the lifted layers as the ones to go back to.
   if (_isLifted) return;
   _isLifted = true;
+  _counter = 0;
+  LiftDrawables(cell, false);
+  LiftCryptCanvas(cover);
+  LiftFireflyGroups(cell, false);
+  LiftSortingGroups(cell, false);
+}
+
+void SlotLift::Take(Node& content) {
+  if (!_isLifted) return;
+  // Its pictures come after the cell's, as if it had been there when the cell was lifted.
+  LiftDrawables(content, true);
+  LiftFireflyGroups(content, true);
+  LiftSortingGroups(content, true);
+}
+
+void SlotLift::LiftDrawables(Node& root, bool passesLifted) {
   const SortingLayer overlay(kOverlayLayer);
-  int counter = 0;
-  for (Drawable* drawable : cell.GetAllInChildren<Drawable>(Among::All)) {
-    if (dynamic_cast<Canvas*>(drawable)) continue;
+  for (Drawable* drawable : root.GetAllInChildren<Drawable>(Among::All)) {
+    if (!drawable || dynamic_cast<Canvas*>(drawable) || (passesLifted && drawable->sortingLayer == overlay)) continue;
     upperRenderers.push_back({nullptr, drawable, drawable->sortingLayer.Name(), drawable->sortingOrder});
-    int order = drawable->sortingOrder + counter + kLiftedOrderBase + ExtraLiftFor(drawable->sortingLayer.Name());
+    int order = drawable->sortingOrder + _counter + kLiftedOrderBase + ExtraLiftFor(drawable->sortingLayer.Name());
     if (const auto* modifier = drawable->GetNode().Get<OverrideLayerModiefer>()) {
-      if (modifier->NextAfterLower && upperRenderers.size() >= 2) {
-        order = upperRenderers.front().renderer->sortingOrder + 1;
+      if (const Drawable* lowest = upperRenderers.front().renderer.Get();
+          lowest && modifier->NextAfterLower && upperRenderers.size() >= 2) {
+        order = lowest->sortingOrder + 1;
       }
       order += modifier->OverrideOrderIndex;
     }
     drawable->sortingLayer = overlay;
     drawable->sortingOrder = order;
-    counter = counter == 0 ? kFirstLiftStep : counter + 1;
+    _counter = _counter == 0 ? kFirstLiftStep : _counter + 1;
   }
-  LiftCryptCanvas(cover, counter);
-  LiftFireflyGroups(cell, counter);
-  counter += kLiftedOrderBase;
+}
+
+void SlotLift::LiftSortingGroups(Node& root, bool passesLifted) {
+  const SortingLayer overlay(kOverlayLayer);
+  const int first = _counter + kLiftedOrderBase;
   int index = 0;
-  for (SortingGroup* group : cell.GetAllInChildren<SortingGroup>(Among::All)) {
+  for (SortingGroup* group : root.GetAllInChildren<SortingGroup>(Among::All)) {
+    if (passesLifted && group->sortingLayer == overlay) continue;
     upperSortingGroups.push_back({group, group->sortingLayer.Name(), group->sortingOrder});
-    int order = counter + index++;
+    int order = first + index++;
     if (const auto* modifier = group->GetNode().Get<OverrideLayerModiefer>()) {
-      if (modifier->NextAfterLower && upperSortingGroups.size() > 1) {
-        order = upperSortingGroups.front().sortGroup->sortingOrder + 1;
+      if (const SortingGroup* lowest = upperSortingGroups.front().sortGroup.Get();
+          lowest && modifier->NextAfterLower && upperSortingGroups.size() > 1) {
+        order = lowest->sortingOrder + 1;
       }
       order += modifier->OverrideOrderIndex;
     }
@@ -65,7 +85,7 @@ void SlotLift::Raise(Node& cell, const ACover* cover) {
   }
 }
 
-void SlotLift::LiftCryptCanvas(const ACover* cover, int counter) {
+void SlotLift::LiftCryptCanvas(const ACover* cover) {
   // A crypt's counter and dynamite are a canvas of their own, which the lift of the drawables passes by.
   const CryptCover* crypt = dynamic_cast<const CryptCover*>(cover);
   if (!crypt) return;
@@ -74,17 +94,17 @@ void SlotLift::LiftCryptCanvas(const ACover* cover, int counter) {
   Canvas* canvas = canvases.front();
   upperRenderers.push_back({canvas, nullptr, canvas->sortingLayer.Name(), canvas->sortingOrder});
   canvas->sortingLayer = SortingLayer(kOverlayLayer);
-  canvas->sortingOrder = counter + kCryptCanvasLift;
+  canvas->sortingOrder = _counter + kCryptCanvasLift;
 }
 
-void SlotLift::LiftFireflyGroups(Node& cell, int& counter) {
+void SlotLift::LiftFireflyGroups(Node& root, bool passesLifted) {
   const SortingLayer overlay(kOverlayLayer);
   std::vector<int> orders;
-  for (const FireflyChip* firefly : cell.GetAllInChildren<FireflyChip>(Among::All)) {
+  for (const FireflyChip* firefly : root.GetAllInChildren<FireflyChip>(Among::All)) {
     SortingGroup* group = firefly->group.Get();
-    if (!group) continue;
+    if (!group || (passesLifted && group->sortingLayer == overlay)) continue;
     upperSortingGroups.push_back({group, group->sortingLayer.Name(), group->sortingOrder});
-    int order = counter + kLiftedOrderBase;
+    int order = _counter + kLiftedOrderBase;
     orders.push_back(order);
     if (const auto* modifier = group->GetNode().Get<OverrideLayerModiefer>()) {
       if (modifier->NextAfterLower && orders.size() >= 2) order = orders.front() + 1;
@@ -92,7 +112,7 @@ void SlotLift::LiftFireflyGroups(Node& cell, int& counter) {
     }
     group->sortingLayer = overlay;
     group->sortingOrder = order;
-    ++counter;
+    ++_counter;
   }
 }
 

@@ -19,6 +19,10 @@ class SlotLift final {
   /// Lifts the pictures under `cell`; the canvas of a crypt `cover` goes above all of them. A second lift before
   /// `Restore` does nothing.
   void Raise(Node& cell, const ACover* cover);
+  /// Lifts the pictures of a content that has come into the lifted cell since, above those of the cell; what is on
+  /// the overlay's layer already, as lifted by the cell it came from, goes back with that cell. Does nothing while
+  /// the cell is not lifted.
+  void Take(Node& content);
   /// Puts back what the lift moved, as far as it still lives.
   void Restore();
 
@@ -35,14 +39,20 @@ class SlotLift final {
     int layerOrder = 0;
   };
 
+  // Each lifts what lies under `root`; with `passesLifted`, it leaves what is on the overlay's layer already.
+
+  void LiftDrawables(Node& root, bool passesLifted);
   /// Above the lifted drawables: the canvas of a crypt that covers the cell.
-  void LiftCryptCanvas(const ACover* cover, int counter);
+  void LiftCryptCanvas(const ACover* cover);
   /// A firefly's group, which follows its cell's tiles every frame, lifted with them at once.
-  void LiftFireflyGroups(Node& cell, int& counter);
+  void LiftFireflyGroups(Node& root, bool passesLifted);
+  void LiftSortingGroups(Node& root, bool passesLifted);
 
   std::vector<UpperSlots> upperRenderers;
   std::vector<UpperSortingGroupSlots> upperSortingGroups;
   bool _isLifted = false;
+  /// Spreads the orders of the lifted pictures: 0, then 4, 5, 6, ...
+  int _counter = 0;
 };
 
 }  // namespace ember
