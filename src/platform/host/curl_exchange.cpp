@@ -39,8 +39,9 @@ CurlExchange::CurlExchange(CURLM* multi, std::shared_ptr<TransferState> state,
     End(0, "nothing can be posted to a file");
   } else if (_isFile && !std::filesystem::is_regular_file(url->path, ignored)) {
     End(kNotFound, {});
+  } else if (!Configure(trustedCertificatesFile)) {
+    End(0, "out of memory for the request's headers");
   } else {
-    Configure(trustedCertificatesFile);
     if (url->IsLoopback()) curl_easy_setopt(_handle, CURLOPT_NOPROXY, "*");
     if (curl_multi_add_handle(_multi, _handle) != CURLM_OK) End(0, "the request could not be started");
   }
@@ -79,7 +80,7 @@ void CurlExchange::Abandon() {
   if (!IsOver()) End(0, "the request was cancelled");
 }
 
-void CurlExchange::Configure(const std::string& trustedCertificatesFile) {
+bool CurlExchange::Configure(const std::string& trustedCertificatesFile) {
   const HttpRequest& request = _state->request;
   const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(_handle, option, value); };
 
@@ -94,7 +95,10 @@ void CurlExchange::Configure(const std::string& trustedCertificatesFile) {
   for (const auto& [name, value] : request.headers) {
     std::string line = name;
     line.append(": ").append(value);
-    _headers = curl_slist_append(_headers, line.c_str());
+    // A failed append leaves the list as it was, still ours to free, and the request must not go without the line.
+    curl_slist* longer = curl_slist_append(_headers, line.c_str());
+    if (!longer) return false;
+    _headers = longer;
   }
   set(CURLOPT_HTTPHEADER, _headers);
   if (!request.methodName.empty()) set(CURLOPT_CUSTOMREQUEST, request.methodName.c_str());
@@ -111,6 +115,7 @@ void CurlExchange::Configure(const std::string& trustedCertificatesFile) {
   set(CURLOPT_XFERINFOFUNCTION, &OnProgress);
   set(CURLOPT_XFERINFODATA, this);
   set(CURLOPT_NOPROGRESS, 0L);
+  return true;
 }
 
 void CurlExchange::End(int status, std::string networkError) {

@@ -41,7 +41,8 @@ class CurlExchange final {
  private:
   using Clock = std::chrono::steady_clock;
 
-  void Configure(const std::string& trustedCertificatesFile);
+  /// False if the memory for the headers ran out.
+  bool Configure(const std::string& trustedCertificatesFile);
   void End(int status, std::string networkError);
   int HttpStatus() const;
 
