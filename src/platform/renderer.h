@@ -85,8 +85,15 @@ enum class Shading : std::uint8_t {
   SolidKept,
 };
 
+/// How far left of the texture a vertex's `uv` lies when it samples the draw state's `copies` in its place.
+constexpr float kCopiesUvShift = 2;
+
 struct DrawState {
   TextureId texture = TextureId::None;
+  /// The smaller copies of `texture`, in a texture that holds only them, for triangles drawn small from the same page:
+  /// they sample it where their `uv` is moved left by `kCopiesUvShift`, so that they share draw calls with those drawn
+  /// at size, and the page itself need not make room for its copies.
+  TextureId copies = TextureId::None;
   Shading shading = Shading::Blended;
   /// Only pixels whose stencil has `stencilValue` in these bits are drawn.
   std::uint8_t stencilBits = 0;

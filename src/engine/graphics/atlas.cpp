@@ -126,9 +126,7 @@ bool AtlasPage::HasReducedCopies() const {
 std::int64_t AtlasPage::TextureBytes() const { return BytesOf(ForeseenTexture()); }
 
 std::int64_t AtlasPage::BytesOf(const PageTexture& texture) const {
-  const Vec2i size = !HasReducedCopies()       ? _size
-                     : texture.holdsOnlyCopies ? OnlyCopiesSize(_size)
-                                               : WithReducedCopies(_size);
+  const Vec2i size = HasReducedCopies() && texture.holdsOnlyCopies ? OnlyCopiesSize(_size) : _size;
   return std::int64_t{size.x} * size.y * BytesPerTexel(TexelFormat::Rgba);
 }
 
@@ -153,7 +151,7 @@ std::int64_t AtlasPage::LetIdleGo(Renderer& renderer, int leastIdle) {
   std::int64_t freed = 0;
   for (PageTexture* texture : {&_whole, &_copies}) {
     // One that this picture has drawn from is named in its draw calls, and one that it has foreseen is about to be.
-    const bool isWanted = texture->isDrawnFrom || _isForeseenNow;
+    const bool isWanted = texture->isDrawnFrom || texture->isNamed || _isForeseenNow;
     if (!texture->uploaded.IsIn(renderer) || isWanted || texture->idlePictures < leastIdle) continue;
     freed += BytesOf(*texture);
     Release(*texture, renderer);
@@ -209,7 +207,10 @@ int AtlasPage::LayIn(PageTexture& texture, Renderer& renderer, int bands, std::o
 
 void AtlasPage::CreateTexture(PageTexture& texture, Renderer& renderer) {
   texture.uploaded.Upload(renderer,
-                          {.size = _size, .isReducible = _isReducible, .holdsOnlyCopies = texture.holdsOnlyCopies}, {});
+                          {.size = _size,
+                           .isReducible = _isReducible && texture.holdsOnlyCopies,
+                           .holdsOnlyCopies = texture.holdsOnlyCopies},
+                          {});
   texture.isBandIn.assign(static_cast<std::size_t>((_size.y + kRowsPerRead - 1) / kRowsPerRead), false);
   texture.bandsLaidIn = 0;
   texture.idlePictures = 0;
@@ -238,10 +239,21 @@ TextureId AtlasPage::Resolve(Renderer& renderer) { return Resolve(renderer, {{0,
 
 TextureId AtlasPage::Resolve(Renderer& renderer, const Rect& uvArea) { return Use(_whole, renderer, uvArea); }
 
-AtlasPage::Copies AtlasPage::ResolveCopies(Renderer& renderer, const Rect& uvArea, bool needsItsSize) {
-  // The texture of the copies alone may have been drawn from in this picture already: it goes after it.
-  const bool isWhole = needsItsSize || _whole.uploaded.IsIn(renderer);
-  return {Use(isWhole ? _whole : _copies, renderer, uvArea), !isWhole};
+AtlasPage::Copies AtlasPage::ResolveCopies(Renderer& renderer, const Rect& uvArea, bool needsItsSize,
+                                           bool needsCopies) {
+  if (!needsItsSize && !_whole.uploaded.IsIn(renderer)) {
+    return {.texture = Use(_copies, renderer, uvArea), .holdsOnlyCopies = true, .copies = TextureId::None};
+  }
+  const TextureId whole = Use(_whole, renderer, uvArea);
+  // Named by all that is drawn from the page while it is held, so that what is drawn small shares their draw calls.
+  TextureId copies = TextureId::None;
+  if (needsCopies) {
+    copies = Use(_copies, renderer, uvArea);
+  } else if (_copies.uploaded.IsIn(renderer)) {
+    _copies.isNamed = true;
+    copies = _copies.uploaded.Id();
+  }
+  return {.texture = whole, .holdsOnlyCopies = false, .copies = copies};
 }
 
 TextureId AtlasPage::Use(PageTexture& texture, Renderer& renderer, const Rect& uvArea) {
@@ -266,8 +278,8 @@ TextureId AtlasPage::Use(PageTexture& texture, Renderer& renderer, const Rect& u
 
 void AtlasPage::EndPicture(Renderer& renderer, int& bands, int& releases) {
   _isForeseenNow = false;
-  if (_whole.uploaded.IsIn(renderer)) _copies.uploaded.Release();
   for (PageTexture* texture : {&_whole, &_copies}) {
+    texture->isNamed = false;
     if (bands > 0 && texture->uploaded.IsIn(renderer) && !texture->IsLaidIn())
       bands -= LayIn(*texture, renderer, bands);
     texture->idlePictures = std::exchange(texture->isDrawnFrom, false) ? 0 : texture->idlePictures + 1;

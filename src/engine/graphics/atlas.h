@@ -22,13 +22,13 @@ class AtlasPage final {
   /// Ten seconds at sixty pictures a second: longer than a popup takes to fly in and out, shorter than a level.
   static constexpr int kIdlePicturesBeforeRelease = 600;
 
-  /// A reducible page is drawn well below its size, and keeps copies of a half and a quarter of it for that: until it
-  /// is drawn large enough to need its size, in a texture that holds only them.
+  /// A reducible page is drawn well below its size, and keeps copies of a half and a quarter of it for that, in a
+  /// texture that holds only them and that is made only once something is drawn small, apart from the page itself.
   AtlasPage(SpriteCatalog& catalog, std::string path, Vec2i size, bool isReducible)
       : _catalog(catalog), _path(std::move(path)), _size(size), _isReducible(isReducible) {}
 
   Vec2i Size() const { return _size; }
-  /// Whether its texture holds the smaller copies (`ReducedCopyArea`, or `OnlyCopyArea` while it holds only them).
+  /// Whether it has smaller copies (`OnlyCopyArea`), in a texture of their own.
   bool HasReducedCopies() const;
   /// Premultiplied, top row first. Throws `DataError` when the file is missing or has another length.
   std::string ReadTexels() const;
@@ -47,18 +47,22 @@ class AtlasPage final {
   TextureId Resolve(Renderer& renderer, const Rect& uvArea);
 
   struct Copies {
+    /// The page at its size, or, in a picture that has not needed it while it was not held, its copies.
     TextureId texture;
     /// The texture holds only the copies, and not the page at its size.
     bool holdsOnlyCopies;
+    /// Beside the page at its size: the texture of its copies, when one is held, as `DrawState::copies`.
+    TextureId copies;
   };
-  /// As `Resolve`, for a page with copies: the texture that holds only them while nothing has needed the page at its
-  /// size since it was loaded, which `needsItsSize` does, and the page with its copies from then on.
-  Copies ResolveCopies(Renderer& renderer, const Rect& uvArea, bool needsItsSize);
+  /// As `Resolve`, for a page with copies: the texture of only them while nothing has needed the page at its size
+  /// since it was loaded, which `needsItsSize` does, and the page from then on, with the texture of its copies beside
+  /// it while one is held, which `needsCopies` makes if it is not.
+  Copies ResolveCopies(Renderer& renderer, const Rect& uvArea, bool needsItsSize, bool needsCopies);
   /// Called after each picture, with the bands of rows that pages on their way may still lay in, less those that this
   /// one lays in. A page that a number of pictures in a row have not drawn from lets its texture go, and is loaded
   /// again when it next shows: a scene that has left, a comic that has ended, a popup that has closed. It does so only
-  /// while `releases` are left, less the one it takes, and otherwise waits for a later picture. The texture of only the
-  /// copies goes once the page with its copies has been drawn from.
+  /// while `releases` are left, less the one it takes, and otherwise waits for a later picture. The texture of the
+  /// copies goes alike when nothing has been drawn small for as long, though the page itself is drawn from.
   void EndPicture(Renderer& renderer, int& bands, int& releases);
   /// Not loaded, not on its way, and not brought in ahead in vain before.
   bool CanBeForeseen(const Renderer& renderer) const {
@@ -90,14 +94,15 @@ class AtlasPage final {
   /// Rows beyond a sprite's own that a drawing of it may sample: a texel of its smallest copy on each side.
   static constexpr int kSampledMargin = 4;
 
-  /// The page, with its copies if it has them, or its copies alone, and which bands of `kRowsPerRead` rows of the page,
-  /// from the top, it holds.
+  /// The page, or its copies alone, and which bands of `kRowsPerRead` rows of the page, from the top, it holds.
   struct PageTexture {
     bool holdsOnlyCopies = false;
     UploadedTexture uploaded;
     std::vector<bool> isBandIn;
     int bandsLaidIn = 0;
     bool isDrawnFrom = false;
+    /// Named by a draw call of this picture, though perhaps not drawn from: it must not go before the picture is drawn.
+    bool isNamed = false;
     int idlePictures = 0;
     /// Made while the picture is painted: the rows that its sprites need, laid in once it has been painted.
     bool isNewInThePicture = false;

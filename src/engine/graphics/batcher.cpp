@@ -25,6 +25,7 @@ std::uint64_t HashOf(const DrawState& state, std::span<const ScreenVertex> corne
   std::uint64_t hash = 0xcbf29ce484222325ULL;
   const auto add = [&](std::uint32_t word) { hash = (hash ^ word) * 0x100000001b3ULL; };
   add(static_cast<std::uint32_t>(state.texture));
+  add(static_cast<std::uint32_t>(state.copies));
   add(static_cast<std::uint32_t>(state.shading));
   if (state.clip) {
     for (const float bound : {state.clip->min.x, state.clip->min.y, state.clip->max.x, state.clip->max.y}) {

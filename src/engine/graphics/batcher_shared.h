@@ -27,6 +27,7 @@ inline std::uint64_t LookOf(const DrawState& state, std::span<const ScreenVertex
   std::uint64_t hash = 0xcbf29ce484222325ULL;
   const auto add = [&](std::uint32_t word) { hash = (hash ^ word) * 0x100000001b3ULL; };
   add(static_cast<std::uint32_t>(state.texture));
+  add(static_cast<std::uint32_t>(state.copies));
   add(static_cast<std::uint32_t>(state.shading));
   for (const ScreenVertex& corner : corners) {
     add(std::bit_cast<std::uint32_t>(corner.uv.x));

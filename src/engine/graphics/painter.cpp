@@ -353,13 +353,17 @@ void Painter::EmitReduced(Shading shading, const SpriteFacts& sprite, std::span<
         ReductionFor(vertices[0], vertices[index], vertices[index + 1], side(index), side(index + 1), Vec2(pageSize));
     isEven = isEven && reductions[index] == reductions[1];
   }
-  const bool needsItsSize = std::ranges::any_of(std::span(reductions).subspan(1, vertices.size() - 2),
-                                                [](int reduction) { return reduction == 0; });
-  const auto [texture, holdsOnlyCopies] = sprite.page->ResolveCopies(_renderer, sprite.uv, needsItsSize);
-  const DrawState state = StateFor(shading, texture);
+  const std::span<const std::uint8_t> drawn = std::span(reductions).subspan(1, vertices.size() - 2);
+  const bool needsItsSize = std::ranges::any_of(drawn, [](int reduction) { return reduction == 0; });
+  const bool needsCopies = std::ranges::any_of(drawn, [](int reduction) { return reduction != 0; });
+  const auto [texture, holdsOnlyCopies, copies] =
+      sprite.page->ResolveCopies(_renderer, sprite.uv, needsItsSize, needsCopies);
+  DrawState state = StateFor(shading, texture);
+  state.copies = copies;
+  // Beside the page, the copies are sampled at coordinates moved left of it.
+  const Vec2 copiesShift(holdsOnlyCopies ? 0 : -kCopiesUvShift, 0);
   const auto inCopy = [&](ScreenVertex vertex, int reduction) {
-    vertex.uv =
-        (holdsOnlyCopies ? OnlyCopyArea(pageSize, reduction) : ReducedCopyArea(pageSize, reduction)).At(vertex.uv);
+    if (reduction != 0) vertex.uv = OnlyCopyArea(pageSize, reduction).At(vertex.uv) + copiesShift;
     return vertex;
   };
   if (isEven) {

@@ -35,6 +35,7 @@ void main() {
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D page;
+uniform sampler2D copies;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
@@ -46,6 +47,9 @@ void main() {{
 /// The painter points each triangle at the copy to sample, so that no pixel works out a level of detail, which without
 /// a GPU is a large share of its cost.
 constexpr const char* kSampledTexel = "texture(page, uv)";
+/// Left of the page lie the coordinates of its copies, in a texture of their own.
+constexpr const char* kSampledOrCopyTexel =
+    "uv.x < -0.5 * {0:.1f} ? texture(copies, uv + vec2({0:.1f}, 0.0)) : texture(page, uv)";
 constexpr const char* kWhiteTexel = "vec4(1.0)";
 
 const char* ShadingCode(Shading shading) {
@@ -121,7 +125,7 @@ void FillBuffer(GLenum target, const std::vector<T>& items) {
 }
 
 /// What a draw of the warm-up samples.
-enum class WarmUpTexture { None, Colour, Coverage };
+enum class WarmUpTexture { None, Colour, Coverage, ColourWithCopies };
 
 /// A way of drawing that the driver prepares for when it first meets it: a program with its blending and the kind of
 /// texture it samples.
@@ -140,10 +144,16 @@ struct WarmUpPass {
 // on the lights' layer, the lamps. Masks are left to their first use: each way costs the driver a megabyte or so of
 // memory for as long as the renderer lasts, and few pictures have one.
 constexpr DrawingWay kOnTheScreen[] = {
-    {Shading::Blended, WarmUpTexture::None},     {Shading::Blended, WarmUpTexture::Colour},
-    {Shading::Blended, WarmUpTexture::Coverage}, {Shading::Opaque, WarmUpTexture::Colour},
-    {Shading::Grey, WarmUpTexture::Colour},      {Shading::Grey, WarmUpTexture::Coverage},
-    {Shading::Light, WarmUpTexture::None},       {Shading::EvenLight, WarmUpTexture::None},
+    {Shading::Blended, WarmUpTexture::None},
+    {Shading::Blended, WarmUpTexture::Colour},
+    {Shading::Blended, WarmUpTexture::Coverage},
+    {Shading::Opaque, WarmUpTexture::Colour},
+    {Shading::Grey, WarmUpTexture::Colour},
+    {Shading::Grey, WarmUpTexture::Coverage},
+    {Shading::Light, WarmUpTexture::None},
+    {Shading::EvenLight, WarmUpTexture::None},
+    {Shading::Blended, WarmUpTexture::ColourWithCopies},
+    {Shading::Opaque, WarmUpTexture::ColourWithCopies},
 };
 constexpr DrawingWay kOnTheLayer[] = {{Shading::Blended, WarmUpTexture::Colour}};
 /// The layer first, since the light on the screen samples it.
@@ -272,7 +282,10 @@ void GlRenderer::Store(TextureId texture) {
 void GlRenderer::StoreDrawnFrom(const DrawList& list) {
   if (_unstored.empty()) return;
   for (const DrawPass& pass : list.passes) {
-    for (const DrawCall& call : pass.calls) Store(call.state.texture);
+    for (const DrawCall& call : pass.calls) {
+      Store(call.state.texture);
+      Store(call.state.copies);
+    }
   }
 }
 
@@ -343,7 +356,9 @@ void GlRenderer::NoteTexturesDrawnFrom(const DrawPass& pass) {
   // A moved picture, one drawn over, or a layer whose colours stay, still holds what it was drawn from.
   if (!pass.movesKeptBy && pass.clear && !pass.keepsColours) drawnFrom.clear();
   for (const DrawCall& call : pass.calls) {
-    if (call.state.texture != TextureId::None) drawnFrom.insert(call.state.texture);
+    for (const TextureId texture : {call.state.texture, call.state.copies}) {
+      if (texture != TextureId::None) drawnFrom.insert(texture);
+    }
   }
 }
 
@@ -355,6 +370,7 @@ void GlRenderer::WarmUp() {
   const auto textureOf = [&](WarmUpTexture texture) {
     switch (texture) {
       case WarmUpTexture::Colour:
+      case WarmUpTexture::ColourWithCopies:
         return colour;
       case WarmUpTexture::Coverage:
         return coverage;
@@ -371,7 +387,9 @@ void GlRenderer::WarmUp() {
   for (const WarmUpPass& warmUp : kWarmUpPasses) {
     DrawPass& pass = list.passes.emplace_back(DrawPass{.target = warmUp.target});
     for (const DrawingWay& way : warmUp.ways) {
-      pass.calls.push_back({.state = {.texture = textureOf(way.texture), .shading = way.shading}, .indexCount = 3});
+      const TextureId copies = way.texture == WarmUpTexture::ColourWithCopies ? colour : TextureId::None;
+      pass.calls.push_back(
+          {.state = {.texture = textureOf(way.texture), .copies = copies, .shading = way.shading}, .indexCount = 3});
     }
   }
   Render(list);
@@ -383,12 +401,19 @@ const GlRenderer::Program& GlRenderer::ProgramFor(const DrawState& state) {
   const bool isKept = state.shading == Shading::Kept || state.shading == Shading::SolidKept;
   const Shading shading = state.shading == Shading::Opaque || isKept ? Shading::Blended : state.shading;
   const bool isTextured = state.texture != TextureId::None || shading == Shading::Light || isKept;
-  Program& program = _programs[{shading, isTextured}];
+  const bool hasCopies = isTextured && !isKept && state.copies != TextureId::None;
+  Program& program = _programs[{shading, isTextured, hasCopies}];
   if (program.name == 0) {
-    program.name =
-        LinkProgram(fmt::format(kFragmentShader, isTextured ? kSampledTexel : kWhiteTexel, ShadingCode(shading)));
+    const std::string texel = !isTextured ? kWhiteTexel
+                              : hasCopies ? fmt::format(kSampledOrCopyTexel, kCopiesUvShift)
+                                          : kSampledTexel;
+    program.name = LinkProgram(fmt::format(kFragmentShader, texel, ShadingCode(shading)));
     program.screenSizeLocation = glGetUniformLocation(program.name, "screenSize");
     program.rowsOfUvLocation = glGetUniformLocation(program.name, "rowsOfUv");
+    if (hasCopies) {
+      glUseProgram(program.name);
+      glUniform1i(glGetUniformLocation(program.name, "copies"), 1);
+    }
   }
   return program;
 }
@@ -496,6 +521,11 @@ void GlRenderer::Apply(const DrawState& state, Vec2i size, PassTarget target) {
   if (isKept) texture = _keptTexture;
   const bool turnsUv = isKept && _screenLike.isTopRowFirst;
   glUniform2f(program.rowsOfUvLocation, turnsUv ? 1.0f : 0.0f, turnsUv ? -1.0f : 1.0f);
+  if (state.copies != TextureId::None && !isKept) {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(state.copies));
+    glActiveTexture(GL_TEXTURE0);
+  }
   glBindTexture(GL_TEXTURE_2D, texture);
   ApplyBlending(state.shading, target);
   ApplyStencil(state);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "platform/renderer.h"
 
@@ -66,8 +67,8 @@ class GlRenderer final : public Renderer {
   std::map<TextureId, TextureLayout> _textures;
   /// Made without texels, and neither written to nor drawn from since: they take their memory when first they are.
   std::set<TextureId> _unstored;
-  /// By shading, and by whether there is a texture.
-  std::map<std::pair<Shading, bool>, Program> _programs;
+  /// By shading, by whether there is a texture, and by whether its copies are beside it.
+  std::map<std::tuple<Shading, bool, bool>, Program> _programs;
 
   Name _layerFramebuffer = 0;
   Name _layerStencil = 0;

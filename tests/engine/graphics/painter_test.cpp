@@ -59,23 +59,27 @@ class PainterTest : public EngineTest {
   }
 
   /// For each polygon of the last picture's first pass, the reduced copy of the four-texel page "t/frame" that it
-  /// samples: which one shows in its texture coordinates, which lie in that copy's area of its texture, the page with
-  /// its copies or its copies alone; -1 stands for none.
+  /// samples: which one shows in its texture coordinates, which lie in the page, in that copy's area of the texture of
+  /// the copies alone, or, where that texture lies beside the page, left of it; -1 stands for none.
   std::vector<int> CopiesTaken() const {
     std::vector<int> copies;
     const DrawList& list = renderer.last;
     for (const DrawCall& call : list.passes.at(0).calls) {
       const bool holdsOnlyCopies = renderer.textures.at(call.state.texture).layout.holdsOnlyCopies;
       const int first = holdsOnlyCopies ? 1 : 0;
+      const Vec2 shift(holdsOnlyCopies ? 0 : -kCopiesUvShift, 0);
       const std::uint32_t end = call.firstIndex + call.indexCount;
       for (std::uint32_t index = call.firstIndex; index < end; index += 3) {
         // The triangles of one polygon share their first vertex.
         if (index != call.firstIndex && list.indices[index] == list.indices[index - 3]) continue;
         const auto isIn = [&](int copy) {
-          const Rect area = holdsOnlyCopies ? OnlyCopyArea({4, 4}, copy) : ReducedCopyArea({4, 4}, copy);
+          const Rect area = copy == 0 ? Rect{{0, 0}, {1, 1}} : OnlyCopyArea({4, 4}, copy);
           return std::ranges::all_of(std::span(list.indices).subspan(index, 3), [&](std::uint32_t vertex) {
-            const Vec2 uv = list.vertices.at(vertex).uv;
-            return glm::all(glm::greaterThanEqual(uv, area.min)) && glm::all(glm::lessThanEqual(uv, area.max));
+            // Moved beside the page and back, a coordinate may be rounded.
+            constexpr float kRounding = 1e-6f;
+            const Vec2 uv = list.vertices.at(vertex).uv - (copy == 0 ? Vec2(0) : shift);
+            return glm::all(glm::greaterThanEqual(uv, area.min - kRounding)) &&
+                   glm::all(glm::lessThanEqual(uv, area.max + kRounding));
           });
         };
         int copy = kMostReductions;
@@ -218,45 +222,65 @@ TEST_F(PainterTest, TakesTheReducedCopyThatItsScaleAsksFor) {
   EXPECT_THAT(CopiesTaken(), ElementsAre(0, 2));
 }
 
-TEST_F(PainterTest, APageSeenOnlySmallHoldsOnlyItsCopiesUntilItIsDrawnAtItsSize) {
-  const auto layouts = [&] {
-    std::vector<std::pair<Vec2i, bool>> sizes;
-    for (const auto& [id, texture] : renderer.textures) {
-      sizes.emplace_back(texture.layout.size, texture.layout.holdsOnlyCopies);
-    }
-    return sizes;
+TEST_F(PainterTest, APageKeepsItsCopiesInATextureOfTheirOwnWhileSomethingIsDrawnSmall) {
+  struct Held {
+    Vec2i size;
+    bool isReducible;
+    bool holdsOnlyCopies;
+    bool operator==(const Held&) const = default;
   };
-  const auto paint = [&](Vec2 size) {
-    std::vector<DrawCall> calls = Paint([&](Painter& p) { p.Fill(frame, {{0, 0}, size}); });
+  const auto held = [&] {
+    std::vector<Held> textures;
+    for (const auto& [id, texture] : renderer.textures) {
+      textures.push_back({texture.layout.size, texture.layout.isReducible, texture.layout.holdsOnlyCopies});
+    }
+    return textures;
+  };
+  const Held copies{{4, 4}, true, true};
+  const Held page{{4, 4}, false, false};
+  const auto paint = [&](std::vector<Vec2> sizes) {
+    std::vector<DrawCall> calls = Paint([&](Painter& p) {
+      for (const Vec2& size : sizes) p.Fill(frame, {{0, 0}, size});
+    });
     Service<SpriteCatalog>().EndPicture(renderer);
     return calls;
   };
-  ASSERT_THAT(paint({1, 1}), SizeIs(1));
-  EXPECT_THAT(layouts(), ElementsAre(std::pair(Vec2i(4, 4), true)));
-  const Rect quarter = OnlyCopyArea({4, 4}, 2);
-  for (const ScreenVertex& corner : renderer.last.vertices) {
-    EXPECT_TRUE(glm::all(glm::greaterThanEqual(corner.uv, quarter.min)) &&
-                glm::all(glm::lessThanEqual(corner.uv, quarter.max)));
-  }
 
-  // Once it is, the page with its copies serves every size, and the copies alone go after the picture.
-  Paint([&](Painter& p) {
-    p.Fill(frame, {{0, 0}, {1, 1}});
-    p.Fill(frame, {{0, 0}, {4, 4}});
-  });
-  EXPECT_THAT(layouts(), ElementsAre(std::pair(Vec2i(4, 4), true), std::pair(Vec2i(4, 4), false)));
-  Service<SpriteCatalog>().EndPicture(renderer);
-  EXPECT_THAT(layouts(), ElementsAre(std::pair(Vec2i(4, 4), false)));
-  ASSERT_THAT(paint({2, 2}), SizeIs(1));
-  EXPECT_FALSE(renderer.textures.at(renderer.last.passes.at(0).calls.at(0).state.texture).layout.holdsOnlyCopies);
+  // Seen only small, it holds only its copies.
+  ASSERT_THAT(paint({{1, 1}}), SizeIs(1));
+  EXPECT_THAT(held(), ElementsAre(copies));
+  EXPECT_THAT(CopiesTaken(), ElementsAre(2));
+
+  // Drawn at its size too, the page comes in without copies of its own, and the copies are drawn beside it in the same
+  // draw call.
+  std::vector<DrawCall> calls = paint({{4, 4}, {1, 1}, {2, 4}});
+  EXPECT_THAT(held(), ElementsAre(copies, page));
+  ASSERT_THAT(calls, SizeIs(1));
+  EXPECT_FALSE(renderer.textures.at(calls[0].state.texture).layout.holdsOnlyCopies);
+  EXPECT_TRUE(renderer.textures.at(calls[0].state.copies).layout.holdsOnlyCopies);
+  EXPECT_THAT(CopiesTaken(), ElementsAre(0, 2, 1));
+
+  // Drawn only at its size for long enough, it lets its copies go and keeps the page.
+  for (int picture = 0; picture < AtlasPage::kIdlePicturesBeforeRelease; ++picture) {
+    calls = paint({{4, 4}});
+    ASSERT_THAT(calls, SizeIs(1));
+  }
+  EXPECT_THAT(held(), ElementsAre(page));
+  EXPECT_THAT(paint({{4, 4}}),
+              ElementsAre(testing::Field(&DrawCall::state, testing::Field(&DrawState::copies, TextureId::None))));
+
+  // Drawn small again, the copies come back beside the page.
+  calls = paint({{4, 4}, {1, 1}});
+  EXPECT_THAT(held(), ElementsAre(page, copies));
+  EXPECT_THAT(CopiesTaken(), ElementsAre(0, 2));
 
   // Let go, it is loaded again as it is next seen.
-  for (int picture = 0; picture < AtlasPage::kIdlePicturesBeforeRelease; ++picture) {
+  for (int picture = 0; picture <= AtlasPage::kIdlePicturesBeforeRelease; ++picture) {
     Service<SpriteCatalog>().EndPicture(renderer);
   }
-  EXPECT_THAT(layouts(), testing::IsEmpty());
-  paint({1, 1});
-  EXPECT_THAT(layouts(), ElementsAre(std::pair(Vec2i(4, 4), true)));
+  EXPECT_THAT(held(), testing::IsEmpty());
+  paint({{1, 1}});
+  EXPECT_THAT(held(), ElementsAre(copies));
 }
 
 TEST_F(PainterTest, PagesLoadWhenFirstSeenAndGoWithTheRun) {

@@ -127,6 +127,36 @@ TEST_F(PixelTest, FineStripesBlurWhenDrawnSmall) {
   ExpectPixels({{{1, 1}, 0x4040ff}, {{2, 2}, 0x4040ff}});
 }
 
+TEST_F(PixelTest, APageDrawnAtItsSizeAndSmallSamplesEachFromItsOwnTextureInOneDrawCall) {
+  std::string stripes;
+  for (int row = 0; row < 16; ++row) stripes += std::string(64, row % 4 == 0 ? '\xff' : '\0');
+  AddResource("art/pixels.rgba", stripes);
+  Load().Find("Empty")->Add<Sketch>([](Painter& p) {
+    p.Fill({.sprite = SpriteRef("t/top")}, {{0, 0}, {16, 16}});
+    p.Fill({.sprite = SpriteRef("t/top")}, {{30, 30}, {34, 34}});
+  });
+  // The first picture brings in the copies after the page's first sprite has been laid: from the next one on, both
+  // share a draw call.
+  DrawFrame(renderer);
+  EXPECT_EQ(DrawFrame(renderer).drawCalls, 1);
+  const Picture picture = renderer.ReadPicture();
+  // A texel to a pixel, the page's stripes are sharp: one white row in four, in a column across them.
+  int white = 0;
+  int blue = 0;
+  for (int y = 0; y < 16; ++y) {
+    const auto pixel = picture.At({8, y});
+    white += pixel[0] > 250 && pixel[2] > 250;
+    blue += pixel[0] < 5 && pixel[2] > 250;
+  }
+  EXPECT_EQ(white, 4);
+  EXPECT_EQ(blue, 12);
+  // Drawn a quarter of its size, the quarter copy's blur.
+  for (const Vec2i& point : {Vec2i(31, 31), Vec2i(32, 32)}) {
+    EXPECT_NEAR(picture.At(point)[0], 0x40, 2);
+    EXPECT_NEAR(picture.At(point)[2], 0xff, 2);
+  }
+}
+
 TEST_F(PixelTest, SmallerCopiesFollowEachBandOfRowsWritten) {
   // Red rows, then green ones, written apart: the quarter size copy, of one texel per four rows, is red above green.
   constexpr Vec2i kSize{8, 8};
