@@ -45,6 +45,7 @@ void Match3PauseController::SlideTo(float anchor, std::function<void()> done) {
 void Match3PauseController::Show() {
   if (*Dialogue::IsFallingTutorial || *Dialogue::IsBlockingBoosters || IsSliding() || !menuRoot) return;
   show = true;
+  SetWantsPhase(TickPhase::Update, true);
   menuRoot->SetActive(true);
   SlideTo(1, [] {});
 }
@@ -71,7 +72,8 @@ void Match3PauseController::FixFromButton() {
 }
 
 void Match3PauseController::OnUpdate() {
-  if (!show) return;
+  // A hidden menu has no finger to wait for, and sleeps until it is shown again.
+  if (!show) return SetWantsPhase(TickPhase::Update, false);
   // The first finger that is lifted closes the menu; the slide keeps the tap that opened it from doing so.
   const std::span<const Finger> fingers = Inputs().Fingers();
   if (!fingers.empty() && fingers.front().phase == FingerPhase::Ended) Hide();
