@@ -22,11 +22,15 @@ void MoveCounterUI::SetAmount(int moves, bool isEndlessMoves) {
     return;
   }
   _text = std::to_string(moves);
+  SetWantsPhase(TickPhase::Update, true);
 }
 
 void MoveCounterUI::OnUpdate() {
-  if (_text.empty() || !Counter || !Counter->GetNode().IsActive()) return;
+  // With nothing new to show it sleeps until the next change; a change waits here while the label is hidden.
+  if (_text.empty()) return SetWantsPhase(TickPhase::Update, false);
+  if (!Counter || !Counter->GetNode().IsActive()) return;
   Counter->text = std::exchange(_text, {});
+  SetWantsPhase(TickPhase::Update, false);
 }
 
 void MoveCounterUI::MovesFX(int amount) {
