@@ -39,6 +39,9 @@ CurlExchange::CurlExchange(CURLM* multi, std::shared_ptr<TransferState> state,
     End(0, "nothing can be posted to a file");
   } else if (_isFile && !std::filesystem::is_regular_file(url->path, ignored)) {
     End(kNotFound, {});
+  } else if (!_handle) {
+    // Out of memory, or the library could not start up.
+    End(0, "the request could not be set up");
   } else if (!Configure(trustedCertificatesFile)) {
     End(0, "out of memory for the request's headers");
   } else {
