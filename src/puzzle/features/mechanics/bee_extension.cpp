@@ -12,37 +12,19 @@
 
 namespace ember {
 
-std::vector<Slot*> BeeExtension::CellsOf(const MovingWay& way, int number) {
-  std::vector<Slot*> cells;
-  for (const Vec2i& position : way.Positions) {
-    Slot* slot = SlotManager().All.Get(position);
-    if (!slot || !slot->IsActiveSlot) {
-      EngineLog::Warning(
-          fmt::format("Bee way {} is left out: ({}, {}) is no cell in play", number, position.x, position.y));
-      return {};
-    }
-    cells.push_back(slot);
-  }
-  return cells;
-}
-
 void BeeExtension::Setup(LevelExtensionInfo& info) {
   const std::optional<MovingWayCollections> record = info.GetWayCollections(MovingWayParameter);
   if (!record) return;
-  int number = 0;
-  for (const MovingWay& way : record->Ways) {
-    ++number;
-    if (way.Positions.size() < 2) continue;
-    const std::vector<Slot*> cells = CellsOf(way, number);
-    if (cells.empty()) continue;
-    auto view = std::make_unique<MovingWayView>();
-    if (!view->Init(*this, cells)) {
-      EngineLog::Warning(fmt::format("Bee way {} is left out: its first cell holds no pet", number));
-      continue;
-    }
-    view->Finish.Add(this, &BeeExtension::OnWayFinish);
-    _ways.push_back(std::move(view));
-  }
+  ForEachWayInPlay(*record, SlotManager(), "Bee", false,
+                   [this](const MovingWay&, int number, const std::vector<Slot*>& cells) {
+                     auto view = std::make_unique<MovingWayView>();
+                     if (!view->Init(*this, cells)) {
+                       EngineLog::Warning(fmt::format("Bee way {} is left out: its first cell holds no pet", number));
+                       return;
+                     }
+                     view->Finish.Add(this, &BeeExtension::OnWayFinish);
+                     _ways.push_back(std::move(view));
+                   });
 }
 
 bool BeeExtension::IsCompatibleWithGoal(const ALevelGoal& goal) const {

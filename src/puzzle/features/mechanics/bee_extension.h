@@ -32,8 +32,6 @@ class BeeExtension final : public ALevelExtension, public IGoalExclusive {
 
  private:
   void OnWayFinish(MovingWayView& way);
-  /// The way's cells, or none when the way leaves the cells in play.
-  std::vector<Slot*> CellsOf(const MovingWay& way, int number);
 
   std::vector<std::unique_ptr<MovingWayView>> _ways;
   /// Finished ways wait here until the level ends: one may still be finishing its last step.

@@ -32,48 +32,31 @@ MoveDirections ConveyorExtension::GetMoveDirection(Vec2i position, Vec2i other) 
   return MoveDirections::Teleport;
 }
 
-std::vector<Slot*> ConveyorExtension::CellsOf(const MovingWay& way, int number) {
-  std::vector<Slot*> cells;
-  for (const Vec2i& position : way.Positions) {
-    Slot* slot = SlotManager().All.Get(position);
-    if (!slot || !slot->IsActiveSlot || std::ranges::find(cells, slot) != cells.end()) {
-      EngineLog::Warning(fmt::format("Conveyor way {} is left out: ({}, {}) is no cell in play, or is named twice",
-                                     number, position.x, position.y));
-      return {};
-    }
-    cells.push_back(slot);
-  }
-  return cells;
-}
-
 void ConveyorExtension::Setup(LevelExtensionInfo& info) {
   const std::optional<MovingWayCollections> record = info.GetWayCollections(PlatformPathParameter);
   if (!record) return;
-  int number = 0;
-  for (const MovingWay& way : record->Ways) {
-    ++number;
-    if (way.Positions.size() < 2) continue;
-    const std::vector<Slot*> cells = CellsOf(way, number);
-    if (cells.empty()) continue;
-    if (way.MoveDistance < 0 || way.MovesToSkip < 0) {
-      EngineLog::Warning(fmt::format("Conveyor way {} moves {} cells after {} skips; it is taken as at least 0", number,
-                                     way.MoveDistance, way.MovesToSkip));
-    }
-    auto& path = *_paths.emplace_back(std::make_unique<PlatformPathView>());
-    path.Init(*this, way, cells);
-    path.MoveComplete.Add(this, &ConveyorExtension::MoveCompleteHandler);
-    PlatformPathView::SetLinePath(path.AllPath());
-    for (Slot* cell : cells) {
-      const auto belt = std::ranges::find_if(
-          cell->Modifiers, [](const Ref<ASlotModifier>& modifier) { return modifier.As<PathView>() != nullptr; });
-      if (belt == cell->Modifiers.end()) {
-        EngineLog::Warning(
-            fmt::format("Conveyor way {} runs over ({}, {}), which has no belt", number, cell->X(), cell->Y()));
-        continue;
-      }
-      _belts.emplace_back(belt->As<PathView>());
-    }
-  }
+  ForEachWayInPlay(
+      *record, SlotManager(), "Conveyor", true,
+      [this](const MovingWay& way, int number, const std::vector<Slot*>& cells) {
+        if (way.MoveDistance < 0 || way.MovesToSkip < 0) {
+          EngineLog::Warning(fmt::format("Conveyor way {} moves {} cells after {} skips; it is taken as at least 0",
+                                         number, way.MoveDistance, way.MovesToSkip));
+        }
+        auto& path = *_paths.emplace_back(std::make_unique<PlatformPathView>());
+        path.Init(*this, way, cells);
+        path.MoveComplete.Add(this, &ConveyorExtension::MoveCompleteHandler);
+        PlatformPathView::SetLinePath(path.AllPath());
+        for (Slot* cell : cells) {
+          const auto belt = std::ranges::find_if(
+              cell->Modifiers, [](const Ref<ASlotModifier>& modifier) { return modifier.As<PathView>() != nullptr; });
+          if (belt == cell->Modifiers.end()) {
+            EngineLog::Warning(
+                fmt::format("Conveyor way {} runs over ({}, {}), which has no belt", number, cell->X(), cell->Y()));
+            continue;
+          }
+          _belts.emplace_back(belt->As<PathView>());
+        }
+      });
   if (!_paths.empty()) Project::OnBeforeWaitingNextMove->Add(this, &ConveyorExtension::OnBeforeWaitingNextMoveHandler);
 }
 

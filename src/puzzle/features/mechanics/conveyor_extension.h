@@ -48,8 +48,6 @@ class ConveyorExtension final : public ALevelExtension {
 
  private:
   void OnUpdate() override;
-  /// The way's cells, or none when the way does not lie on cells in play, each once.
-  std::vector<Slot*> CellsOf(const MovingWay& way, int number);
   void Stop();
 
   std::vector<std::unique_ptr<PlatformPathView>> _paths;

@@ -6,6 +6,8 @@
 /// A position is a cell of the grid, written as the level records write cells.
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -13,6 +15,8 @@
 namespace ember {
 
 class Fields;
+class Slot;
+class SlotManager;
 
 struct MovingWay {
   int Index = -1;
@@ -31,5 +35,12 @@ struct MovingWayCollections {
 
   void Describe(Fields& fields);
 };
+
+/// Calls `use` with each way of `record` that is two cells long or more and lies on cells in play, with its number in
+/// the record (from 1) and its cells. A way that leaves the cells in play, or with `eachCellOnce` names a cell twice,
+/// is logged as "<kind> way <number> is left out" and skipped.
+void ForEachWayInPlay(
+    const MovingWayCollections& record, SlotManager& slots, std::string_view kind, bool eachCellOnce,
+    const std::function<void(const MovingWay& way, int number, const std::vector<Slot*>& cells)>& use);
 
 }  // namespace ember
