@@ -32,27 +32,19 @@ constexpr int kMostReductions = 2;
 struct TextureLayout {
   Vec2i size{0, 0};
   TexelFormat format = TexelFormat::Rgba;
-  /// Keeps smaller copies, for drawing it small. Only for `Rgba` textures whose sides are multiples of four; rows
-  /// written to one start and end at multiples of four, and its copies follow them.
-  bool isReducible = false;
-  /// With `isReducible`: holds only the copies, and not the texture itself, for art that has been seen only small.
+  /// Holds, in place of the texture of `size` itself, only its smaller copies, for drawing it small. Only for `Rgba`
+  /// textures whose sides are multiples of four; the rows written to one are the texture's own, start and end at
+  /// multiples of four, and its copies follow them.
   bool holdsOnlyCopies = false;
 };
 
-/// A reducible texture keeps its copies below itself in the same texture, so that drawing a copy is a matter of
-/// texture coordinates and can share a draw call with the texture itself: the half size copy below it and the quarter
-/// size one beside that, each after a gap of clear texels.
+/// Whether the texture holds copies: it asks for them and its size and format can have them. The half size copy lies
+/// with the quarter size one beside it, each after a gap of clear texels, so that drawing either is a matter of texture
+/// coordinates and they can share a draw call.
 bool HasReducedCopies(const TextureLayout& layout);
 /// Clear texels above each copy and on its right, so that smooth sampling at the edge of one never reaches another.
 constexpr int kReducedCopyGap = 4;
-/// The size of the whole texture, copies included.
-Vec2i WithReducedCopies(Vec2i size);
-/// The first texel of the copy halved `reduction` times; 0 is the texture itself.
-Vec2i ReducedCopyCorner(Vec2i size, int reduction);
-/// Where that copy lies, in shares of the whole texture.
-Rect ReducedCopyArea(Vec2i size, int reduction);
-/// A texture that holds only the copies has them as they lie below the texture in one that holds it too, with the gaps
-/// above and beside them, and nothing else.
+/// The size of a texture that holds only the copies of one of `size`.
 Vec2i OnlyCopiesSize(Vec2i size);
 /// The first texel of the copy halved `reduction` times, 1 or 2, in a texture that holds only the copies.
 Vec2i OnlyCopyCorner(Vec2i size, int reduction);

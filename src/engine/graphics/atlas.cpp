@@ -120,13 +120,13 @@ std::string AtlasPage::ReadTexels() const {
 }
 
 bool AtlasPage::HasReducedCopies() const {
-  return ember::HasReducedCopies({.size = _size, .isReducible = _isReducible});
+  return _isReducible && ember::HasReducedCopies({.size = _size, .holdsOnlyCopies = true});
 }
 
 std::int64_t AtlasPage::TextureBytes() const { return BytesOf(ForeseenTexture()); }
 
 std::int64_t AtlasPage::BytesOf(const PageTexture& texture) const {
-  const Vec2i size = HasReducedCopies() && texture.holdsOnlyCopies ? OnlyCopiesSize(_size) : _size;
+  const Vec2i size = texture.holdsOnlyCopies ? OnlyCopiesSize(_size) : _size;
   return std::int64_t{size.x} * size.y * BytesPerTexel(TexelFormat::Rgba);
 }
 
@@ -206,11 +206,7 @@ int AtlasPage::LayIn(PageTexture& texture, Renderer& renderer, int bands, std::o
 }
 
 void AtlasPage::CreateTexture(PageTexture& texture, Renderer& renderer) {
-  texture.uploaded.Upload(renderer,
-                          {.size = _size,
-                           .isReducible = _isReducible && texture.holdsOnlyCopies,
-                           .holdsOnlyCopies = texture.holdsOnlyCopies},
-                          {});
+  texture.uploaded.Upload(renderer, {.size = _size, .holdsOnlyCopies = texture.holdsOnlyCopies}, {});
   texture.isBandIn.assign(static_cast<std::size_t>((_size.y + kRowsPerRead - 1) / kRowsPerRead), false);
   texture.bandsLaidIn = 0;
   texture.idlePictures = 0;
@@ -319,7 +315,7 @@ void SpriteCatalog::Foresee(AtlasPage& page, Renderer& renderer) {
   for (const AtlasPage& other : _pages) {
     if (other.IsForeseenUnseen()) othersBytes += other.TextureBytes();
   }
-  // A page larger than the budget, such as one of the town's with its copies, may still come alone.
+  // A page larger than the budget may still come alone.
   if (othersBytes == 0 || othersBytes + page.TextureBytes() <= kMostForeseenBytes) page.Foresee(renderer);
 }
 

@@ -272,11 +272,8 @@ void GlRenderer::Store(TextureId texture) {
   if (_unstored.erase(texture) == 0) return;
   const TextureLayout& layout = _textures.at(texture);
   const bool isReduced = HasReducedCopies(layout);
-  const bool isOnlyCopies = isReduced && layout.holdsOnlyCopies;
-  const Vec2i size =
-      isOnlyCopies ? OnlyCopiesSize(layout.size) : (isReduced ? WithReducedCopies(layout.size) : layout.size);
-  StoreTexture(static_cast<GLuint>(texture), size, layout.format);
-  if (isReduced) ClearAroundCopies(layout.size, isOnlyCopies);
+  StoreTexture(static_cast<GLuint>(texture), isReduced ? OnlyCopiesSize(layout.size) : layout.size, layout.format);
+  if (isReduced) ClearAroundCopies(layout.size);
 }
 
 void GlRenderer::StoreDrawnFrom(const DrawList& list) {
@@ -303,12 +300,12 @@ void GlRenderer::WriteRows(TextureId texture, int firstRow, std::span<const std:
   const TextureLayout& layout = _textures.at(texture);
   const int rowCount = static_cast<int>(rows.size()) / (layout.size.x * BytesPerTexel(layout.format));
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
-  const bool isReduced = HasReducedCopies(layout);
-  if (!isReduced || !layout.holdsOnlyCopies) {
+  if (HasReducedCopies(layout)) {
+    UpdateReducedCopies(layout.size, firstRow, rows);
+  } else {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, layout.size.x, rowCount, PixelFormat(layout.format),
                     GL_UNSIGNED_BYTE, rows.data());
   }
-  if (isReduced) UpdateReducedCopies(layout.size, firstRow, rows, layout.holdsOnlyCopies);
 }
 
 void GlRenderer::DestroyTexture(TextureId texture) {

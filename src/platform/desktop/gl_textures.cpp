@@ -72,20 +72,16 @@ void StoreTexture(GLuint name, Vec2i size, TexelFormat format) {
   }
 }
 
-/// Clears what the bound texture holds besides the half and quarter size copies of a picture of `size`: the gaps around
-/// them and the corner that neither fills, and, where the picture itself lies above them, nothing of it. The copies
-/// themselves are written with the rows that they are made of, as the picture is, and nothing samples them before.
-void ClearAroundCopies(Vec2i size, bool holdsOnlyCopies) {
+/// Clears what the bound texture, which holds only the half and quarter size copies of a picture of `size`, holds
+/// besides them: the gaps around them and the corner that neither fills. The copies themselves are written with the
+/// rows that they are made of, and nothing samples them before.
+void ClearAroundCopies(Vec2i size) {
   constexpr int kChannels = BytesPerTexel(TexelFormat::Rgba);
   constexpr int kRowsCleared = 64;
-  const auto corner = [&](int reduction) {
-    return holdsOnlyCopies ? OnlyCopyCorner(size, reduction) : ReducedCopyCorner(size, reduction);
-  };
-  const Vec2i whole = holdsOnlyCopies ? OnlyCopiesSize(size) : WithReducedCopies(size);
-  const Vec2i half = corner(1);
-  const Vec2i quarter = corner(kMostReductions);
+  const Vec2i whole = OnlyCopiesSize(size);
+  const Vec2i half = OnlyCopyCorner(size, 1);
+  const Vec2i quarter = OnlyCopyCorner(size, kMostReductions);
   const Vec2i quarterEnd = quarter + size / (1 << kMostReductions);
-  const int top = holdsOnlyCopies ? 0 : size.y;
   const std::vector<std::uint8_t> clear(std::size_t{kChannels} * whole.x * kRowsCleared, 0);
   const auto clearArea = [&](Vec2i from, Vec2i to) {
     for (int row = from.y; row < to.y && from.x < to.x; row += kRowsCleared) {
@@ -94,15 +90,15 @@ void ClearAroundCopies(Vec2i size, bool holdsOnlyCopies) {
     }
   };
   // Above both copies, between them, beside and below the quarter size one.
-  clearArea({0, top}, {whole.x, half.y});
+  clearArea({0, 0}, {whole.x, half.y});
   clearArea({size.x / 2, half.y}, {quarter.x, whole.y});
   clearArea({quarterEnd.x, half.y}, {whole.x, whole.y});
   clearArea({quarter.x, quarterEnd.y}, {quarterEnd.x, whole.y});
 }
 
-/// Brings the bound texture's copies in step with rows that were just written to it. A driver without a GPU takes
-/// longer to set up `glGenerateMipmap` than this takes for all pages.
-void UpdateReducedCopies(Vec2i size, int firstRow, std::span<const std::uint8_t> rows, bool holdsOnlyCopies) {
+/// Brings the bound texture's copies in step with rows that were just written to the picture. A driver without a GPU
+/// takes longer to set up `glGenerateMipmap` than this takes for all pages.
+void UpdateReducedCopies(Vec2i size, int firstRow, std::span<const std::uint8_t> rows) {
   constexpr int kSteps = 1 << kMostReductions;
   const int rowCount = static_cast<int>(rows.size() / (std::size_t{BytesPerTexel(TexelFormat::Rgba)} * size.x));
   if (firstRow % kSteps != 0 || rowCount % kSteps != 0) {
@@ -112,8 +108,7 @@ void UpdateReducedCopies(Vec2i size, int firstRow, std::span<const std::uint8_t>
   for (int reduction = 1; reduction <= kMostReductions; ++reduction) {
     reduced = Halved(Vec2i(size.x, rowCount) / (1 << (reduction - 1)), rows);
     rows = reduced;
-    const Vec2i corner = (holdsOnlyCopies ? OnlyCopyCorner(size, reduction) : ReducedCopyCorner(size, reduction)) +
-                         Vec2i(0, firstRow >> reduction);
+    const Vec2i corner = OnlyCopyCorner(size, reduction) + Vec2i(0, firstRow >> reduction);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x >> reduction, rowCount >> reduction, GL_RGBA,
                     GL_UNSIGNED_BYTE, rows.data());
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The GL textures that the renderer makes: atlas pages with their half and quarter size copies, and textures of the
+// The GL textures that the renderer makes: atlas pages, their half and quarter size copies, and textures of the
 // screen's size. Each call works on the current context, and most on the bound texture.
 
 #include <cstdint>
@@ -22,10 +22,10 @@ bool IsOffered(std::string_view extension);
 void StoreTexture(GLuint name, Vec2i size, TexelFormat format);
 /// Averages every two by two texels of a picture in `Rgba`, each channel apart, halves rounded up.
 std::vector<std::uint8_t> Halved(Vec2i size, std::span<const std::uint8_t> texels);
-/// Clears what the bound texture holds besides the copies of a picture of `size`, below the picture or alone.
-void ClearAroundCopies(Vec2i size, bool holdsOnlyCopies);
-/// Brings the bound texture's copies in step with rows that were just written to it.
-void UpdateReducedCopies(Vec2i size, int firstRow, std::span<const std::uint8_t> rows, bool holdsOnlyCopies);
+/// Clears what the bound texture, which holds only the copies of a picture of `size`, holds besides them.
+void ClearAroundCopies(Vec2i size);
+/// Brings the bound texture's copies in step with rows that were just written to the picture.
+void UpdateReducedCopies(Vec2i size, int firstRow, std::span<const std::uint8_t> rows);
 /// A driver may offer the blue first order for textures without drawing on them.
 bool CanDrawOnBgra();
 /// A texture of the screen's size that is drawn on and copied to and from the screen, sampled a texel to a pixel, and

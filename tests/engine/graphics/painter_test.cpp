@@ -225,19 +225,18 @@ TEST_F(PainterTest, TakesTheReducedCopyThatItsScaleAsksFor) {
 TEST_F(PainterTest, APageKeepsItsCopiesInATextureOfTheirOwnWhileSomethingIsDrawnSmall) {
   struct Held {
     Vec2i size;
-    bool isReducible;
     bool holdsOnlyCopies;
     bool operator==(const Held&) const = default;
   };
   const auto held = [&] {
     std::vector<Held> textures;
     for (const auto& [id, texture] : renderer.textures) {
-      textures.push_back({texture.layout.size, texture.layout.isReducible, texture.layout.holdsOnlyCopies});
+      textures.push_back({texture.layout.size, texture.layout.holdsOnlyCopies});
     }
     return textures;
   };
-  const Held copies{{4, 4}, true, true};
-  const Held page{{4, 4}, false, false};
+  const Held copies{{4, 4}, true};
+  const Held page{{4, 4}, false};
   const auto paint = [&](std::vector<Vec2> sizes) {
     std::vector<DrawCall> calls = Paint([&](Painter& p) {
       for (const Vec2& size : sizes) p.Fill(frame, {{0, 0}, size});

@@ -160,7 +160,7 @@ TEST_F(PixelTest, APageDrawnAtItsSizeAndSmallSamplesEachFromItsOwnTextureInOneDr
 TEST_F(PixelTest, SmallerCopiesFollowEachBandOfRowsWritten) {
   // Red rows, then green ones, written apart: the quarter size copy, of one texel per four rows, is red above green.
   constexpr Vec2i kSize{8, 8};
-  const TextureId texture = renderer.CreateTexture({.size = kSize, .isReducible = true}, {});
+  const TextureId texture = renderer.CreateTexture({.size = kSize, .holdsOnlyCopies = true}, {});
   const auto band = [](std::array<std::uint8_t, 4> texel) {
     std::vector<std::uint8_t> rows;
     for (int at = 0; at < kSize.x * 4; ++at) rows.insert(rows.end(), texel.begin(), texel.end());
@@ -170,7 +170,7 @@ TEST_F(PixelTest, SmallerCopiesFollowEachBandOfRowsWritten) {
   renderer.UpdateTexture(texture, 4, band({0, 255, 0, 255}));
   EXPECT_THROW(renderer.UpdateTexture(texture, 2, band({0, 0, 0, 0})), std::invalid_argument);
 
-  const Rect copy = ReducedCopyArea(kSize, kMostReductions);
+  const Rect copy = OnlyCopyArea(kSize, kMostReductions);
   const Rect whole{{0, 0}, {40, 40}};
   Batcher batcher;
   batcher.Begin({40, 40});
