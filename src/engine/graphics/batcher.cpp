@@ -188,12 +188,19 @@ bool Batcher::UseKept(std::uint64_t keptStamp) {
   _isKeptPatched = false;
   _laidAt.reset();
   _keptCovers.clear();
+  _holed.reset();
   const bool isPossible =
       keptStamp != 0 && !_passStarts.empty() && _list.passes[0].target == PassTarget::Screen && _list.passes[0].clear;
   const std::size_t end = !isPossible ? 0 : _passStarts.size() > 1 ? _passStarts[1] : _polygons.size();
   const std::span polygons = std::span(_polygons).first(end);
 
   const Match repeated = RepeatedRun(polygons);
+  _isInLast.assign(polygons.size(), 0);
+  for (std::size_t index = 0; index < polygons.size(); ++index) {
+    const auto found = _firstInLast.find(polygons[index].hash);
+    _isInLast[index] = found != _firstInLast.end() &&
+                       _last.CommonLength(found->second, polygons.subspan(index, 1), _list.vertices) == 1;
+  }
   _last.Assign(polygons, _list.vertices);
   _firstInLast.clear();
   for (std::size_t index = polygons.size(); index-- > 0;) _firstInLast[polygons[index].hash] = index;
@@ -214,11 +221,24 @@ std::optional<Batcher::KeptUse> Batcher::ChooseKept(std::uint64_t keptStamp, std
       _kept.stamp == keptStamp && _kept.size == _list.size && (!_kept.clear || *_kept.clear == clear);
   const bool isWorthKeeping = repeated.count >= kLeastKeptPolygons &&
                               repeated.area >= screen * (repeated.first == 0 ? kLeastCopiedScreens : kLeastLaidScreens);
-  if (!isKeptUsable) {
+  // A run laid over what comes before it may hold more with holes around what changes in it.
+  const auto holdsMore = [&](const std::optional<Holed>& holding, float than) {
+    return holding && HeldArea(polygons, *holding) > than + screen * kLeastKeptGrowth;
+  };
+  const auto drawAnew = [&]() -> std::optional<KeptUse> {
+    if (std::optional<Holed> holding = repeated.first == 0 ? std::nullopt : HoldingRunFrom(polygons, repeated.first);
+        holdsMore(holding, isWorthKeeping ? repeated.area : 0.0f)) {
+      if (std::optional<KeptUse> use = UseHeld(polygons, std::move(*holding), keptStamp)) return use;
+    }
     if (!isWorthKeeping) return std::nullopt;
     return DrawKeptAnew(keptStamp, polygons, repeated, clear);
-  }
+  };
+  if (!isKeptUsable) return drawAnew();
   if (const std::optional<Match> kept = KeptRunIn(polygons); kept && (!_kept.clear || kept->first == 0)) {
+    if (std::optional<Holed> holding = _kept.clear ? std::nullopt : HoldingRunFrom(polygons, kept->first);
+        holdsMore(holding, std::max(kept->area, isWorthKeeping ? repeated.area : 0.0f))) {
+      if (std::optional<KeptUse> use = UseHeld(polygons, std::move(*holding), keptStamp)) return use;
+    }
     if (isWorthKeeping && repeated.area > kept->area + screen * kLeastKeptGrowth) {
       return DrawKeptAnew(keptStamp, polygons, repeated, clear);
     }
@@ -228,12 +248,50 @@ std::optional<Batcher::KeptUse> Batcher::ChooseKept(std::uint64_t keptStamp, std
       moved && (!isWorthKeeping || moved->area >= repeated.area)) {
     return MoveKept(polygons, *moved);
   }
+  if (std::optional<Holed> held = HeldRunIn(polygons)) {
+    if (std::optional<Holed> holding = HoldingRunFrom(polygons, held->run.first);
+        holdsMore(holding, HeldArea(polygons, *held))) {
+      if (std::optional<KeptUse> use = UseHeld(polygons, std::move(*holding), keptStamp)) return use;
+    }
+    if (std::optional<KeptUse> use = UseHeld(polygons, std::move(*held), std::nullopt)) return use;
+  }
   if (const std::optional<Patch> patch = PatchedKeptRunIn(polygons);
       patch && patch->cost < (isWorthKeeping ? repeated.area : patch->run.area)) {
     return PatchKept(polygons, *patch);
   }
-  if (!isWorthKeeping) return std::nullopt;
-  return DrawKeptAnew(keptStamp, polygons, repeated, clear);
+  return drawAnew();
+}
+
+std::optional<Batcher::KeptUse> Batcher::UseHeld(std::span<const Polygon> polygons, Holed holed,
+                                                 std::optional<std::uint64_t> keptStamp) {
+  const auto run = polygons.subspan(holed.run.first, holed.run.count);
+  _keptFilled.clear();
+  for (std::size_t index = 0; index < run.size(); ++index) {
+    const Polygon& polygon = run[index];
+    const auto corners = std::span(&_list.vertices[polygon.firstCorner], polygon.cornerCount);
+    if (holed.isHeld[index] == 0 || !IsOpaqueRectangle(polygon.state, corners)) continue;
+    const Rect bounds = polygon.state.clip ? Intersection(polygon.bounds, *polygon.state.clip) : polygon.bounds;
+    const Rect filled = FilledPixels(bounds);
+    if (glm::min(filled.Size().x, filled.Size().y) >= kLeastSolidSide) _keptFilled.push_back(filled);
+  }
+  CutBySolidAround(Screen(), _keptFilled, holed.holes, _keptCovers, _keptRest);
+  // Each laid part takes a slot of the run, and the last slot draws what lies in the holes.
+  if (_keptCovers.size() + _keptRest.size() >= run.size()) {
+    _keptCovers.clear();
+    return std::nullopt;
+  }
+  const bool drawsKept = keptStamp.has_value();
+  if (drawsKept) {
+    _keptPolygons.clear();
+    for (std::size_t index = 0; index < run.size(); ++index) {
+      if (holed.isHeld[index] != 0) _keptPolygons.push_back(run[index]);
+    }
+    _kept = {.stamp = *keptStamp, .size = _list.size};
+    _kept.run.Assign(_keptPolygons, _list.vertices);
+  }
+  const Match match = holed.run;
+  _holed = std::move(holed);
+  return KeptUse{.match = match, .drawsKept = drawsKept};
 }
 
 Batcher::KeptUse Batcher::DrawKeptAnew(std::uint64_t keptStamp, std::span<const Polygon> polygons,
@@ -274,7 +332,40 @@ void Batcher::StandIn(std::span<Polygon> polygons, const Match& kept) {
     return;
   }
   _laidAt = kept.first;
+  if (_holed) return LayKeptAroundHoles(polygons.subspan(kept.first, kept.count));
   LayKept(polygons.subspan(kept.first, kept.count));
+}
+
+// What lies in the holes is cut from the run before its slots take the laid parts. The holes do not overlap, so the
+// order of the parts drawn in one and in another does not matter.
+void Batcher::LayKeptAroundHoles(std::span<Polygon> slots) {
+  const Rect screen = Screen();
+  Polygon& last = slots.back();
+  const auto firstPiece = static_cast<std::uint32_t>(_pieces.size());
+  for (const Rect& hole : _holed->holes) {
+    for (const Polygon& polygon : slots) {
+      if (polygon.bounds.Overlaps(hole)) AddClipped(_pieces, polygon, hole);
+    }
+  }
+  std::size_t used = 0;
+  const auto lay = [&](Shading shading, const Rect& area) {
+    const auto uv = [&](Vec2 at) { return (at - screen.min) / screen.Size(); };
+    const std::array corners{ScreenVertex{area.min, uv(area.min), kWhite},
+                             ScreenVertex{{area.max.x, area.min.y}, uv({area.max.x, area.min.y}), kWhite},
+                             ScreenVertex{area.max, uv(area.max), kWhite},
+                             ScreenVertex{{area.min.x, area.max.y}, uv({area.min.x, area.max.y}), kWhite}};
+    slots[used++] = {.state = {.shading = shading},
+                     .firstCorner = static_cast<std::uint32_t>(_list.vertices.size()),
+                     .cornerCount = static_cast<std::uint32_t>(corners.size()),
+                     .bounds = area,
+                     .isLasting = false};
+    _list.vertices.insert(_list.vertices.end(), corners.begin(), corners.end());
+  };
+  for (const Rect& part : _keptCovers) lay(Shading::SolidKept, part);
+  for (const Rect& part : _keptRest) lay(Shading::Kept, part);
+  last.isHidden = true;
+  last.firstPiece = firstPiece;
+  last.pieceCount = static_cast<std::uint32_t>(_pieces.size()) - firstPiece;
 }
 
 // The layer still holds what the last picture's layer pass drew there, unless the renderer has changed the stamp

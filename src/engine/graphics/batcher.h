@@ -111,6 +111,16 @@ class Batcher final {
     float cost = 0;
   };
 
+  /// The kept run again with polygons among its own that it does not hold, such as figures that move among the
+  /// town's houses: in whole pixels around those, the holes, the run is drawn as it is, clipped to them, and the kept
+  /// picture is laid everywhere else.
+  struct Holed {
+    Match run;
+    /// Of each polygon of the run, whether the kept picture holds it.
+    std::vector<std::uint8_t> isHeld;
+    std::vector<Rect> holes;
+  };
+
   /// How the kept picture stands in for a run, and whether it is drawn on for that.
   struct KeptUse {
     Match match;
@@ -143,6 +153,21 @@ class Batcher final {
   KeptUse MoveKept(std::span<const Polygon> polygons, const Move& moved);
   /// Draws on the kept picture again only where the run has changed.
   KeptUse PatchKept(std::span<const Polygon> polygons, const Patch& patch);
+  /// Where the kept run comes again in `polygons` with others among its own, if holes around those are cheap enough.
+  std::optional<Holed> HeldRunIn(std::span<const Polygon> polygons) const;
+  /// The run around `from` that a kept picture could hold, with holes around the polygons that were not in the last
+  /// picture, if it is worth keeping.
+  std::optional<Holed> HoldingRunFrom(std::span<const Polygon> polygons, std::size_t from) const;
+  /// Of the polygons of the run that the kept picture holds.
+  static float HeldArea(std::span<const Polygon> polygons, const Holed& holed);
+  /// Puts holes around the polygons of the run that the kept picture does not hold; false if they cost too much.
+  bool MakeHoles(std::span<const Polygon> polygons, Holed& holed) const;
+  /// Has the kept picture, drawn anew if `keptStamp` is given, stand in for a run with holes; false if it cannot be
+  /// laid in the run's slots.
+  std::optional<KeptUse> UseHeld(std::span<const Polygon> polygons, Holed holed,
+                                 std::optional<std::uint64_t> keptStamp);
+  /// Lays the kept picture around the holes in `slots`, and draws the run clipped to each hole in the last slot.
+  void LayKeptAroundHoles(std::span<Polygon> slots);
   /// Hides the polygons that the kept picture stands in for, and copies it or lays it in their place.
   void StandIn(std::span<Polygon> polygons, const Match& kept);
   /// Where the kept run comes again in `polygons` with some changed in place, if a patch of the kept picture can
@@ -238,6 +263,10 @@ class Batcher final {
   /// that each of the kept run's opaque rectangles fills.
   std::vector<Rect> _keptRest;
   std::vector<Rect> _keptFilled;
+  /// Of each polygon of the screen's first pass, whether the last picture drew it as well.
+  std::vector<std::uint8_t> _isInLast;
+  /// The holes around what the kept picture does not hold, in this picture.
+  std::optional<Holed> _holed;
   /// What the layer holds: the last layer pass drawn, over its clear.
   Kept _layer;
 };

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstring>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/graphics/batcher.h"
@@ -14,6 +17,11 @@ namespace {
 constexpr float kMoveTolerance = 1.0f / 1024;
 /// How many polygons at the start of a pass are looked at to find how far the kept run has moved.
 constexpr std::size_t kMostLookedForMove = 512;
+/// Holes around what the kept picture does not hold are merged down to this many.
+constexpr std::size_t kMostHoles = 4;
+/// What is drawn in the holes is clipped to each, and so takes draw calls of its own: about one for each change of
+/// state from one polygon to the next in a hole. Holes that would take more are merged, or not made.
+constexpr int kMostHoleCalls = 6;
 /// Of those, how many that look alike are tried for each of the kept run's, and how many moves are tried in all.
 constexpr std::size_t kMostAlikeTried = 4;
 constexpr std::size_t kMostMovesTried = 4;
@@ -130,6 +138,154 @@ std::optional<Batcher::Patch> Batcher::ChangesFrom(std::span<const Polygon> poly
     Widen(changed, polygon.bounds);
   }
   return Patch{.run = run, .changed = *changed};
+}
+
+// The kept run is looked for in order, each of its polygons at the first that is the same; those passed over on the
+// way are what it does not hold. One drawn with a mask is never passed over: a mask must be drawn whole.
+std::optional<Batcher::Holed> Batcher::HeldRunIn(std::span<const Polygon> polygons) const {
+  const Run& kept = _kept.run;
+  if (kept.Size() == 0 || _kept.clear) return std::nullopt;
+  std::size_t first = 0;
+  while (first < polygons.size() && !IsKeptAgain(polygons, first, 0)) ++first;
+  Holed holed{.run = {.first = first}};
+  std::size_t index = 0;
+  std::size_t at = first;
+  for (; index < kept.Size() && at < polygons.size(); ++at) {
+    const bool isHeld = kept.CommonLength(index, polygons.subspan(at, 1), _list.vertices) == 1;
+    if (!isHeld && !polygons[at].isLasting) return std::nullopt;
+    holed.isHeld.push_back(isHeld ? 1 : 0);
+    index += isHeld ? 1 : 0;
+  }
+  if (index < kept.Size()) return std::nullopt;
+  holed.run.count = at - first;
+  if (!MakeHoles(polygons, holed)) return std::nullopt;
+  return holed;
+}
+
+// The run ends with the last polygon that the last picture drew too, and before one that alone would make too large a
+// hole, such as a window over the whole screen that fades in.
+std::optional<Batcher::Holed> Batcher::HoldingRunFrom(std::span<const Polygon> polygons, std::size_t from) const {
+  const float screen = AreaOf(Screen());
+  const auto isTooLarge = [&](const Polygon& polygon) {
+    return AreaOf(Intersection(polygon.bounds, Screen())) > screen * kMostPatchedScreens;
+  };
+  // It starts with the first polygon that the last picture drew too, back to one that it cannot hold or make a hole
+  // for, such as water that drifts under the whole screen.
+  std::size_t first = from;
+  for (std::size_t index = from; index-- > 0;) {
+    const Polygon& polygon = polygons[index];
+    if (!polygon.isLasting || (_isInLast[index] == 0 && isTooLarge(polygon))) break;
+    if (_isInLast[index] != 0) first = index;
+  }
+  std::size_t end = first;
+  for (std::size_t index = first; index < polygons.size(); ++index) {
+    const Polygon& polygon = polygons[index];
+    if (!polygon.isLasting) break;
+    if (_isInLast[index] != 0) {
+      end = index + 1;
+    } else if (isTooLarge(polygon)) {
+      break;
+    }
+  }
+  Holed holed{.run = {.first = first, .count = end - first}};
+  holed.isHeld.assign(_isInLast.begin() + static_cast<std::ptrdiff_t>(first),
+                      _isInLast.begin() + static_cast<std::ptrdiff_t>(end));
+  const auto held = static_cast<std::size_t>(std::ranges::count(holed.isHeld, 1));
+  if (held < kLeastKeptPolygons || HeldArea(polygons, holed) < screen * kLeastLaidScreens) return std::nullopt;
+  if (!MakeHoles(polygons, holed)) return std::nullopt;
+  return holed;
+}
+
+float Batcher::HeldArea(std::span<const Polygon> polygons, const Holed& holed) {
+  float area = 0;
+  for (std::size_t index = 0; index < holed.isHeld.size(); ++index) {
+    if (holed.isHeld[index] != 0) area += AreaOf(polygons[holed.run.first + index].bounds);
+  }
+  return area;
+}
+
+// Holes that overlap are merged, so that no pixel is drawn in two, and so are those nearest one another while there are
+// too many. Drawing in them costs their area and that of all the run draws there again.
+bool Batcher::MakeHoles(std::span<const Polygon> polygons, Holed& holed) const {
+  const Rect screen = Screen();
+  const auto run = polygons.subspan(holed.run.first, holed.run.count);
+  std::vector<Rect>& holes = holed.holes;
+  holes.clear();
+  holed.run.area = 0;
+  for (std::size_t index = 0; index < run.size(); ++index) {
+    holed.run.area += AreaOf(run[index].bounds);
+    if (holed.isHeld[index] != 0) continue;
+    const Rect hole = Intersection(screen, {glm::floor(run[index].bounds.min), glm::ceil(run[index].bounds.max)});
+    if (AreaOf(hole) > 0) holes.push_back(hole);
+  }
+  const auto merged = [](const Rect& a, const Rect& b) { return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)}; };
+  const auto mergeAt = [&](std::size_t a, std::size_t b) {
+    holes[a] = merged(holes[a], holes[b]);
+    holes.erase(holes.begin() + static_cast<std::ptrdiff_t>(b));
+  };
+  // The pair that overlaps, or else the one whose merging adds least, while there are too many.
+  const auto mergeOne = [&] {
+    std::optional<std::pair<std::size_t, std::size_t>> nearest;
+    float leastGrowth = 0;
+    for (std::size_t a = 0; a < holes.size(); ++a) {
+      for (std::size_t b = a + 1; b < holes.size(); ++b) {
+        if (holes[a].Overlaps(holes[b])) {
+          mergeAt(a, b);
+          return true;
+        }
+        const float growth = AreaOf(merged(holes[a], holes[b])) - AreaOf(holes[a]) - AreaOf(holes[b]);
+        if (!nearest || growth < leastGrowth) {
+          nearest = std::pair(a, b);
+          leastGrowth = growth;
+        }
+      }
+    }
+    if (!nearest || holes.size() <= kMostHoles) return false;
+    mergeAt(nearest->first, nearest->second);
+    return true;
+  };
+  while (mergeOne()) {
+  }
+  const auto calls = [&] {
+    int count = 0;
+    for (const Rect& hole : holes) {
+      const DrawState* before = nullptr;
+      for (const Polygon& polygon : run) {
+        if (!polygon.bounds.Overlaps(hole)) continue;
+        if (!before || *before != polygon.state) ++count;
+        before = &polygon.state;
+      }
+    }
+    return count;
+  };
+  while (calls() > kMostHoleCalls) {
+    if (holes.size() < 2) return false;
+    std::size_t a = 0;
+    std::size_t b = 1;
+    float leastGrowth = std::numeric_limits<float>::max();
+    for (std::size_t one = 0; one < holes.size(); ++one) {
+      for (std::size_t other = one + 1; other < holes.size(); ++other) {
+        const float growth = AreaOf(merged(holes[one], holes[other]));
+        if (growth < leastGrowth) {
+          a = one;
+          b = other;
+          leastGrowth = growth;
+        }
+      }
+    }
+    mergeAt(a, b);
+    while (mergeOne()) {
+    }
+  }
+  float area = 0;
+  float cost = 0;
+  for (const Rect& hole : holes) {
+    area += AreaOf(hole);
+    cost += AreaOf(hole);
+    for (const Polygon& polygon : run) cost += AreaOf(Intersection(polygon.bounds, hole));
+  }
+
+  return area <= AreaOf(screen) * kMostPatchedScreens && cost < HeldArea(polygons, holed);
 }
 
 std::optional<Batcher::Move> Batcher::MovedKeptRunIn(std::span<const Polygon> polygons) const {

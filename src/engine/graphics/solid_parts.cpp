@@ -67,30 +67,49 @@ void MergeCells(int columns, int rows, std::span<const std::uint8_t> isSet,
 }
 
 void CutBySolid(const Rect& screen, std::span<const Rect> filled, std::vector<Rect>& solid, std::vector<Rect>& rest) {
-  std::vector<Rect> inside;
+  CutBySolidAround(screen, filled, {}, solid, rest);
+}
+
+// The screen is cut into cells along the sides of all the rectangles, each cell solid, a hole or neither.
+void CutBySolidAround(const Rect& screen, std::span<const Rect> filled, std::span<const Rect> holes,
+                      std::vector<Rect>& solid, std::vector<Rect>& rest) {
+  constexpr std::uint8_t kSolid = 1;
+  constexpr std::uint8_t kHole = 2;
+  std::vector<std::pair<Rect, std::uint8_t>> inside;
   std::vector<float> xs{screen.min.x, screen.max.x};
   std::vector<float> ys{screen.min.y, screen.max.y};
-  for (const Rect& rect : filled) {
+  const auto add = [&](const Rect& rect, std::uint8_t kind) {
     const Rect part{glm::max(rect.min, screen.min), glm::min(rect.max, screen.max)};
-    if (part.Size().x <= 0 || part.Size().y <= 0) continue;
-    inside.push_back(part);
+    if (part.Size().x <= 0 || part.Size().y <= 0) return;
+    inside.emplace_back(part, kind);
     xs.insert(xs.end(), {part.min.x, part.max.x});
     ys.insert(ys.end(), {part.min.y, part.max.y});
-  }
+  };
+  for (const Rect& rect : filled) add(rect, kSolid);
+  for (const Rect& rect : holes) add(rect, kHole);
   xs = Edges(std::move(xs));
   ys = Edges(std::move(ys));
   const int columns = static_cast<int>(xs.size()) - 1;
   const int rows = static_cast<int>(ys.size()) - 1;
-  std::vector<std::uint8_t> isSolid(static_cast<std::size_t>(columns * rows), 0);
-  for (const Rect& part : inside) {
+  std::vector<std::uint8_t> kinds(static_cast<std::size_t>(columns * rows), 0);
+  for (const auto& [part, kind] : inside) {
     const int firstColumn = IndexOf(xs, part.min.x);
     const int endColumn = IndexOf(xs, part.max.x);
     for (int row = IndexOf(ys, part.min.y); row < IndexOf(ys, part.max.y); ++row) {
-      std::fill(isSolid.begin() + row * columns + firstColumn, isSolid.begin() + row * columns + endColumn, 1);
+      for (auto cell = kinds.begin() + row * columns + firstColumn; cell != kinds.begin() + row * columns + endColumn;
+           ++cell) {
+        *cell = std::max(*cell, kind);
+      }
     }
   }
-  MergeCells(
-      columns, rows, isSolid, [&](int column, int row) { return Vec2(xs[column], ys[row]); }, solid, rest);
+  const auto corner = [&](int column, int row) { return Vec2(xs[column], ys[row]); };
+  if (holes.empty()) return MergeCells(columns, rows, kinds, corner, solid, rest);
+  std::vector<Rect> others;
+  std::vector<std::uint8_t> isKind(kinds.size());
+  std::ranges::transform(kinds, isKind.begin(), [](std::uint8_t kind) { return kind == kSolid ? 1 : 0; });
+  MergeCells(columns, rows, isKind, corner, solid, others);
+  std::ranges::transform(kinds, isKind.begin(), [](std::uint8_t kind) { return kind == 0 ? 1 : 0; });
+  MergeCells(columns, rows, isKind, corner, rest, others);
 }
 
 }  // namespace ember

@@ -26,5 +26,8 @@ void MergeCells(int columns, int rows, std::span<const std::uint8_t> isSet,
 /// Cuts `screen` into the parts that lie inside one of `filled` or more (`solid`) and the rest, along the sides of
 /// `filled`. All have whole pixels for corners.
 void CutBySolid(const Rect& screen, std::span<const Rect> filled, std::vector<Rect>& solid, std::vector<Rect>& rest);
+/// As `CutBySolid`, leaving out what lies inside one of `holes`, which have whole pixels for corners.
+void CutBySolidAround(const Rect& screen, std::span<const Rect> filled, std::span<const Rect> holes,
+                      std::vector<Rect>& solid, std::vector<Rect>& rest);
 
 }  // namespace ember

@@ -345,6 +345,51 @@ TEST_F(PixelTest, AKeptPictureDrawnOnAgainWhereItChangedLooksAsIfDrawnAnew) {
   }
 }
 
+TEST_F(PixelTest, AKeptPictureLaidAroundWhatMovesAmongWhatItHoldsLooksAsIfDrawnAnew) {
+  // Strips of a town laid over drifting water, a figure among them that walks on in every picture, and a haze over
+  // all of it that the figure walks under. The kept picture holds the strips and the haze and is not drawn again; the
+  // figure is drawn in a hole around it with all that lies there, and each picture looks as one drawn without a kept
+  // picture, give or take the rounding of blending in another order.
+  constexpr Vec2i kSize{600, 500};
+  const TextureId town = renderer.CreateTexture({.size = {64, 64}}, TownTexels());
+  const DrawList* last = nullptr;
+  const auto draw = [&](Batcher& batcher, std::uint64_t stamp, float drift, float figureAt) {
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    AddWater(batcher, town, kSize, drift);
+    for (int strip = 0; strip < 14; ++strip) {
+      const bool isOpaque = strip % 3 == 0;
+      for (const float top : {0.0f, 250.0f}) {
+        const Rect area{{40.0f * static_cast<float>(strip), top}, {40.0f * static_cast<float>(strip) + 75, top + 250}};
+        batcher.Add({.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
+                    Quad(area, {100, 60, 20, isOpaque ? std::uint8_t{255} : std::uint8_t{160}}), area);
+      }
+      if (strip != 6) continue;
+      const Rect figure{{figureAt, 100.5f}, {figureAt + 50, 300.25f}};
+      batcher.Add({.texture = town, .shading = Shading::Blended}, Quad(figure, {0, 200, 0, 200}), figure);
+    }
+    const Rect haze{{0, 150}, {600, 250}};
+    batcher.Add({.texture = town, .shading = Shading::Blended}, Quad(haze, {200, 200, 220, 90}), haze);
+    last = &batcher.Finish(stamp);
+    renderer.Render(*last);
+    return renderer.ReadPicture();
+  };
+  Batcher keeping;
+  // The first picture has nothing to keep, and the renderer makes its kept picture in the second.
+  for (int step = 0; step < 6; ++step) {
+    const float drift = 0.01f * static_cast<float>(step);
+    const float figureAt = 100.25f + 30.5f * static_cast<float>(step);
+    const Picture kept = draw(keeping, renderer.KeptPictureStamp(), drift, figureAt);
+    const bool drawsKept = last->passes[0].target == PassTarget::Kept;
+    Batcher plain;
+    const Picture expected = draw(plain, 0, drift, figureAt);
+    EXPECT_LE(MostApart(kept, expected), 2) << step;
+    if (step >= 3) {
+      EXPECT_FALSE(drawsKept) << step << ": the kept picture stands around the figure";
+    }
+  }
+}
+
 TEST_F(PixelTest, AKeptPictureStandsWhileRowsThatItDidNotDrawFromComeIn) {
   // A page whose first band of rows is in, drawn from by a town that the kept picture holds.
   constexpr Vec2i kSize{100, 80};
