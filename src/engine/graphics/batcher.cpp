@@ -336,10 +336,25 @@ void Batcher::StandIn(std::span<Polygon> polygons, const Match& kept) {
   LayKept(polygons.subspan(kept.first, kept.count));
 }
 
+Batcher::Polygon Batcher::LaidPart(Shading shading, const Rect& area) {
+  const Rect screen = Screen();
+  const auto uv = [&](Vec2 at) { return (at - screen.min) / screen.Size(); };
+  const std::array corners{ScreenVertex{area.min, uv(area.min), kWhite},
+                           ScreenVertex{{area.max.x, area.min.y}, uv({area.max.x, area.min.y}), kWhite},
+                           ScreenVertex{area.max, uv(area.max), kWhite},
+                           ScreenVertex{{area.min.x, area.max.y}, uv({area.min.x, area.max.y}), kWhite}};
+  const Polygon part{.state = {.shading = shading},
+                     .firstCorner = static_cast<std::uint32_t>(_list.vertices.size()),
+                     .cornerCount = static_cast<std::uint32_t>(corners.size()),
+                     .bounds = area,
+                     .isLasting = false};
+  _list.vertices.insert(_list.vertices.end(), corners.begin(), corners.end());
+  return part;
+}
+
 // What lies in the holes is cut from the run before its slots take the laid parts. The holes do not overlap, so the
 // order of the parts drawn in one and in another does not matter.
 void Batcher::LayKeptAroundHoles(std::span<Polygon> slots) {
-  const Rect screen = Screen();
   Polygon& last = slots.back();
   const auto firstPiece = static_cast<std::uint32_t>(_pieces.size());
   for (const Rect& hole : _holed->holes) {
@@ -348,19 +363,7 @@ void Batcher::LayKeptAroundHoles(std::span<Polygon> slots) {
     }
   }
   std::size_t used = 0;
-  const auto lay = [&](Shading shading, const Rect& area) {
-    const auto uv = [&](Vec2 at) { return (at - screen.min) / screen.Size(); };
-    const std::array corners{ScreenVertex{area.min, uv(area.min), kWhite},
-                             ScreenVertex{{area.max.x, area.min.y}, uv({area.max.x, area.min.y}), kWhite},
-                             ScreenVertex{area.max, uv(area.max), kWhite},
-                             ScreenVertex{{area.min.x, area.max.y}, uv({area.min.x, area.max.y}), kWhite}};
-    slots[used++] = {.state = {.shading = shading},
-                     .firstCorner = static_cast<std::uint32_t>(_list.vertices.size()),
-                     .cornerCount = static_cast<std::uint32_t>(corners.size()),
-                     .bounds = area,
-                     .isLasting = false};
-    _list.vertices.insert(_list.vertices.end(), corners.begin(), corners.end());
-  };
+  const auto lay = [&](Shading shading, const Rect& area) { slots[used++] = LaidPart(shading, area); };
   for (const Rect& part : _keptCovers) lay(Shading::SolidKept, part);
   for (const Rect& part : _keptRest) lay(Shading::Kept, part);
   last.isHidden = true;
@@ -519,19 +522,7 @@ void Batcher::LayKept(std::span<Polygon> slots) {
   CutBySolid(screen, _keptFilled, _keptCovers, _keptRest);
 
   std::size_t used = 0;
-  const auto lay = [&](Shading shading, const Rect& area) {
-    const auto uv = [&](Vec2 at) { return (at - screen.min) / screen.Size(); };
-    const std::array corners{ScreenVertex{area.min, uv(area.min), kWhite},
-                             ScreenVertex{{area.max.x, area.min.y}, uv({area.max.x, area.min.y}), kWhite},
-                             ScreenVertex{area.max, uv(area.max), kWhite},
-                             ScreenVertex{{area.min.x, area.max.y}, uv({area.min.x, area.max.y}), kWhite}};
-    slots[used++] = {.state = {.shading = shading},
-                     .firstCorner = static_cast<std::uint32_t>(_list.vertices.size()),
-                     .cornerCount = static_cast<std::uint32_t>(corners.size()),
-                     .bounds = area,
-                     .isLasting = false};
-    _list.vertices.insert(_list.vertices.end(), corners.begin(), corners.end());
-  };
+  const auto lay = [&](Shading shading, const Rect& area) { slots[used++] = LaidPart(shading, area); };
   // A run lends a slot to each part, if it is long enough; the solid parts come first, so that the parts of one
   // shading can share a draw call. Laid with blending all over, the picture still hides what its solid parts cover.
   if (_keptCovers.empty() || _keptCovers.size() + _keptRest.size() > slots.size()) return lay(Shading::Kept, screen);

@@ -10,7 +10,9 @@
 /// once on the renderer's kept picture, and from then on copied from it: in place of the clear when the pass starts
 /// with it, or else laid over what comes before it, such as drifting water. Under a camera that pans, the kept picture
 /// is moved by whole pixels and only what comes in at its edges is drawn on it; where a few of its polygons change in
-/// place, it is drawn on again only in the pixels that they touch. The lights' layer likewise holds what was last drawn
+/// place, it is drawn on again only in the pixels that they touch; where polygons that change come among those that it
+/// holds, such as figures walking among houses, it is laid around holes about them, in which the run is drawn as it is
+/// now. The lights' layer likewise holds what was last drawn
 /// on it, so a layer that would be drawn as the last picture drew it is left as it is.
 #pragma once
 
@@ -166,6 +168,8 @@ class Batcher final {
   /// laid in the run's slots.
   std::optional<KeptUse> UseHeld(std::span<const Polygon> polygons, Holed holed,
                                  std::optional<std::uint64_t> keptStamp);
+  /// A part of the screen in which the kept picture is laid, a texel to a pixel.
+  Polygon LaidPart(Shading shading, const Rect& area);
   /// Lays the kept picture around the holes in `slots`, and draws the run clipped to each hole in the last slot.
   void LayKeptAroundHoles(std::span<Polygon> slots);
   /// Hides the polygons that the kept picture stands in for, and copies it or lays it in their place.
