@@ -1,8 +1,10 @@
 /// Files, by their whole path. A change that fails throws `FileError`.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,6 +28,15 @@ class FileSystem {
   /// As `Read`, for `length` bytes from `offset` on; fewer where the file ends first.
   virtual std::optional<std::string> ReadPart(const std::string& path, std::int64_t offset,
                                               std::int64_t length) const = 0;
+  /// As `ReadPart`, into `into`, which is as long as the part: so that a file read a part at a time can go through one
+  /// buffer of the caller's. Returns how many bytes were read, or nothing when there is no such file.
+  virtual std::optional<std::int64_t> ReadPartInto(const std::string& path, std::int64_t offset,
+                                                   std::span<char> into) const {
+    const std::optional<std::string> bytes = ReadPart(path, offset, std::ssize(into));
+    if (!bytes) return std::nullopt;
+    std::ranges::copy(*bytes, into.begin());
+    return std::ssize(*bytes);
+  }
   /// The files below `folder`, at any depth, relative to it and sorted. A missing folder has none.
   virtual std::vector<std::string> List(const std::string& folder) const = 0;
 

@@ -37,6 +37,14 @@ class BuiltInFiles final : public AssetFiles {
     return std::nullopt;
   }
 
+  std::optional<std::int64_t> ReadPartInto(const std::string& path, std::int64_t offset,
+                                           std::span<char> into) const override {
+    for (const std::string& folder : _folders) {
+      if (std::optional<std::int64_t> count = _files.ReadPartInto(folder + "/" + path, offset, into)) return count;
+    }
+    return std::nullopt;
+  }
+
   std::vector<std::string> List(const std::string& inside) const override {
     const std::string prefix = inside.empty() ? inside : inside + "/";
     std::vector<std::string> paths;
@@ -90,6 +98,14 @@ std::optional<std::string> AssetFiles::ReadPart(const std::string& path, std::in
                        static_cast<std::size_t>(std::clamp<std::int64_t>(length, 0, size - from)));
 }
 
+std::optional<std::int64_t> AssetFiles::ReadPartInto(const std::string& path, std::int64_t offset,
+                                                     std::span<char> into) const {
+  const std::optional<std::string> bytes = ReadPart(path, offset, std::ssize(into));
+  if (!bytes) return std::nullopt;
+  std::ranges::copy(*bytes, into.begin());
+  return std::ssize(*bytes);
+}
+
 bool IsSafeResourcePath(std::string_view path) {
   if (path.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) return false;
   return std::ranges::none_of(Split(path, '/'),
@@ -114,6 +130,11 @@ std::optional<std::string> AssetPack::ReadFile(std::string_view path) const {
 std::optional<std::string> AssetPack::ReadFilePart(std::string_view path, std::int64_t offset,
                                                    std::int64_t length) const {
   return IsSafeResourcePath(path) ? _files->ReadPart(std::string(path), offset, length) : std::nullopt;
+}
+
+std::optional<std::int64_t> AssetPack::ReadFilePartInto(std::string_view path, std::int64_t offset,
+                                                        std::span<char> into) const {
+  return IsSafeResourcePath(path) ? _files->ReadPartInto(std::string(path), offset, into) : std::nullopt;
 }
 
 std::vector<std::string> AssetPack::ListFiles(std::string_view folder) const {

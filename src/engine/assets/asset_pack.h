@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,10 @@ class AssetFiles {
   virtual std::optional<std::string> Read(const std::string& path) const = 0;
   /// `length` bytes from `offset` on, fewer where the file ends first. Unless overridden, reads the whole file.
   virtual std::optional<std::string> ReadPart(const std::string& path, std::int64_t offset, std::int64_t length) const;
+  /// As `ReadPart`, into a buffer of the caller's as long as the part. Returns how many bytes were read. Unless
+  /// overridden, reads the part and copies it.
+  virtual std::optional<std::int64_t> ReadPartInto(const std::string& path, std::int64_t offset,
+                                                   std::span<char> into) const;
   /// The paths of all files below `folder` ("" for all), sorted.
   virtual std::vector<std::string> List(const std::string& folder) const = 0;
 };
@@ -63,6 +68,8 @@ class AssetPack final : public std::enable_shared_from_this<AssetPack> {
   std::optional<std::string> ReadFile(std::string_view path) const;
   /// A part of a file, as `AssetFiles::ReadPart` reads it.
   std::optional<std::string> ReadFilePart(std::string_view path, std::int64_t offset, std::int64_t length) const;
+  /// As `ReadFilePart`, into `into`, as `AssetFiles::ReadPartInto` reads it.
+  std::optional<std::int64_t> ReadFilePartInto(std::string_view path, std::int64_t offset, std::span<char> into) const;
   std::vector<std::string> ListFiles(std::string_view folder) const;
   /// The parsed file, kept for the next time. Throws `DataError` when it is missing or malformed.
   const Json& ReadJson(std::string_view path);

@@ -170,8 +170,14 @@ void AtlasPage::Release(PageTexture& texture, Renderer& renderer) {
 
 int AtlasPage::LayIn(PageTexture& texture, Renderer& renderer, int bands, std::optional<std::pair<int, int>> rows) {
   const std::int64_t rowBytes = std::int64_t{_size.x} * BytesPerTexel(TexelFormat::Rgba);
+  // Every band is read into the same memory, rather than into a string of its own that is cleared before it is filled.
+  std::vector<char>& buffer = _catalog.BandBuffer();
   const auto read = [&](int row, int rows) {
-    return BuiltInAssets().ReadFilePart(_path, row * rowBytes, rows * rowBytes).value_or("");
+    const auto length = static_cast<std::size_t>(rows * rowBytes);
+    if (buffer.size() < length) buffer.resize(length);
+    const std::span<char> part = std::span(buffer).first(length);
+    return part.first(
+        static_cast<std::size_t>(BuiltInAssets().ReadFilePartInto(_path, row * rowBytes, part).value_or(0)));
   };
   const int bandCount = static_cast<int>(texture.isBandIn.size());
   const int firstBand = rows ? std::clamp(rows->first / kRowsPerRead, 0, bandCount) : 0;
@@ -186,7 +192,7 @@ int AtlasPage::LayIn(PageTexture& texture, Renderer& renderer, int bands, std::o
       if (texture.isBandIn[band]) continue;
       const int firstRow = band * kRowsPerRead;
       const int rowCount = std::min(kRowsPerRead, _size.y - firstRow);
-      const std::string texels = read(firstRow, rowCount);
+      const std::span<const char> texels = read(firstRow, rowCount);
       if (std::ssize(texels) != rowCount * rowBytes) throw fail();
       renderer.WriteUnseenRows(texture.uploaded.Id(), firstRow,
                                {reinterpret_cast<const std::uint8_t*>(texels.data()), texels.size()});

@@ -180,6 +180,9 @@ class SpriteCatalog final {
 
   std::int64_t mostHeldBytes = kMostHeldBytes;
 
+  /// Where the pages' rows are read a band at a time, kept from one band to the next.
+  std::vector<char>& BandBuffer() { return _bandBuffer; }
+
  private:
   void AddIndex(const std::string& path);
   /// While the textures hold more than `mostHeldBytes`, lets pages go that have been idle for a while, the longest
@@ -192,6 +195,7 @@ class SpriteCatalog final {
   /// Whose textures have been made since room was last made; in the order made, once each.
   std::vector<AtlasPage*> _madeSinceRoom;
   std::map<std::string, SpriteFacts, std::less<>> _sprites;
+  std::vector<char> _bandBuffer;
 };
 
 }  // namespace ember

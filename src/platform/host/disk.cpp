@@ -45,9 +45,14 @@ std::string OpenFile::ReadAll() const {
 
 std::string OpenFile::ReadPart(std::int64_t offset, std::int64_t length) const {
   std::string bytes(static_cast<std::size_t>(std::max<std::int64_t>(length, 0)), '\0');
+  bytes.resize(ReadPartInto(offset, bytes));
+  return bytes;
+}
+
+std::size_t OpenFile::ReadPartInto(std::int64_t offset, std::span<char> into) const {
   std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t count = ::pread(_descriptor, bytes.data() + done, bytes.size() - done,
+  while (done < into.size()) {
+    const ssize_t count = ::pread(_descriptor, into.data() + done, into.size() - done,
                                   static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
     if (count == 0) break;
     if (count > 0) {
@@ -56,8 +61,7 @@ std::string OpenFile::ReadPart(std::int64_t offset, std::int64_t length) const {
       Fail("read", _path);
     }
   }
-  bytes.resize(done);
-  return bytes;
+  return done;
 }
 
 void Disk::MakeFolder(const std::string& path) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ class OpenFile final {
   std::string ReadAll() const;
   /// Up to `length` bytes from `offset` on.
   std::string ReadPart(std::int64_t offset, std::int64_t length) const;
+  /// As many bytes as `into` holds, or fewer where the file ends first, from `offset` on. Returns how many.
+  std::size_t ReadPartInto(std::int64_t offset, std::span<char> into) const;
 
  private:
   std::string _path;

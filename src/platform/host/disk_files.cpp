@@ -44,6 +44,15 @@ std::optional<std::string> DiskFiles::ReadPart(const std::string& path, std::int
   return OpenFile(path, O_RDONLY).ReadPart(offset, length);
 }
 
+std::optional<std::int64_t> DiskFiles::ReadPartInto(const std::string& path, std::int64_t offset,
+                                                    std::span<char> into) const {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (!fs::status_known(status)) throw FileError(fmt::format("cannot read {}: {}", path, error.message()));
+  if (!fs::is_regular_file(status)) return std::nullopt;
+  return static_cast<std::int64_t>(OpenFile(path, O_RDONLY).ReadPartInto(offset, into));
+}
+
 std::vector<std::string> DiskFiles::List(const std::string& folder) const {
   std::vector<std::string> files;
   std::error_code error;

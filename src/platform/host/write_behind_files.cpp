@@ -58,6 +58,13 @@ std::optional<std::string> WriteBehindFiles::ReadPart(const std::string& path, s
   return _files.ReadPart(path, offset, length);
 }
 
+std::optional<std::int64_t> WriteBehindFiles::ReadPartInto(const std::string& path, std::int64_t offset,
+                                                           std::span<char> into) const {
+  // A file waiting to be written is read as its bytes are, a part at a time.
+  if (PendingBytes(path)) return FileSystem::ReadPartInto(path, offset, into);
+  return _files.ReadPartInto(path, offset, into);
+}
+
 std::vector<std::string> WriteBehindFiles::List(const std::string& folder) const {
   std::unique_lock lock(_mutex);
   const std::string prefix = folder.ends_with('/') ? folder : folder + "/";

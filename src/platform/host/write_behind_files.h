@@ -45,6 +45,8 @@ class WriteBehindFiles final : public FileSystem {
   bool Exists(const std::string& path) const override;
   std::optional<std::string> Read(const std::string& path) const override;
   std::optional<std::string> ReadPart(const std::string& path, std::int64_t offset, std::int64_t length) const override;
+  std::optional<std::int64_t> ReadPartInto(const std::string& path, std::int64_t offset,
+                                           std::span<char> into) const override;
   std::vector<std::string> List(const std::string& folder) const override;
 
   void Write(const std::string& path, std::string_view bytes) override;

@@ -116,6 +116,30 @@ TEST_F(WriteBehindFilesTest, AnswersFromTheQueueUntilTheDiskHoldsTheWrite) {
   EXPECT_THAT(files.TakeFailures(), IsEmpty());
 }
 
+TEST_F(WriteBehindFilesTest, ReadsAPartIntoABufferFromTheQueueAndThenFromTheDisk) {
+  WriteBehindFiles files(held);
+  // Through a buffer longer than the file, filled beforehand, so that bytes left over or not written show.
+  const auto partInto = [&](std::int64_t offset, std::size_t length) -> std::optional<std::string> {
+    std::string buffer(length, '#');
+    const std::optional<std::int64_t> count = files.ReadPartInto(At("save"), offset, buffer);
+    if (!count) return std::nullopt;
+    return buffer.substr(0, static_cast<std::size_t>(*count));
+  };
+  EXPECT_EQ(partInto(0, 4), std::nullopt);
+  held.Hold();
+  files.Write(At("save"), "queued bytes");
+  held.WaitForAHeldWrite();
+  EXPECT_EQ(partInto(7, 3), "byt");
+  EXPECT_EQ(partInto(7, 20), "bytes");
+
+  held.LetThrough();
+  files.Flush();
+  diskFiles.Write(At("save"), "on the disk");
+  EXPECT_EQ(partInto(3, 3), "the");
+  EXPECT_EQ(partInto(7, 20), "disk");
+  EXPECT_EQ(partInto(50, 2), "");
+}
+
 TEST_F(WriteBehindFilesTest, WritesInTheOrderAskedAndLosesNoWriteMadeWhileOneIsUnderWay) {
   WriteBehindFiles files(held);
   held.Hold();
