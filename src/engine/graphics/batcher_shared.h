@@ -53,6 +53,21 @@ inline float AreaOf(const Rect& rect) { return std::max(rect.Size().x, 0.0f) * s
 
 inline Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
+inline  /// Whether the four corners, in order round the polygon, make an upright rectangle.
+    bool
+    IsUpright(std::span<const ScreenVertex> corners) {
+  if (corners.size() != 4) return false;
+  const auto x = [&](int index) { return corners[index].position.x; };
+  const auto y = [&](int index) { return corners[index].position.y; };
+  return (x(0) == x(1) && x(2) == x(3) && y(1) == y(2) && y(3) == y(0)) ||
+         (y(0) == y(1) && y(2) == y(3) && x(1) == x(2) && x(3) == x(0));
+}
+
+inline bool IsOpaqueRectangle(const DrawState& state, std::span<const ScreenVertex> corners) {
+  return (state.shading == Shading::Opaque || state.shading == Shading::SolidKept) && state.stencilBits == 0 &&
+         IsUpright(corners);
+}
+
 /// Grows `area` to take in `bounds`; with no area yet, `bounds` is the area.
 inline void Widen(std::optional<Rect>& area, const Rect& bounds) {
   area = area ? Rect{glm::min(area->min, bounds.min), glm::max(area->max, bounds.max)} : bounds;

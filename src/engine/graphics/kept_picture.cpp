@@ -1,0 +1,371 @@
+#include <algorithm>
+
+#include "engine/graphics/batcher.h"
+#include "engine/graphics/batcher_shared.h"
+#include "engine/graphics/solid_parts.h"
+
+// Using the kept picture in place of the run it holds: drawing it anew, moving or patching it, laying it around holes,
+// and keeping the night lights' layer from one picture to the next.
+
+namespace ember {
+using namespace batching;
+namespace {
+
+/// A solid part of the kept picture narrower than this is laid with the rest.
+constexpr float kLeastSolidSide = 64;
+constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
+
+/// The kept picture is drawn again with a longer run when that adds this many screens.
+constexpr float kLeastKeptGrowth = 0.25f;
+
+}  // namespace
+
+bool Batcher::UseKept(std::uint64_t keptStamp) {
+  _keptPolygons.clear();
+  _keptMove.reset();
+  _isKeptPatched = false;
+  _laidAt.reset();
+  _keptCovers.clear();
+  _holed.reset();
+  const bool isPossible =
+      keptStamp != 0 && !_passStarts.empty() && _list.passes[0].target == PassTarget::Screen && _list.passes[0].clear;
+  const std::size_t end = !isPossible ? 0 : _passStarts.size() > 1 ? _passStarts[1] : _polygons.size();
+  const std::span polygons = std::span(_polygons).first(end);
+
+  const Match repeated = RepeatedRun(polygons);
+  _isInLast.assign(polygons.size(), 0);
+  for (std::size_t index = 0; index < polygons.size(); ++index) {
+    const auto found = _firstInLast.find(polygons[index].hash);
+    _isInLast[index] = found != _firstInLast.end() &&
+                       _last.CommonLength(found->second, polygons.subspan(index, 1), _list.vertices) == 1;
+  }
+  _last.Assign(polygons, _list.vertices);
+  _firstInLast.clear();
+  for (std::size_t index = polygons.size(); index-- > 0;) _firstInLast[polygons[index].hash] = index;
+  if (!isPossible) return false;
+
+  const std::optional<KeptUse> use = ChooseKept(keptStamp, polygons, repeated);
+  if (!use) return false;
+  StandIn(polygons, use->match);
+  return use->drawsKept;
+}
+
+std::optional<Batcher::KeptUse> Batcher::ChooseKept(std::uint64_t keptStamp, std::span<const Polygon> polygons,
+                                                    const Match& repeated) {
+  const Rgba clear = _list.passes[0].clear.value_or(Rgba{});
+  const float screen = AreaOf(Screen());
+  // A run drawn over the clear can only stand in for the same clear and what first comes after it.
+  const bool isKeptUsable =
+      _kept.stamp == keptStamp && _kept.size == _list.size && (!_kept.clear || *_kept.clear == clear);
+  const bool isWorthKeeping = repeated.count >= kLeastKeptPolygons &&
+                              repeated.area >= screen * (repeated.first == 0 ? kLeastCopiedScreens : kLeastLaidScreens);
+  // A run laid over what comes before it may hold more with holes around what changes in it.
+  const auto holdsMore = [&](const std::optional<Holed>& holding, float than) {
+    return holding && HeldArea(polygons, *holding) > than + screen * kLeastKeptGrowth;
+  };
+  const auto drawAnew = [&]() -> std::optional<KeptUse> {
+    if (std::optional<Holed> holding = repeated.first == 0 ? std::nullopt : HoldingRunFrom(polygons, repeated.first);
+        holdsMore(holding, isWorthKeeping ? repeated.area : 0.0f)) {
+      if (std::optional<KeptUse> use = UseHeld(polygons, std::move(*holding), keptStamp)) return use;
+    }
+    if (!isWorthKeeping) return std::nullopt;
+    return DrawKeptAnew(keptStamp, polygons, repeated, clear);
+  };
+  if (!isKeptUsable) return drawAnew();
+  if (const std::optional<Match> kept = KeptRunIn(polygons); kept && (!_kept.clear || kept->first == 0)) {
+    if (std::optional<Holed> holding = _kept.clear ? std::nullopt : HoldingRunFrom(polygons, kept->first);
+        holdsMore(holding, std::max(kept->area, isWorthKeeping ? repeated.area : 0.0f))) {
+      if (std::optional<KeptUse> use = UseHeld(polygons, std::move(*holding), keptStamp)) return use;
+    }
+    if (isWorthKeeping && repeated.area > kept->area + screen * kLeastKeptGrowth) {
+      return DrawKeptAnew(keptStamp, polygons, repeated, clear);
+    }
+    return KeptUse{.match = *kept, .drawsKept = false};
+  }
+  if (const std::optional<Move> moved = MovedKeptRunIn(polygons);
+      moved && (!isWorthKeeping || moved->area >= repeated.area)) {
+    return MoveKept(polygons, *moved);
+  }
+  if (std::optional<Holed> held = HeldRunIn(polygons)) {
+    if (std::optional<Holed> holding = HoldingRunFrom(polygons, held->run.first);
+        holdsMore(holding, HeldArea(polygons, *held))) {
+      if (std::optional<KeptUse> use = UseHeld(polygons, std::move(*holding), keptStamp)) return use;
+    }
+    if (std::optional<KeptUse> use = UseHeld(polygons, std::move(*held), std::nullopt)) return use;
+  }
+  if (const std::optional<Patch> patch = PatchedKeptRunIn(polygons);
+      patch && patch->cost < (isWorthKeeping ? repeated.area : patch->run.area)) {
+    return PatchKept(polygons, *patch);
+  }
+  return drawAnew();
+}
+
+std::optional<Batcher::KeptUse> Batcher::UseHeld(std::span<const Polygon> polygons, Holed holed,
+                                                 std::optional<std::uint64_t> keptStamp) {
+  const auto run = polygons.subspan(holed.run.first, holed.run.count);
+  _keptFilled.clear();
+  for (std::size_t index = 0; index < run.size(); ++index) {
+    const Polygon& polygon = run[index];
+    const auto corners = std::span(&_list.vertices[polygon.firstCorner], polygon.cornerCount);
+    if (holed.isHeld[index] == 0 || !IsOpaqueRectangle(polygon.state, corners)) continue;
+    const Rect bounds = polygon.state.clip ? Intersection(polygon.bounds, *polygon.state.clip) : polygon.bounds;
+    const Rect filled = FilledPixels(bounds);
+    if (glm::min(filled.Size().x, filled.Size().y) >= kLeastSolidSide) _keptFilled.push_back(filled);
+  }
+  CutBySolidAround(Screen(), _keptFilled, holed.holes, _keptCovers, _keptRest);
+  // Each laid part takes a slot of the run, and the last slot draws what lies in the holes.
+  if (_keptCovers.size() + _keptRest.size() >= run.size()) {
+    _keptCovers.clear();
+    return std::nullopt;
+  }
+  const bool drawsKept = keptStamp.has_value();
+  if (drawsKept) {
+    _keptPolygons.clear();
+    for (std::size_t index = 0; index < run.size(); ++index) {
+      if (holed.isHeld[index] != 0) _keptPolygons.push_back(run[index]);
+    }
+    _kept = {.stamp = *keptStamp, .size = _list.size};
+    _kept.run.Assign(_keptPolygons, _list.vertices);
+  }
+  const Match match = holed.run;
+  _holed = std::move(holed);
+  return KeptUse{.match = match, .drawsKept = drawsKept};
+}
+
+Batcher::KeptUse Batcher::DrawKeptAnew(std::uint64_t keptStamp, std::span<const Polygon> polygons,
+                                       const Match& repeated, const Rgba& clear) {
+  const auto run = polygons.subspan(repeated.first, repeated.count);
+  _keptPolygons.assign(run.begin(), run.end());
+  _kept = {.stamp = keptStamp, .size = _list.size};
+  if (repeated.first == 0) _kept.clear = clear;
+  _kept.run.Assign(_keptPolygons, _list.vertices);
+  return {.match = repeated, .drawsKept = true};
+}
+
+Batcher::KeptUse Batcher::MoveKept(std::span<const Polygon> polygons, const Move& moved) {
+  const auto run = polygons.subspan(moved.first, moved.count);
+  FillMovedGaps(run, moved.by);
+  _keptMove = Vec2i(moved.by);
+  _kept.run.Assign(run, _list.vertices);
+  return {.match = {.first = moved.first, .count = moved.count, .area = moved.area}, .drawsKept = true};
+}
+
+// The changed part is wiped to what the kept picture starts from, and the run is drawn there again.
+Batcher::KeptUse Batcher::PatchKept(std::span<const Polygon> polygons, const Patch& patch) {
+  const auto run = polygons.subspan(patch.run.first, patch.run.count);
+  AddPatch(_keptPolygons, patch.changed, _kept.clear.value_or(Rgba{0, 0, 0, 0}), run);
+  _kept.run.Assign(run, _list.vertices);
+  _isKeptPatched = true;
+  return {.match = patch.run, .drawsKept = true};
+}
+
+void Batcher::StandIn(std::span<Polygon> polygons, const Match& kept) {
+  for (Polygon& polygon : polygons.subspan(kept.first, kept.count)) {
+    polygon.isHidden = true;
+    polygon.pieceCount = 0;
+  }
+  if (_kept.clear) {
+    _list.passes[0].clear.reset();
+    _list.passes[0].startsFromKept = true;
+    return;
+  }
+  _laidAt = kept.first;
+  if (_holed) return LayKeptAroundHoles(polygons.subspan(kept.first, kept.count));
+  LayKept(polygons.subspan(kept.first, kept.count));
+}
+
+Batcher::Polygon Batcher::LaidPart(Shading shading, const Rect& area) {
+  const Rect screen = Screen();
+  const auto uv = [&](Vec2 at) { return (at - screen.min) / screen.Size(); };
+  const std::array corners{ScreenVertex{area.min, uv(area.min), kWhite},
+                           ScreenVertex{{area.max.x, area.min.y}, uv({area.max.x, area.min.y}), kWhite},
+                           ScreenVertex{area.max, uv(area.max), kWhite},
+                           ScreenVertex{{area.min.x, area.max.y}, uv({area.min.x, area.max.y}), kWhite}};
+  const Polygon part{.state = {.shading = shading},
+                     .firstCorner = static_cast<std::uint32_t>(_list.vertices.size()),
+                     .cornerCount = static_cast<std::uint32_t>(corners.size()),
+                     .bounds = area,
+                     .isLasting = false};
+  _list.vertices.insert(_list.vertices.end(), corners.begin(), corners.end());
+  return part;
+}
+
+// What lies in the holes is cut from the run before its slots take the laid parts. The holes do not overlap, so the
+// order of the parts drawn in one and in another does not matter.
+void Batcher::LayKeptAroundHoles(std::span<Polygon> slots) {
+  Polygon& last = slots.back();
+  const auto firstPiece = static_cast<std::uint32_t>(_pieces.size());
+  for (const Rect& hole : _holed->holes) {
+    for (const Polygon& polygon : slots) {
+      if (polygon.bounds.Overlaps(hole)) AddClipped(_pieces, polygon, hole);
+    }
+  }
+  std::size_t used = 0;
+  const auto lay = [&](Shading shading, const Rect& area) { slots[used++] = LaidPart(shading, area); };
+  for (const Rect& part : _keptCovers) lay(Shading::SolidKept, part);
+  for (const Rect& part : _keptRest) lay(Shading::Kept, part);
+  last.isHidden = true;
+  last.firstPiece = firstPiece;
+  last.pieceCount = static_cast<std::uint32_t>(_pieces.size()) - firstPiece;
+}
+
+// The layer still holds what the last picture's layer pass drew there, unless the renderer has changed the stamp
+// since. A picture with two layer passes is left to draw both, and leaves the next one nothing to count on.
+void Batcher::ReuseLayer(std::uint64_t keptStamp) {
+  const auto isLayer = [](const DrawPass& pass) { return pass.target == PassTarget::Layer; };
+  const std::span passes = std::span(_list.passes).first(_passStarts.size());
+  const auto layer = std::ranges::find_if(passes, isLayer);
+  if (layer == passes.end()) return;
+  if (std::find_if(std::next(layer), passes.end(), isLayer) != passes.end()) {
+    _layer.stamp = 0;
+    return;
+  }
+  const auto layerPass = static_cast<std::size_t>(layer - passes.begin());
+  const std::size_t start = _passStarts[layerPass];
+  const std::size_t end = layerPass + 1 < _passStarts.size() ? _passStarts[layerPass + 1] : _polygons.size();
+  const std::span polygons = std::span(_polygons).subspan(start, end - start);
+  DrawPass& pass = *layer;
+  const bool isHeldStill =
+      keptStamp != 0 && _layer.stamp == keptStamp && _layer.size == _list.size && _layer.clear == pass.clear;
+  const bool isAsLast = isHeldStill && _layer.run.Size() == polygons.size() &&
+                        _layer.run.CommonLength(0, polygons, _list.vertices) == polygons.size();
+  if (!isAsLast && isHeldStill && PatchLayer(pass, polygons)) return;
+  if (!isAsLast && IsOnlyDaylightChanged(keptStamp, pass, polygons)) {
+    _layer.clear = pass.clear;
+    pass.keepsColours = true;
+    pass.isHeld = true;
+    for (Polygon& polygon : polygons) {
+      polygon.isHidden = true;
+      polygon.pieceCount = 0;
+    }
+    return;
+  }
+  if (!isAsLast) {
+    _layer = {.stamp = keptStamp, .size = _list.size, .clear = pass.clear};
+    _layer.run.Assign(polygons, _list.vertices);
+    pass.isHeld = keptStamp != 0;
+    return;
+  }
+  pass.clear.reset();
+  for (Polygon& polygon : polygons) {
+    polygon.isHidden = true;
+    polygon.pieceCount = 0;
+  }
+}
+
+// Blended shapes change only the layer's colours, which do not hang on the alpha of its clear: the alpha stays that
+// of the clear all over.
+bool Batcher::IsOnlyDaylightChanged(std::uint64_t keptStamp, const DrawPass& pass,
+                                    std::span<const Polygon> polygons) const {
+  if (keptStamp == 0 || _layer.stamp != keptStamp || _layer.size != _list.size || !_layer.clear || !pass.clear) {
+    return false;
+  }
+  const Rgba& was = *_layer.clear;
+  const Rgba& now = *pass.clear;
+  if (was.r != now.r || was.g != now.g || was.b != now.b || !IsHeldExactly(now)) return false;
+  const auto isBlended = [](const Polygon& polygon) {
+    return polygon.state.shading == Shading::Blended && polygon.state.stencilBits == 0;
+  };
+  return _layer.run.Size() == polygons.size() && std::ranges::all_of(polygons, isBlended) &&
+         _layer.run.CommonLength(0, polygons, _list.vertices) == polygons.size();
+}
+
+// As the kept picture is patched: the changed part is wiped to the layer's clear, whose alpha it keeps all over, and
+// what the layer pass draws is drawn again there.
+bool Batcher::PatchLayer(DrawPass& pass, std::span<Polygon> polygons) {
+  const Run& held = _layer.run;
+  if (held.Size() != polygons.size() || !pass.clear || !IsHeldExactly(*pass.clear)) return false;
+  std::optional<Rect> changed;
+  float drawn = 0;
+  for (std::size_t index = 0; index < polygons.size(); ++index) {
+    drawn += AreaOf(polygons[index].bounds);
+    if (held.CommonLength(index, polygons.subspan(index, 1), _list.vertices) == 1) continue;
+    if (!polygons[index].isLasting) return false;
+    Widen(changed, held.bounds[index]);
+    Widen(changed, polygons[index].bounds);
+  }
+  if (!changed) return false;
+  const std::optional<PatchArea> area = PatchAreaOf(*changed, polygons);
+  if (!area || area->cost >= drawn) return false;
+
+  _layer.run.Assign(polygons, _list.vertices);
+  const Rgba background = *pass.clear;
+  pass.clear.reset();
+  pass.isHeld = true;
+  for (Polygon& polygon : polygons) {
+    polygon.isHidden = true;
+    polygon.pieceCount = 0;
+  }
+  // The patch takes the first polygon's place, so that its parts come in the order that the polygons draw in.
+  Polygon& first = polygons.front();
+  first.firstPiece = static_cast<std::uint32_t>(_pieces.size());
+  AddPatch(_pieces, area->part, background, polygons);
+  first.pieceCount = static_cast<std::uint32_t>(_pieces.size()) - first.firstPiece;
+  return true;
+}
+
+std::optional<Batcher::PatchArea> Batcher::PatchAreaOf(const Rect& changed, std::span<const Polygon> drawn) const {
+  const Rect screen = Screen();
+  const Rect part = Intersection(screen, {glm::floor(changed.min), glm::ceil(changed.max)});
+  if (AreaOf(part) > AreaOf(screen) * kMostPatchedScreens) return std::nullopt;
+  float cost = AreaOf(part);
+  for (const Polygon& polygon : drawn) cost += AreaOf(Intersection(polygon.bounds, part));
+  return PatchArea{.part = part, .cost = cost};
+}
+
+// Clipped to the part, what was drawn over the background is drawn over it again: the pixels come out as those of
+// the whole drawn anew.
+void Batcher::AddPatch(std::vector<Polygon>& into, const Rect& part, const Rgba& background,
+                       std::span<const Polygon> drawn) {
+  AddWipe(into, part, background);
+  for (const Polygon& polygon : drawn) {
+    if (polygon.bounds.Overlaps(part)) AddClipped(into, polygon, part);
+  }
+}
+
+void Batcher::AddWipe(std::vector<Polygon>& into, const Rect& part, const Rgba& background) {
+  const std::array<std::uint8_t, 4> color{ToByte(background.r), ToByte(background.g), ToByte(background.b),
+                                          ToByte(background.a)};
+  const std::array corners{ScreenVertex{part.min, {}, color}, ScreenVertex{{part.max.x, part.min.y}, {}, color},
+                           ScreenVertex{part.max, {}, color}, ScreenVertex{{part.min.x, part.max.y}, {}, color}};
+  into.push_back({.state = {.shading = Shading::Opaque, .clip = part},
+                  .firstCorner = static_cast<std::uint32_t>(_list.vertices.size()),
+                  .cornerCount = static_cast<std::uint32_t>(corners.size()),
+                  .bounds = part,
+                  .isLasting = false});
+  _list.vertices.insert(_list.vertices.end(), corners.begin(), corners.end());
+}
+
+void Batcher::AddClipped(std::vector<Polygon>& into, const Polygon& polygon, const Rect& part) {
+  Polygon& clipped = into.emplace_back(polygon);
+  clipped.state.clip = polygon.state.clip ? Intersection(*polygon.state.clip, part) : part;
+  clipped.bounds = Intersection(polygon.bounds, part);
+  clipped.isHidden = false;
+  clipped.pieceCount = 0;
+}
+
+// The kept picture is solid where it holds an opaque rectangle, since all that was drawn over that kept its alpha. It
+// is laid without blending there, which also lets the driver forget what lies under it, and with blending elsewhere:
+// the parts meet without overlapping, so that each pixel is laid once.
+void Batcher::LayKept(std::span<Polygon> slots) {
+  const Rect screen = Screen();
+  _keptFilled.clear();
+  for (const Polygon& polygon : slots) {
+    const auto corners = std::span(&_list.vertices[polygon.firstCorner], polygon.cornerCount);
+    if (!IsOpaqueRectangle(polygon.state, corners)) continue;
+    const Rect bounds = polygon.state.clip ? Intersection(polygon.bounds, *polygon.state.clip) : polygon.bounds;
+    const Rect filled = FilledPixels(bounds);
+    if (glm::min(filled.Size().x, filled.Size().y) >= kLeastSolidSide) _keptFilled.push_back(filled);
+  }
+  CutBySolid(screen, _keptFilled, _keptCovers, _keptRest);
+
+  std::size_t used = 0;
+  const auto lay = [&](Shading shading, const Rect& area) { slots[used++] = LaidPart(shading, area); };
+  // A run lends a slot to each part, if it is long enough; the solid parts come first, so that the parts of one
+  // shading can share a draw call. Laid with blending all over, the picture still hides what its solid parts cover.
+  if (_keptCovers.empty() || _keptCovers.size() + _keptRest.size() > slots.size()) return lay(Shading::Kept, screen);
+  for (const Rect& part : _keptCovers) lay(Shading::SolidKept, part);
+  for (const Rect& part : _keptRest) lay(Shading::Kept, part);
+}
+
+}  // namespace ember
