@@ -98,13 +98,16 @@ void MovingWayView::StartWaiting() {
   if (!_isListening) {
     _isListening = true;
     Project::OnSlotContentDestroyed->Add(this, &MovingWayView::ContentDestroyedHandler);
+    Project::ContentRemoved->Add(this, &MovingWayView::ContentRemovedHandler);
   }
 }
 
 void MovingWayView::StopWaiting() {
+  _lookAgain.Kill();
   if (_isListening) {
     _isListening = false;
     Project::OnSlotContentDestroyed->Remove(this, &MovingWayView::ContentDestroyedHandler);
+    Project::ContentRemoved->Remove(this, &MovingWayView::ContentRemovedHandler);
   }
 }
 
@@ -119,6 +122,19 @@ bool MovingWayView::Clear(ASlotContent& content) {
 void MovingWayView::ContentDestroyedHandler(ASlotContent& /*content*/) {
   if (!_isMoving) return;
   Approach();
+}
+
+void MovingWayView::ContentRemovedHandler(ALiveContent& content) {
+  // A content that is put back in the pool straight from its cell, as a colour bomb is once its mix is over, goes
+  // without a destroy event. It is still in the cell while it is being removed, so the cell is looked at afresh once
+  // it has gone.
+  const Slot* next = _nextSlotSlot.Get();
+  if (!_isMoving || !next || next->CurrentContent() != &content || _lookAgain.IsAlive()) return;
+  _lookAgain = Tweens::After(this, 0, [this] {
+    // What this look does may take the next content away again, which asks for a look of its own.
+    _lookAgain = {};
+    if (_isMoving && _isListening && !_stopped) Approach();
+  });
 }
 
 void MovingWayView::Swap(Slot& next, Slot& petSlot) {

@@ -4,8 +4,9 @@
 /// the candy ends the way: pet and candy go, and `Finish` is raised.
 ///
 /// The pet holds gravity while it steps, and hits that come meanwhile are lost. While it waits for the next cell to
-/// clear, it looks at the cell again after every destroyed content. A step that cannot be made, because the next cell
-/// holds what no hit destroys, or a pet of another way that does not make room, is dropped, and gravity goes on.
+/// clear, it looks at the cell again after every destroyed content, and once what stands there has been taken off the
+/// board without being destroyed, as a bomb that went off in a mix is. A step that cannot be made, because the next
+/// cell holds what no hit destroys, or a pet of another way that does not make room, is dropped, and gravity goes on.
 #pragma once
 
 #include <vector>
@@ -17,6 +18,7 @@
 
 namespace ember {
 
+class ALiveContent;
 class ASlotContent;
 class BeeExtension;
 class Candy;
@@ -59,6 +61,7 @@ class MovingWayView final : public Object {
   /// Clears the next cell, or walks into it, as far as it holds nothing that stops the pet.
   void Approach();
   void ContentDestroyedHandler(ASlotContent& content);
+  void ContentRemovedHandler(ALiveContent& content);
   void StartWaiting();
   void StopWaiting();
   /// Hits what stands in the next cell; false when nothing can clear it.
@@ -81,6 +84,8 @@ class MovingWayView final : public Object {
   Ref<Slot> _petSlot;
   Ref<Slot> _nextSlotSlot;
   Tween _walk;
+  /// The look at the next cell after its content was taken away, due at the next update.
+  Tween _lookAgain;
   int _petMoveProgress = 0;
   bool _finalMoveStarted = false;
   bool _isMoving = false;

@@ -21,11 +21,8 @@
 namespace ember {
 namespace {
 
-/// "P" is a bee on its road, "o" a road under a chip, "_" a road over nothing, "C" the flower; the right part is the
-/// shared board of chips that make no line, with one move.
-std::string BeeLevel(const std::vector<std::string>& left, std::string_view ways, std::string_view legend = {}) {
-  std::vector<std::string> rows = {"RGBY", "bryg", "rgby"};
-  for (std::size_t row = 0; row < rows.size(); ++row) rows[row] = (row < left.size() ? left[row] : "") + rows[row];
+/// "P" is a bee on its road, "o" a road under a chip, "_" a road over nothing, "C" the flower.
+std::string BeeBoard(const std::vector<std::string>& rows, std::string_view ways, std::string_view legend = {}) {
   constexpr const char* kRoad = R"({"name": "RoadTile", "type": "Modifier"})";
   const std::string keys = fmt::format(
       R"("P": [{{"name": "Pet", "type": "Block"}}, {0}],
@@ -39,6 +36,13 @@ std::string BeeLevel(const std::vector<std::string>& left, std::string_view ways
       ways);
   return SmallBoardLevel(
       rows, keys, {.goals = R"([{"prefab": "puzzle/features/goals/moving_way_goal"}])", .extensions = extensions});
+}
+
+/// `left` beside the shared board of chips that make no line, with one move.
+std::string BeeLevel(const std::vector<std::string>& left, std::string_view ways, std::string_view legend = {}) {
+  std::vector<std::string> rows = {"RGBY", "bryg", "rgby"};
+  for (std::size_t row = 0; row < rows.size(); ++row) rows[row] = (row < left.size() ? left[row] : "") + rows[row];
+  return BeeBoard(rows, ways, legend);
 }
 
 class BeeWays : public SmallBoardScene {
@@ -183,6 +187,26 @@ TEST_F(BeeWays, ABeeWaitingForItsCellGoesOnWhenABoosterPutsABombInPlaceOfWhatIsB
   EXPECT_EQ(announced, 1) << "the goals heard of the chip's destruction once";
   EXPECT_TRUE(WaitFor([this] { return !HoldsGravity() && !Bees().Ways().front()->IsMoving(); }, 5))
       << "the bee let go of gravity";
+}
+
+TEST_F(BeeWays, ABeeWaitingForAColourBombThatGoesOffInAMixWalksOnOnceTheBombIsGone) {
+  // A colour bomb on the road, and a line bomb under it to mix it with; no plain chip, so that nothing else is
+  // destroyed once the mix is over. A mixed bomb goes back to the pool then, without the destroy event of a hit one.
+  Start(BeeBoard({"PXC", ".H."}, R"({\"Positions\": [[0, 1], [1, 1], [2, 1]]})",
+                 R"("X": [{"name": "RiddleBomb"}, {"name": "RoadTile", "type": "Modifier"}],
+                    "H": [{"name": "HorizontalBomb", "parameters": [{"name": "color", "ItemColor": "Red"}]}])"));
+  Pet* bee = PetAt(0, 1);
+  const Ref<AChip> colourBomb = At(1, 1).Chip();
+  ASSERT_TRUE(colourBomb);
+  Rule().SwapByPlayer(&At(1, 0), Side::Top);
+  ASSERT_TRUE(WaitFor([&] { return colourBomb->IsDestroying(); }, 1)) << "the mix began";
+  bee->Hit(HitReason::Explosion, false);
+  ASSERT_TRUE(Bees().Ways().front()->IsMoving()) << "the bee waits for the bomb's cell";
+
+  EXPECT_TRUE(WaitFor([&] { return PetAt(1, 1) == bee && !Bees().Ways().front()->IsMoving(); }, 10))
+      << "the bee stood still at " << bee->GetSlot()->X() << ", " << bee->GetSlot()->Y() << " with gravity "
+      << (HoldsGravity() ? "held" : "free");
+  EXPECT_NO_THROW(Settle()) << "the board waits for a move again";
 }
 
 TEST_F(BeeWays, ABeeChangesPlacesWithAnIngredientInItsWay) {
