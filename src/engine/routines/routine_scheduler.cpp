@@ -25,6 +25,19 @@ bool RunningRoutine::IsRunning() const {
   return owner && (_life == RoutineLife::UntilDestroyed || owner->_routineEpoch == _epoch);
 }
 
+RunningRoutineInfo RunningRoutine::Info() const {
+  struct WaitName {
+    const char* operator()(const NextFrame&) const { return "the next frame"; }
+    const char* operator()(const EndOfFrame&) const { return "the end of the frame"; }
+    const char* operator()(const Seconds&) const { return "game time"; }
+    const char* operator()(const RealSeconds&) const { return "real time"; }
+    const char* operator()(const GameTimeReaches&) const { return "a moment of game time"; }
+    const char* operator()(const WaitUntil&) const { return "a condition"; }
+    const char* operator()(const RoutineHandle&) const { return "another routine"; }
+  };
+  return {.owner = _owner.Get(), .origin = _origin, .waitsFor = std::visit(WaitName{}, _wait)};
+}
+
 void RunningRoutine::Run() {
   try {
     while (_routine.Advance(this) && IsRunning()) {
@@ -131,6 +144,14 @@ void RoutineScheduler::RunTick() {
     if (_routines[index]->IsDue()) Continue(std::shared_ptr(_routines[index]));
     _looks[index] = _routines[index]->NextLook();
   }
+}
+
+std::vector<RunningRoutineInfo> RoutineScheduler::Running() const {
+  std::vector<RunningRoutineInfo> running;
+  for (const auto& routine : _routines) {
+    if (routine->IsRunning()) running.push_back(routine->Info());
+  }
+  return running;
 }
 
 void RoutineScheduler::RunEndOfFrame() {

@@ -16,12 +16,22 @@ class Behaviour;
 
 enum class RoutineLife { WhileActive, UntilDestroyed };
 
+/// A routine that still runs, as a report of what keeps a scene busy tells it.
+struct RunningRoutineInfo {
+  const Behaviour* owner = nullptr;
+  /// Where it was started.
+  std::source_location origin;
+  /// What it waits for now, in a few words.
+  const char* waitsFor = "";
+};
+
 class RunningRoutine final {
  public:
   RunningRoutine(Routine routine, Behaviour& owner, RoutineLife life, std::source_location origin);
 
   bool IsRunning() const;
   void Stop() { _hasEnded = true; }
+  RunningRoutineInfo Info() const;
 
  private:
   friend class RoutineScheduler;
@@ -63,6 +73,8 @@ class RoutineScheduler final {
 
   void RunTick();
   void RunEndOfFrame();
+  /// The routines that still run, in the order in which they were started.
+  std::vector<RunningRoutineInfo> Running() const;
   /// Frees the frames of ended routines. Never called while one runs.
   void Sweep();
 

@@ -1,6 +1,8 @@
 #include "engine/routines/routine.h"
 
 #include "engine/core/error.h"
+#include "engine/core/run_local.h"
+#include "engine/routines/routine_scheduler.h"
 #include "engine/scene/behaviour.h"
 #include "support/engine_test.h"
 
@@ -134,6 +136,26 @@ TEST_F(Routines, AnErrorEndsOneRoutineWhileOthersGoOn) {
   EXPECT_THAT(notes, ElementsAre("waiter@1", "other@2"));
   EXPECT_THAT(TakeErrors(), ElementsAre("MissingError: /Host has no child 3"));
   EXPECT_THAT(place, testing::ContainsRegex("node.cpp.*routine_test.cpp.* on /Host"));
+}
+
+TEST_F(Routines, TheRunningOnesTellWhoStartedThemWhereAndWhatTheyWaitFor) {
+  Behaviour& other = Node::Create("Other").Add<Behaviour>();
+  const int line = __LINE__ + 1;
+  host.StartRoutine(NoteAfter(Seconds{1}, "timed"));
+  other.StartRoutine(NoteAfter(WaitUntil([] { return false; }), "never"));
+  host.StartRoutine(NoteAfter(NextFrame{}, "soon"));
+  const RoutineHandle awaited = host.StartRoutine(NoteAfter(Seconds{1}, "awaited"));
+  other.StartRoutine(NoteAfter(awaited, "after"));
+  Tick(2);
+
+  std::vector<std::string> running;
+  for (const RunningRoutineInfo& routine : Service<RoutineScheduler>().Running()) {
+    running.push_back(fmt::format("{} +{} {}", routine.owner->GetNode().name,
+                                  static_cast<int>(routine.origin.line()) - line, routine.waitsFor));
+    EXPECT_THAT(routine.origin.function_name(), HasSubstr("TheRunningOnes"));
+  }
+  EXPECT_THAT(running, ElementsAre("Host +0 game time", "Other +1 a condition", "Host +3 game time",
+                                   "Other +4 another routine"));
 }
 
 TEST_F(Routines, CanBeSteppedByHandAndDroppedHalfRun) {

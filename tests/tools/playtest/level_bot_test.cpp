@@ -18,11 +18,16 @@
 #include "playtest/playthrough.h"
 #include "playtest/puzzle/puzzle_view.h"
 #include "playtest/screen.h"
+#include "puzzle/board/pool/runtime_content_manager.h"
+#include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
+#include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/ui/tutorial/dialogue.h"
 
 namespace ember::playtest {
 namespace {
+
+using testing::HasSubstr;
 
 /// Five by five, with nothing falling in, and two moves: (2, 2) with (3, 2) lines up four red chips in the middle
 /// column, but a wall stands between the two cells and the board refuses the swap, which the bot cannot see; (2, 2)
@@ -85,6 +90,24 @@ TEST(LevelBot, CountsTheMovesThatTheBoardTookAndNotTheSwapsItRefused) {
   EXPECT_EQ(result.outcome, GameResult::Outcome::Lost) << result.detail;
   EXPECT_EQ(result.moves, 2);
   EXPECT_GT(swapsTried, result.moves) << "the board refused none of the bot's swaps, so this shows nothing";
+}
+
+TEST(LevelBot, ABoardThatStaysBusySaysWhatHoldsIt) {
+  TemporaryFolder resources;
+  Playthrough game{{.extraResourceFolders = {WalledFolder(resources)}, .leavesStoryOut = true}};
+  LevelBot bot{game};
+  bot.EnterTown();
+  bot.StartLevel(1, 0);
+  ASSERT_TRUE(game.WaitFor([] { return CurrentLevelState() == LevelState::WaitingForMove; }, 30));
+  // Something that never lets go of gravity: the first match of the game leaves the board busy for good.
+  LevelRule& rule = RunningSession()->Rule();
+  RunTimeData::SharedInstance()->RuntimeContentManager->AddContentToGravityLocker(rule);
+
+  const GameResult result = bot.PlayToTheEnd();
+
+  EXPECT_EQ(result.outcome, GameResult::Outcome::Stuck) << result.detail;
+  EXPECT_THAT(result.detail, HasSubstr("busy for 60 s: mode Gravity; gravity held by MatchThreeSwapRule; routines: "));
+  EXPECT_THAT(result.detail, HasSubstr("LevelRule::Run on MatchThreeSwapRule waits for a condition"));
 }
 
 TEST(LevelBot, AimsALessonsBoosterOnlyWhereAFingerWouldReachTheCell) {

@@ -269,8 +269,7 @@ bool LevelBot::WaitWhileBusy(std::string& why) {
   const double busySince = GameTime::RealNow();
   while (State() == LevelState::Busy) {
     if (GameTime::RealNow() - busySince > kLongestBusySeconds) {
-      SessionInfo* session = RunningSession();
-      why = fmt::format("busy for {} s{}", kLongestBusySeconds, session ? "" : " without a session");
+      why = fmt::format("busy for {} s: {}", kLongestBusySeconds, DescribeWhatKeepsTheLevelBusy());
       return false;
     }
     // A booster of the tutorial holds the board until it has its target.

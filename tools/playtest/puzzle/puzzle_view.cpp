@@ -1,8 +1,18 @@
 #include "playtest/puzzle/puzzle_view.h"
 
-#include <fmt/core.h>
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include <fmt/core.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/core/run_local.h"
 #include "engine/core/type_name.h"
+#include "engine/routines/routine_scheduler.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/controls/ui_button.h"
@@ -392,6 +402,49 @@ std::string DescribeContent(const ASlotContent& content) {
   return color ? fmt::format(" {}:{}", content.GetNode().name, *color) : " " + content.GetNode().name;
 }
 
+/// "ember::Routine ember::LevelRule::MainSessionLoop()" as "LevelRule::MainSessionLoop".
+std::string_view ShortFunctionName(std::string_view name) {
+  name = name.substr(0, name.find('('));
+  if (const std::size_t space = name.rfind(' '); space != std::string_view::npos) name.remove_prefix(space + 1);
+  constexpr std::string_view kNamespace = "ember::";
+  if (name.starts_with(kNamespace)) name.remove_prefix(kNamespace.size());
+  return name;
+}
+
+/// Each content as its name and cell.
+std::string NamesAndCells(const std::vector<Ref<ALiveContent>>& contents) {
+  std::vector<std::string> names;
+  for (const Ref<ALiveContent>& ref : contents) {
+    const ALiveContent* content = ref.Get();
+    if (!content) continue;
+    const auto* inCell = dynamic_cast<const ASlotContent*>(content);
+    const Slot* cell = inCell ? inCell->GetSlot() : nullptr;
+    names.push_back(cell ? fmt::format("{} at ({},{})", content->GetNode().name, cell->X(), cell->Y())
+                         : content->GetNode().name);
+  }
+  return fmt::format("{}", fmt::join(names, ", "));
+}
+
+/// The routines whose owners are in the puzzle's scene, each with where it was started and what it waits for; the
+/// same routine started several times is told once, with its count.
+std::string PuzzleRoutines(const Scene* puzzle) {
+  std::vector<std::pair<std::string, int>> told;
+  for (const RunningRoutineInfo& routine : Service<RoutineScheduler>().Running()) {
+    if (!routine.owner || routine.owner->GetNode().GetScene() != puzzle) continue;
+    std::string line = fmt::format("{} on {} waits for {}", ShortFunctionName(routine.origin.function_name()),
+                                   routine.owner->GetNode().name, routine.waitsFor);
+    const auto same = std::ranges::find(told, line, &std::pair<std::string, int>::first);
+    if (same != told.end()) {
+      ++same->second;
+    } else {
+      told.emplace_back(std::move(line), 1);
+    }
+  }
+  std::vector<std::string> lines;
+  for (const auto& [line, count] : told) lines.push_back(count > 1 ? fmt::format("{} (x{})", line, count) : line);
+  return fmt::format("{}", fmt::join(lines, "; "));
+}
+
 }  // namespace
 
 std::string DescribeBoard() {
@@ -407,6 +460,26 @@ std::string DescribeBoard() {
     text += fmt::format("({},{})", cell.x, cell.y);
     for (const ASlotContent* content : slot->GetContentInLayersOrder()) text += DescribeContent(*content);
     text += '\n';
+  }
+  return text;
+}
+
+std::string DescribeWhatKeepsTheLevelBusy() {
+  SessionInfo* session = RunningSession();
+  if (!session) return "no session";
+  LevelRule& rule = session->Rule();
+  std::string text = fmt::format("mode {}", ToString(rule.CurrentMode()));
+  if (!session->IsPlaying) text += ", not playing";
+  if (!rule.IsInit) text += ", not started";
+  if (const RuntimeContentManager* contents = RunTimeData::SharedInstance()->RuntimeContentManager.get()) {
+    if (!contents->GravityLockers().empty()) text += "; gravity held by " + NamesAndCells(contents->GravityLockers());
+    if (!contents->FallingList().empty()) text += fmt::format("; {} chips falling", contents->FallingList().size());
+  }
+  if (!rule.BeforePlayerMoveContentActivity.empty()) {
+    text += "; the move waits for " + NamesAndCells(rule.BeforePlayerMoveContentActivity);
+  }
+  if (const std::string routines = PuzzleRoutines(rule.GetNode().GetScene()); !routines.empty()) {
+    text += "; routines: " + routines;
   }
   return text;
 }

@@ -78,4 +78,8 @@ Node& CellNode(Vec2i cell);
 /// The cells with their contents, and the score and moves: what must be equal when a level is played again.
 std::string DescribeBoard();
 
+/// In a line, what keeps the level busy: the rule's mode, what holds gravity, the activities that the next move waits
+/// for, and the routines of the puzzle's scene that still run.
+std::string DescribeWhatKeepsTheLevelBusy();
+
 }  // namespace ember::playtest
