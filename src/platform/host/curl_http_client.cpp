@@ -14,6 +14,7 @@ namespace {
 /// How often requests under way are checked for silence and cancellation.
 constexpr int kBusyPollMilliseconds = 20;
 constexpr int kIdlePollMilliseconds = 60'000;
+constexpr std::string_view kNoNetworkError = "the network could not be set up";
 
 class CurlTransfer final : public HttpTransfer {
  public:
@@ -36,20 +37,28 @@ class CurlTransfer final : public HttpTransfer {
 class CurlHttpClient::Worker final {
  public:
   explicit Worker(std::string trustedCertificatesFile) : _trustedCertificatesFile(std::move(trustedCertificatesFile)) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    _multi = curl_multi_init();
-    _thread = std::thread([this] { Run(); });
+    _isLibraryUp = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (_isLibraryUp) _multi = curl_multi_init();
+    // Short of memory, or of a working TLS library, there is nothing for a thread to run: every request fails at once.
+    if (_multi) _thread = std::thread([this] { Run(); });
   }
 
   ~Worker() {
-    _isStopping = true;
-    curl_multi_wakeup(_multi);
-    _thread.join();
-    curl_multi_cleanup(_multi);
-    curl_global_cleanup();
+    if (_thread.joinable()) {
+      _isStopping = true;
+      curl_multi_wakeup(_multi);
+      _thread.join();
+    }
+    if (_multi) curl_multi_cleanup(_multi);
+    if (_isLibraryUp) curl_global_cleanup();
   }
 
   void Submit(std::shared_ptr<TransferState> state) {
+    if (!_multi) {
+      state->response.networkError = kNoNetworkError;
+      state->isDone = true;
+      return;
+    }
     const std::lock_guard lock(_mutex);
     _submitted.push_back(std::move(state));
     curl_multi_wakeup(_multi);
@@ -87,6 +96,8 @@ class CurlHttpClient::Worker final {
   }
 
   const std::string _trustedCertificatesFile;
+  bool _isLibraryUp = false;
+  /// Null when the requests' machinery could not be set up.
   CURLM* _multi = nullptr;
   /// Only the background thread touches these.
   std::list<CurlExchange> _exchanges;

@@ -1,5 +1,6 @@
 /// Real requests. They all run on one background thread, which starts with the first of them. Destroying the client
-/// fails the requests that are under way and joins the thread; their transfers stay readable.
+/// fails the requests that are under way and joins the thread; their transfers stay readable. A client that could
+/// not set itself up (no memory, no working TLS library) fails every request at once and runs no thread.
 #pragma once
 
 #include <memory>

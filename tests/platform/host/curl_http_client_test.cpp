@@ -2,7 +2,11 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 
+#include <curl/curl.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -175,6 +179,44 @@ TEST_F(CurlHttpClientTest, SpeaksHttpsOnlyWithATrustedPeer) {
   CurlHttpClient trusting(certificate);
   EXPECT_EQ(Fetch(trusting, request).body, "safe");
   EXPECT_THAT(Fetch(*client, request).networkError, HasSubstr("certificate"));
+}
+
+/// While set on a thread, libcurl finds no zeroed memory there, which is what a new multi handle asks for first.
+thread_local bool isRefusingZeroedMemory = false;
+
+void* ZeroedUnlessRefused(std::size_t count, std::size_t size) {
+  return isRefusingZeroedMemory ? nullptr : std::calloc(count, size);
+}
+
+double ProcessCpuSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+TEST(CurlHttpClient, WithoutMemoryToSetUpInItFailsEveryRequestAtOnceAndLeavesNoThreadSpinning) {
+  // libcurl takes an allocator only while it is not set up; the other tests set it up only while a client lives.
+  ASSERT_EQ(
+      curl_global_init_mem(CURL_GLOBAL_DEFAULT, std::malloc, std::free, std::realloc, strdup, ZeroedUnlessRefused),
+      CURLE_OK);
+  {
+    CurlHttpClient client;
+    // The first request sets the client up, on the caller's thread.
+    isRefusingZeroedMemory = true;
+    const auto first = client.Send({.url = "http://127.0.0.1:9/page"});
+    isRefusingZeroedMemory = false;
+    const auto second = client.Send({.url = "http://127.0.0.1:9/other"});
+    for (const auto* transfer : {first.get(), second.get()}) {
+      ASSERT_TRUE(Eventually([&] { return transfer->IsDone(); }));
+      EXPECT_EQ(transfer->Response().status, 0);
+      EXPECT_THAT(transfer->Response().networkError, HasSubstr("could not be set up"));
+    }
+    constexpr double kWaitSeconds = 0.3;
+    const double before = ProcessCpuSeconds();
+    std::this_thread::sleep_for(std::chrono::duration<double>(kWaitSeconds));
+    EXPECT_LT(ProcessCpuSeconds() - before, kWaitSeconds / 3) << "a thread is busy with requests that cannot run";
+  }
+  curl_global_cleanup();
 }
 
 }  // namespace
