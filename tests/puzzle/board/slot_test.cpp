@@ -191,6 +191,58 @@ TEST_F(Slots, AChipThatComesIntoALiftedCellShowsAboveItsTileAndGoesBackWithIt) {
   }
 }
 
+// The lesson goes on while chips leave its lifted cells; what leaves must not show above the dim layer elsewhere.
+TEST_F(Slots, AChipThatLeavesALiftedCellGoesBackUnderTheOverlayUnlessItComesIntoAnother) {
+  MakeGrid(4, 2);
+  const auto picture = [](Node& node, const char* layer) -> SpriteRenderer& {
+    SpriteRenderer& drawn = Node::Create("Picture", &node).Add<SpriteRenderer>();
+    drawn.sortingLayer = SortingLayer(layer);
+    return drawn;
+  };
+  std::array<std::array<SpriteRenderer*, 2>, 4> tiles{};
+  for (int x = 0; x < 4; ++x) {
+    for (int y = 0; y < 2; ++y) tiles[x][y] = &picture(At(x, y).GetNode(), "slots");
+  }
+  const auto chipWithPicture = [&](int x, int y) -> std::pair<TestChip*, SpriteRenderer*> {
+    TestChip& chip = Emit<TestChip>();
+    SpriteRenderer& drawn = picture(chip.GetNode(), "Chips");
+    chip.Setup(At(x, y), {1, 1});
+    return {&chip, &drawn};
+  };
+  const auto [fallsOut, fallsOutPicture] = chipWithPicture(0, 1);
+  const auto [fallsOn, fallsOnPicture] = chipWithPicture(1, 1);
+  const auto [swappedDown, swappedDownPicture] = chipWithPicture(2, 1);
+  const auto [swappedUp, swappedUpPicture] = chipWithPicture(2, 0);
+  const auto [destroyed, destroyedPicture] = chipWithPicture(3, 1);
+  for (int x = 0; x < 4; ++x) At(x, 1).SetUpperLayer();
+  At(1, 0).SetUpperLayer();
+
+  At(0, 0).SetChip(fallsOut);
+  At(1, 0).SetChip(fallsOn);
+  // As a swap writes them: the first cell's chip has forgotten its cell before the second is written.
+  At(2, 1).SetChip(swappedUp);
+  At(2, 0).SetChip(swappedDown);
+  destroyed->EndDestroyingNow();
+
+  for (const SpriteRenderer* lowered : {fallsOutPicture, swappedDownPicture, destroyedPicture}) {
+    EXPECT_EQ(lowered->sortingLayer.Name(), "Chips");
+    EXPECT_EQ(lowered->sortingOrder, 0);
+  }
+  EXPECT_GT(DrawOrder::Of(*fallsOnPicture), DrawOrder::Of(*tiles[1][0])) << "into another lifted cell";
+  EXPECT_GT(DrawOrder::Of(*swappedUpPicture), DrawOrder::Of(*tiles[2][1])) << "swapped into a lifted cell";
+  EXPECT_EQ(tiles[0][1]->sortingLayer.Name(), "UI") << "the cell stays lifted";
+
+  for (int x = 0; x < 4; ++x) At(x, 1).SetDefaultLayer();
+  At(1, 0).SetDefaultLayer();
+  for (const SpriteRenderer* chipPicture : {fallsOnPicture, swappedUpPicture}) {
+    EXPECT_EQ(chipPicture->sortingLayer.Name(), "Chips");
+    EXPECT_EQ(chipPicture->sortingOrder, 0);
+  }
+  for (const auto& column : tiles) {
+    for (const SpriteRenderer* tile : column) EXPECT_EQ(tile->sortingLayer.Name(), "slots");
+  }
+}
+
 TEST_F(Slots, TheDialogueNamesTheCellsThatMayBeTouched) {
   MakeGrid(3, 3);
   EXPECT_TRUE(Slot::IsInteractive(At(2, 2)));

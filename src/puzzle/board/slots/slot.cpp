@@ -45,6 +45,10 @@ void Slot::PlaceChip(AChip* chip, bool movesNode) {
   ExpectedChip = nullptr;
   _chip = chip;
   if (movesNode) {
+    // The cell whose node holds the chip lowers it before this one lifts it: a swap has already taken the chip
+    // out of the other cell's model.
+    Node* holder = chip->GetNode().Parent();
+    if (Slot* from = holder ? holder->Get<Slot>() : nullptr; from && from != this) from->_lift.Lower(chip->GetNode());
     chip->GetNode().SetParent(&GetNode());
     _lift.Take(chip->GetNode());
   }
@@ -100,7 +104,10 @@ void Slot::DetachContent(ASlotContent* content) {
     if (chip && Gravity()) chip->SetFalling(true);
   };
   if (auto* chip = dynamic_cast<AChip*>(content)) {
-    if (_chip.Get() == chip) _chip = nullptr;
+    if (_chip.Get() != chip) return;
+    _chip = nullptr;
+    // A chip that is destroyed goes back to its pool, to come out again elsewhere.
+    _lift.Lower(chip->GetNode());
   } else if (auto* block = dynamic_cast<ABlock*>(content)) {
     if (Block.Get() != block) return;
     Block = nullptr;

@@ -1,5 +1,7 @@
 #include "puzzle/board/slots/slot_lift.h"
 
+#include <algorithm>
+
 #include "engine/graphics/drawable.h"
 #include "engine/widgets/canvas.h"
 #include "puzzle/features/blockers/crypt_cover.h"
@@ -44,6 +46,26 @@ void SlotLift::Take(Node& content) {
   LiftDrawables(content, true);
   LiftFireflyGroups(content, true);
   LiftSortingGroups(content, true);
+}
+
+void SlotLift::Lower(Node& content) {
+  if (!_isLifted) return;
+  const std::vector<FireflyChip*> fireflies = content.GetAllInChildren<FireflyChip>(Among::All);
+  const auto isFireflyGroup = [&](const SortingGroup& group) {
+    return std::ranges::any_of(fireflies, [&](const FireflyChip* firefly) { return firefly->group.Get() == &group; });
+  };
+  std::erase_if(upperRenderers, [&](const UpperSlots& saved) {
+    const Drawable* renderer = saved.renderer.Get();
+    if (!renderer || !renderer->GetNode().IsInside(content)) return false;
+    PutBack(saved);
+    return true;
+  });
+  std::erase_if(upperSortingGroups, [&](const UpperSortingGroupSlots& saved) {
+    const SortingGroup* group = saved.sortGroup.Get();
+    if (!group || !(group->GetNode().IsInside(content) || isFireflyGroup(*group))) return false;
+    PutBack(saved);
+    return true;
+  });
 }
 
 void SlotLift::LiftDrawables(Node& root, bool passesLifted) {
@@ -117,25 +139,29 @@ void SlotLift::LiftFireflyGroups(Node& root, bool passesLifted) {
 }
 
 void SlotLift::Restore() {
-  for (const UpperSlots& saved : upperRenderers) {
-    if (Drawable* canvas = saved.canvas.Get()) {
-      canvas->sortingLayer = SortingLayer(saved.layerName);
-      canvas->sortingOrder = saved.layerOrder;
-    }
-    if (Drawable* renderer = saved.renderer.Get()) {
-      renderer->sortingLayer = SortingLayer(saved.layerName);
-      renderer->sortingOrder = saved.layerOrder;
-    }
-  }
+  for (const UpperSlots& saved : upperRenderers) PutBack(saved);
   upperRenderers.clear();
-  for (const UpperSortingGroupSlots& saved : upperSortingGroups) {
-    if (SortingGroup* group = saved.sortGroup.Get()) {
-      group->sortingLayer = SortingLayer(saved.layerName);
-      group->sortingOrder = saved.layerOrder;
-    }
-  }
+  for (const UpperSortingGroupSlots& saved : upperSortingGroups) PutBack(saved);
   upperSortingGroups.clear();
   _isLifted = false;
+}
+
+void SlotLift::PutBack(const UpperSlots& saved) {
+  if (Drawable* canvas = saved.canvas.Get()) {
+    canvas->sortingLayer = SortingLayer(saved.layerName);
+    canvas->sortingOrder = saved.layerOrder;
+  }
+  if (Drawable* renderer = saved.renderer.Get()) {
+    renderer->sortingLayer = SortingLayer(saved.layerName);
+    renderer->sortingOrder = saved.layerOrder;
+  }
+}
+
+void SlotLift::PutBack(const UpperSortingGroupSlots& saved) {
+  if (SortingGroup* group = saved.sortGroup.Get()) {
+    group->sortingLayer = SortingLayer(saved.layerName);
+    group->sortingOrder = saved.layerOrder;
+  }
 }
 
 }  // namespace ember

@@ -20,9 +20,12 @@ class SlotLift final {
   /// `Restore` does nothing.
   void Raise(Node& cell, const ACover* cover);
   /// Lifts the pictures of a content that has come into the lifted cell since, above those of the cell; what is on
-  /// the overlay's layer already, as lifted by the cell it came from, goes back with that cell. Does nothing while
-  /// the cell is not lifted.
+  /// the overlay's layer already, as lifted by another cell, goes back with that cell. Does nothing while the cell
+  /// is not lifted.
   void Take(Node& content);
+  /// The reverse of `Take`, for a content that leaves the lifted cell: puts back what this lift moved of its
+  /// pictures, whether they were lifted with the cell or taken since, and forgets them.
+  void Lower(Node& content);
   /// Puts back what the lift moved, as far as it still lives.
   void Restore();
 
@@ -47,6 +50,9 @@ class SlotLift final {
   /// A firefly's group, which follows its cell's tiles every frame, lifted with them at once.
   void LiftFireflyGroups(Node& root, bool passesLifted);
   void LiftSortingGroups(Node& root, bool passesLifted);
+
+  static void PutBack(const UpperSlots& saved);
+  static void PutBack(const UpperSortingGroupSlots& saved);
 
   std::vector<UpperSlots> upperRenderers;
   std::vector<UpperSortingGroupSlots> upperSortingGroups;
