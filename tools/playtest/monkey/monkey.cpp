@@ -155,8 +155,9 @@ std::optional<std::string> BackToTheTown(Playthrough& game, LevelBot& levels, do
     }
     const LevelState state = CurrentLevelState();
     if (state == LevelState::Busy || state == LevelState::WaitingForMove) {
-      // A booster that waits for its target hides the pause button until it is cancelled.
-      if (TapAnyOf(game, {"Boosters/Cancel/Close"})) continue;
+      // A booster that waits for its target hides the pause button until it is cancelled, and the offer of a booster
+      // whose stock is empty covers it until it is closed.
+      if (TapAnyOf(game, {"Boosters/Cancel/Close", "BuyBooster/Frame/Close"})) continue;
       try {
         levels.LeaveLevel();
         continue;
