@@ -51,6 +51,7 @@ class ServerProgress : public ProgressTest {
     locks.GloveBoosterUnlocked = true;
     SceneStateData town;
     town.OpenedScene->push_back("land");
+    town.Buildings.Add(std::make_shared<BuildingStateData>(BuildingStateData{"Marla_Weeds ", "roses"}));
     return {{"resources", ToJson(ServerResources())},
             {"boosterTutorData", ToJson(locks)},
             {"objects", ToJson(town)},
@@ -82,6 +83,7 @@ class ServerProgress : public ProgressTest {
 };
 
 TEST_F(ServerProgress, TheStartScreenTakesTheServersProgressAndKeepsTheDevicesBoosterStock) {
+  InjectConfiguration();
   HoldProfile(ServerNodes());
   const auto events = Player().miniEventsListData().value;
   Convert(SyncDirection::FromServerStart);
@@ -93,6 +95,8 @@ TEST_F(ServerProgress, TheStartScreenTakesTheServersProgressAndKeepsTheDevicesBo
   EXPECT_EQ(Player().levelFailed().value, 3);
   EXPECT_EQ(Player().openedScene().value, Player().sceneStateData().value->OpenedScene);
   EXPECT_THAT(*Player().openedScene().value, testing::ElementsAre("land"));
+  EXPECT_EQ(Player().activeScene().value, "typography") << "a town that names no scene opens on the start scene";
+  EXPECT_EQ((*Player().sceneStateData().value->Buildings.begin())->BuildingId, "Marla_Weeds");
   EXPECT_EQ(Player().activeQuestsStateData().value->QuestIds, std::vector<std::string>{"bench"});
   EXPECT_TRUE(Player().friendsCooldownStateData().value->list.empty());
 

@@ -1,16 +1,13 @@
 #include "persistence/saving/initialize_player_data_system.h"
 
 #include "ecs/contexts.h"
-#include "ecs/contexts/assets_context.h"
 #include "ecs/contexts/player_data_context.h"
 #include "engine/assets/preferences.h"
 #include "engine/core/engine_log.h"
 #include "engine/engine.h"
 #include "events/calendar/events_calendar.h"
 #include "events/events_helper.h"
-#include "foundation/config/general_configuration.h"
 #include "foundation/paths.h"
-#include "foundation/roots/configurable_root.h"
 #include "foundation/time/server_time.h"
 #include "persistence/network_helper.h"
 #include "persistence/records/analytics_tutor_state_data.h"
@@ -59,17 +56,8 @@ std::shared_ptr<T> LoadShared(const std::string& path) {
 
 void RestoreTown(Contexts& contexts, const std::shared_ptr<SceneStateData>& state) {
   LoadTrace::Write("3_1");
-  if (state->ActiveScene.empty() && contexts.assets.hasConfigurableRoot() && contexts.assets.configurableRoot().value) {
-    LoadTrace::Write("3_2");
-    const ConfigurableRoot& root = *contexts.assets.configurableRoot().value;
-    state->ActiveScene = root.GeneralConfiguration->GeneralConfigurationDescription.StartScene;
-  }
+  if (ReplaceTown(contexts, state)) LoadTrace::Write("3_2");
   LoadTrace::Write("3_3");
-
-  state->MigrateBuildings();
-  contexts.playerData.ReplaceActiveScene(state->ActiveScene);
-  contexts.playerData.ReplaceSceneStateData(state);
-  contexts.playerData.ReplaceOpenedScene(state->OpenedScene);
 }
 
 std::shared_ptr<MiniEventsListData> LoadEvents() {

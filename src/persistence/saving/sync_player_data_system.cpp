@@ -10,7 +10,6 @@
 #include "engine/scene/scene_manager.h"
 #include "events/calendar/events_calendar.h"
 #include "events/events_helper.h"
-#include "foundation/config/general_configuration.h"
 #include "foundation/coroutine_helper.h"
 #include "foundation/files.h"
 #include "foundation/log.h"
@@ -49,14 +48,6 @@ void ApplyCharacters(Contexts& contexts, const ServerSaves& saves) {
   CharactersHelper::LoadCharacterStateFromJson(saves.characters);
 }
 
-void ApplyTown(Contexts& contexts, SceneStateData& town) {
-  if (town.ActiveScene.empty() && contexts.assets.hasConfigurableRoot() && contexts.assets.configurableRoot().value) {
-    town.ActiveScene =
-        contexts.assets.configurableRoot().value->GeneralConfiguration->GeneralConfigurationDescription.StartScene;
-  }
-  town.MigrateBuildings();
-}
-
 void ApplyEvents(PlayerDataContext& player, const ServerSaves& saves) {
   Log::Message("events: " + saves.eventsText);
   Log::Message("calendar: " + saves.calendarText);
@@ -64,13 +55,6 @@ void ApplyEvents(PlayerDataContext& player, const ServerSaves& saves) {
   saves.calendar->FromServer = true;
   player.ReplaceMiniEventsListData(
       EventsHelper::GetMiniEventData(std::make_shared<MiniEventsListData>(*saves.events), saves.calendar));
-}
-
-void ReplaceTown(PlayerDataContext& player, const std::shared_ptr<SceneStateData>& town) {
-  Log::Message("sceneStateData.ActiveScene: " + town->ActiveScene);
-  player.ReplaceActiveScene(town->ActiveScene);
-  player.ReplaceSceneStateData(town);
-  player.ReplaceOpenedScene(town->OpenedScene);
 }
 
 void ApplyPlayerName(PlayerDataContext& player, const std::string& name) {
@@ -289,12 +273,14 @@ void SyncPlayerDataSystem::ApplyServerProfile(SyncDirection direction) {
   if (saves->objects) {
     town = std::make_shared<SceneStateData>(std::move(*saves->objects));
     Log::Message("sceneStateData: " + ToJson(*town));
-    ApplyTown(_contexts, *town);
   } else {
     EngineLog::Message("The server's profile has no town, and the device's stays");
   }
   ApplyEvents(player, *saves);
-  if (town) ReplaceTown(player, town);
+  if (town) {
+    ReplaceTown(_contexts, town);
+    Log::Message("sceneStateData.ActiveScene: " + town->ActiveScene);
+  }
   ApplyPlayerName(player, saves->playerName);
   ApplyQuests(_contexts, *saves, direction);
   ApplyProgress(*saves);
