@@ -31,6 +31,7 @@ Routine BoosterAssistant::Run(Ref<BoosterButton> button) {
   if (_currentLogic) {
     _logic.Stop();
     _currentLogic = nullptr;
+    _waitsForTarget = false;
   }
   Project::OnBoosterActivated->Raise();
   if (!button || !button->Prefab) {
@@ -53,9 +54,11 @@ Routine BoosterAssistant::Run(Ref<BoosterButton> button) {
   Utils::Reset(node);
   booster->Initialize();
 
+  _waitsForTarget = true;
   _logic = StartRoutine(booster->Logic());
   co_await _logic;
 
+  _waitsForTarget = false;
   BoosterMode.reset();
   if (button) button->HideApplying();
   _currentLogic = nullptr;
@@ -68,7 +71,15 @@ void BoosterAssistant::Cancel() {
   if (auto* waiting = dynamic_cast<AMultipleUseBooster*>(running)) waiting->Cancel();
 }
 
+bool BoosterAssistant::CancelWhileWaiting() {
+  const auto* waiting = dynamic_cast<const AMultipleUseBooster*>(_currentLogic.Get());
+  if (!waiting || !_waitsForTarget || waiting->IsCanceled()) return false;
+  Cancel();
+  return true;
+}
+
 void BoosterAssistant::BoosterConfirmed(std::string_view boosterId) {
+  _waitsForTarget = false;
   PlayerDataContext& player = Contexts::sharedInstance().playerData;
   if (player.hasBoosterData() && player.boosterData().value)
     player.boosterData().value->CheckTempBoosterUsage(boosterId);

@@ -55,6 +55,9 @@ class BoosterAssistant final : public Match3Root {
   Routine Run(Ref<BoosterButton> button);
   /// Cancels the booster that waits for its target; a single-use booster goes on. Nothing without a running booster.
   void Cancel();
+  /// Cancels the running booster only while it still waits for its target, and only once; one that has its target
+  /// goes on. Whether it was cancelled now.
+  bool CancelWhileWaiting();
   /// A booster with this id stopped waiting for its target: a lent one loses a use, and the confirm panel hides.
   void BoosterConfirmed(std::string_view boosterId);
   /// Shows or hides the booster bar.
@@ -74,6 +77,8 @@ class BoosterAssistant final : public Match3Root {
  private:
   Ref<ABooster> _currentLogic;
   RoutineHandle _logic;
+  /// From the start of a booster's run until it says that it has its target or was cancelled.
+  bool _waitsForTarget = false;
 };
 
 }  // namespace ember

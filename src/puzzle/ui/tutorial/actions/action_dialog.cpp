@@ -265,9 +265,20 @@ Routine ActionDialog::Logic() {
 }
 
 Routine ActionDialog::WaitForAnswer(Ref<SpeechBubbleMatch3> bubble) {
+  // The bar is free before a dialogue's first step and between two steps. A booster armed there waits, during a step
+  // that shuts the bar, for a target among the few cells that the step opens (or none): it would hold the board away
+  // from the move that the step asks for, and a shot into those cells could leave a board without that move, so that
+  // the step waited for good. The step lets such a booster go.
+  const bool letsGo = ShutsTheBoosterBar();
+  const auto answered = [this, letsGo](auto&& isAnswered) {
+    return [this, letsGo, isAnswered] {
+      if (letsGo) LetGoOfWaitingBooster();
+      return isAnswered();
+    };
+  };
   if (any_action) {
     MatchThreeSwapRule::SetClickTime();
-    co_await WaitUntil([&bubble] { return !bubble || bubble->swapped || bubble->clicked; });
+    co_await WaitUntil(answered([&bubble] { return !bubble || bubble->swapped || bubble->clicked; }));
   } else if (typeBoosterUse != BoosterType::Unknown) {
     co_await WaitUntil([this] { return !_currentBooster; });
   } else if (wait_booster_action) {
@@ -276,10 +287,18 @@ Routine ActionDialog::WaitForAnswer(Ref<SpeechBubbleMatch3> bubble) {
     co_await WaitUntil([this] { return booster_was_action || !IsBoosterInPlay(); });
     SetConfirmImage(true);
   } else if (wait_swap) {
-    co_await WaitUntil([&bubble] { return !bubble || bubble->swapped; });
+    co_await WaitUntil(answered([&bubble] { return !bubble || bubble->swapped; }));
   } else {
-    co_await WaitUntil([&bubble] { return !bubble || bubble->clicked; });
+    co_await WaitUntil(answered([&bubble] { return !bubble || bubble->clicked; }));
   }
+}
+
+bool ActionDialog::ShutsTheBoosterBar() const { return typeBoosterUse == BoosterType::Unknown && !wait_booster_action; }
+
+void ActionDialog::LetGoOfWaitingBooster() {
+  const Dialogue* owner = root.Get();
+  RunTimeData* hub = owner ? owner->RunTimeData.Get() : nullptr;
+  if (ember::BoosterAssistant* runner = hub ? hub->BoosterAssistant.Get() : nullptr) runner->CancelWhileWaiting();
 }
 
 bool ActionDialog::IsBoosterInPlay() const {

@@ -74,6 +74,10 @@ class ActionDialog final : public ActionInfo {
   Routine WaitForAnswer(Ref<SpeechBubbleMatch3> bubble);
   /// Whether a booster is armed, waits for its target or goes off: only then can a use on the board still come.
   bool IsBoosterInPlay() const;
+  /// Whether the step keeps the whole booster bar shut: it neither lifts a booster nor waits for one's use.
+  bool ShutsTheBoosterBar() const;
+  /// Cancels a booster of the bar that still waits for its target, as the player's cancel would.
+  void LetGoOfWaitingBooster();
   Routine CloseStep(Ref<SpeechBubbleMatch3> bubble);
   void FadeOverlay(float alpha);
   void SetConfirmImage(bool enabled);

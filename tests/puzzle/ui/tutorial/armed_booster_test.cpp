@@ -1,0 +1,109 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "ecs/contexts/player_data_context.h"
+#include "engine/graphics/ortho_camera.h"
+#include "engine/scene/node.h"
+#include "persistence/boosters/booster_data.h"
+#include "puzzle/board/run_time_data.h"
+#include "puzzle/board/session/session_info.h"
+#include "puzzle/board/slots/slot.h"
+#include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/boosters/booster_assistant.h"
+#include "puzzle/rules/matching/match_three_swap_rule.h"
+#include "puzzle/rules/pipeline/level_rule.h"
+#include "puzzle/ui/tutorial/dialogue.h"
+#include "support/game/town_test.h"
+
+namespace ember {
+namespace {
+
+/// A lesson that asks for one swap, (2, 0) up to (2, 1), which lines up three red chips; before its line comes there
+/// is a pause in which the booster bar is free, as it is between two lines of a longer lesson.
+constexpr const char* kLevel = R"({"$type": "LevelObject", "LevelInfo": {
+  "Name": "swap_lesson",
+  "type": "puzzle/rules/MatchThreeSwapRule",
+  "bonus": "puzzle/rules/BombsBonus",
+  "movesCount": 20,
+  "colorsToGenerate": ["Red", "Green", "Blue", "Yellow"],
+  "LevelProbabilityInfo": {"Probabilities": [{"ChipName": "SimpleChip", "Probabilities": [0.25, 0.25, 0.25, 0.25, 0, 0, 0]}]},
+  "goals": [{"prefab": "puzzle/features/goals/color_collection_goal",
+             "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 500}]}],
+  "extensions": [{"prefab": "puzzle/tutorial/Dialogue", "parameters": [{"name": "actions", "Text":
+    "<dialogue><ActionDelay>3</ActionDelay><ActionLimitInteraction slots=\"(2, 1);(2, 0)\"/><ActionHighlightSlots slots=\"(2, 1);(2, 0)\"/><ActionHelper slots=\"(2, 0);(2, 1)\"/><ActionDialog text_token=\"crypt_swap\" wait_swap=\"1\" focused=\"0\" align=\"1\"/><ActionHelper/><ActionLimitInteraction disable=\"1\"/></dialogue>"}]}],
+  "board": ["ggggggg", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "rrbcccc", "ccrcccc"],
+  "legend": {
+    "c": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]}],
+    "r": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Red"}]}],
+    "b": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]}],
+    "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]},
+          {"name": "SlotGenerator", "type": "Modifier"}]}}})";
+
+constexpr const char* kCatalogue = R"({"$type": "LevelsAssetDecompose", "Levels": [
+  {"Number": 1, "Name": "swap_lesson"}]})";
+
+constexpr int kStock = 3;
+
+class ArmedBooster : public TownTest {
+ public:
+  ArmedBooster() {
+    AddResource("config/LevelsAssetDecompose.json", kCatalogue);
+    AddResource("Level_Assets/swap_lesson.json", kLevel);
+    EnterTown();
+  }
+
+  static RunTimeData* Hub() { return RunTimeData::SharedInstance(); }
+  static SessionInfo* Session() { return Hub() ? Hub()->Current() : nullptr; }
+  static std::shared_ptr<BoosterInfo> Slingshot() {
+    return contexts().playerData.boosterData().value->GetInfo(BoosterData::SLINGSHOT_BOOSTER, 0, false);
+  }
+  static bool IsWaitingForMove() {
+    SessionInfo* session = Session();
+    return session && session->IsPlaying && session->Rule().IsInit && session->Rule().Mode == PlayingMode::Wait &&
+           !Hub()->BoosterAssistant->CurrentLogic() && !session->WannaApplyBooster;
+  }
+  static Vec2 ScreenPointOf(Vec2i cell) {
+    const Node& node = Hub()->SlotManager->GetSlot(cell)->GetNode();
+    for (const OrthoCamera* camera : OrthoCamera::All()) {
+      if (!camera->isOffscreen && camera->Sees(node.layer)) return camera->WorldToScreen(Vec2(node.Position()));
+    }
+    throw std::runtime_error("no camera sees the board");
+  }
+  static bool IsDialogueOver() { return !Scenes().FindNode("Dialogue") && !*Dialogue::InteractiveGUI; }
+
+  void StartLevel() {
+    Wait(1);
+    TapNode("PlayLevel");
+    TapNode("Match3LevelInfoPopup/Frame/Body/Play");
+    AwaitArrival();
+    ASSERT_TRUE(WaitFor([] { return IsWaitingForMove(); }, 60)) << "the board never waits for a move";
+  }
+};
+
+// A slingshot armed while the bar is free still waits for its target when the swap's line comes up. That line opens
+// only the two cells of its swap, and a shot into them can leave a board on which the swap matches nothing: the line
+// would wait for good, with the bar and the pause menu shut. The line lets the armed booster go instead.
+TEST_F(ArmedBooster, ALineThatAsksForASwapLetsGoOfABoosterArmedBeforeIt) {
+  Slingshot()->IsUnlocked = true;
+  Slingshot()->Amount = kStock;
+  StartLevel();
+  ASSERT_FALSE(*Dialogue::InteractiveGUI) << "the pause before the line is over already";
+  TapNode("Bar/SlingshotBooster");
+  ASSERT_TRUE(WaitFor([] { return Hub()->BoosterAssistant->CurrentLogic() != nullptr; }, 10))
+      << "the press arms the slingshot";
+  ASSERT_TRUE(WaitFor([] { return *Dialogue::InteractiveGUI; }, 30)) << "the swap's line never comes";
+
+  EXPECT_TRUE(WaitFor([] { return IsWaitingForMove(); }, 10)) << "the slingshot still waits for a target";
+  EXPECT_EQ(Slingshot()->Amount.Data(), kStock) << "a booster let go costs nothing";
+  EXPECT_TRUE(Hub()->BoosterAssistant->LastBoosterWasCanceled);
+
+  // The swap that the line asks for is still there, and ends the lesson.
+  ASSERT_TRUE(WaitFor([] { return Session()->Rule().WaitsForPlayer() && MatchThreeSwapRule::IsClickTimeAllow(); }, 5))
+      << "the board does not come back to the player";
+  Drag(ScreenPointOf({2, 0}), ScreenPointOf({2, 1}));
+  EXPECT_TRUE(WaitFor([] { return IsDialogueOver(); }, 30)) << "the lesson waits for a swap that it cannot get";
+}
+
+}  // namespace
+}  // namespace ember
