@@ -31,9 +31,12 @@ void MainThreadQueue::Run(Action action) {
 void MainThreadQueue::Post(Action action) {
   const std::lock_guard lock(_mutex);
   _actionsRunsMainThread.push_back(std::move(action));
+  _hasQueued.store(true, std::memory_order_release);
 }
 
 void MainThreadQueue::Drain() {
+  // Cleared before the lock: an action queued after this finds it set again and is taken now or by the next drain.
+  if (!_hasQueued.exchange(false, std::memory_order_acquire)) return;
   std::vector<Action> due;
   {
     const std::lock_guard lock(_mutex);

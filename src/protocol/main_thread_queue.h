@@ -4,6 +4,7 @@
 /// on every thread may use it. What is still queued when the run ends is dropped.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -29,6 +30,8 @@ class MainThreadQueue final {
   const std::thread::id _mainThreadId = std::this_thread::get_id();
   std::mutex _mutex;
   std::vector<Action> _actionsRunsMainThread;
+  /// Set with each action queued, so that a drain with nothing to do takes no lock.
+  std::atomic<bool> _hasQueued = false;
 };
 
 }  // namespace ember
