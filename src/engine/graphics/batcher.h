@@ -162,8 +162,12 @@ class Batcher final {
   std::optional<Holed> HoldingRunFrom(std::span<const Polygon> polygons, std::size_t from) const;
   /// Of the polygons of the run that the kept picture holds.
   static float HeldArea(std::span<const Polygon> polygons, const Holed& holed);
-  /// Puts holes around the polygons of the run that the kept picture does not hold; false if they cost too much.
+  /// Puts holes around the polygons of the run that the kept picture does not hold, but for those that an opaque
+  /// rectangle drawn after them fills over; false if they cost too much.
   bool MakeHoles(std::span<const Polygon> polygons, Holed& holed) const;
+  /// The opaque rectangles of `polygons` from `first` on, each with its place and the whole pixels that it fills.
+  std::vector<std::pair<std::size_t, Rect>> OpaqueRectanglesFrom(std::span<const Polygon> polygons,
+                                                                 std::size_t first) const;
   /// Has the kept picture, drawn anew if `keptStamp` is given, stand in for a run with holes; false if it cannot be
   /// laid in the run's slots.
   std::optional<KeptUse> UseHeld(std::span<const Polygon> polygons, Holed holed,

@@ -5,6 +5,7 @@
 
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/batcher_shared.h"
+#include "engine/graphics/solid_parts.h"
 
 // Finding the run of polygons that the kept picture holds among a new picture's, in place or moved by a panning
 // camera, and drawing only what a move brings in.
@@ -212,9 +213,19 @@ bool Batcher::MakeHoles(std::span<const Polygon> polygons, Holed& holed) const {
   std::vector<Rect>& holes = holed.holes;
   holes.clear();
   holed.run.area = 0;
+  const std::vector<std::pair<std::size_t, Rect>> covers = OpaqueRectanglesFrom(polygons, holed.run.first);
+  // What an opaque rectangle drawn after it fills in every pixel shows nowhere, so it needs no hole.
+  const auto isHidden = [&](std::size_t at, const Rect& bounds) {
+    const Rect pixels{glm::floor(bounds.min), glm::ceil(bounds.max)};
+    return std::ranges::any_of(covers, [&](const std::pair<std::size_t, Rect>& cover) {
+      const Rect& filled = cover.second;
+      return cover.first > at && filled.min.x <= pixels.min.x && filled.min.y <= pixels.min.y &&
+             pixels.max.x <= filled.max.x && pixels.max.y <= filled.max.y;
+    });
+  };
   for (std::size_t index = 0; index < run.size(); ++index) {
     holed.run.area += AreaOf(run[index].bounds);
-    if (holed.isHeld[index] != 0) continue;
+    if (holed.isHeld[index] != 0 || isHidden(holed.run.first + index, run[index].bounds)) continue;
     const Rect hole = Intersection(screen, {glm::floor(run[index].bounds.min), glm::ceil(run[index].bounds.max)});
     if (AreaOf(hole) > 0) holes.push_back(hole);
   }
@@ -286,6 +297,20 @@ bool Batcher::MakeHoles(std::span<const Polygon> polygons, Holed& holed) const {
   }
 
   return area <= AreaOf(screen) * kMostPatchedScreens && cost < HeldArea(polygons, holed);
+}
+
+std::vector<std::pair<std::size_t, Rect>> Batcher::OpaqueRectanglesFrom(std::span<const Polygon> polygons,
+                                                                        std::size_t first) const {
+  std::vector<std::pair<std::size_t, Rect>> covers;
+  for (std::size_t index = first; index < polygons.size(); ++index) {
+    const Polygon& polygon = polygons[index];
+    if (!IsOpaqueRectangle(polygon.state, std::span(&_list.vertices[polygon.firstCorner], polygon.cornerCount))) {
+      continue;
+    }
+    covers.emplace_back(
+        index, FilledPixels(polygon.state.clip ? Intersection(polygon.bounds, *polygon.state.clip) : polygon.bounds));
+  }
+  return covers;
 }
 
 std::optional<Batcher::Move> Batcher::MovedKeptRunIn(std::span<const Polygon> polygons) const {

@@ -390,6 +390,53 @@ TEST_F(PixelTest, AKeptPictureLaidAroundWhatMovesAmongWhatItHoldsLooksAsIfDrawnA
   }
 }
 
+TEST_F(PixelTest, AKeptPictureNeedsNoHoleForWhatMovesUnderAnOpaquePanel) {
+  // Strips of a town over drifting water, a broad figure among them that moves in every picture, and over them a
+  // window's opaque middle that wholly hides the figure. A hole around the figure would hold too many changes of
+  // drawing to pay; the kept picture is laid without one, and each picture looks as one drawn without a kept picture.
+  constexpr Vec2i kSize{600, 500};
+  const TextureId town = renderer.CreateTexture({.size = {64, 64}}, TownTexels());
+  const DrawList* last = nullptr;
+  const auto draw = [&](Batcher& batcher, std::uint64_t stamp, float drift, float figureAt) {
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    AddWater(batcher, town, kSize, drift);
+    for (int strip = 0; strip < 14; ++strip) {
+      const bool isOpaque = strip % 3 == 0;
+      for (const float top : {0.0f, 250.0f}) {
+        const Rect area{{40.0f * static_cast<float>(strip), top}, {40.0f * static_cast<float>(strip) + 75, top + 250}};
+        batcher.Add({.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
+                    Quad(area, {100, 60, 20, isOpaque ? std::uint8_t{255} : std::uint8_t{160}}), area);
+      }
+      if (strip != 9) continue;
+      const Rect figure{{figureAt, 120.5f}, {figureAt + 220, 380.25f}};
+      batcher.Add({.texture = town, .shading = Shading::Blended}, Quad(figure, {0, 200, 0, 200}), figure);
+    }
+    const Rect panel{{60, 100}, {560, 400}};
+    batcher.Add({.texture = town, .shading = Shading::Opaque}, Quad(panel, {230, 210, 170, 255}), panel);
+    last = &batcher.Finish(stamp);
+    renderer.Render(*last);
+    return renderer.ReadPicture();
+  };
+  Batcher keeping;
+  for (int step = 0; step < 6; ++step) {
+    const float drift = 0.01f * static_cast<float>(step);
+    const float figureAt = 100.25f + 20.5f * static_cast<float>(step);
+    const Picture kept = draw(keeping, renderer.KeptPictureStamp(), drift, figureAt);
+    const bool drawsKept = last->passes[0].target == PassTarget::Kept;
+    const bool laysKept = std::ranges::any_of(last->passes.back().calls, [](const DrawCall& call) {
+      return call.state.shading == Shading::Kept || call.state.shading == Shading::SolidKept;
+    });
+    Batcher plain;
+    const Picture expected = draw(plain, 0, drift, figureAt);
+    EXPECT_LE(MostApart(kept, expected), 2) << step;
+    if (step >= 3) {
+      EXPECT_FALSE(drawsKept) << step;
+      EXPECT_TRUE(laysKept) << step << ": the kept picture stands under the panel";
+    }
+  }
+}
+
 TEST_F(PixelTest, AKeptPictureStandsWhileRowsThatItDidNotDrawFromComeIn) {
   // A page whose first band of rows is in, drawn from by a town that the kept picture holds.
   constexpr Vec2i kSize{100, 80};
