@@ -22,6 +22,8 @@
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/rules/pipeline/level_rule.h"
+#include "puzzle/ui/boosters/booster_button.h"
+#include "puzzle/ui/boosters/buy_booster_popup.h"
 #include "puzzle/ui/tutorial/dialogue.h"
 
 namespace ember::playtest {
@@ -90,6 +92,27 @@ TEST(LevelBot, CountsTheMovesThatTheBoardTookAndNotTheSwapsItRefused) {
   EXPECT_EQ(result.outcome, GameResult::Outcome::Lost) << result.detail;
   EXPECT_EQ(result.moves, 2);
   EXPECT_GT(swapsTried, result.moves) << "the board refused none of the bot's swaps, so this shows nothing";
+}
+
+TEST(LevelBot, ClosesABoostersOfferThatCoversTheBoard) {
+  TemporaryFolder resources;
+  Playthrough game{{.extraResourceFolders = {WalledFolder(resources)}, .leavesStoryOut = true}};
+  LevelBot bot{game};
+  bot.EnterTown();
+  bot.StartLevel(1, 0);
+  ASSERT_TRUE(game.WaitFor([] { return CurrentLevelState() == LevelState::WaitingForMove; }, 30));
+  // As a touch on a booster with an empty stock does.
+  BuyBoosterPopup* offer = Scenes().FindFirst<BuyBoosterPopup>(Among::All);
+  BoosterButton* booster = Scenes().FindFirst<BoosterButton>(Among::All);
+  ASSERT_TRUE(offer && booster);
+  offer->SetBooster(*booster);
+  offer->Show();
+  ASSERT_TRUE(game.WaitFor([] { return Scenes().FindNode("BuyBooster/Frame/Close") != nullptr; }, 30));
+
+  const GameResult result = bot.PlayToTheEnd();
+
+  EXPECT_EQ(result.outcome, GameResult::Outcome::Lost) << result.detail;
+  EXPECT_EQ(result.moves, 2);
 }
 
 TEST(LevelBot, ABoardThatStaysBusySaysWhatHoldsIt) {

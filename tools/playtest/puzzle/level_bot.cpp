@@ -297,6 +297,12 @@ bool LevelBot::AnswerBoosterTutorial() {
 
 std::optional<ChosenSwap> LevelBot::NextSwap() {
   if (AnswerBoosterTutorial()) return std::nullopt;
+  // The offer of a booster whose stock is empty, opened by a touch on it, covers the board until it is closed.
+  if (Scenes().FindNode(kBuyBoosterPopup)) {
+    TapNode(_game, kCloseBuyBooster);
+    (void)_game.WaitFor([] { return !Scenes().FindNode(kBuyBoosterPopup); }, kScreenPatience);
+    return std::nullopt;
+  }
   const DialogueRequest dialogue = ReadDialogue();
   // A player follows the finger: from its first cell to its second, or a double tap where it shows one cell.
   if (!dialogue.fingerPath.empty()) {
