@@ -1,5 +1,8 @@
 #include "puzzle/ui/tutorial/dialogue.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <pugixml.hpp>
 
 #include "engine/core/engine_log.h"
@@ -13,6 +16,7 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/ui/tutorial/actions/action_dialog.h"
 #include "puzzle/ui/tutorial/actions/action_info.h"
+#include "puzzle/ui/tutorial/actions/action_wait_next_move.h"
 #include "puzzle/ui/tutorial/dialogue_layer.h"
 
 namespace ember {
@@ -53,6 +57,17 @@ void Dialogue::ResetRestrictions() {
   *Slot::interactive = std::nullopt;
   *Slot::LockSlotManipulations = false;
   *ActionDialog::_lastDisabledBlack = true;
+}
+
+bool Dialogue::HasLineAfter(const ActionInfo& step) const {
+  const auto found = std::ranges::find_if(actions, [&step](const auto& action) { return action.get() == &step; });
+  if (found == actions.end()) return false;
+  // A step that waits for the player's own move hands the board back before the next line: the bar and the pause
+  // menu are the player's there.
+  const auto next = std::find_if(std::next(found), actions.end(), [](const auto& action) {
+    return dynamic_cast<const ActionDialog*>(action.get()) || dynamic_cast<const ActionWaitNextMove*>(action.get());
+  });
+  return next != actions.end() && dynamic_cast<const ActionDialog*>(next->get());
 }
 
 void Dialogue::BindSceneLayer() {
@@ -106,6 +121,8 @@ Routine Dialogue::Showing() {
   _actionsHeld = false;
   actions.clear();
   *Slot::LockSlotManipulations = false;
+  // A line keeps the bar shut for the line after it; should the script end before that line, the bar opens here.
+  *IsBlockingBoosters = false;
 
   if (ContentAnimator* clips = animator.Get()) co_await clips->PlayAndWait("Hide");
   Kill();

@@ -33,7 +33,7 @@ class Dialogue final : public ALevelExtension, public IAnimated {
 
   /// A step shows its bubble and holds the interface; touches over the interface still reach the board.
   static inline RunLocal<bool> InteractiveGUI{false};
-  /// A step keeps the boosters and the pause menu closed.
+  /// A step keeps the boosters and the pause menu closed; so does the pause between one line and the next.
   static inline RunLocal<bool> IsBlockingBoosters{false};
   /// A step teaches falling, and nothing may interrupt it.
   static inline RunLocal<bool> IsFallingTutorial{false};
@@ -55,6 +55,8 @@ class Dialogue final : public ALevelExtension, public IAnimated {
   /// Null once the script has been played through.
   Actions* GetActions() { return _actionsHeld ? &actions : nullptr; }
   bool IsPlaying() const { return _playing; }
+  /// Whether a talk step comes later in the script than `step`, before any step that waits for the player's move.
+  bool HasLineAfter(const ActionInfo& step) const;
 
   Ref<ContentAnimator> animator;
   /// Where the bubble, a lifted booster button and lifted counters are drawn, above the dim overlay.

@@ -1,10 +1,13 @@
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "ecs/contexts/player_data_context.h"
 #include "engine/graphics/ortho_camera.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/controls/ui_button.h"
 #include "persistence/boosters/booster_data.h"
 #include "puzzle/board/run_time_data.h"
 #include "puzzle/board/session/session_info.h"
@@ -14,6 +17,8 @@
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/ui/tutorial/dialogue.h"
+#include "puzzle/ui/tutorial/dialogue_layer.h"
+#include "puzzle/ui/tutorial/speech_bubble_match3.h"
 #include "support/game/town_test.h"
 
 namespace ember {
@@ -40,17 +45,39 @@ constexpr const char* kLevel = R"({"$type": "LevelObject", "LevelInfo": {
     "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]},
           {"name": "SlotGenerator", "type": "Modifier"}]}}})";
 
-constexpr const char* kCatalogue = R"({"$type": "LevelsAssetDecompose", "Levels": [
-  {"Number": 1, "Name": "swap_lesson"}]})";
+/// The same board and swap, after a first line that the player taps away; between the two lines the board waits for
+/// a while, as it does while a line's highlight fades and the next one's comes.
+constexpr const char* kTwoLineLevel = R"({"$type": "LevelObject", "LevelInfo": {
+  "Name": "two_line_lesson",
+  "type": "puzzle/rules/MatchThreeSwapRule",
+  "bonus": "puzzle/rules/BombsBonus",
+  "movesCount": 20,
+  "colorsToGenerate": ["Red", "Green", "Blue", "Yellow"],
+  "LevelProbabilityInfo": {"Probabilities": [{"ChipName": "SimpleChip", "Probabilities": [0.25, 0.25, 0.25, 0.25, 0, 0, 0]}]},
+  "goals": [{"prefab": "puzzle/features/goals/color_collection_goal",
+             "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 500}]}],
+  "extensions": [{"prefab": "puzzle/tutorial/Dialogue", "parameters": [{"name": "actions", "Text":
+    "<dialogue><ActionLimitInteraction slots=\"(2, 1);(2, 0)\"/><ActionDialog text_token=\"crypt_intro\" focused=\"0\" align=\"1\"/><ActionDelay>3</ActionDelay><ActionHelper slots=\"(2, 0);(2, 1)\"/><ActionDialog text_token=\"crypt_swap\" wait_swap=\"1\" focused=\"0\" align=\"1\"/><ActionHelper/><ActionLimitInteraction disable=\"1\"/></dialogue>"}]}],
+  "board": ["ggggggg", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "rrbcccc", "ccrcccc"],
+  "legend": {
+    "c": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]}],
+    "r": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Red"}]}],
+    "b": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]}],
+    "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]},
+          {"name": "SlotGenerator", "type": "Modifier"}]}}})";
 
 constexpr int kStock = 3;
 
 class ArmedBooster : public TownTest {
  public:
-  ArmedBooster() {
-    AddResource("config/LevelsAssetDecompose.json", kCatalogue);
-    AddResource("Level_Assets/swap_lesson.json", kLevel);
+  /// Enters the town with `level`, named `name`, as the first level, and a few slingshots at hand.
+  void Enter(const std::string& name, const char* level) {
+    AddResource("config/LevelsAssetDecompose.json",
+                R"({"$type": "LevelsAssetDecompose", "Levels": [{"Number": 1, "Name": ")" + name + R"("}]})");
+    AddResource("Level_Assets/" + name + ".json", level);
     EnterTown();
+    Slingshot()->IsUnlocked = true;
+    Slingshot()->Amount = kStock;
   }
 
   static RunTimeData* Hub() { return RunTimeData::SharedInstance(); }
@@ -71,6 +98,25 @@ class ArmedBooster : public TownTest {
     throw std::runtime_error("no camera sees the board");
   }
   static bool IsDialogueOver() { return !Scenes().FindNode("Dialogue") && !*Dialogue::InteractiveGUI; }
+  static bool IsArmed() { return Hub()->BoosterAssistant->CurrentLogic() != nullptr; }
+  static bool IsLineUp() { return *Dialogue::InteractiveGUI; }
+  /// Whether the bubble of the last line has gone, and with it everything that the line held.
+  static bool IsLineGone() {
+    const DialogueLayer* layer = DialogueLayer::Main();
+    const SpeechBubbleMatch3* bubble = layer ? layer->bubble.Get() : nullptr;
+    return !IsLineUp() && bubble && !bubble->GetNode().IsActive();
+  }
+  void TapTheLine() {
+    ASSERT_TRUE(WaitFor([] { return IsLineUp() && MatchThreeSwapRule::IsClickTimeAllow(); }, 30))
+        << "the line never comes";
+    Tap(ScreenRectOf(DialogueLayer::Main()->bubble->clickHandler->GetNode()).Center());
+    ASSERT_TRUE(WaitFor([] { return IsLineGone(); }, 10)) << "a tap does not take the line away";
+  }
+  void SwapTheLessonsChips() {
+    ASSERT_TRUE(WaitFor([] { return Session()->Rule().WaitsForPlayer() && MatchThreeSwapRule::IsClickTimeAllow(); }, 5))
+        << "the board does not come back to the player";
+    Drag(ScreenPointOf({2, 0}), ScreenPointOf({2, 1}));
+  }
 
   void StartLevel() {
     Wait(1);
@@ -85,24 +131,43 @@ class ArmedBooster : public TownTest {
 // only the two cells of its swap, and a shot into them can leave a board on which the swap matches nothing: the line
 // would wait for good, with the bar and the pause menu shut. The line lets the armed booster go instead.
 TEST_F(ArmedBooster, ALineThatAsksForASwapLetsGoOfABoosterArmedBeforeIt) {
-  Slingshot()->IsUnlocked = true;
-  Slingshot()->Amount = kStock;
+  Enter("swap_lesson", kLevel);
   StartLevel();
-  ASSERT_FALSE(*Dialogue::InteractiveGUI) << "the pause before the line is over already";
+  ASSERT_FALSE(IsLineUp()) << "the pause before the line is over already";
   TapNode("Bar/SlingshotBooster");
-  ASSERT_TRUE(WaitFor([] { return Hub()->BoosterAssistant->CurrentLogic() != nullptr; }, 10))
-      << "the press arms the slingshot";
-  ASSERT_TRUE(WaitFor([] { return *Dialogue::InteractiveGUI; }, 30)) << "the swap's line never comes";
+  ASSERT_TRUE(WaitFor([] { return IsArmed(); }, 10)) << "the press arms the slingshot";
+  ASSERT_TRUE(WaitFor([] { return IsLineUp(); }, 30)) << "the swap's line never comes";
 
   EXPECT_TRUE(WaitFor([] { return IsWaitingForMove(); }, 10)) << "the slingshot still waits for a target";
   EXPECT_EQ(Slingshot()->Amount.Data(), kStock) << "a booster let go costs nothing";
   EXPECT_TRUE(Hub()->BoosterAssistant->LastBoosterWasCanceled);
 
   // The swap that the line asks for is still there, and ends the lesson.
-  ASSERT_TRUE(WaitFor([] { return Session()->Rule().WaitsForPlayer() && MatchThreeSwapRule::IsClickTimeAllow(); }, 5))
-      << "the board does not come back to the player";
-  Drag(ScreenPointOf({2, 0}), ScreenPointOf({2, 1}));
+  SwapTheLessonsChips();
   EXPECT_TRUE(WaitFor([] { return IsDialogueOver(); }, 30)) << "the lesson waits for a swap that it cannot get";
+}
+
+// Between two lines the board waits with the swap's cells open. A slingshot armed there could be shot into them before
+// the swap's line opens, which no cancel at the line can undo: the bar stays shut from one line to the next, and
+// opens again when the lesson is over.
+TEST_F(ArmedBooster, TheBarStaysShutBetweenTwoLinesAndOpensWhenTheLessonEnds) {
+  Enter("two_line_lesson", kTwoLineLevel);
+  StartLevel();
+  TapTheLine();
+  ASSERT_TRUE(WaitFor([] { return IsWaitingForMove(); }, 5)) << "the board does not wait between the lines";
+  TapNode("Bar/SlingshotBooster");
+  Wait(1);
+  ASSERT_FALSE(IsLineUp()) << "the pause between the lines is over already";
+  EXPECT_FALSE(IsArmed()) << "a booster is armed between two lines";
+  EXPECT_FALSE(Session()->WannaApplyBooster) << "a booster is chosen between two lines";
+
+  ASSERT_TRUE(WaitFor([] { return IsLineUp(); }, 30)) << "the swap's line never comes";
+  SwapTheLessonsChips();
+  ASSERT_TRUE(WaitFor([] { return IsDialogueOver(); }, 30)) << "the lesson does not end with its swap";
+
+  ASSERT_TRUE(WaitFor([] { return IsWaitingForMove(); }, 30)) << "the board does not wait after the lesson";
+  TapNode("Bar/SlingshotBooster");
+  EXPECT_TRUE(WaitFor([] { return IsArmed(); }, 10)) << "the bar stays shut after the lesson";
 }
 
 }  // namespace

@@ -265,10 +265,10 @@ Routine ActionDialog::Logic() {
 }
 
 Routine ActionDialog::WaitForAnswer(Ref<SpeechBubbleMatch3> bubble) {
-  // The bar is free before a dialogue's first step and between two steps. A booster armed there waits, during a step
-  // that shuts the bar, for a target among the few cells that the step opens (or none): it would hold the board away
-  // from the move that the step asks for, and a shot into those cells could leave a board without that move, so that
-  // the step waited for good. The step lets such a booster go.
+  // The bar is free before a dialogue's first line (the lines shut it from one to the next). A booster armed there
+  // waits, during a step that shuts the bar, for a target among the few cells that the step opens (or none): it would
+  // hold the board away from the move that the step asks for, and a shot into those cells could leave a board without
+  // that move, so that the step waited for good. The step lets such a booster go.
   const bool letsGo = ShutsTheBoosterBar();
   const auto answered = [this, letsGo](auto&& isAnswered) {
     return [this, letsGo, isAnswered] {
@@ -327,7 +327,9 @@ Routine ActionDialog::CloseStep(Ref<SpeechBubbleMatch3> bubble) {
       co_await WaitWhile([&overlay] { return overlay && overlay->GetNode().IsActiveSelf(); });
     }
   }
-  BlockBoosterButtons(false);
+  // Between two lines the board waits while highlights and fingers change: a booster armed there could change the
+  // board before the next line opens, and take away the move that it asks for. The bar opens when the lesson ends.
+  BlockBoosterButtons(owner && owner->HasLineAfter(*this));
   ReturnCounters();
   DefaultLayerAllInteractiveSlots();
   UnfadeRiddles();
