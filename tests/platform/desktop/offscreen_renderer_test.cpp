@@ -91,7 +91,47 @@ class PixelTest : public EngineTest {
     }
   }
 
+  /// What is laid over the whole town: a haze, or a window's opaque middle.
+  struct Cover {
+    Rect area;
+    std::array<std::uint8_t, 4> color;
+    Shading shading = Shading::Blended;
+  };
+  /// A town of strips over water, with a figure among the strips and a cover over all of it.
+  struct StripTown {
+    TextureId texture;
+    /// The figure is drawn right after this strip, over it and under the ones that follow.
+    int figureStrip = 0;
+    Cover cover;
+  };
+  static constexpr Vec2i kStripTownSize{600, 500};
+
+  /// Draws `town` at 600x500 over water that has drifted by `drift`, with its figure at `figure`: fourteen strips in
+  /// two rows, every third one opaque. Finishes the list with `stamp` into `drawn`, renders it and reads it back.
+  Picture DrawStripTown(Batcher& batcher, std::uint64_t stamp, const StripTown& town, float drift, const Rect& figure) {
+    batcher.Begin(kStripTownSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    AddWater(batcher, town.texture, kStripTownSize, drift);
+    for (int strip = 0; strip < 14; ++strip) {
+      const bool isOpaque = strip % 3 == 0;
+      for (const float top : {0.0f, 250.0f}) {
+        const Rect area{{40.0f * static_cast<float>(strip), top}, {40.0f * static_cast<float>(strip) + 75, top + 250}};
+        batcher.Add({.texture = town.texture, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
+                    Quad(area, {100, 60, 20, isOpaque ? std::uint8_t{255} : std::uint8_t{160}}), area);
+      }
+      if (strip != town.figureStrip) continue;
+      batcher.Add({.texture = town.texture, .shading = Shading::Blended}, Quad(figure, {0, 200, 0, 200}), figure);
+    }
+    batcher.Add({.texture = town.texture, .shading = town.cover.shading}, Quad(town.cover.area, town.cover.color),
+                town.cover.area);
+    drawn = &batcher.Finish(stamp);
+    renderer.Render(*drawn);
+    return renderer.ReadPicture();
+  }
+
   OffscreenRenderer renderer;
+  /// The list that `DrawStripTown` drew last.
+  const DrawList* drawn = nullptr;
 };
 
 TEST_F(PixelTest, BlendsAddsGreysAndClips) {
@@ -350,39 +390,20 @@ TEST_F(PixelTest, AKeptPictureLaidAroundWhatMovesAmongWhatItHoldsLooksAsIfDrawnA
   // all of it that the figure walks under. The kept picture holds the strips and the haze and is not drawn again; the
   // figure is drawn in a hole around it with all that lies there, and each picture looks as one drawn without a kept
   // picture, give or take the rounding of blending in another order.
-  constexpr Vec2i kSize{600, 500};
-  const TextureId town = renderer.CreateTexture({.size = {64, 64}}, TownTexels());
-  const DrawList* last = nullptr;
-  const auto draw = [&](Batcher& batcher, std::uint64_t stamp, float drift, float figureAt) {
-    batcher.Begin(kSize);
-    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
-    AddWater(batcher, town, kSize, drift);
-    for (int strip = 0; strip < 14; ++strip) {
-      const bool isOpaque = strip % 3 == 0;
-      for (const float top : {0.0f, 250.0f}) {
-        const Rect area{{40.0f * static_cast<float>(strip), top}, {40.0f * static_cast<float>(strip) + 75, top + 250}};
-        batcher.Add({.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
-                    Quad(area, {100, 60, 20, isOpaque ? std::uint8_t{255} : std::uint8_t{160}}), area);
-      }
-      if (strip != 6) continue;
-      const Rect figure{{figureAt, 100.5f}, {figureAt + 50, 300.25f}};
-      batcher.Add({.texture = town, .shading = Shading::Blended}, Quad(figure, {0, 200, 0, 200}), figure);
-    }
-    const Rect haze{{0, 150}, {600, 250}};
-    batcher.Add({.texture = town, .shading = Shading::Blended}, Quad(haze, {200, 200, 220, 90}), haze);
-    last = &batcher.Finish(stamp);
-    renderer.Render(*last);
-    return renderer.ReadPicture();
-  };
+  const StripTown town{
+      .texture = renderer.CreateTexture({.size = {64, 64}}, TownTexels()),
+      .figureStrip = 6,
+      .cover = {.area = {{0, 150}, {600, 250}}, .color = {200, 200, 220, 90}, .shading = Shading::Blended}};
   Batcher keeping;
   // The first picture has nothing to keep, and the renderer makes its kept picture in the second.
   for (int step = 0; step < 6; ++step) {
     const float drift = 0.01f * static_cast<float>(step);
     const float figureAt = 100.25f + 30.5f * static_cast<float>(step);
-    const Picture kept = draw(keeping, renderer.KeptPictureStamp(), drift, figureAt);
-    const bool drawsKept = last->passes[0].target == PassTarget::Kept;
+    const Rect figure{{figureAt, 100.5f}, {figureAt + 50, 300.25f}};
+    const Picture kept = DrawStripTown(keeping, renderer.KeptPictureStamp(), town, drift, figure);
+    const bool drawsKept = drawn->passes[0].target == PassTarget::Kept;
     Batcher plain;
-    const Picture expected = draw(plain, 0, drift, figureAt);
+    const Picture expected = DrawStripTown(plain, 0, town, drift, figure);
     EXPECT_LE(MostApart(kept, expected), 2) << step;
     if (step >= 3) {
       EXPECT_FALSE(drawsKept) << step << ": the kept picture stands around the figure";
@@ -394,41 +415,22 @@ TEST_F(PixelTest, AKeptPictureNeedsNoHoleForWhatMovesUnderAnOpaquePanel) {
   // Strips of a town over drifting water, a broad figure among them that moves in every picture, and over them a
   // window's opaque middle that wholly hides the figure. A hole around the figure would hold too many changes of
   // drawing to pay; the kept picture is laid without one, and each picture looks as one drawn without a kept picture.
-  constexpr Vec2i kSize{600, 500};
-  const TextureId town = renderer.CreateTexture({.size = {64, 64}}, TownTexels());
-  const DrawList* last = nullptr;
-  const auto draw = [&](Batcher& batcher, std::uint64_t stamp, float drift, float figureAt) {
-    batcher.Begin(kSize);
-    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
-    AddWater(batcher, town, kSize, drift);
-    for (int strip = 0; strip < 14; ++strip) {
-      const bool isOpaque = strip % 3 == 0;
-      for (const float top : {0.0f, 250.0f}) {
-        const Rect area{{40.0f * static_cast<float>(strip), top}, {40.0f * static_cast<float>(strip) + 75, top + 250}};
-        batcher.Add({.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
-                    Quad(area, {100, 60, 20, isOpaque ? std::uint8_t{255} : std::uint8_t{160}}), area);
-      }
-      if (strip != 9) continue;
-      const Rect figure{{figureAt, 120.5f}, {figureAt + 220, 380.25f}};
-      batcher.Add({.texture = town, .shading = Shading::Blended}, Quad(figure, {0, 200, 0, 200}), figure);
-    }
-    const Rect panel{{60, 100}, {560, 400}};
-    batcher.Add({.texture = town, .shading = Shading::Opaque}, Quad(panel, {230, 210, 170, 255}), panel);
-    last = &batcher.Finish(stamp);
-    renderer.Render(*last);
-    return renderer.ReadPicture();
-  };
+  const StripTown town{
+      .texture = renderer.CreateTexture({.size = {64, 64}}, TownTexels()),
+      .figureStrip = 9,
+      .cover = {.area = {{60, 100}, {560, 400}}, .color = {230, 210, 170, 255}, .shading = Shading::Opaque}};
   Batcher keeping;
   for (int step = 0; step < 6; ++step) {
     const float drift = 0.01f * static_cast<float>(step);
     const float figureAt = 100.25f + 20.5f * static_cast<float>(step);
-    const Picture kept = draw(keeping, renderer.KeptPictureStamp(), drift, figureAt);
-    const bool drawsKept = last->passes[0].target == PassTarget::Kept;
-    const bool laysKept = std::ranges::any_of(last->passes.back().calls, [](const DrawCall& call) {
+    const Rect figure{{figureAt, 120.5f}, {figureAt + 220, 380.25f}};
+    const Picture kept = DrawStripTown(keeping, renderer.KeptPictureStamp(), town, drift, figure);
+    const bool drawsKept = drawn->passes[0].target == PassTarget::Kept;
+    const bool laysKept = std::ranges::any_of(drawn->passes.back().calls, [](const DrawCall& call) {
       return call.state.shading == Shading::Kept || call.state.shading == Shading::SolidKept;
     });
     Batcher plain;
-    const Picture expected = draw(plain, 0, drift, figureAt);
+    const Picture expected = DrawStripTown(plain, 0, town, drift, figure);
     EXPECT_LE(MostApart(kept, expected), 2) << step;
     if (step >= 3) {
       EXPECT_FALSE(drawsKept) << step;
