@@ -7,6 +7,7 @@
 #include "engine/animation/tweens/tweens.h"
 #include "engine/scene/node.h"
 #include "puzzle/board/contents/chip.h"
+#include "puzzle/board/contents/slot_content.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/pool/content.h"
 #include "puzzle/board/session/session_info.h"
@@ -57,6 +58,9 @@ Routine FlyAndPlaceReaction<BoosterClass>::Action() {
   const CumulitiveBoosterReaction::FlyBoosterAction onArrival = [this, cell, reference] {
     ASlotContent* bomb = EmitBomb();
     if (!bomb || !cell) return;
+    // The reference is put away below as a bomb that leaves the board: the board counts it in first, as it counts each
+    // bomb placed on it, or its count of bombs of this kind would come out one short.
+    this->Match3Root->FieldAssistant().RegisterForLimiters(*bomb);
     *reference = &bomb->GetNode();
     if (Node* object = this->Booster().BoosterObject.Get()) bomb->GetNode().SetPosition(object->Position());
     this->CorrectlyPlaceBooster(*cell, *bomb);
@@ -98,10 +102,8 @@ Routine DuvirirReaction::Action() {
     cell->IsSelectedAsSmartTarget = false;
     AChipMix* mix = EmitMix(*Match3Root, kHorizontalBomb, kSimpleBomb);
     if (!mix) {
-      if (auto* bomb = Match3Root->Content().Emit<ASlotContent>(kHorizontalBomb)) {
+      if (auto* bomb = Match3Root->Content().GetPrefab<ASlotContent>(kHorizontalBomb))
         CorrectlyPlaceBooster(*cell, *bomb);
-        bomb->Kill();
-      }
       return;
     }
     *mixNode = &mix->GetNode();
@@ -126,6 +128,9 @@ Routine VorireReaction::Action() {
     auto* riddle = content.GetPrefab(kRiddleBomb) ? content.Emit<AChip>(kRiddleBomb) : nullptr;
     cell->IsSelectedAsSmartTarget = false;
     if (!riddle) return;
+    // The colour bomb is put away as one that went off on the board, by the mix or once its copy has been placed: the
+    // board counts it in first, as it counts each bomb placed on it, so that its count of colour bombs comes out right.
+    Match3Root->FieldAssistant().RegisterForLimiters(*riddle);
     AChipMix* mix = EmitMix(*Match3Root, kRiddleBomb, kRiddleBomb);
     if (!mix) {
       CorrectlyPlaceBooster(*cell, *riddle);

@@ -1,6 +1,7 @@
 #include "puzzle/boosters/character/character_boosters.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 
 #include "engine/scene/scene_manager.h"
 #include "engine/widgets/ui_text.h"
+#include "puzzle/board/contents/chip.h"
 #include "puzzle/board/contents/slot_content.h"
+#include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/level/level_assistant.h"
 #include "puzzle/board/level/level_design.h"
 #include "puzzle/board/project.h"
@@ -20,6 +23,7 @@
 #include "puzzle/boosters/character/cumulitive_buster_decorations.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "puzzle/rules/pipeline/reaction.h"
+#include "puzzle/rules/spawn/generation_limiter.h"
 #include "puzzle/ui/hud/info.h"
 #include "support/game/game_test.h"
 
@@ -28,10 +32,12 @@ namespace {
 
 /// Five by seven with no ready match, refilled from the top row. Swapping the red chip in the middle row to the left
 /// makes an L of five reds.
-std::string Level(const std::string& booster, int amount, const std::string& switchedOn = "true") {
+std::string Level(const std::string& booster, int amount, const std::string& switchedOn = "true",
+                  const std::string& settings = "") {
   return R"({"$type": "LevelObject", "LevelInfo": {
   "Name": "level_1", "type": "puzzle/rules/MatchThreeSwapRule", "movesCount": 20,
-  "colorsToGenerate": ["Red", "Green", "Blue", "Yellow"],
+  "colorsToGenerate": ["Red", "Green", "Blue", "Yellow"], )" +
+         settings + R"(
   "hasCumulitiveBooster": )" +
          switchedOn + (booster.empty() ? "" : R"(, "CumulitiveBooster": ")" + booster + "\"") +
          R"(, "CumulitiveAmount": )" + std::to_string(amount) +
@@ -54,6 +60,14 @@ std::string Level(const std::string& booster, int amount, const std::string& swi
     "G": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Green"}]}, {"name": "SlotGenerator", "type": "Modifier"}],
     "B": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]}, {"name": "SlotGenerator", "type": "Modifier"}],
     "Y": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Yellow"}]}, {"name": "SlotGenerator", "type": "Modifier"}]}}})";
+}
+
+/// A limit of nine bombs of the kind `bomb` on the board, which the board counts as red ones: bombs have no colour.
+std::string BombLimit(const std::string& bomb) {
+  return R"("LevelProbabilityInfo": {"Probabilities": [
+    {"ChipName": "SimpleChip", "Probabilities": [0.25, 0.25, 0.25, 0.25, 0, 0, 0]},
+    {"ChipName": ")" +
+         bomb + R"(", "Probabilities": [0, 0, 0, 0, 0, 0, 0], "MaxOnField": [9, 0, 0, 0, 0, 0, 0]}]},)";
 }
 
 /// A booster whose figure has no controller, so that nobody would ever hand its object over.
@@ -193,6 +207,45 @@ TEST_F(CharacterBoosters, OnlyPlainChipsOfTheBoostersColourCount) {
   EXPECT_EQ(Session().CumulitiveBonuseKilledChips(), plainGreens);
   EXPECT_EQ(fired, 0);
 }
+
+struct BombCase {
+  const char* booster;
+  /// The kind of bomb that the character sets off, and the board counts.
+  const char* bomb;
+};
+
+class CountedBombs : public CharacterBoosters, public testing::WithParamInterface<BombCase> {
+ public:
+  static int OnBoard(const std::string& bomb) {
+    int count = 0;
+    for (const auto& [cell, slot] : RunTimeData::SharedInstance()->SlotManager->AllActive) {
+      const AChip* chip = slot->Chip();
+      if (chip && !chip->FreeInPool && chip->GetNode().name == bomb) ++count;
+    }
+    return count;
+  }
+};
+
+// The board keeps count of the bombs of a kind that stand on it, for its limits on what it drops. A character's bomb
+// is counted in when it is placed and out when it has gone off; nothing else of the charge may change the count, or
+// the board would drop bombs past its limit, or hold back those that it needs.
+TEST_P(CountedBombs, ACharactersBombLeavesTheCountOfItsKindOnTheBoardRight) {
+  const BombCase& character = GetParam();
+  Start(Level(std::string("puzzle/boosters/characters/") + character.booster, 3, "true", BombLimit(character.bomb)));
+  ASSERT_TRUE(Session().CumulitiveBooster);
+  Session().CumulitiveBooster->Color = ItemColor::Red;
+  const std::vector<std::unique_ptr<GenerationLimiter>>& limits =
+      RunTimeData::SharedInstance()->FieldAssistant->Limiters;
+  ASSERT_EQ(limits.size(), 1U);
+  ASSERT_TRUE(MatchFiveReds()) << "the charge held the turn up";
+  ASSERT_EQ(fired, 1);
+  EXPECT_EQ(limits.front()->Count(), OnBoard(character.bomb));
+}
+
+INSTANTIATE_TEST_SUITE_P(, CountedBombs,
+                         testing::Values(BombCase{"DorrinBooster", "SimpleBomb"},
+                                         BombCase{"VorireBooster", "RiddleBomb"}),
+                         [](const testing::TestParamInfo<BombCase>& info) { return info.param.booster; });
 
 // A level switched on without a template, or whose template has no figure to fire it, plays as one without a
 // character booster: nothing is shown or counted, and the turn never waits for a charge.
