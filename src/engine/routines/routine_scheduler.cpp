@@ -155,6 +155,8 @@ std::vector<RunningRoutineInfo> RoutineScheduler::Running() const {
 }
 
 void RoutineScheduler::RunEndOfFrame() {
+  // Those that come to such a wait from here on wait for the end of the next frame, and set the flag again.
+  if (!std::exchange(_mayWaitForEndOfFrame, false)) return;
   std::vector<std::shared_ptr<RunningRoutine>> due;
   for (const auto& routine : _routines) {
     if (std::holds_alternative<EndOfFrame>(routine->_wait)) due.push_back(routine);
@@ -191,6 +193,8 @@ void RoutineScheduler::Continue(const std::shared_ptr<RunningRoutine>& routine) 
 
   routine->_wait = NextFrame{};
   routine->Run();
+  // One that has stopped never runs again, whatever it waited for.
+  if (std::holds_alternative<EndOfFrame>(routine->_wait) && routine->IsRunning()) _mayWaitForEndOfFrame = true;
   if (const std::shared_ptr<RunningRoutine> awaited = awaitedBy(*routine)) awaited->_waiters.push_back(routine);
   if (routine->IsRunning()) return;
   for (const std::weak_ptr<RunningRoutine>& known : std::exchange(routine->_waiters, {})) {

@@ -87,6 +87,9 @@ class RoutineScheduler final {
   std::vector<std::int64_t> _looks;
   /// What the last tick added to game time: one that adds something else has every routine looked at.
   float _delta = 0;
+  /// Whether a routine has come to a wait for the end of the frame since the list was last looked through for them:
+  /// most ticks have none, and are spared a visit to every routine.
+  bool _mayWaitForEndOfFrame = false;
 };
 
 }  // namespace ember

@@ -59,6 +59,23 @@ TEST_F(Routines, ANextFrameAskedForEarlyInATickIsNotThatTick) {
   EXPECT_THAT(notes, ElementsAre("end@1", "next@2"));
 }
 
+TEST_F(Routines, EveryWaitForTheEndOfAFrameIsMetInItsOwnTick) {
+  const auto endsOfFrames = [](Routines& test) -> Routine {
+    co_await EndOfFrame{};
+    test.Note("first");
+    co_await EndOfFrame{};
+    test.Note("second");
+    co_await Seconds{0.05f};
+    co_await EndOfFrame{};
+    test.Note("after a wait");
+    test.host.StartRoutine(test.NoteAfter(EndOfFrame{}, "started at the end"));
+  };
+  Tick(2);
+  host.StartRoutine(endsOfFrames(*this));
+  Tick(10);
+  EXPECT_THAT(notes, ElementsAre("first@3", "second@4", "after a wait@7", "started at the end@8"));
+}
+
 TEST_F(Routines, FrozenTimeHoldsOnlyGameSeconds) {
   GameTime::SetScale(0);
   host.StartRoutine(NoteAfter(Seconds{0.1f}, "game"));
