@@ -65,6 +65,19 @@ TEST_F(ClipsTest, RestPoseDoesNotDriftButFollowsTheGame) {
   EXPECT_EQ(X(), 100);
 }
 
+TEST_F(ClipsTest, EachClipMovesOnlyItsOwnTracksWhateverPlayedBefore) {
+  ClipPlayer& player = Load<ClipPlayer>(R"("clips": {"Left": {"tracks": {"Body:x": 1}},
+    "Up": {"tracks": {"Body:y": 2}}, "Both": {"tracks": {"Body:x": 3, "Body:y": 4}}})");
+  const std::vector<std::pair<std::string, Vec3>> turns{{"Left", {1, 20, 0}}, {"Up", {10, 2, 0}},  {"Left", {1, 20, 0}},
+                                                        {"Both", {3, 4, 0}},  {"Up", {10, 2, 0}},  {"Up", {10, 2, 0}},
+                                                        {"Both", {3, 4, 0}},  {"Left", {1, 20, 0}}};
+  for (const auto& [clip, place] : turns) {
+    player.Play(clip);
+    Tick(2);
+    EXPECT_EQ(Body().LocalPosition(), place) << clip;
+  }
+}
+
 TEST_F(ClipsTest, TakesTheSameTicksWhateverPhaseStartsIt) {
   ClipPlayer& player = Load<ClipPlayer>(R"("clips": {"Short": {"length": 0.05}})");
   std::int64_t end = 0;

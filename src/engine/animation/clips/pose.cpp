@@ -101,10 +101,14 @@ void Pose::Release(const Node& root) {
 }
 
 const Pose::Binding& Pose::Bind(const AnimationClip& clip, Node& root) {
-  for (const Binding& binding : _bindings) {
-    if (binding.clip == clip.Identity() && binding.root == root.Identity()) return binding;
-  }
-  Binding binding{clip.Identity(), root.Identity()};
+  const ObjectId clipId = clip.Identity();
+  const ObjectId rootId = root.Identity();
+  const auto isOf = [&](const Binding& binding) { return binding.clip == clipId && binding.root == rootId; };
+  if (_lastBound < _bindings.size() && isOf(_bindings[_lastBound])) return _bindings[_lastBound];
+  const auto found = std::ranges::find_if(_bindings, isOf);
+  _lastBound = static_cast<std::size_t>(found - _bindings.begin());
+  if (found != _bindings.end()) return *found;
+  Binding binding{clipId, rootId};
   for (const ClipTrack& track : clip.Tracks()) {
     try {
       AddLinks(binding, track, FindAnimatedProperty(root, track));

@@ -72,6 +72,8 @@ class Pose final {
   std::vector<NumberChannel> _numbers;
   std::vector<ValueChannel> _values;
   std::vector<Binding> _bindings;
+  /// The binding found last: a player mostly shows one clip picture after picture, so it is asked first.
+  std::size_t _lastBound = 0;
 };
 
 }  // namespace ember
