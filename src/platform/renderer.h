@@ -152,6 +152,11 @@ class Renderer : public Object {
     UpdateTexture(texture, firstRow, rows);
   }
   virtual void DestroyTexture(TextureId texture) = 0;
+  /// For a texture made without texels that is not needed yet, such as a page brought in ahead of its first sight:
+  /// gives it its memory now, apart from the pictures where the renderer can, so that its first write or draw need not.
+  virtual void StoreAhead(TextureId /*texture*/) {}
+  /// Whether `StoreAhead` is still under way for it: a write or a draw would then wait for it.
+  virtual bool IsStoringAhead(TextureId /*texture*/) const { return false; }
 
   virtual void Render(const DrawList& list) = 0;
 

@@ -62,6 +62,8 @@ class CountingRenderer final : public Renderer {
     _drawing.WriteUnseenRows(texture, firstRow, rows);
   }
   void DestroyTexture(TextureId texture) override { _drawing.DestroyTexture(texture); }
+  void StoreAhead(TextureId texture) override { _drawing.StoreAhead(texture); }
+  bool IsStoringAhead(TextureId texture) const override { return _drawing.IsStoringAhead(texture); }
   void Render(const DrawList& list) override {
     lastDrawCalls = 0;
     for (const DrawPass& pass : list.passes) lastDrawCalls += static_cast<int>(pass.calls.size());

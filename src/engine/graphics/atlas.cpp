@@ -123,7 +123,9 @@ bool AtlasPage::HasReducedCopies() const {
   return _isReducible && ember::HasReducedCopies({.size = _size, .holdsOnlyCopies = true});
 }
 
-std::int64_t AtlasPage::TextureBytes() const { return BytesOf(ForeseenTexture()); }
+std::int64_t AtlasPage::TextureBytes(bool needsItsSize) const { return BytesOf(TextureToForesee(needsItsSize)); }
+
+std::int64_t AtlasPage::ForeseenBytes() const { return _foreseen ? BytesOf(*_foreseen) : 0; }
 
 std::int64_t AtlasPage::BytesOf(const PageTexture& texture) const {
   const Vec2i size = texture.holdsOnlyCopies ? OnlyCopiesSize(_size) : _size;
@@ -160,10 +162,11 @@ std::int64_t AtlasPage::LetIdleGo(Renderer& renderer, int leastIdle) {
 }
 
 void AtlasPage::Release(PageTexture& texture, Renderer& renderer) {
-  if (&texture == &ForeseenTexture()) {
+  if (&texture == _foreseen) {
     // Brought in for a sprite that never showed: such a sprite would have it brought in again and again.
     _isForeseenInVain = _isForeseenInVain || (_isForeseenUnseen && texture.uploaded.IsIn(renderer));
     _isForeseenUnseen = false;
+    _foreseen = nullptr;
   }
   texture.uploaded.Release();
 }
@@ -223,6 +226,9 @@ void AtlasPage::CreateTexture(PageTexture& texture, Renderer& renderer) {
 void AtlasPage::LayInWhatWasPainted(Renderer& renderer) {
   for (PageTexture* texture : {&_whole, &_copies}) {
     if (!std::exchange(texture->isNewInThePicture, false)) continue;
+    // Brought in ahead: once room has been made, it takes its memory apart from the pictures where the renderer can,
+    // and its bands come in after that.
+    if (!texture->isDrawnFrom && texture->uploaded.IsIn(renderer)) renderer.StoreAhead(texture->uploaded.Id());
     for (const std::pair<int, int>& rows : std::exchange(texture->rowsPainted, {})) {
       if (texture->uploaded.IsIn(renderer) && !texture->IsLaidIn()) {
         LayIn(*texture, renderer, static_cast<int>(texture->isBandIn.size()), rows);
@@ -231,9 +237,11 @@ void AtlasPage::LayInWhatWasPainted(Renderer& renderer) {
   }
 }
 
-void AtlasPage::Foresee(Renderer& renderer) {
-  if (!CanBeForeseen(renderer)) return;
-  CreateTexture(ForeseenTexture(), renderer);
+void AtlasPage::Foresee(Renderer& renderer, bool needsItsSize) {
+  if (!CanBeForeseen(renderer, needsItsSize)) return;
+  PageTexture& texture = TextureToForesee(needsItsSize);
+  CreateTexture(texture, renderer);
+  _foreseen = &texture;
   _isForeseenUnseen = true;
 }
 
@@ -282,8 +290,10 @@ void AtlasPage::EndPicture(Renderer& renderer, int& bands, int& releases) {
   _isForeseenNow = false;
   for (PageTexture* texture : {&_whole, &_copies}) {
     texture->isNamed = false;
-    if (bands > 0 && texture->uploaded.IsIn(renderer) && !texture->IsLaidIn())
+    const bool isOnItsWay = texture->uploaded.IsIn(renderer) && !texture->IsLaidIn();
+    if (bands > 0 && isOnItsWay && !renderer.IsStoringAhead(texture->uploaded.Id())) {
       bands -= LayIn(*texture, renderer, bands);
+    }
     texture->idlePictures = std::exchange(texture->isDrawnFrom, false) ? 0 : texture->idlePictures + 1;
     if (texture->idlePictures < kIdlePicturesBeforeRelease) continue;
     if (texture->uploaded.IsIn(renderer)) {
@@ -314,15 +324,17 @@ std::vector<std::string> SpriteCatalog::NamesStartingWith(std::string_view prefi
   return names;
 }
 
-void SpriteCatalog::Foresee(AtlasPage& page, Renderer& renderer) {
+void SpriteCatalog::Foresee(AtlasPage& page, Renderer& renderer, bool needsItsSize) {
   page.NoteForeseen();
-  if (!page.CanBeForeseen(renderer)) return;
+  if (!page.CanBeForeseen(renderer, needsItsSize)) return;
   std::int64_t othersBytes = 0;
   for (const AtlasPage& other : _pages) {
-    if (other.IsForeseenUnseen()) othersBytes += other.TextureBytes();
+    if (other.IsForeseenUnseen()) othersBytes += other.ForeseenBytes();
   }
   // A page larger than the budget may still come alone.
-  if (othersBytes == 0 || othersBytes + page.TextureBytes() <= kMostForeseenBytes) page.Foresee(renderer);
+  if (othersBytes == 0 || othersBytes + page.TextureBytes(needsItsSize) <= kMostForeseenBytes) {
+    page.Foresee(renderer, needsItsSize);
+  }
 }
 
 void SpriteCatalog::ForeseeAfterThePicture(AtlasPage& page) {

@@ -37,7 +37,9 @@ class AtlasPage final {
   /// `EndPicture` allows, so that the sight itself has less or nothing left to load: that of its copies, when it has
   /// them. For a sprite that is painted where it does not show yet, such as one that fades in or grows from nothing.
   /// Does nothing to a page that is loaded or on its way, or that was brought in ahead before and let go unseen.
-  void Foresee(Renderer& renderer);
+  /// `needsItsSize` brings in the page at its size, rather than its copies, for a sprite that will show at its size
+  /// when it comes into sight, such as one that a moving camera is about to reach.
+  void Foresee(Renderer& renderer, bool needsItsSize = false);
   /// Loads the page on first use, or lays in what is left of it, and keeps no copy: it is read and handed over a band
   /// of rows at a time, so that its file is never in memory whole beside the texture.
   TextureId Resolve(Renderer& renderer);
@@ -64,14 +66,17 @@ class AtlasPage final {
   /// while `releases` are left, less the one it takes, and otherwise waits for a later picture. The texture of the
   /// copies goes alike when nothing has been drawn small for as long, though the page itself is drawn from.
   void EndPicture(Renderer& renderer, int& bands, int& releases);
-  /// Not loaded, not on its way, and not brought in ahead in vain before.
-  bool CanBeForeseen(const Renderer& renderer) const {
-    return !_whole.uploaded.IsIn(renderer) && !_copies.uploaded.IsIn(renderer) && !_isForeseenInVain;
+  /// Not loaded, not on its way, and not brought in ahead in vain before: as `Foresee` has it.
+  bool CanBeForeseen(const Renderer& renderer, bool needsItsSize = false) const {
+    const bool isHeld = _whole.uploaded.IsIn(renderer) || (!needsItsSize && _copies.uploaded.IsIn(renderer));
+    return !isHeld && !_isForeseenInVain;
   }
   /// Brought in ahead, and not drawn from since.
   bool IsForeseenUnseen() const { return _isForeseenUnseen; }
-  /// What the texture that it is brought in ahead as holds.
-  std::int64_t TextureBytes() const;
+  /// What the texture that `Foresee` would bring it in as holds.
+  std::int64_t TextureBytes(bool needsItsSize = false) const;
+  /// What the texture that it was last brought in ahead as holds.
+  std::int64_t ForeseenBytes() const;
   /// What the textures that it holds now take.
   std::int64_t HeldBytes(const Renderer& renderer) const;
   /// The most pictures in a row that have drawn nothing from one of its textures, of those that this picture has not
@@ -111,8 +116,10 @@ class AtlasPage final {
     bool IsLaidIn() const { return bandsLaidIn == std::ssize(isBandIn); }
   };
 
-  PageTexture& ForeseenTexture() { return HasReducedCopies() ? _copies : _whole; }
-  const PageTexture& ForeseenTexture() const { return HasReducedCopies() ? _copies : _whole; }
+  PageTexture& TextureToForesee(bool needsItsSize) { return HasReducedCopies() && !needsItsSize ? _copies : _whole; }
+  const PageTexture& TextureToForesee(bool needsItsSize) const {
+    return HasReducedCopies() && !needsItsSize ? _copies : _whole;
+  }
   /// Lays in what `uvArea` needs, and counts the texture as drawn from.
   TextureId Use(PageTexture& texture, Renderer& renderer, const Rect& uvArea);
   /// Lays in the first `bands` bands of rows that are not in yet, or, given `rows`, those that hold them; once all are
@@ -132,6 +139,8 @@ class AtlasPage final {
   bool _isReducible;
   PageTexture _whole;
   PageTexture _copies{.holdsOnlyCopies = true};
+  /// The texture that it was last brought in ahead as, or null.
+  const PageTexture* _foreseen = nullptr;
   bool _isForeseenUnseen = false;
   bool _isForeseenInVain = false;
   bool _isForeseenNow = false;
@@ -163,7 +172,7 @@ class SpriteCatalog final {
   /// Sorted.
   std::vector<std::string> NamesStartingWith(std::string_view prefix) const;
   /// `AtlasPage::Foresee`, while the pages that were brought in ahead and are not yet seen stay within a budget.
-  void Foresee(AtlasPage& page, Renderer& renderer);
+  void Foresee(AtlasPage& page, Renderer& renderer, bool needsItsSize = false);
   /// Has `Foresee` done after this picture, for a sprite that is not painted and soon may be, such as one under a
   /// canvas group that is wholly clear and about to fade in.
   void ForeseeAfterThePicture(AtlasPage& page);

@@ -83,6 +83,8 @@ class FrameBuilder final {
     _batcher.Begin(CurrentPlatform().GetDisplay().Size());
 
     std::vector<OrthoCamera*> cameras = OrthoCamera::All();
+    std::erase_if(_lastViews,
+                  [&](const CameraView& last) { return std::ranges::find(cameras, last.camera) == cameras.end(); });
     std::erase_if(cameras, [](const OrthoCamera* camera) { return camera->isOffscreen; });
     // A camera that clears would wipe out all that those before it drew.
     const auto lastClearing = std::ranges::find_if(cameras.rbegin(), cameras.rend(), &OrthoCamera::clears);
@@ -113,6 +115,33 @@ class FrameBuilder final {
       if (!bounds || bounds->Overlaps(view)) masked.Paint(*item.drawable, _queue.MasksOf(item));
     }
     masked.Close();
+    if (camera) ForeseeAhead(renderer, *camera, view);
+  }
+
+  /// A camera that moves is likely to go on as it has for a few pictures more: the pages of the sprites that it is
+  /// about to show are brought in ahead, a band of rows in each picture, rather than all in the picture that first
+  /// shows them.
+  void ForeseeAhead(Renderer& renderer, const OrthoCamera& camera, const Rect& view) {
+    auto last = std::ranges::find(_lastViews, &camera, &CameraView::camera);
+    if (last == _lastViews.end()) last = _lastViews.insert(last, {&camera, view});
+    const Rect before = std::exchange(last->view, view);
+    const Vec2 moved = view.min - before.min;
+    if (moved == Vec2(0) || view.Size() != before.Size()) return;
+    const Vec2 ahead = moved * kPicturesForeseen;
+    const Rect area{view.min + glm::min(ahead, Vec2(0)), view.max + glm::max(ahead, Vec2(0))};
+    const Mat4 toScreen = camera.ViewMatrix();
+    Painter painter(_batcher, renderer, toScreen);
+    painter.ForeseeWithin(TransformedBounds(toScreen, area));
+    for (const DrawQueue::Item& item : _queue.Items()) {
+      if (!Shows(&camera, item)) continue;
+      const std::optional<Rect> bounds = item.drawable->WorldBounds();
+      if (!bounds || bounds->Overlaps(view) || !bounds->Overlaps(area)) continue;
+      Guard("foreseeing a drawing", [&] {
+        painter.SetTransform(item.drawable->GetNode().WorldMatrix());
+        item.drawable->Draw(painter);
+      });
+      painter.PopAll();
+    }
   }
 
   void PaintLight(Renderer& renderer, const LightPass& light) {
@@ -124,8 +153,18 @@ class FrameBuilder final {
     Painter(_batcher, renderer, Mat4(1)).ApplyLight(light.darkness, light.strength, background, _lit, _unlit);
   }
 
+  /// How far ahead of a moving camera pages are brought in: as far as it moves in so many pictures.
+  static constexpr float kPicturesForeseen = 12;
+
+  struct CameraView {
+    const OrthoCamera* camera = nullptr;
+    Rect view;
+  };
+
   DrawQueue _queue;
   Batcher _batcher;
+  /// What each camera saw in the last picture that it drew, to tell how it moves.
+  std::vector<CameraView> _lastViews;
   /// The parts of the screen where the lights' layer has been drawn on, and the rest.
   std::vector<Rect> _lit;
   std::vector<Rect> _unlit;

@@ -251,7 +251,10 @@ Rect Painter::ScreenBounds(const Rect& area) const {
   return Rect::Around(ToScreen(area.Center()), glm::abs(_xAxis) * size.x + glm::abs(_yAxis) * size.y);
 }
 
-Rect Painter::VisibleArea() const { return _clips.empty() ? _batcher.Screen() : _clips.back(); }
+Rect Painter::VisibleArea() const {
+  if (!_clips.empty()) return _clips.back();
+  return _foreseenArea.value_or(_batcher.Screen());
+}
 
 DrawState Painter::StateFor(Shading shading, TextureId texture) const {
   DrawState state{.texture = texture, .shading = shading};
@@ -318,7 +321,16 @@ void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners, boo
   const bool isAboutToShow = sprite && (!shows || IsEmpty(bounds));
   bounds = Intersection(bounds, VisibleArea());
   if (!shows || IsEmpty(bounds)) {
-    if (isAboutToShow) Service<SpriteCatalog>().Foresee(*sprite->page, _renderer);
+    if (isAboutToShow && !_foreseenArea) Service<SpriteCatalog>().Foresee(*sprite->page, _renderer);
+    return;
+  }
+  const std::span<ScreenVertex> drawn = std::span(vertices).first(corners.size());
+  if (_foreseenArea) {
+    if (sprite && sprite->page->HasReducedCopies()) {
+      EmitReduced(Shading::Blended, *sprite, corners, drawn, bounds);
+    } else if (sprite) {
+      Service<SpriteCatalog>().Foresee(*sprite->page, _renderer, true);
+    }
     return;
   }
 
@@ -328,7 +340,6 @@ void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners, boo
   }
   const bool isOpaque = isSolid && (brush.isLargeSurface || bounds.Size().x * bounds.Size().y >= kLeastOpaqueArea);
   const Shading shading = brush.isGrey ? Shading::Grey : (isOpaque ? Shading::Opaque : Shading::Blended);
-  const std::span<ScreenVertex> drawn = std::span(vertices).first(corners.size());
   if (sprite && sprite->page->HasReducedCopies()) return EmitReduced(shading, *sprite, corners, drawn, bounds);
   TextureId texture = TextureId::None;
   if (sprite) texture = sprite->page->Resolve(_renderer, sprite->uv);
@@ -356,6 +367,7 @@ void Painter::EmitReduced(Shading shading, const SpriteFacts& sprite, std::span<
   const std::span<const std::uint8_t> drawn = std::span(reductions).subspan(1, vertices.size() - 2);
   const bool needsItsSize = std::ranges::any_of(drawn, [](int reduction) { return reduction == 0; });
   const bool needsCopies = std::ranges::any_of(drawn, [](int reduction) { return reduction != 0; });
+  if (_foreseenArea) return Service<SpriteCatalog>().Foresee(*sprite.page, _renderer, needsItsSize);
   const auto [texture, holdsOnlyCopies, copies] =
       sprite.page->ResolveCopies(_renderer, sprite.uv, needsItsSize, needsCopies);
   DrawState state = StateFor(shading, texture);

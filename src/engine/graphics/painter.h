@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -65,6 +66,11 @@ class Painter final {
   /// Every three indices are a triangle.
   void Triangles(const Brush& brush, std::span<const PaintVertex> vertices, std::span<const std::uint32_t> indices);
 
+  /// Paints nothing from now on, but brings in ahead the pages of the sprites that would show within `area`, a part of
+  /// the screen's plane that reaches beyond the screen, at the size that they would be drawn at there: for what a
+  /// moving camera is about to show.
+  void ForeseeWithin(const Rect& area) { _foreseenArea = area; }
+
   /// Until the matching `PopClip`, nothing shows outside the upright box around `area`. Clips nest.
   void PushClip(const Rect& area);
   void PopClip();
@@ -112,6 +118,7 @@ class Painter final {
   std::vector<Rect> _clips;
   std::vector<Mask> _masks;
   bool _isPaintingMask = false;
+  std::optional<Rect> _foreseenArea;
 };
 
 }  // namespace ember

@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_window.h"
 
+#include <optional>
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -59,13 +61,40 @@ Owned<void> CreateContext(SDL_Window* window, bool isSynchronised) {
   return {context, SDL_GL_DeleteContext};
 }
 
+/// A second context that shares the window's textures, for the thread that gives textures their memory; none when the
+/// driver will not make one. The window's own context stays current here.
+Owned<void> CreateStoringContext(SDL_Window* window, SDL_GLContext drawing) {
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+  SDL_GLContext storing = SDL_GL_CreateContext(window);
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+  SDL_GL_MakeCurrent(window, drawing);
+  return {storing, SDL_GL_DeleteContext};
+}
+
+std::optional<GlStorageWorker::Context> StoringContext(SDL_Window* window, SDL_GLContext storing) {
+  if (!storing) return std::nullopt;
+  // Without a surface where the driver allows it: some will not have one window current on two threads.
+  return GlStorageWorker::Context{.makeCurrent =
+                                      [window, storing] {
+                                        return SDL_GL_MakeCurrent(nullptr, storing) == 0 ||
+                                               SDL_GL_MakeCurrent(window, storing) == 0;
+                                      },
+                                  .release =
+                                      [] {
+                                        SDL_GL_MakeCurrent(nullptr, nullptr);
+                                        // SDL keeps what it knows of a thread until it is told that the thread ends.
+                                        SDL_TLSCleanup();
+                                      }};
+}
+
 }  // namespace
 
 struct DesktopWindow::Parts {
   explicit Parts(const WindowSettings& settings)
       : window(OpenWindow(settings)),
         context(CreateContext(window.get(), settings.isSynchronised)),
-        renderer(settings.warmsUp) {
+        storingContext(CreateStoringContext(window.get(), context.get())),
+        renderer(settings.warmsUp, StoringContext(window.get(), storingContext.get())) {
     Measure();
   }
 
@@ -138,6 +167,7 @@ struct DesktopWindow::Parts {
   VideoSystem video;
   Owned<SDL_Window> window;
   Owned<void> context;
+  Owned<void> storingContext;
   GlRenderer renderer;
   MouseFingers input;
   WindowState state;

@@ -223,10 +223,14 @@ void ApplyClip(const std::optional<Rect>& clip) {
 
 }  // namespace
 
-GlRenderer::GlRenderer(bool warmsUp)
+GlRenderer::GlRenderer(bool warmsUp, std::optional<GlStorageWorker::Context> storing)
     : _screenLike{.isBgra = CanDrawOnBgra(),
                   .isTopRowFirst = CanSetFramebuffers() && IsOffered("GL_MESA_framebuffer_flip_y")},
       _keptStamp(NewKeptStamp()) {
+  if (storing) {
+    _storing = std::make_unique<GlStorageWorker>(std::move(*storing));
+    if (!_storing->IsWorking()) _storing.reset();
+  }
   glGenVertexArrays(1, &_vertexArray);
   glBindVertexArray(_vertexArray);
   glGenBuffers(_buffers.size(), _buffers.data());
@@ -243,6 +247,8 @@ GlRenderer::GlRenderer(bool warmsUp)
 }
 
 GlRenderer::~GlRenderer() {
+  _storing.reset();
+  _storedAhead.clear();
   while (!_textures.empty()) DestroyTexture(_textures.begin()->first);
   for (const auto& [variant, program] : _programs) glDeleteProgram(program.name);
   glDeleteFramebuffers(1, &_layerFramebuffer);
@@ -270,10 +276,18 @@ TextureId GlRenderer::CreateTexture(const TextureLayout& layout, std::span<const
 
 void GlRenderer::Store(TextureId texture) {
   if (_unstored.erase(texture) == 0) return;
-  const TextureLayout& layout = _textures.at(texture);
-  const bool isReduced = HasReducedCopies(layout);
-  StoreTexture(static_cast<GLuint>(texture), isReduced ? OnlyCopiesSize(layout.size) : layout.size, layout.format);
-  if (isReduced) ClearAroundCopies(layout.size);
+  const auto name = static_cast<GLuint>(texture);
+  if (_storedAhead.erase(texture) != 0 && _storing->Finish(name)) return glBindTexture(GL_TEXTURE_2D, name);
+  StoreWithCopies(name, _textures.at(texture));
+}
+
+void GlRenderer::StoreAhead(TextureId texture) {
+  if (!_storing || !_unstored.contains(texture) || !_storedAhead.insert(texture).second) return;
+  _storing->Post({.name = static_cast<GLuint>(texture), .layout = _textures.at(texture)});
+}
+
+bool GlRenderer::IsStoringAhead(TextureId texture) const {
+  return _storedAhead.contains(texture) && !_storing->IsDone(static_cast<GLuint>(texture));
 }
 
 void GlRenderer::StoreDrawnFrom(const DrawList& list) {
@@ -309,6 +323,8 @@ void GlRenderer::WriteRows(TextureId texture, int firstRow, std::span<const std:
 }
 
 void GlRenderer::DestroyTexture(TextureId texture) {
+  // Not while the storing thread may still be at work on it.
+  if (_storedAhead.erase(texture) != 0) _storing->Finish(static_cast<GLuint>(texture));
   ForgetKeptFrom(texture);
   const auto name = static_cast<GLuint>(texture);
   glDeleteTextures(1, &name);

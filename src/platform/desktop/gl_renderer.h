@@ -6,23 +6,29 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 
+#include "platform/desktop/gl_storage_worker.h"
 #include "platform/renderer.h"
 
 namespace ember {
 
 class GlRenderer final : public Renderer {
  public:
-  /// With `warmsUp`, prepares the common ways of drawing at once.
-  explicit GlRenderer(bool warmsUp = true);
+  /// With `warmsUp`, prepares the common ways of drawing at once. With `storing`, a context that shares textures with
+  /// the current one, textures stored ahead get their memory on a thread of their own.
+  explicit GlRenderer(bool warmsUp = true, std::optional<GlStorageWorker::Context> storing = std::nullopt);
   ~GlRenderer() override;
 
   TextureId CreateTexture(const TextureLayout& layout, std::span<const std::uint8_t> texels) override;
   void UpdateTexture(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) override;
   void WriteUnseenRows(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) override;
   void DestroyTexture(TextureId texture) override;
+  void StoreAhead(TextureId texture) override;
+  bool IsStoringAhead(TextureId texture) const override;
   void Render(const DrawList& list) override;
   std::uint64_t KeptPictureStamp() const override { return _keptStamp; }
 
@@ -67,6 +73,9 @@ class GlRenderer final : public Renderer {
   std::map<TextureId, TextureLayout> _textures;
   /// Made without texels, and neither written to nor drawn from since: they take their memory when first they are.
   std::set<TextureId> _unstored;
+  /// Of those, the ones handed to the storing thread.
+  std::set<TextureId> _storedAhead;
+  std::unique_ptr<GlStorageWorker> _storing;
   /// By shading, by whether there is a texture, and by whether its copies are beside it.
   std::map<std::tuple<Shading, bool, bool>, Program> _programs;
 

@@ -96,6 +96,12 @@ void ClearAroundCopies(Vec2i size) {
   clearArea({quarter.x, quarterEnd.y}, {quarterEnd.x, whole.y});
 }
 
+void StoreWithCopies(GLuint name, const TextureLayout& layout) {
+  const bool isReduced = HasReducedCopies(layout);
+  StoreTexture(name, isReduced ? OnlyCopiesSize(layout.size) : layout.size, layout.format);
+  if (isReduced) ClearAroundCopies(layout.size);
+}
+
 /// Brings the bound texture's copies in step with rows that were just written to the picture. A driver without a GPU
 /// takes longer to set up `glGenerateMipmap` than this takes for all pages.
 void UpdateReducedCopies(Vec2i size, int firstRow, std::span<const std::uint8_t> rows) {

@@ -20,6 +20,9 @@ bool IsOffered(std::string_view extension);
 /// Gives the named texture, which has no memory yet, one level, sampled bilinearly and clamped at its edges, and
 /// leaves it bound.
 void StoreTexture(GLuint name, Vec2i size, TexelFormat format);
+/// Gives the named texture, which has no memory yet, room for the layout, with only the copies if it holds them and the
+/// clear around them, and leaves it bound.
+void StoreWithCopies(GLuint name, const TextureLayout& layout);
 /// Averages every two by two texels of a picture in `Rgba`, each channel apart, halves rounded up.
 std::vector<std::uint8_t> Halved(Vec2i size, std::span<const std::uint8_t> texels);
 /// Clears what the bound texture, which holds only the copies of a picture of `size`, holds besides them.

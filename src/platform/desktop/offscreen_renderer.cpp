@@ -1,6 +1,7 @@
 #include "platform/desktop/offscreen_renderer.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -36,6 +37,7 @@ class MemoryScreen final {
     constexpr EGLint kVersion[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     _context = eglCreateContext(_display, _config, EGL_NO_CONTEXT, kVersion);
     Require(_context != EGL_NO_CONTEXT, "OpenGL ES 3 is missing");
+    _storingContext = eglCreateContext(_display, _config, _context, kVersion);
     Resize({1, 1});
   }
   MemoryScreen(const MemoryScreen&) = delete;
@@ -45,6 +47,22 @@ class MemoryScreen final {
     eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroySurface(_display, _surface);
     eglDestroyContext(_display, _context);
+    if (_storingContext != EGL_NO_CONTEXT) eglDestroyContext(_display, _storingContext);
+  }
+
+  /// For a thread that gives textures their memory: a context that shares them, current there without a surface.
+  std::optional<GlStorageWorker::Context> StoringContext() const {
+    if (_storingContext == EGL_NO_CONTEXT) return std::nullopt;
+    return GlStorageWorker::Context{.makeCurrent =
+                                        [display = _display, context = _storingContext] {
+                                          return eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context) ==
+                                                 EGL_TRUE;
+                                        },
+                                    .release =
+                                        [display = _display] {
+                                          eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+                                          eglReleaseThread();
+                                        }};
   }
 
   Vec2i Size() const { return _size; }
@@ -87,6 +105,7 @@ class MemoryScreen final {
   EGLDisplay _display;
   EGLConfig _config = nullptr;
   EGLContext _context = EGL_NO_CONTEXT;
+  EGLContext _storingContext = EGL_NO_CONTEXT;
   EGLSurface _surface = EGL_NO_SURFACE;
   Vec2i _size{0, 0};
 };
@@ -95,7 +114,7 @@ class MemoryScreen final {
 
 struct OffscreenRenderer::Parts {
   MemoryScreen screen;
-  GlRenderer renderer;
+  GlRenderer renderer{true, screen.StoringContext()};
 };
 
 OffscreenRenderer::OffscreenRenderer() : _parts(std::make_unique<Parts>()) {}
@@ -115,6 +134,10 @@ void OffscreenRenderer::WriteUnseenRows(TextureId texture, int firstRow, std::sp
 }
 
 void OffscreenRenderer::DestroyTexture(TextureId texture) { _parts->renderer.DestroyTexture(texture); }
+
+void OffscreenRenderer::StoreAhead(TextureId texture) { _parts->renderer.StoreAhead(texture); }
+
+bool OffscreenRenderer::IsStoringAhead(TextureId texture) const { return _parts->renderer.IsStoringAhead(texture); }
 
 void OffscreenRenderer::Render(const DrawList& list) {
   _parts->screen.Resize(list.size);

@@ -23,6 +23,8 @@ class OffscreenRenderer final : public Renderer {
   void UpdateTexture(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) override;
   void WriteUnseenRows(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) override;
   void DestroyTexture(TextureId texture) override;
+  void StoreAhead(TextureId texture) override;
+  bool IsStoringAhead(TextureId texture) const override;
   /// Returns when the picture is finished.
   void Render(const DrawList& list) override;
   std::uint64_t KeptPictureStamp() const override;

@@ -524,6 +524,41 @@ TEST_F(PainterTest, APageBroughtInAheadForASpriteThatNeverShowsGoesAndIsNotBroug
   EXPECT_THAT(renderer.textures, SizeIs(1));
 }
 
+TEST_F(PainterTest, APageJustAheadOfAMovingCameraComesInAheadAtItsSize) {
+  // A hundred pixels a unit: the view reaches 9.6 units to each side of the camera.
+  AddResource("art/long.rgba", std::string(64, 'l'));
+  Scene& scene = LoadSceneText(R"({"nodes": [
+    {"name": "Camera", "tag": "MainCamera", "behaviours": {"OrthoCamera": {"size": 5.4}}},
+    {"name": "Ahead", "position": [12, 0, 0], "behaviours": {"SpriteRenderer": {"sprite": "t/frame"}}},
+    {"name": "Behind", "position": [-12, 0, 0], "behaviours": {"SpriteRenderer": {"sprite": "t/trimmed"}}},
+    {"name": "Far", "position": [80, 0, 0], "behaviours": {"SpriteRenderer": {"sprite": "t/long"}}}]})");
+  const auto onlyCopies = [&] {
+    std::vector<bool> layouts;
+    for (const auto& [id, texture] : renderer.textures) layouts.push_back(texture.layout.holdsOnlyCopies);
+    return layouts;
+  };
+  Node& camera = *scene.Find("Camera");
+
+  // At rest, nothing beside the view comes.
+  DrawFrame(renderer);
+  DrawFrame(renderer);
+  EXPECT_THAT(renderer.textures, SizeIs(0));
+
+  // Moving right, the page of the sprite just ahead comes, at its size although it has copies; those behind and far
+  // ahead do not.
+  camera.SetPosition({0.5f, 0, 0});
+  EXPECT_EQ(DrawFrame(renderer).drawCalls, 0);
+  EXPECT_THAT(onlyCopies(), ElementsAre(false));
+  const TextureId ahead = renderer.textures.begin()->first;
+
+  // Its first sight draws from what came ahead, and nothing more is made.
+  camera.SetPosition({3, 0, 0});
+  EXPECT_EQ(DrawFrame(renderer).drawCalls, 1);
+  EXPECT_EQ(renderer.last.passes.at(0).calls.at(0).state.texture, ahead);
+  EXPECT_THAT(onlyCopies(), ElementsAre(false));
+  EXPECT_THAT(TakeErrors(), SizeIs(0));
+}
+
 TEST_F(PainterTest, DynamicTextureSendsEveryChange) {
   DynamicTexture texture({2, 3}, TexelFormat::Coverage);
   const TextureId id = texture.Resolve(renderer);

@@ -1,6 +1,7 @@
 #include "platform/desktop/offscreen_renderer.h"
 
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -229,6 +230,59 @@ TEST_F(PixelTest, SmallerCopiesFollowEachBandOfRowsWritten) {
   const auto one = picture.At({20, 10});
   const auto other = picture.At({20, 30});
   EXPECT_TRUE((isRed(one) && isGreen(other)) || (isGreen(one) && isRed(other)));
+}
+
+TEST_F(PixelTest, ATextureStoredAheadDrawsAsOneStoredWhenFirstWritten) {
+  // Red rows above green ones, in a page and in a texture of only its copies, drawn from the top left corner of each.
+  constexpr Vec2i kSize{64, 64};
+  std::vector<std::uint8_t> rows;
+  for (int row = 0; row < kSize.y; ++row) {
+    for (int x = 0; x < kSize.x; ++x) rows.insert(rows.end(), {std::uint8_t(row < 32 ? 255 : 0), 0, 0, 255});
+  }
+  for (std::size_t at = rows.size() / 2; at < rows.size(); at += 4) rows[at + 1] = 255;
+  const auto draw = [&](TextureId texture, const Rect& uv) {
+    const Rect area{{0, 0}, {40, 40}};
+    Batcher batcher;
+    batcher.Begin({40, 40});
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    batcher.Add({.texture = texture},
+                std::array{ScreenVertex{area.min, uv.min, kWhite},
+                           ScreenVertex{{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, kWhite},
+                           ScreenVertex{area.max, uv.max, kWhite},
+                           ScreenVertex{{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, kWhite}},
+                area);
+    renderer.Render(batcher.Finish());
+    return renderer.ReadPicture();
+  };
+  for (const TextureLayout& layout :
+       {TextureLayout{.size = kSize}, TextureLayout{.size = kSize, .holdsOnlyCopies = true}}) {
+    const Rect uv = layout.holdsOnlyCopies ? OnlyCopyArea(kSize, kMostReductions) : Rect{{0, 0}, {1, 1}};
+    const TextureId stored = renderer.CreateTexture(layout, {});
+    renderer.WriteUnseenRows(stored, 0, rows);
+    const Picture expected = draw(stored, uv);
+
+    // Written at once, while its memory may still be on its way, and once it has come.
+    for (const bool waits : {false, true}) {
+      const TextureId texture = renderer.CreateTexture(layout, {});
+      renderer.StoreAhead(texture);
+      while (waits && renderer.IsStoringAhead(texture)) std::this_thread::yield();
+      renderer.WriteUnseenRows(texture, 0, rows);
+      EXPECT_EQ(MostApart(draw(texture, uv), expected), 0) << waits;
+      EXPECT_FALSE(renderer.IsStoringAhead(texture));
+      renderer.DestroyTexture(texture);
+    }
+    // Ones that go before they are ever used, while others wait.
+    const TextureId waiting = renderer.CreateTexture(layout, {});
+    renderer.StoreAhead(waiting);
+    const TextureId dropped = renderer.CreateTexture(layout, {});
+    renderer.StoreAhead(dropped);
+    renderer.DestroyTexture(dropped);
+    renderer.DestroyTexture(waiting);
+    EXPECT_EQ(MostApart(draw(stored, uv), expected), 0);
+    renderer.DestroyTexture(stored);
+    // And one that the renderer drops at its end, with its memory perhaps still on its way.
+    renderer.StoreAhead(renderer.CreateTexture(layout, {}));
+  }
 }
 
 TEST_F(PixelTest, MasksNestAndLeaveNoTrace) {

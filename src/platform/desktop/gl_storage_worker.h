@@ -1,0 +1,69 @@
+#pragma once
+
+// Gives textures their memory on a thread of its own. Without a GPU the driver clears a texture's memory as it takes
+// it, about a millisecond for each megabyte, and a page that is made ahead of its first sight would otherwise take that
+// from the picture in which it is made. The thread has a context of its own that shares textures with the drawing one;
+// a context is never current on two threads.
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <GLES3/gl31.h>
+
+#include "platform/renderer.h"
+
+namespace ember {
+
+class GlStorageWorker final {
+ public:
+  /// Run on the worker's thread: the first makes its context current there, and answers whether it could; the second
+  /// leaves the thread with none.
+  struct Context {
+    std::function<bool()> makeCurrent;
+    std::function<void()> release;
+  };
+
+  /// What a texture named on the drawing thread is given: its size, with the copies if it has them, and the clear
+  /// around them.
+  struct Job {
+    GLuint name = 0;
+    TextureLayout layout;
+  };
+
+  /// Returns once the thread's context is current, or has failed to be.
+  explicit GlStorageWorker(Context context);
+  GlStorageWorker(const GlStorageWorker&) = delete;
+  GlStorageWorker& operator=(const GlStorageWorker&) = delete;
+  /// Finishes the job under way and drops the others.
+  ~GlStorageWorker();
+
+  /// False when its context could not be made current: it then takes no jobs.
+  bool IsWorking() const { return _isWorking; }
+  void Post(const Job& job);
+  /// Whether the texture's job has been done, and its texture may be used without waiting.
+  bool IsDone(GLuint name);
+  /// On the drawing thread, before the texture is written, drawn or deleted. A job that has not begun is taken back,
+  /// and false is returned: the caller then does it itself. Otherwise waits for the job to end, has the current context
+  /// wait for what the worker's context did, and returns true.
+  bool Finish(GLuint name);
+
+ private:
+  void Work(const Context& context);
+
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  std::deque<Job> _waiting;
+  GLuint _underWay = 0;
+  /// Done, with what the drawing context waits on before using them.
+  std::map<GLuint, GLsync> _done;
+  bool _isStopping = false;
+  bool _isWorking = false;
+  bool _hasStarted = false;
+  std::thread _thread;
+};
+
+}  // namespace ember
