@@ -245,6 +245,10 @@ Verdict MeasureGame(const GameBenchOptions& options) {
   // The rest of the story unmeasured, and then the whole town, restored, panned over.
   clock.Stop();
   story.PlayOnToTheEnd();
+  // The rest of the story drew no pictures, so the next one would bring in at once every page that the pictures in
+  // between would have: a frame that no player meets, since a player's last picture showed nearly the same view. It is
+  // drawn before the clock goes on.
+  game.DrawPicture();
   clock.Start();
   TourTheTown(game);
   clock.Stop();
