@@ -499,9 +499,6 @@ void GlRenderer::ResizeKept(Vec2i size) {
 // Where the moved picture leaves a gap, the spare one shows the clear; what is moved past the edge is lost.
 void GlRenderer::MoveKept(Vec2i by, Rgba clear) {
   Unmask();
-  glBindFramebuffer(GL_FRAMEBUFFER, _spareKeptFramebuffer);
-  glClearColor(clear.r, clear.g, clear.b, clear.a);
-  glClear(GL_COLOR_BUFFER_BIT);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _keptFramebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _spareKeptFramebuffer);
   // Both rectangles inside the pictures, of one size: the driver then copies rows of memory instead of drawing.
@@ -513,6 +510,21 @@ void GlRenderer::MoveKept(Vec2i by, Rgba clear) {
   std::swap(_keptFramebuffer, _spareKeptFramebuffer);
   std::swap(_keptTexture, _spareKeptTexture);
   glBindFramebuffer(GL_FRAMEBUFFER, _keptFramebuffer);
+  // Only the gaps are cleared: a clear of the whole picture before the copy would cost the driver a pass over all of
+  // it, and one more wait for its threads.
+  glClearColor(clear.r, clear.g, clear.b, clear.a);
+  glEnable(GL_SCISSOR_TEST);
+  const auto clearPart = [](Vec2i corner, Vec2i partSize) {
+    if (partSize.x <= 0 || partSize.y <= 0) return;
+    glScissor(corner.x, corner.y, partSize.x, partSize.y);
+    glClear(GL_COLOR_BUFFER_BIT);
+  };
+  // The columns beside the copy, whole, and the rows above and below it, between them.
+  clearPart({0, 0}, {to.x, _keptSize.y});
+  clearPart({to.x + size.x, 0}, {_keptSize.x - to.x - size.x, _keptSize.y});
+  clearPart({to.x, 0}, {size.x, to.y});
+  clearPart({to.x, to.y + size.y}, {size.x, _keptSize.y - to.y - size.y});
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::AttachScreenLike(Name texture) {
