@@ -92,6 +92,22 @@ class PixelTest : public EngineTest {
     }
   }
 
+  /// Draws `uv` of `texture` over the whole 40 by 40 screen, on blue, and reads the picture back.
+  Picture DrawWhole(TextureId texture, const Rect& uv) {
+    const Rect area{{0, 0}, {40, 40}};
+    Batcher batcher;
+    batcher.Begin({40, 40});
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    batcher.Add({.texture = texture},
+                std::array{ScreenVertex{area.min, uv.min, kWhite},
+                           ScreenVertex{{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, kWhite},
+                           ScreenVertex{area.max, uv.max, kWhite},
+                           ScreenVertex{{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, kWhite}},
+                area);
+    renderer.Render(batcher.Finish());
+    return renderer.ReadPicture();
+  }
+
   /// What is laid over the whole town: a haze, or a window's opaque middle.
   struct Cover {
     Rect area;
@@ -211,19 +227,7 @@ TEST_F(PixelTest, SmallerCopiesFollowEachBandOfRowsWritten) {
   renderer.UpdateTexture(texture, 4, band({0, 255, 0, 255}));
   EXPECT_THROW(renderer.UpdateTexture(texture, 2, band({0, 0, 0, 0})), std::invalid_argument);
 
-  const Rect copy = OnlyCopyArea(kSize, kMostReductions);
-  const Rect whole{{0, 0}, {40, 40}};
-  Batcher batcher;
-  batcher.Begin({40, 40});
-  batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
-  batcher.Add({.texture = texture},
-              std::array{ScreenVertex{whole.min, copy.min, kWhite},
-                         ScreenVertex{{whole.max.x, whole.min.y}, {copy.max.x, copy.min.y}, kWhite},
-                         ScreenVertex{whole.max, copy.max, kWhite},
-                         ScreenVertex{{whole.min.x, whole.max.y}, {copy.min.x, copy.max.y}, kWhite}},
-              whole);
-  renderer.Render(batcher.Finish());
-  const Picture picture = renderer.ReadPicture();
+  const Picture picture = DrawWhole(texture, OnlyCopyArea(kSize, kMostReductions));
   // Whichever way up the picture is read, the middle of one half is red and that of the other green.
   const auto isRed = [](std::array<std::uint8_t, 4> pixel) { return pixel[0] > 240 && pixel[1] < 15; };
   const auto isGreen = [](std::array<std::uint8_t, 4> pixel) { return pixel[1] > 240 && pixel[0] < 15; };
@@ -240,26 +244,12 @@ TEST_F(PixelTest, ATextureStoredAheadDrawsAsOneStoredWhenFirstWritten) {
     for (int x = 0; x < kSize.x; ++x) rows.insert(rows.end(), {std::uint8_t(row < 32 ? 255 : 0), 0, 0, 255});
   }
   for (std::size_t at = rows.size() / 2; at < rows.size(); at += 4) rows[at + 1] = 255;
-  const auto draw = [&](TextureId texture, const Rect& uv) {
-    const Rect area{{0, 0}, {40, 40}};
-    Batcher batcher;
-    batcher.Begin({40, 40});
-    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
-    batcher.Add({.texture = texture},
-                std::array{ScreenVertex{area.min, uv.min, kWhite},
-                           ScreenVertex{{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, kWhite},
-                           ScreenVertex{area.max, uv.max, kWhite},
-                           ScreenVertex{{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, kWhite}},
-                area);
-    renderer.Render(batcher.Finish());
-    return renderer.ReadPicture();
-  };
   for (const TextureLayout& layout :
        {TextureLayout{.size = kSize}, TextureLayout{.size = kSize, .holdsOnlyCopies = true}}) {
     const Rect uv = layout.holdsOnlyCopies ? OnlyCopyArea(kSize, kMostReductions) : Rect{{0, 0}, {1, 1}};
     const TextureId stored = renderer.CreateTexture(layout, {});
     renderer.WriteUnseenRows(stored, 0, rows);
-    const Picture expected = draw(stored, uv);
+    const Picture expected = DrawWhole(stored, uv);
 
     // Written at once, while its memory may still be on its way, and once it has come.
     for (const bool waits : {false, true}) {
@@ -267,7 +257,7 @@ TEST_F(PixelTest, ATextureStoredAheadDrawsAsOneStoredWhenFirstWritten) {
       renderer.StoreAhead(texture);
       while (waits && renderer.IsStoringAhead(texture)) std::this_thread::yield();
       renderer.WriteUnseenRows(texture, 0, rows);
-      EXPECT_EQ(MostApart(draw(texture, uv), expected), 0) << waits;
+      EXPECT_EQ(MostApart(DrawWhole(texture, uv), expected), 0) << waits;
       EXPECT_FALSE(renderer.IsStoringAhead(texture));
       renderer.DestroyTexture(texture);
     }
@@ -278,7 +268,7 @@ TEST_F(PixelTest, ATextureStoredAheadDrawsAsOneStoredWhenFirstWritten) {
     renderer.StoreAhead(dropped);
     renderer.DestroyTexture(dropped);
     renderer.DestroyTexture(waiting);
-    EXPECT_EQ(MostApart(draw(stored, uv), expected), 0);
+    EXPECT_EQ(MostApart(DrawWhole(stored, uv), expected), 0);
     renderer.DestroyTexture(stored);
     // And one that the renderer drops at its end, with its memory perhaps still on its way.
     renderer.StoreAhead(renderer.CreateTexture(layout, {}));

@@ -24,10 +24,12 @@
 namespace ember {
 namespace {
 
-/// A lesson that asks for one swap, (2, 0) up to (2, 1), which lines up three red chips; before its line comes there
-/// is a pause in which the booster bar is free, as it is between two lines of a longer lesson.
-constexpr const char* kLevel = R"({"$type": "LevelObject", "LevelInfo": {
-  "Name": "swap_lesson",
+/// A lesson level named `name` whose script is `dialogue`, on a board where the swap of (2, 0) up to (2, 1) lines up
+/// three red chips.
+std::string LessonLevel(const std::string& name, const std::string& dialogue) {
+  return R"({"$type": "LevelObject", "LevelInfo": {
+  "Name": ")" +
+         name + R"(",
   "type": "puzzle/rules/MatchThreeSwapRule",
   "bonus": "puzzle/rules/BombsBonus",
   "movesCount": 20,
@@ -35,8 +37,8 @@ constexpr const char* kLevel = R"({"$type": "LevelObject", "LevelInfo": {
   "LevelProbabilityInfo": {"Probabilities": [{"ChipName": "SimpleChip", "Probabilities": [0.25, 0.25, 0.25, 0.25, 0, 0, 0]}]},
   "goals": [{"prefab": "puzzle/features/goals/color_collection_goal",
              "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 500}]}],
-  "extensions": [{"prefab": "puzzle/tutorial/Dialogue", "parameters": [{"name": "actions", "Text":
-    "<dialogue><ActionDelay>3</ActionDelay><ActionLimitInteraction slots=\"(2, 1);(2, 0)\"/><ActionHighlightSlots slots=\"(2, 1);(2, 0)\"/><ActionHelper slots=\"(2, 0);(2, 1)\"/><ActionDialog text_token=\"crypt_swap\" wait_swap=\"1\" focused=\"0\" align=\"1\"/><ActionHelper/><ActionLimitInteraction disable=\"1\"/></dialogue>"}]}],
+  "extensions": [{"prefab": "puzzle/tutorial/Dialogue", "parameters": [{"name": "actions", "Text": ")" +
+         dialogue + R"("}]}],
   "board": ["ggggggg", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "rrbcccc", "ccrcccc"],
   "legend": {
     "c": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]}],
@@ -44,34 +46,26 @@ constexpr const char* kLevel = R"({"$type": "LevelObject", "LevelInfo": {
     "b": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]}],
     "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]},
           {"name": "SlotGenerator", "type": "Modifier"}]}}})";
+}
 
-/// The same board and swap, after a first line that the player taps away; between the two lines the board waits for
-/// a while, as it does while a line's highlight fades and the next one's comes.
-constexpr const char* kTwoLineLevel = R"({"$type": "LevelObject", "LevelInfo": {
-  "Name": "two_line_lesson",
-  "type": "puzzle/rules/MatchThreeSwapRule",
-  "bonus": "puzzle/rules/BombsBonus",
-  "movesCount": 20,
-  "colorsToGenerate": ["Red", "Green", "Blue", "Yellow"],
-  "LevelProbabilityInfo": {"Probabilities": [{"ChipName": "SimpleChip", "Probabilities": [0.25, 0.25, 0.25, 0.25, 0, 0, 0]}]},
-  "goals": [{"prefab": "puzzle/features/goals/color_collection_goal",
-             "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 500}]}],
-  "extensions": [{"prefab": "puzzle/tutorial/Dialogue", "parameters": [{"name": "actions", "Text":
-    "<dialogue><ActionLimitInteraction slots=\"(2, 1);(2, 0)\"/><ActionDialog text_token=\"crypt_intro\" focused=\"0\" align=\"1\"/><ActionDelay>3</ActionDelay><ActionHelper slots=\"(2, 0);(2, 1)\"/><ActionDialog text_token=\"crypt_swap\" wait_swap=\"1\" focused=\"0\" align=\"1\"/><ActionHelper/><ActionLimitInteraction disable=\"1\"/></dialogue>"}]}],
-  "board": ["ggggggg", "ccccccc", "ccccccc", "ccccccc", "ccccccc", "rrbcccc", "ccrcccc"],
-  "legend": {
-    "c": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]}],
-    "r": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Red"}]}],
-    "b": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]}],
-    "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]},
-          {"name": "SlotGenerator", "type": "Modifier"}]}}})";
+/// A lesson that asks for that one swap; before its line comes there is a pause in which the booster bar is free, as
+/// it is before the first line of a lesson.
+const std::string kLevel = LessonLevel(
+    "swap_lesson",
+    R"(<dialogue><ActionDelay>3</ActionDelay><ActionLimitInteraction slots=\"(2, 1);(2, 0)\"/><ActionHighlightSlots slots=\"(2, 1);(2, 0)\"/><ActionHelper slots=\"(2, 0);(2, 1)\"/><ActionDialog text_token=\"crypt_swap\" wait_swap=\"1\" focused=\"0\" align=\"1\"/><ActionHelper/><ActionLimitInteraction disable=\"1\"/></dialogue>)");
+
+/// The same swap, after a first line that the player taps away; between the two lines the board waits for a while, as
+/// it does while a line's highlight fades and the next one's comes.
+const std::string kTwoLineLevel = LessonLevel(
+    "two_line_lesson",
+    R"(<dialogue><ActionLimitInteraction slots=\"(2, 1);(2, 0)\"/><ActionDialog text_token=\"crypt_intro\" focused=\"0\" align=\"1\"/><ActionDelay>3</ActionDelay><ActionHelper slots=\"(2, 0);(2, 1)\"/><ActionDialog text_token=\"crypt_swap\" wait_swap=\"1\" focused=\"0\" align=\"1\"/><ActionHelper/><ActionLimitInteraction disable=\"1\"/></dialogue>)");
 
 constexpr int kStock = 3;
 
 class ArmedBooster : public TownTest {
  public:
   /// Enters the town with `level`, named `name`, as the first level, and a few slingshots at hand.
-  void Enter(const std::string& name, const char* level) {
+  void Enter(const std::string& name, const std::string& level) {
     AddResource("config/LevelsAssetDecompose.json",
                 R"({"$type": "LevelsAssetDecompose", "Levels": [{"Number": 1, "Name": ")" + name + R"("}]})");
     AddResource("Level_Assets/" + name + ".json", level);
