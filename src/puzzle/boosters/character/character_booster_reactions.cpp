@@ -14,6 +14,7 @@
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/features/bombs/cross_bomb.h"
+#include "puzzle/features/bombs/i_bomb.h"
 #include "puzzle/features/bombs/one_butterfly_behaviour.h"
 #include "puzzle/features/bombs/simple_bomb.h"
 #include "puzzle/features/bombs/simple_chip.h"
@@ -39,6 +40,16 @@ AChipMix* EmitMix(Match3Root& root, const std::string& first, const std::string&
   return row ? root.Content().Emit<AChipMix>(row->Mix) : nullptr;
 }
 
+/// A bomb that stands uncovered in the cell goes off rather than being replaced by the character's: true when it has
+/// been set going, or was going already, so that the cell is to clear before the character's bomb is put there.
+bool SetOffBombInTheWay(Slot& cell) {
+  AChip* chip = cell.Chip();
+  if (!chip || !dynamic_cast<IBomb*>(cell.CurrentContent())) return false;
+  const auto isGoing = [chip] { return chip->IsDestroying() || chip->CurrentDestroyStage != nullptr; };
+  if (!isGoing()) chip->Hit(HitReason::Explosion, false);
+  return isGoing();
+}
+
 }  // namespace
 
 // Flying and placing a bomb.
@@ -54,8 +65,21 @@ Routine FlyAndPlaceReaction<BoosterClass>::Action() {
 
   // Filled on arrival, which may come after this routine has been stopped.
   const auto reference = std::make_shared<Ref<Node>>();
+  // When a bomb already in the cell went off first: the character's bomb, held until that one has left the cell.
+  struct Held {
+    Ref<ASlotContent> bomb;
+    Ref<AChip> inTheWay;
+  };
+  const auto held = std::make_shared<Held>();
+  const auto place = [this, cell](ASlotContent& bomb) {
+    if (cell) {
+      this->CorrectlyPlaceBooster(*cell, bomb);
+      cell->IsSelectedAsSmartTarget = false;
+    }
+    bomb.Kill();
+  };
   // Named, not a temporary of the co_await, which the compiler would destroy twice.
-  const CumulitiveBoosterReaction::FlyBoosterAction onArrival = [this, cell, reference] {
+  const CumulitiveBoosterReaction::FlyBoosterAction onArrival = [this, cell, reference, held, place] {
     ASlotContent* bomb = EmitBomb();
     if (!bomb || !cell) return;
     // The reference is put away below as a bomb that leaves the board: the board counts it in first, as it counts each
@@ -63,11 +87,19 @@ Routine FlyAndPlaceReaction<BoosterClass>::Action() {
     this->Match3Root->FieldAssistant().RegisterForLimiters(*bomb);
     *reference = &bomb->GetNode();
     if (Node* object = this->Booster().BoosterObject.Get()) bomb->GetNode().SetPosition(object->Position());
-    this->CorrectlyPlaceBooster(*cell, *bomb);
-    cell->IsSelectedAsSmartTarget = false;
-    bomb->Kill();
+    AChip* standing = cell->Chip();
+    if (SetOffBombInTheWay(*cell)) {
+      *held = {bomb, standing};
+      return;
+    }
+    place(*bomb);
   };
   co_await this->FlyBooster(target->GetNode().Position(), onArrival);
+  if (ASlotContent* bomb = held->bomb.Get()) {
+    const Ref<AChip> going = held->inTheWay;
+    co_await WaitUntil([cell, going] { return !cell || !going || cell->Chip() != going.Get(); });
+    place(*bomb);
+  }
   if (WaitsForBomb()) {
     while (IsAbout(*reference)) co_await NextFrame{};
   }

@@ -18,7 +18,8 @@ namespace ember {
 class AChip;
 class ASlotContent;
 
-/// Flies to the target and puts a bomb there, which goes off at once.
+/// Flies to the target and puts a bomb there, which goes off at once. A bomb that already stands in the cell goes off
+/// first, and the character's is put there once it has left.
 template <class BoosterClass>
 class FlyAndPlaceReaction : public CharacterReaction<BoosterClass> {
  public:

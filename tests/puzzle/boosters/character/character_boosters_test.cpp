@@ -33,7 +33,7 @@ namespace {
 /// Five by seven with no ready match, refilled from the top row. Swapping the red chip in the middle row to the left
 /// makes an L of five reds.
 std::string Level(const std::string& booster, int amount, const std::string& switchedOn = "true",
-                  const std::string& settings = "") {
+                  const std::string& settings = "", const std::string& bottomRow = "gbgyg") {
   return R"({"$type": "LevelObject", "LevelInfo": {
   "Name": "level_1", "type": "puzzle/rules/MatchThreeSwapRule", "movesCount": 20,
   "colorsToGenerate": ["Red", "Green", "Blue", "Yellow"], )" +
@@ -50,8 +50,11 @@ std::string Level(const std::string& booster, int amount, const std::string& swi
             "byrby",
             "rrbry",
             "ygygb",
-            "gbgyg"],
+            ")" +
+         bottomRow + R"("],
   "legend": {
+    "h": [{"name": "HorizontalBomb"}],
+    "s": [{"name": "SimpleBomb"}],
     "r": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Red"}]}],
     "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Green"}]}],
     "b": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]}],
@@ -246,6 +249,50 @@ INSTANTIATE_TEST_SUITE_P(, CountedBombs,
                          testing::Values(BombCase{"DorrinBooster", "SimpleBomb"},
                                          BombCase{"VorireBooster", "RiddleBomb"}),
                          [](const testing::TestParamInfo<BombCase>& info) { return info.param.booster; });
+
+struct BombInTheWayCase {
+  const char* booster;
+  /// The bomb that already stands in the cell, of a kind that the character never sets off.
+  const char* standing;
+  /// The bottom row, with that bomb in its last cell.
+  const char* bottomRow;
+};
+
+class BombInTheWay : public CharacterBoosters, public testing::WithParamInterface<BombInTheWayCase> {};
+
+// A character aimed at a cell that holds a bomb sets that bomb off before its own goes off there, rather than
+// removing it: a bomb that the player made never just vanishes.
+TEST_P(BombInTheWay, GoesOffBeforeTheCharactersOwn) {
+  const BombInTheWayCase& character = GetParam();
+  Start(Level(std::string("puzzle/boosters/characters/") + character.booster, 3, "true", "", character.bottomRow));
+  ASSERT_TRUE(Session().CumulitiveBooster);
+  Session().CumulitiveBooster->Color = ItemColor::Red;
+  Slot* bombCell = At(4, 0);
+  ASSERT_TRUE(bombCell->Chip() && bombCell->Chip()->GetNode().name == character.standing);
+  // Every other cell counts as aimed at already, so that the charge can only choose the bomb's.
+  for (const auto& [position, slot] : RunTimeData::SharedInstance()->SlotManager->AllActive) {
+    slot->IsSelectedAsSmartTarget = slot.Get() != bombCell;
+  }
+  std::vector<std::string> wentOff;
+  Object listening;
+  Project::BeforeExplosion->Add(&listening, [&](ASlotContent* bomb, const Project::Slots&, std::optional<Vec2i>) {
+    if (fired > 0 && bomb) wentOff.push_back(bomb->GetNode().name);
+  });
+
+  ASSERT_TRUE(MatchFiveReds()) << "the charge held the turn up";
+  ASSERT_EQ(fired, 1);
+  ASSERT_FALSE(wentOff.empty());
+  EXPECT_EQ(wentOff.front(), character.standing) << "the bomb in the cell went off first";
+  EXPECT_GT(std::ranges::count_if(wentOff, [&](const std::string& name) { return name != character.standing; }), 0)
+      << "the character's own bomb went off after it";
+  EXPECT_FALSE(bombCell->IsSelectedAsSmartTarget);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BombInTheWay,
+                         testing::Values(BombInTheWayCase{"MarlaBooster", "SimpleBomb", "gbgys"},
+                                         BombInTheWayCase{"DorrinBooster", "HorizontalBomb", "gbgyh"},
+                                         BombInTheWayCase{"OsricBooster", "SimpleBomb", "gbgys"}),
+                         [](const testing::TestParamInfo<BombInTheWayCase>& info) { return info.param.booster; });
 
 // A level switched on without a template, or whose template has no figure to fire it, plays as one without a
 // character booster: nothing is shown or counted, and the turn never waits for a charge.
