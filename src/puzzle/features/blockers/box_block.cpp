@@ -47,6 +47,13 @@ constexpr float kFlightSeconds = 0.3f;
 constexpr float kBendAt = 0.4f;
 constexpr float kBend = 3.f;
 
+/// A block that makes way for a thrown content goes as though destroyed on the spot: announced, out of its cells and
+/// heard as gone, for the goals that count a block only once it is gone, as the box goal does.
+void MakeWay(ABlock& block) {
+  Project::OnSlotContentPrepareToDestroy->Raise(block);
+  block.EndDestroyingNow();
+}
+
 }  // namespace
 
 void BoxBlock::Initialize() {
@@ -214,9 +221,7 @@ void BoxBlock::ArriveAsBlock(ASlotContent& content, Slot& targetSlot, const Cont
       }
       return;
     }
-    Project::OnSlotContentPrepareToDestroy->Raise(*block);
-    block->ParentRemove();
-    block->Kill();
+    MakeWay(*block);
   } else if (AChip* chip = targetSlot.Chip(); chip && chip->IsDestroying()) {
     Project::OnSlotContentPrepareToDestroy->Raise(content);
     return;
@@ -237,11 +242,7 @@ void BoxBlock::ArriveAsChip(ASlotContent& content, Slot& targetSlot, const Conte
     Project::OnSlotContentPrepareToDestroy->Raise(*chip);
     chip->Kill();
   }
-  if (ABlock* block = targetSlot.Block.Get(); block && !block->IsDestroying()) {
-    Project::OnSlotContentPrepareToDestroy->Raise(*block);
-    block->ParentRemove();
-    block->Kill();
-  }
+  if (ABlock* block = targetSlot.Block.Get(); block && !block->IsDestroying()) MakeWay(*block);
   if (auto* made = dynamic_cast<AChip*>(Create(content, targetSlot, item))) made->SetFalling(true);
 }
 

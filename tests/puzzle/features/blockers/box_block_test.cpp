@@ -293,6 +293,49 @@ TEST_F(Boxes, ABoxThatLandsOnAnotherStrengthensItUpToItsMostLayers) {
   EXPECT_EQ(strongest.Layer(), BoxBlock::kMostLayers);
 }
 
+/// What a box throws onto the cell of another box, which is the only cell left to aim at.
+struct MakingWayCase {
+  const char* thrown;
+  /// Whether the board makes it into a block or a chip.
+  bool isBlock;
+};
+
+class BoxesMakingWay : public Boxes, public testing::WithParamInterface<MakingWayCase> {};
+
+// A box that has to make way for a content of another kind is gone as a box destroyed on the spot: the box goal counts
+// a box only once it has heard that it is gone.
+TEST_P(BoxesMakingWay, AreHeardAsGoneForTheirGoal) {
+  const MakingWayCase& content = GetParam();
+  for (const char* name : {"puzzle/features/blockers/crate_block", "puzzle/features/blockers/effects/crate_break"}) {
+    Catalogue().AllItems.push_back({TemplateRef<>(name), ""});
+  }
+  Catalogue().Initialize();
+  MakeGrid(2, 1);
+  BoxBlock& opened =
+      Box(0, 0, 1, fmt::format(R"({{"Contents": [{{"Name": "{}", "Count": 1, "Color": 2}}]}})", content.thrown));
+  BoxBlock& inTheWay = Box(1, 0, 2, "");
+  Extension();
+  int announced = 0;
+  int gone = 0;
+  Lifetime listening;
+  Project::OnSlotContentPrepareToDestroy->Add(&listening, [&](ASlotContent& box) { announced += &box == &inTheWay; });
+  Project::OnSlotContentDestroyed->Add(&listening, [&](ASlotContent& box) { gone += &box == &inTheWay; });
+  opened.Hit(HitReason::Explosion, false);
+  Wait(1.5);
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(gone, 1);
+  const ASlotContent* landed = content.isBlock ? static_cast<ASlotContent*>(At(1, 0).Block.Get()) : At(1, 0).Chip();
+  ASSERT_NE(landed, nullptr);
+  EXPECT_EQ(landed->GetNode().name, content.thrown);
+  if (!content.isBlock) {
+    EXPECT_EQ(At(1, 0).Block, nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BoxesMakingWay,
+                         testing::Values(MakingWayCase{"CrateBlock", true}, MakingWayCase{"SimpleBomb", false}),
+                         [](const testing::TestParamInfo<MakingWayCase>& info) { return info.param.thrown; });
+
 class BoxesInPlay : public SmallBoardScene {};
 
 TEST_F(BoxesInPlay, CountForTheirGoalOnlyOnceGoneAndHoldTheNextMoveWhileTheyThrow) {
