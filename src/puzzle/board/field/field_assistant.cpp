@@ -7,6 +7,7 @@
 
 #include "engine/core/engine_log.h"
 #include "engine/core/error.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/scene_fields.h"
 #include "puzzle/board/contents/block.h"
 #include "puzzle/board/contents/chip.h"
@@ -226,6 +227,13 @@ void FieldAssistant::AddSpawnLimiters(const LevelDesign& design, const LevelProb
       auto* chip = Content().GetPrefab<AChip>(entry.ChipName);
       if (!chip) {
         EngineLog::Warning("The chip table names no chip template " + entry.ChipName);
+        continue;
+      }
+      // A chip without colour counts for one colour alone: a limit in another would count nothing, and a least number
+      // there would have the board drop that chip for ever.
+      if (!chip->Colored() && color != GenerationLimiter::ColorOfUncolored) {
+        EngineLog::Warning(fmt::format("The level {} limits {} in the colour {}, which a chip without colour never has",
+                                       design.Name, entry.ChipName, EnumName(color)));
         continue;
       }
       Limiters.push_back(std::make_unique<GenerationLimiter>(*chip, color, min, max));

@@ -38,7 +38,7 @@ void GenerationLimiter::UpdateLimits() {
 }
 
 bool GenerationLimiter::TryRegisterUncoloredContent(const ASlotContent& content) {
-  if (!IsSameChip(content)) return false;
+  if (!IsSameChip(content) || !IsSameColor(content)) return false;
   ++_currentValue;
   UpdateLimits();
   return true;
@@ -79,9 +79,8 @@ bool GenerationLimiter::IsSameChip(const ALiveContent& content) const {
 }
 
 bool GenerationLimiter::IsSameColor(const ALiveContent& content) const {
-  // A content without colour stands for the first colour.
   const auto* colored = dynamic_cast<const IColored*>(&content);
-  return colored ? colored->Color() == _color : _color == ItemColor::Red;
+  return colored ? colored->Color() == _color : _color == ColorOfUncolored;
 }
 
 bool GenerationLimiter::WasForced(Vec2i position) const { return std::ranges::count(_forcedThisTurn, position) > 0; }

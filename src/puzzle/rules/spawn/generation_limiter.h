@@ -27,6 +27,9 @@ class ASlotContent;
 
 class GenerationLimiter final {
  public:
+  /// The colour for which a chip without colour counts, as it comes onto the board and as it leaves it.
+  static constexpr ItemColor ColorOfUncolored = ItemColor::Red;
+
   /// `chip` is the catalogue's template of the chip; a maximum of 0 or less sets no maximum.
   GenerationLimiter(const AChip& chip, ItemColor color, int minOnField, int maxOnField);
   GenerationLimiter(const GenerationLimiter&) = delete;
@@ -43,7 +46,8 @@ class GenerationLimiter final {
   bool NeedPreventSpawn() const { return _needPreventSpawn; }
   int Count() const { return _currentValue; }
 
-  /// Counts a new content without colour when it is of this limiter's chip class.
+  /// Counts a new content without colour when it is of this limiter's chip class and the limiter is the one for
+  /// `ColorOfUncolored`, the only one that counts it out again.
   bool TryRegisterUncoloredContent(const ASlotContent& content);
   /// Whether the generator standing on `generator`'s cell may be forced to drop this chip now; records it if so.
   bool TryForce(const ASlotContent& generator);

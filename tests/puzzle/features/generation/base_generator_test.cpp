@@ -103,6 +103,30 @@ TEST_F(Generators, DropWhatALimiterForcesAndRedrawWhatOneForbids) {
   }
 }
 
+// A level may limit a chip without colour in any of its colours, but such a chip only ever counts for one: a limit in
+// another colour is refused, and the one left counts the chip both in and out.
+TEST_F(Generators, LimitAChipWithoutColourOnlyInTheColourItCountsFor) {
+  Catalogue().AllItems.push_back({TemplateRef<>("puzzle/features/bombs/simple_bomb"), ""});
+  Catalogue().Initialize();
+  LevelDesign design;
+  design.colorsToGenerate = {ItemColor::Green, ItemColor::Red};
+  LevelProbabilityInfo table;
+  ChipProbabilityInfo& entry = table.Probabilities.emplace_back("SimpleBomb");
+  entry.MaxOnField[static_cast<std::size_t>(ItemColor::Green)] = 2;
+  entry.MaxOnField[static_cast<std::size_t>(ItemColor::Red)] = 2;
+  Field().AddSpawnLimiters(design, table);
+  ASSERT_EQ(Field().Limiters.size(), 1U);
+  const GenerationLimiter& limit = *Field().Limiters.front();
+  EXPECT_EQ(limit.Color(), ItemColor::Red);
+
+  ASlotContent* bomb =
+      Field().Add(Catalogue().GetPrefab<ASlotContent>("SimpleBomb"), &At(0, 0), ItemColor::Unknown, true);
+  ASSERT_NE(bomb, nullptr);
+  EXPECT_EQ(limit.Count(), 1);
+  bomb->Kill();
+  EXPECT_EQ(limit.Count(), 0);
+}
+
 TEST_F(Generators, GiveUpAVetoAfterElevenRedraws) {
   UseTable({{"TestChip", ItemColor::Red}});
   SlotGenerator& generator = GeneratorAt(0, 2);

@@ -93,6 +93,20 @@ TEST_F(GenerationLimiterTest, CountsContentsWithoutColourOfItsClassOnly) {
   EXPECT_FALSE(limiter.NeedPreventSpawn());
 }
 
+// The board offers a content without colour to its limiters in turn until one takes it: whatever their order, the one
+// that takes it is the one that counts it out again, or one count would only grow and the other go below zero.
+TEST_F(GenerationLimiterTest, CountsAContentWithoutColourInAndOutUnderTheSameColour) {
+  PlainChip& plainTemplate = Make<PlainChip>("PlainChip");
+  GenerationLimiter blue(plainTemplate, ItemColor::Blue, 0, 1);
+  GenerationLimiter red(plainTemplate, ItemColor::Red, 0, 1);
+  PlainChip& stone = Make<PlainChip>("stone");
+  EXPECT_FALSE(blue.TryRegisterUncoloredContent(stone));
+  EXPECT_TRUE(red.TryRegisterUncoloredContent(stone));
+  Project::ContentRemoved->Raise(stone);
+  EXPECT_EQ(blue.Count(), 0);
+  EXPECT_EQ(red.Count(), 0);
+}
+
 TEST_F(GenerationLimiterTest, SpreadsForcedSpawnsOverAFall) {
   GenerationLimiter limiter(_template, ItemColor::Red, 5, 0);
   EXPECT_TRUE(limiter.TryForce(Vec2i(3, 8)));
