@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -107,18 +108,23 @@ class FrameClock {
   std::vector<double> levelTicks;
   int mostDrawCalls = 0;
 
-  /// A frame among the slowest, with what was showing. On a busy machine the time that the process's threads spent
-  /// on it tells more than the time it took, so that is what ranks them.
+  /// A frame among the slowest, with what was showing.
   struct SlowFrame {
     double tickSeconds = 0;
     double drawSeconds = 0;
     double processorSeconds = 0;
     std::size_t index = 0;
     std::string showing;
+
+    double Seconds() const { return tickSeconds + drawSeconds; }
   };
-  /// How many of the slowest frames are kept, slowest first.
+  /// How many of the slowest frames are kept in each list, slowest first.
   std::size_t slowFramesKept = 0;
+  /// Ranked by the time that the process's threads spent on them: on a busy machine that tells more than the time
+  /// they took.
   std::vector<SlowFrame> slowFrames;
+  /// Ranked by the time that they took, as the worst frame is: the frames that set it.
+  std::vector<SlowFrame> longestFrames;
 
  private:
   void Frame(double tickSeconds) {
@@ -136,13 +142,19 @@ class FrameClock {
   }
 
   void KeepIfSlow(double tickSeconds, double drawSeconds, double processorSeconds) {
-    const auto longer = [](const SlowFrame& a, const SlowFrame& b) { return a.processorSeconds > b.processorSeconds; };
-    SlowFrame frame{tickSeconds, drawSeconds, processorSeconds, frames.size() - 1, {}};
-    if (slowFrames.size() == slowFramesKept && !longer(frame, slowFrames.back())) return;
+    const SlowFrame frame{tickSeconds, drawSeconds, processorSeconds, frames.size() - 1, {}};
+    KeepIfAmong(slowFrames, frame,
+                [](const SlowFrame& a, const SlowFrame& b) { return a.processorSeconds > b.processorSeconds; });
+    KeepIfAmong(longestFrames, frame, [](const SlowFrame& a, const SlowFrame& b) { return a.Seconds() > b.Seconds(); });
+  }
+
+  template <typename Longer>
+  void KeepIfAmong(std::vector<SlowFrame>& kept, SlowFrame frame, Longer longer) const {
+    if (kept.size() == slowFramesKept && !longer(frame, kept.back())) return;
     frame.showing = Scenes().Active().Name();
     for (const BasePopup* popup : Scenes().FindAll<BasePopup>()) frame.showing += " " + popup->GetNode().name;
-    slowFrames.insert(std::ranges::upper_bound(slowFrames, frame, longer), std::move(frame));
-    if (slowFrames.size() > slowFramesKept) slowFrames.pop_back();
+    kept.insert(std::ranges::upper_bound(kept, frame, longer), std::move(frame));
+    if (kept.size() > slowFramesKept) kept.pop_back();
   }
 
   static double ProcessorSeconds() {
@@ -217,6 +229,14 @@ void TourTheTown(Playthrough& game) {
   for (int row = 0; row < kRows; ++row) drag({0, -300});
 }
 
+void PrintSlowFrames(std::string_view label, const std::vector<FrameClock::SlowFrame>& frames) {
+  for (const FrameClock::SlowFrame& frame : frames) {
+    fmt::print(stderr, "{} {:>6}: {:7.2f} ms, {:7.2f} ms of the processors, {:7.2f} ms tick {:7.2f} ms picture  {}\n",
+               label, frame.index, frame.Seconds() * 1000, frame.processorSeconds * 1000, frame.tickSeconds * 1000,
+               frame.drawSeconds * 1000, frame.showing);
+  }
+}
+
 struct GameBenchOptions {
   int levels = 200;
   /// How many of the slowest frames to tell of.
@@ -252,11 +272,8 @@ Verdict MeasureGame(const GameBenchOptions& options) {
   clock.Start();
   TourTheTown(game);
   clock.Stop();
-  for (const FrameClock::SlowFrame& frame : clock.slowFrames) {
-    fmt::print(stderr, "slow frame {:>6}: {:7.2f} ms of the processors, {:7.2f} ms tick {:7.2f} ms picture  {}\n",
-               frame.index, frame.processorSeconds * 1000, frame.tickSeconds * 1000, frame.drawSeconds * 1000,
-               frame.showing);
-  }
+  PrintSlowFrames("slow frame", clock.slowFrames);
+  PrintSlowFrames("long frame", clock.longestFrames);
   game.Restart();
   bot.EnterTown();
   // A failure here leaves the other figures worth printing.
