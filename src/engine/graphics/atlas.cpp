@@ -8,6 +8,7 @@
 
 #include "engine/assets/asset_pack.h"
 #include "engine/data/json_mapper.h"
+#include "engine/scene/game_time.h"
 
 namespace ember {
 namespace {
@@ -337,16 +338,26 @@ void SpriteCatalog::Foresee(AtlasPage& page, Renderer& renderer, bool needsItsSi
   }
 }
 
-void SpriteCatalog::ForeseeAfterThePicture(AtlasPage& page) {
-  if (std::ranges::find(_foreseenAfterThePicture, &page) == _foreseenAfterThePicture.end()) {
-    _foreseenAfterThePicture.push_back(&page);
+void SpriteCatalog::ForeseeAfterThePicture(AtlasPage& page, bool needsItsSize) {
+  const std::int64_t tick = GameTime::Frame();
+  const auto found = std::ranges::find(_foreseenAfterThePicture, &page, &ForeseenPage::page);
+  if (found == _foreseenAfterThePicture.end()) {
+    _foreseenAfterThePicture.push_back({&page, needsItsSize, tick});
+  } else {
+    found->needsItsSize = found->needsItsSize || needsItsSize;
+    found->askedIn = tick;
   }
 }
 
 void SpriteCatalog::EndPicture(Renderer& renderer) {
   // All of them first: the room that one makes must not be taken from another, which would then be loaded again.
-  for (AtlasPage* page : _foreseenAfterThePicture) page->NoteForeseen();
-  for (AtlasPage* page : _foreseenAfterThePicture) Foresee(*page, renderer);
+  const std::int64_t tick = GameTime::Frame();
+  std::erase_if(_foreseenAfterThePicture,
+                [tick](const ForeseenPage& foreseen) { return tick - foreseen.askedIn > kTicksForeseenFor; });
+  for (const ForeseenPage& foreseen : _foreseenAfterThePicture) foreseen.page->NoteForeseen();
+  for (const ForeseenPage& foreseen : _foreseenAfterThePicture) {
+    Foresee(*foreseen.page, renderer, foreseen.needsItsSize);
+  }
   _foreseenAfterThePicture.clear();
   FinishPainting(renderer);
   int bands = kBandsPerPicture;

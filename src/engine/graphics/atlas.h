@@ -163,6 +163,9 @@ class SpriteCatalog final {
   /// A second: a page that the pictures have passed by for that long may go to make room, the longest idle first, so
   /// that one which a panning camera has just left stays.
   static constexpr int kIdlePicturesBeforeMakingRoom = 60;
+  /// Ticks after which what was asked of `ForeseeAfterThePicture` is still brought in: a slow machine runs a few
+  /// between pictures.
+  static constexpr std::int64_t kTicksForeseenFor = 4;
 
   SpriteCatalog();
   SpriteCatalog(const SpriteCatalog&) = delete;
@@ -174,8 +177,10 @@ class SpriteCatalog final {
   /// `AtlasPage::Foresee`, while the pages that were brought in ahead and are not yet seen stay within a budget.
   void Foresee(AtlasPage& page, Renderer& renderer, bool needsItsSize = false);
   /// Has `Foresee` done after this picture, for a sprite that is not painted and soon may be, such as one under a
-  /// canvas group that is wholly clear and about to fade in.
-  void ForeseeAfterThePicture(AtlasPage& page);
+  /// canvas group that is wholly clear and about to fade in. Asked for at its size and as copies alike, a page is
+  /// brought in at its size. Asked for in a tick that no picture followed soon, as in a stretch of play without
+  /// pictures, it is forgotten.
+  void ForeseeAfterThePicture(AtlasPage& page, bool needsItsSize = false);
   /// After a picture has been painted and before it is drawn, when all the pages that it draws from are known: makes
   /// the room that the textures that it brought in need, from pages that it does not draw from, and then lays in what
   /// their sprites need. Room made while painting could let a page go that a later sprite of the same picture then
@@ -199,8 +204,14 @@ class SpriteCatalog final {
   void MakeRoom(Renderer& renderer);
 
   std::deque<AtlasPage> _pages;
+  struct ForeseenPage {
+    AtlasPage* page = nullptr;
+    bool needsItsSize = false;
+    /// The tick in which it was last asked for.
+    std::int64_t askedIn = 0;
+  };
   /// In the order asked for, once each.
-  std::vector<AtlasPage*> _foreseenAfterThePicture;
+  std::vector<ForeseenPage> _foreseenAfterThePicture;
   /// Whose textures have been made since room was last made; in the order made, once each.
   std::vector<AtlasPage*> _madeSinceRoom;
   std::map<std::string, SpriteFacts, std::less<>> _sprites;

@@ -21,6 +21,10 @@ const SpriteFacts& SpriteRef::operator*() const {
   return *_facts;
 }
 
+void SpriteRef::Foresee(bool needsItsSize) const {
+  if (_facts && _facts->page) Service<SpriteCatalog>().ForeseeAfterThePicture(*_facts->page, needsItsSize);
+}
+
 void FieldType<SpriteRef>::Read(SpriteRef& sprite, const Json& json, Reader&) {
   sprite = json.IsNull() ? SpriteRef() : SpriteRef(json.AsString());
 }

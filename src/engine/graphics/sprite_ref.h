@@ -56,6 +56,10 @@ class SpriteRef final {
   const SpriteFacts* operator->() const { return &**this; }
   /// Empty when the handle is.
   std::string_view Name() const { return _facts ? std::string_view(_facts->name) : std::string_view(); }
+  /// Has the sprite's page brought in after the next picture, for a sprite that is about to show and is not drawn
+  /// yet: its first sight then has less or nothing left to load. `needsItsSize` for one that will be drawn at or above
+  /// its size. Does nothing when the handle is empty.
+  void Foresee(bool needsItsSize = false) const;
 
   bool operator==(const SpriteRef&) const = default;
 

@@ -181,6 +181,26 @@ void ComicsPage::TypeText(const std::string& text) {
       .WhenDone(this, [label] { label->visibleCharacters = TextBlock::kAllCharacters; });
 }
 
+void ComicsPage::Foresee(const ComicsPhraseDescription& phrase) {
+  SpriteManagerWrapper& sprites = _contexts->SpriteManager();
+  const CharacterDescriptionCollection& cast = _contexts->CharacterDescriptionCollection();
+  const bool isMonologue = phrase.ComicsPhraseType == ComicsPhraseType::Monologue;
+  const auto foresee = [&sprites](const std::string& spriteId, bool needsItsSize) {
+    if (HasSprite(spriteId) && sprites.HasId(spriteId)) sprites.ById(spriteId).Foresee(needsItsSize);
+  };
+  const auto foreseePortrait = [&](const std::string& characterId, const std::string& emotion) {
+    // Only those known by their exact id: the page itself warns of the others when it shows them.
+    if (cast.HasId(characterId)) foresee(EmotionSprite(*cast.ById(characterId), emotion), true);
+  };
+  for (const SpriteRef& plate : {titleSpriteFocus, titleSpriteNoFocus}) plate.Foresee();
+  // Portraits are drawn at about their size; the pictures are not drawn small enough for copies to serve.
+  foreseePortrait(phrase.LeftCharacter, phrase.LeftCharacterEmotion);
+  foresee(phrase.LeftBackgroundSprite, false);
+  if (isMonologue) return;
+  foreseePortrait(phrase.RightCharacter, phrase.RightCharacterEmotion);
+  foresee(phrase.RightBackgroundSprite, false);
+}
+
 void ComicsPage::StopText() {
   if (Phrase) Tweens::Complete(*Phrase);
 }

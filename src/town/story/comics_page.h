@@ -62,6 +62,9 @@ class ComicsPage final : public InjectableBehavour {
   void Set(const ComicsPhraseDescription& phrase, bool isFirstPage);
   /// Shows the whole phrase at once.
   void StopText();
+  /// Has the pages of the phrase's portraits and pictures brought in ahead, while an earlier page is read, so that
+  /// turning to it does not wait for them.
+  void Foresee(const ComicsPhraseDescription& phrase);
 
   void Describe(Fields& fields) override;
 

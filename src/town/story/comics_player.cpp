@@ -47,6 +47,8 @@ Stream ComicsPlayer::Play(ComicsDescription comics) {
   return Stream::Defer([self, comics = std::move(comics)] {
     if (comics.IsEmpty()) throw EngineError("The comics has no phrases to show");
     ComicsPlayer& player = *self;
+    // The window shows in the picture after next: its first page is brought in from now.
+    if (player.Page) player.Page->Foresee(comics.Phrases.front());
     const auto skipped = std::make_shared<bool>(false);
     const Stream begin = NextTick().Then(Stream::Do([self, first = comics.Phrases.front()] {
       self->Page->Set(first, true);
@@ -66,13 +68,20 @@ Stream ComicsPlayer::Play(ComicsDescription comics) {
 
 Stream ComicsPlayer::PlayPages(const ComicsDescription& comics) {
   std::vector<Stream> steps{PlayableExtensions::PlayAsObservable(Director, ShowComicsWindow)};
-  for (const ComicsPhraseDescription& phrase : comics.Phrases) steps.push_back(PlayPage(phrase));
+  const std::vector<ComicsPhraseDescription>& phrases = comics.Phrases;
+  for (std::size_t index = 0; index < phrases.size(); ++index) {
+    steps.push_back(
+        PlayPage(phrases[index], index + 1 < phrases.size() ? std::optional(phrases[index + 1]) : std::nullopt));
+  }
   return Stream::Concat(std::move(steps));
 }
 
-Stream ComicsPlayer::PlayPage(const ComicsPhraseDescription& phrase) {
+Stream ComicsPlayer::PlayPage(const ComicsPhraseDescription& phrase, std::optional<ComicsPhraseDescription> coming) {
   const Ref<ComicsPlayer> self = *this;
-  const Stream layOut = NextTick().Then(Stream::Do([self, phrase] { self->Page->Set(phrase, false); }));
+  const Stream layOut = NextTick().Then(Stream::Do([self, phrase, coming = std::move(coming)] {
+    self->Page->Set(phrase, false);
+    if (coming) self->Page->Foresee(*coming);
+  }));
   const Stream show = Stream::Defer([self] {
     Log::Message("Page show finished");
     return PlayableExtensions::PlayAsObservable(self->Page->Director, self->Page->Show);

@@ -4,6 +4,7 @@
 /// pages, those already read included, in the order of the pages.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -50,7 +51,9 @@ class ComicsPlayer final : public InjectableBehavour {
   void OnCreate() override;
 
   Stream PlayPages(const ComicsDescription& comics);
-  Stream PlayPage(const ComicsPhraseDescription& phrase);
+  /// `coming` is the phrase of the page after it, if there is one, whose pictures are brought in while this one is
+  /// read.
+  Stream PlayPage(const ComicsPhraseDescription& phrase, std::optional<ComicsPhraseDescription> coming);
   Stream WaitNextClick();
   void RaiseEvent(const std::string& name, std::string_view logPrefix);
   void RaiseAllEvents(const ComicsDescription& comics);

@@ -524,6 +524,27 @@ TEST_F(PainterTest, APageBroughtInAheadForASpriteThatNeverShowsGoesAndIsNotBroug
   EXPECT_THAT(renderer.textures, SizeIs(1));
 }
 
+TEST_F(PainterTest, ASpriteAskedForAheadComesInAfterTheNextPictureUnlessNoPictureFollowsSoon) {
+  const auto layouts = [&] {
+    std::vector<bool> onlyCopies;
+    for (const auto& [id, texture] : renderer.textures) onlyCopies.push_back(texture.layout.holdsOnlyCopies);
+    return onlyCopies;
+  };
+  // Asked for in a stretch of play that draws nothing, it is not brought in by the picture that at last follows.
+  SpriteRef("t/trimmed").Foresee();
+  Tick(SpriteCatalog::kTicksForeseenFor + 1);
+  DrawFrame(renderer);
+  EXPECT_THAT(renderer.textures, SizeIs(0));
+
+  // Asked for just before a picture, and asked for at its size as well as small, a page with copies comes in whole.
+  SpriteRef("t/frame").Foresee();
+  SpriteRef("t/frame").Foresee(true);
+  Tick();
+  DrawFrame(renderer);
+  EXPECT_THAT(layouts(), ElementsAre(false));
+  EXPECT_THAT(TakeErrors(), SizeIs(0));
+}
+
 TEST_F(PainterTest, APageJustAheadOfAMovingCameraComesInAheadAtItsSize) {
   // A hundred pixels a unit: the view reaches 9.6 units to each side of the camera.
   AddResource("art/long.rgba", std::string(64, 'l'));
