@@ -349,12 +349,16 @@ void SpriteCatalog::ForeseeAfterThePicture(AtlasPage& page, bool needsItsSize) {
   }
 }
 
-void SpriteCatalog::EndPicture(Renderer& renderer) {
-  // All of them first: the room that one makes must not be taken from another, which would then be loaded again.
+void SpriteCatalog::NoteForeseenAfterThePicture() {
   const std::int64_t tick = GameTime::Frame();
   std::erase_if(_foreseenAfterThePicture,
                 [tick](const ForeseenPage& foreseen) { return tick - foreseen.askedIn > kTicksForeseenFor; });
   for (const ForeseenPage& foreseen : _foreseenAfterThePicture) foreseen.page->NoteForeseen();
+}
+
+void SpriteCatalog::EndPicture(Renderer& renderer) {
+  // All of them first: the room that one makes must not be taken from another, which would then be loaded again.
+  NoteForeseenAfterThePicture();
   for (const ForeseenPage& foreseen : _foreseenAfterThePicture) {
     Foresee(*foreseen.page, renderer, foreseen.needsItsSize);
   }
@@ -367,6 +371,8 @@ void SpriteCatalog::EndPicture(Renderer& renderer) {
 
 void SpriteCatalog::FinishPainting(Renderer& renderer) {
   if (_madeSinceRoom.empty()) return;
+  // A page asked for after this picture is about to be brought in: letting it go now would only load it again.
+  NoteForeseenAfterThePicture();
   MakeRoom(renderer);
   for (AtlasPage* page : std::exchange(_madeSinceRoom, {})) page->LayInWhatWasPainted(renderer);
 }

@@ -182,9 +182,9 @@ class SpriteCatalog final {
   /// pictures, it is forgotten.
   void ForeseeAfterThePicture(AtlasPage& page, bool needsItsSize = false);
   /// After a picture has been painted and before it is drawn, when all the pages that it draws from are known: makes
-  /// the room that the textures that it brought in need, from pages that it does not draw from, and then lays in what
-  /// their sprites need. Room made while painting could let a page go that a later sprite of the same picture then
-  /// loads again.
+  /// the room that the textures that it brought in need, from pages that it neither draws from nor has been asked to
+  /// bring in after it (`ForeseeAfterThePicture`), and then lays in what their sprites need. Room made while painting
+  /// could let a page go that a later sprite of the same picture then loads again.
   void FinishPainting(Renderer& renderer);
   /// Lays in a band of the pages on their way, and lets the pages that have not been drawn from for a while go. Called
   /// after each picture.
@@ -199,6 +199,8 @@ class SpriteCatalog final {
 
  private:
   void AddIndex(const std::string& path);
+  /// Forgets what was asked of `ForeseeAfterThePicture` too long ago, and counts the rest as foreseen by this picture.
+  void NoteForeseenAfterThePicture();
   /// While the textures hold more than `mostHeldBytes`, lets pages go that have been idle for a while, the longest
   /// idle first.
   void MakeRoom(Renderer& renderer);

@@ -441,6 +441,25 @@ TEST_F(PainterTest, PagesForeseenTogetherDoNotMakeRoomFromEachOther) {
   EXPECT_THAT(held(), testing::Not(testing::Contains(small[1].state.texture)));
 }
 
+TEST_F(PainterTest, RoomMadeWhilePaintingIsNotTakenFromAPageAskedForAfterThePicture) {
+  AddResource("art/tall.rgba", std::string(4 * 260 * 4, 't'));
+  SpriteCatalog& catalog = Service<SpriteCatalog>();
+  const Rect area{{0, 0}, {4, 4}};
+  const std::vector<DrawCall> small = Paint([&](Painter& p) { p.Fill(trimmed, area); });
+  ASSERT_THAT(small, SizeIs(1));
+  for (int at = 0; at <= SpriteCatalog::kIdlePicturesBeforeMakingRoom; ++at) catalog.EndPicture(renderer);
+
+  // The tick asks for the idle page, as a window about to fade in does, and the picture brings in a new one with no
+  // room left: the idle page keeps its texture rather than go and come in again after the picture.
+  catalog.mostHeldBytes = 0;
+  catalog.ForeseeAfterThePicture(*SpriteRef("t/trimmed")->page);
+  Paint([&](Painter& p) { p.Fill({.sprite = SpriteRef("t/tall")}, area); });
+  EXPECT_TRUE(renderer.textures.contains(small[0].state.texture));
+  catalog.EndPicture(renderer);
+  EXPECT_THAT(renderer.textures, SizeIs(2));
+  EXPECT_TRUE(renderer.textures.contains(small[0].state.texture));
+}
+
 TEST_F(PainterTest, ASpriteThatFadesInHasItsPageLaidInAheadABandAPicture) {
   // Five bands of rows, no two rows alike.
   std::string tall;
