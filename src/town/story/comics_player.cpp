@@ -47,8 +47,8 @@ Stream ComicsPlayer::Play(ComicsDescription comics) {
   return Stream::Defer([self, comics = std::move(comics)] {
     if (comics.IsEmpty()) throw EngineError("The comics has no phrases to show");
     ComicsPlayer& player = *self;
-    // The window shows in the picture after next: its first page is brought in from now.
-    if (player.Page) player.Page->Foresee(comics.Phrases.front());
+    // The window shows in the picture after next: its first page is brought in from now, if it was not before.
+    player.Foresee(comics);
     const auto skipped = std::make_shared<bool>(false);
     const Stream begin = NextTick().Then(Stream::Do([self, first = comics.Phrases.front()] {
       self->Page->Set(first, true);
@@ -64,6 +64,10 @@ Stream ComicsPlayer::Play(ComicsDescription comics) {
     });
     return Stream::Concat({begin, Stream::Race({read, skip}), hide, Stream::Do([self] { self->Finish(); })});
   });
+}
+
+void ComicsPlayer::Foresee(const ComicsDescription& comics) const {
+  if (Page && !comics.IsEmpty()) Page->Foresee(comics.Phrases.front());
 }
 
 Stream ComicsPlayer::PlayPages(const ComicsDescription& comics) {

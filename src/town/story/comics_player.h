@@ -43,6 +43,8 @@ class ComicsPlayer final : public InjectableBehavour {
   /// Completes once the comic has been read or skipped and the window has gone. Playing starts on subscription; a
   /// comic without phrases fails before anything shows.
   Stream Play(ComicsDescription comics);
+  /// Has the pictures of the comic's first page brought in after the picture, for a comic that is about to play.
+  void Foresee(const ComicsDescription& comics) const;
 
   void Describe(Fields& fields) override;
 

@@ -39,6 +39,16 @@ Stream PlayComicsAsyncDirectorFactory::Create(QuestsEntity& /*questsEntity*/,
       [&contexts = _contexts, comics = action.ComicsDescription] { return Player(contexts).Play(comics); });
 }
 
+std::function<void()> PlayComicsAsyncDirectorFactory::Foreseer(
+    const QuestPostActionDescription& questPostActionDescription) const {
+  const auto* action = dynamic_cast<const PlayComicsAction*>(&questPostActionDescription);
+  if (!action || action->ComicsDescription.IsEmpty()) return nullptr;
+  return [&contexts = _contexts, comics = action->ComicsDescription] {
+    const GameUIContext& ui = contexts.gameUI;
+    if (ui.hasComicsPlayer() && ui.comicsPlayer().value) ui.comicsPlayer().value->Foresee(comics);
+  };
+}
+
 Stream WaitForComicsEventQuestActionProcessor::Create(
     QuestsEntity& /*questsEntity*/, const QuestPostActionDescription* questPostActionDescription) const {
   const std::string name = DescriptionAs<WaitForComicsEventQuestAction>(questPostActionDescription).EventName;

@@ -35,6 +35,8 @@ class PlayComicsAsyncDirectorFactory final : public AsyncDirectorFactory<PlayCom
   /// A comic without phrases is passed over.
   Stream Create(QuestsEntity& questsEntity,
                 const QuestPostActionDescription* questPostActionDescription) const override;
+  /// The pictures of the comic's first page.
+  std::function<void()> Foreseer(const QuestPostActionDescription& questPostActionDescription) const override;
 
  private:
   Contexts& _contexts;

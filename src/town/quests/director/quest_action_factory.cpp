@@ -44,6 +44,11 @@ Stream QuestActionFactory::ReconstuctAsync(QuestsEntity& questsEntity,
   }));
 }
 
+std::function<void()> QuestActionFactory::ForeseerOf(const QuestPostActionDescription& postActionDescription) const {
+  const auto found = _actions.find(typeid(postActionDescription));
+  return found == _actions.end() ? nullptr : found->second->Foreseer(postActionDescription);
+}
+
 void QuestActionFactory::ApplySync(const QuestPostActionDescription& postActionDescription) const {
   const auto found = _syncActions.find(typeid(postActionDescription));
   if (found == _syncActions.end()) {

@@ -6,6 +6,7 @@
 /// or when the stream is subscribed.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -41,6 +42,11 @@ class IAsyncDirectorFactory {
   /// being played. Nothing that the step shows may happen before the stream is subscribed.
   virtual Stream Create(QuestsEntity& questsEntity,
                         const QuestPostActionDescription* questPostActionDescription) const = 0;
+  /// What brings in ahead the pictures that the step shows first, called in each tick of the step before it, or
+  /// nothing, as for most steps. It must not change what plays.
+  virtual std::function<void()> Foreseer(const QuestPostActionDescription& /*questPostActionDescription*/) const {
+    return {};
+  }
 };
 
 /// A factory that serves the steps of class `T`.
@@ -82,6 +88,9 @@ class QuestActionFactory final : public std::enable_shared_from_this<QuestAction
   /// A stream that applies the step when it is subscribed; it keeps the registry alive. A step of the task itself is
   /// announced as it plays; one inside a composite is not.
   Stream SyncStep(std::shared_ptr<const QuestPostActionDescription> postActionDescription, bool announces = true) const;
+
+  /// The step's `IAsyncDirectorFactory::Foreseer`, or nothing.
+  std::function<void()> ForeseerOf(const QuestPostActionDescription& postActionDescription) const;
 
   /// Whether a factory of that kind serves the class.
   bool IsRegistered(const std::type_info& type, QuestActionType kind) const;

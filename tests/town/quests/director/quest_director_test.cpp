@@ -1,5 +1,7 @@
 #include "town/quests/director/quest_director.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,27 @@ class BrokenPlayer final : public AsyncDirectorFactory<Broken> {
   }
 };
 
+/// A step whose first pictures are brought in ahead: the ticks in which that was asked for are kept.
+class Picture final : public QuestPostActionDescription {
+ public:
+  QuestActionType Type() const override { return QuestActionType::Async; }
+};
+
+class PicturePlayer final : public AsyncDirectorFactory<Picture> {
+ public:
+  PicturePlayer(Journal& journal, std::vector<std::int64_t>& foreseen) : _journal(journal), _foreseen(foreseen) {}
+  Stream Create(QuestsEntity& /*task*/, const QuestPostActionDescription* /*description*/) const override {
+    return Stream::Do([&journal = _journal] { journal.push_back("picture"); });
+  }
+  std::function<void()> Foreseer(const QuestPostActionDescription& /*description*/) const override {
+    return [&foreseen = _foreseen] { foreseen.push_back(GameTime::Frame()); };
+  }
+
+ private:
+  Journal& _journal;
+  std::vector<std::int64_t>& _foreseen;
+};
+
 class Director : public GameTest {
  public:
   Director() {
@@ -89,6 +112,7 @@ class Director : public GameTest {
     actions.RegisterAsyncAction<Note>(std::make_shared<NotePlayer>(journal));
     actions.RegisterAsyncAction<Failing>(std::make_shared<FailingPlayer>());
     actions.RegisterAsyncAction<Broken>(std::make_shared<BrokenPlayer>());
+    actions.RegisterAsyncAction<Picture>(std::make_shared<PicturePlayer>(journal, foreseen));
     actions.RegisterSyncAction<Note>(std::make_shared<NoteApplier>(journal));
     actions.RegisterSyncAction<CommentAction>(std::make_shared<CommentActionDirectorFactory>());
     _director = std::make_unique<QuestDirector>(contexts(), _actions);
@@ -140,6 +164,7 @@ class Director : public GameTest {
   const QuestDirector& director() const { return *_director; }
 
   Journal journal;
+  std::vector<std::int64_t> foreseen;
 
  private:
   std::shared_ptr<QuestActionFactory> _actions;
@@ -156,6 +181,29 @@ TEST_F(Director, BuildsEveryStepAtOnceAndPlaysThemOneAfterTheOther) {
   Wait(0.2);
   EXPECT_EQ(journal, (Journal{"+slow", "first", "slow", "last"}));
   EXPECT_TRUE(play->completed);
+}
+
+TEST_F(Director, BringsInWhatAStepShowsWhileTheStepBeforeItPlaysAndKeepsItsTime) {
+  const std::int64_t start = GameTime::Frame();
+  const auto play = Start(Task({Async("slow"), std::make_shared<Picture>(), Sync("last")}));
+  EXPECT_EQ(foreseen, (std::vector<std::int64_t>{start}));
+  Tick(2);
+  EXPECT_EQ(foreseen, (std::vector<std::int64_t>{start, start + 1, start + 2}));
+
+  // The step plays when the one before ends, as it would unforeseen, and nothing is asked for after that.
+  Wait(0.9);
+  EXPECT_EQ(journal, (Journal{"+slow", "slow"}));
+  Wait(0.2);
+  EXPECT_EQ(journal, (Journal{"+slow", "slow", "picture", "last"}));
+  EXPECT_TRUE(play->completed);
+  const std::size_t asked = foreseen.size();
+  Tick(3);
+  EXPECT_EQ(foreseen.size(), asked);
+
+  // A first step has no step before it to be foreseen in.
+  foreseen.clear();
+  EXPECT_TRUE(Start(Task({std::make_shared<Picture>()}))->completed);
+  EXPECT_TRUE(foreseen.empty());
 }
 
 TEST_F(Director, IsColdUntilSubscribed) {
