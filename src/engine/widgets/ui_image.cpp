@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/node.h"
 #include "engine/scene/scene_fields.h"
 
 namespace ember {
@@ -100,6 +101,16 @@ Rect UiImage::DrawnArea() const {
 void UiImage::PaintSliced(Painter& painter, const Brush& brush, const Rect& area, Rgba tint) const {
   const bool hasOnlyEnds = sprite->border.y == 0 && sprite->border.w == 0;
   painter.FillSliced(brush, area, borderScale * (hasOnlyEnds ? area.Size().y / sprite->size.y : 1), tint);
+}
+
+void ForeseeImagesUnder(const Node& root) {
+  for (const std::unique_ptr<Behaviour>& behaviour : root.Behaviours()) {
+    const auto* image = dynamic_cast<const UiImage*>(behaviour.get());
+    if (image && image->IsEnabled() && image->sprite && image->color.a > 0) image->sprite.Foresee(true);
+  }
+  for (int index = 0; index < root.ChildCount(); ++index) {
+    if (const Node& child = root.Child(index); child.IsActiveSelf()) ForeseeImagesUnder(child);
+  }
 }
 
 }  // namespace ember

@@ -60,6 +60,31 @@ TEST_F(Painting, AWhollyClearGroupPaintsNothingButBringsInThePagesOfItsImages) {
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(Painting, AnInactivePartBringsInAheadOnlyThePagesOfWhatItWouldShow) {
+  AddResource("art/coming.json", R"({"pages": [{"file": "shown.rgba", "width": 4, "height": 4, "reduced": true},
+                                                {"file": "unseen.rgba", "width": 4, "height": 4}], "sprites": {
+    "c/shown": {"page": 0, "rect": [0, 0, 4, 4], "size": [4, 4], "trim": [0, 0, 4, 4], "pivot": [0.5, 0.5]},
+    "c/unseen": {"page": 1, "rect": [0, 0, 4, 4], "size": [4, 4], "trim": [0, 0, 4, 4], "pivot": [0.5, 0.5]}}})");
+  AddResource("art/shown.rgba", std::string(64, 's'));
+  AddResource("art/unseen.rgba", std::string(64, 'u'));
+  Show(R"({"name": "Display", "active": false, "children": [
+            {"name": "Icon", "size": [50, 50], "behaviours": {"UiImage": {"sprite": "c/shown"}}},
+            {"name": "Clear", "size": [50, 50], "behaviours": {"UiImage": {"sprite": "c/unseen", "color": "#ffffff00"}}},
+            {"name": "Later", "active": false, "children": [
+              {"name": "Badge", "size": [50, 50], "behaviours": {"UiImage": {"sprite": "c/unseen"}}}]}]})");
+  ForeseeImagesUnder(At("Display"));
+  EXPECT_THAT(Draw(), testing::IsEmpty());
+  // The icon's page alone, at its size rather than as its smaller copies.
+  ASSERT_THAT(renderer.textures, testing::SizeIs(1));
+  const TextureId texture = renderer.textures.begin()->first;
+  EXPECT_FALSE(renderer.textures.at(texture).layout.holdsOnlyCopies);
+
+  At("Display").SetActive(true);
+  EXPECT_THAT(Draw(), testing::SizeIs(1));
+  EXPECT_THAT(renderer.textures, testing::ElementsAre(testing::Key(texture)));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(Painting, FillsShowTheirShare) {
   Show(R"({"name": "Image", "size": [200, 100], "behaviours": {"UiImage": {"fillAmount": 0.25}}})");
   const std::pair<ImageFill, Vec4> cases[] = {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/timelines/timeline_director.h"
 #include "engine/scene/scene_fields.h"
+#include "engine/widgets/ui_image.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/ui/audio/audio_assistant.h"
 #include "puzzle/ui/hud/target_panel.h"
@@ -24,6 +25,8 @@ void StartingGoalPopup::Show() {
 
 void StartingGoalPopup::OnEnable() {
   if (!Director) Director = GetNode().Get<TimelineDirector>();
+  // First, as the goals may give way at once.
+  StartRoutine(ForeseeDisplay());
   StartRoutine(Present());
 }
 
@@ -37,6 +40,13 @@ Routine StartingGoalPopup::Present() {
   GetNode().SetActive(false);
   if (UI) UI->SetActive(true);
   if (RunTimeData) FieldAssistant().fieldLogicDelay = false;
+}
+
+Routine StartingGoalPopup::ForeseeDisplay() {
+  while (UI && !UI->IsActiveSelf()) {
+    ForeseeImagesUnder(*UI);
+    co_await NextFrame{};
+  }
 }
 
 }  // namespace ember
