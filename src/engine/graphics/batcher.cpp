@@ -145,19 +145,25 @@ const DrawList& Batcher::Finish(std::uint64_t keptStamp) {
   const bool drawsKept = UseKept(keptStamp);
   ReuseLayer(keptStamp);
   HideCovered();
-  // The kept picture is drawn first, whole: what hides a part of it now may be gone in the next picture.
-  const std::size_t shift = drawsKept ? 1 : 0;
-  if (drawsKept) {
-    // A patched picture is drawn over, where it has changed.
-    std::optional<Rgba> keptClear;
-    if (!_isKeptPatched) keptClear = _kept.clear.value_or(Rgba{0, 0, 0, 0});
-    _list.passes.insert(_list.passes.begin(),
-                        {.target = PassTarget::Kept, .clear = keptClear, .movesKeptBy = _keptMove});
+  // The kept picture is drawn first, whole: what hides a part of it now may be gone in the next picture. Drawn after
+  // the screen, it is for the next picture only.
+  const bool isKeptFirst = drawsKept && !_isKeptDrawnAfter;
+  const std::size_t shift = isKeptFirst ? 1 : 0;
+  // A patched picture is drawn over, where it has changed.
+  std::optional<Rgba> keptClear;
+  if (!_isKeptPatched) keptClear = _kept.clear.value_or(Rgba{0, 0, 0, 0});
+  const DrawPass keptPass{.target = PassTarget::Kept, .clear = keptClear, .movesKeptBy = _keptMove};
+  if (isKeptFirst) {
+    _list.passes.insert(_list.passes.begin(), keptPass);
     PlacePass(0, _keptPolygons);
   }
   for (std::size_t pass = 0; pass < _passStarts.size(); ++pass) {
     const std::size_t end = pass + 1 < _passStarts.size() ? _passStarts[pass + 1] : _polygons.size();
     PlacePass(pass + shift, std::span(_polygons).subspan(_passStarts[pass], end - _passStarts[pass]));
+  }
+  if (drawsKept && !isKeptFirst) {
+    _list.passes.push_back(keptPass);
+    PlacePass(_list.passes.size() - 1, _keptPolygons);
   }
   return _list;
 }

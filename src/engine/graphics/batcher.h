@@ -9,11 +9,12 @@
 /// What the screen's first pass draws picture after picture the same, such as a town that the camera rests on, is drawn
 /// once on the renderer's kept picture, and from then on copied from it: in place of the clear when the pass starts
 /// with it, or else laid over what comes before it, such as drifting water. Under a camera that pans, the kept picture
-/// is moved by whole pixels and only what comes in at its edges is drawn on it; where a few of its polygons change in
-/// place, it is drawn on again only in the pixels that they touch; where polygons that change come among those that it
-/// holds, such as figures walking among houses, it is laid around holes about them, in which the run is drawn as it is
-/// now. The lights' layer likewise holds what was last drawn
-/// on it, so a layer that would be drawn as the last picture drew it is left as it is.
+/// is moved by whole pixels and only what comes in at its edges is drawn on it, or, laid over what comes before it, it
+/// is laid shifted with the camera and what comes in at the edges is drawn on the screen around it; where a few of its
+/// polygons change in place, it is drawn on again only in the pixels that they touch; where polygons that change come
+/// among those that it holds, such as figures walking among houses, it is laid around holes about them, in which the
+/// run is drawn as it is now. The lights' layer likewise holds what was last drawn on it, so a layer that would be
+/// drawn as the last picture drew it is left as it is.
 #pragma once
 
 #include <span>
@@ -199,6 +200,9 @@ class Batcher final {
   std::optional<std::size_t> FirstMovedIn(std::span<const Polygon> polygons, Vec2 by) const;
   /// Whether `polygon` is the kept run's polygon `index` moved by `by`.
   bool IsMoved(const Polygon& polygon, std::size_t index, Vec2 by) const;
+  /// Where the kept picture moved by `by` leaves a gap on the screen: columns at one side, and rows at the top or the
+  /// bottom that stop short of the columns, so that no pixel lies in two.
+  std::vector<Rect> MovedGaps(Vec2 by) const;
   /// Puts in `_keptPolygons` the parts of the moved run that fall where the moved kept picture leaves a gap.
   void FillMovedGaps(std::span<const Polygon> run, Vec2 by);
   /// Leaves out the picture's one layer pass, its clear and all it draws, when the layer already holds the same.
@@ -263,6 +267,13 @@ class Batcher final {
   std::optional<Vec2i> _keptMove;
   /// The kept picture is drawn on only where it has changed in this picture.
   bool _isKeptPatched = false;
+  /// How far what the kept picture holds lies from where it is laid on the screen in this picture.
+  Vec2 _laidShift{0, 0};
+  /// The kept picture is drawn on after the screen in this picture, for the next: the screen lays it as it was.
+  bool _isKeptDrawnAfter = false;
+  /// How far this picture and the last laid the kept picture from where it holds the run, if they left it as it was.
+  Vec2 _keptShift{0, 0};
+  Vec2 _shiftBefore{0, 0};
   /// Where the kept picture is laid over what comes before it in this picture, and the parts of the screen where it is
   /// solid, as its opaque rectangles make it: they hide what lies under them as those would if drawn one by one.
   std::optional<std::size_t> _laidAt;

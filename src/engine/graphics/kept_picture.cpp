@@ -27,6 +27,9 @@ bool Batcher::UseKept(std::uint64_t keptStamp) {
   _laidAt.reset();
   _keptCovers.clear();
   _holed.reset();
+  _laidShift = Vec2(0, 0);
+  _isKeptDrawnAfter = false;
+  _shiftBefore = std::exchange(_keptShift, Vec2(0, 0));
   const bool isPossible =
       keptStamp != 0 && !_passStarts.empty() && _list.passes[0].target == PassTarget::Screen && _list.passes[0].clear;
   const std::size_t end = !isPossible ? 0 : _passStarts.size() > 1 ? _passStarts[1] : _polygons.size();
@@ -142,12 +145,32 @@ Batcher::KeptUse Batcher::DrawKeptAnew(std::uint64_t keptStamp, std::span<const 
   return {.match = repeated, .drawsKept = true};
 }
 
+// A picture laid over what comes before it is laid where it was drawn, shifted by the move, and the run is drawn on the
+// screen in the gaps that this leaves. Without a GPU, laying a picture that the driver has just drawn on costs about as
+// much as drawing the town, even in the picture after: while the camera pans and the gaps are small, the kept picture
+// is left as it is, and else it is moved and drawn on after the screen, for the next picture.
 Batcher::KeptUse Batcher::MoveKept(std::span<const Polygon> polygons, const Move& moved) {
   const auto run = polygons.subspan(moved.first, moved.count);
+  const Match match{.first = moved.first, .count = moved.count, .area = moved.area};
+  if (!_kept.clear) {
+    std::vector<Rect> gaps = MovedGaps(moved.by);
+    float gapArea = 0;
+    for (const Rect& gap : gaps) gapArea += AreaOf(gap);
+    Holed holed{.run = match, .isHeld = std::vector<std::uint8_t>(run.size(), 1), .holes = std::move(gaps)};
+    if (UseHeld(polygons, std::move(holed), std::nullopt)) {
+      _laidShift = moved.by;
+      // While the camera pans, the kept picture is left as it is for as long as the gaps are small.
+      if (moved.by != _shiftBefore && gapArea <= AreaOf(Screen()) * kMostPatchedScreens) {
+        _keptShift = moved.by;
+        return {.match = match, .drawsKept = false};
+      }
+      _isKeptDrawnAfter = true;
+    }
+  }
   FillMovedGaps(run, moved.by);
   _keptMove = Vec2i(moved.by);
   _kept.run.Assign(run, _list.vertices);
-  return {.match = {.first = moved.first, .count = moved.count, .area = moved.area}, .drawsKept = true};
+  return {.match = match, .drawsKept = true};
 }
 
 // The changed part is wiped to what the kept picture starts from, and the run is drawn there again.
@@ -176,7 +199,7 @@ void Batcher::StandIn(std::span<Polygon> polygons, const Match& kept) {
 
 Batcher::Polygon Batcher::LaidPart(Shading shading, const Rect& area) {
   const Rect screen = Screen();
-  const auto uv = [&](Vec2 at) { return (at - screen.min) / screen.Size(); };
+  const auto uv = [&](Vec2 at) { return (at - _laidShift - screen.min) / screen.Size(); };
   const std::array corners{ScreenVertex{area.min, uv(area.min), kWhite},
                            ScreenVertex{{area.max.x, area.min.y}, uv({area.max.x, area.min.y}), kWhite},
                            ScreenVertex{area.max, uv(area.max), kWhite},

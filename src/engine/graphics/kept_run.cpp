@@ -412,15 +412,21 @@ bool Batcher::IsMoved(const Polygon& polygon, std::size_t index, Vec2 by) const 
 
 // The moved picture leaves columns at one side and rows at the top or the bottom; the rows stop short of the columns,
 // so that no pixel is drawn on twice.
-void Batcher::FillMovedGaps(std::span<const Polygon> run, Vec2 by) {
+std::vector<Rect> Batcher::MovedGaps(Vec2 by) const {
   const Rect screen = Screen();
   const Rect shown = Intersection(screen, {screen.min + by, screen.max + by});
-  const std::array gaps{
-      by.x > 0 ? Rect{screen.min, {shown.min.x, screen.max.y}} : Rect{{shown.max.x, screen.min.y}, screen.max},
-      by.y > 0 ? Rect{{shown.min.x, screen.min.y}, {shown.max.x, shown.min.y}}
-               : Rect{{shown.min.x, shown.max.y}, {shown.max.x, screen.max.y}}};
-  for (const Rect& gap : gaps) {
-    if (AreaOf(gap) <= 0) continue;
+  std::vector<Rect> gaps;
+  for (const Rect& gap :
+       {by.x > 0 ? Rect{screen.min, {shown.min.x, screen.max.y}} : Rect{{shown.max.x, screen.min.y}, screen.max},
+        by.y > 0 ? Rect{{shown.min.x, screen.min.y}, {shown.max.x, shown.min.y}}
+                 : Rect{{shown.min.x, shown.max.y}, {shown.max.x, screen.max.y}}}) {
+    if (AreaOf(gap) > 0) gaps.push_back(gap);
+  }
+  return gaps;
+}
+
+void Batcher::FillMovedGaps(std::span<const Polygon> run, Vec2 by) {
+  for (const Rect& gap : MovedGaps(by)) {
     for (const Polygon& polygon : run) {
       if (polygon.bounds.Overlaps(gap)) AddClipped(_keptPolygons, polygon, gap);
     }

@@ -338,6 +338,8 @@ void GlRenderer::Render(const DrawList& list) {
   FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
   glViewport(0, 0, list.size.x, list.size.y);
   for (const DrawPass& pass : list.passes) RenderPass(pass, list.size);
+  // A pass on the kept picture may come last, for the next picture; the screen is what is shown and read.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlRenderer::RenderPass(const DrawPass& pass, Vec2i size) {

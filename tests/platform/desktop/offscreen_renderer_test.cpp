@@ -564,7 +564,16 @@ TEST_F(PixelTest, AKeptPictureMovedWithThePanningCameraLooksAsIfDrawnAgain) {
     }
     const DrawList& list = batcher.Finish(stamp);
     renderer.Render(list);
-    moves += list.passes[0].movesKeptBy ? 1 : 0;
+    // Laid over the water, the kept picture may be laid where it was drawn, shifted with the camera, and left as it is.
+    const auto isShifted = [&](const DrawCall& call) {
+      const ScreenVertex& corner = list.vertices.at(list.indices.at(call.firstIndex));
+      const bool isKept = call.state.shading == Shading::Kept || call.state.shading == Shading::SolidKept;
+      return isKept && corner.uv * Vec2(kSize) != corner.position;
+    };
+    const bool isFollowed = std::ranges::any_of(list.passes, [&](const DrawPass& pass) {
+      return pass.movesKeptBy || std::ranges::any_of(pass.calls, isShifted);
+    });
+    moves += isFollowed ? 1 : 0;
     return renderer.ReadPicture();
   };
   for (const bool isOverWater : {false, true}) {
@@ -585,8 +594,9 @@ TEST_F(PixelTest, AKeptPictureMovedWithThePanningCameraLooksAsIfDrawnAgain) {
       EXPECT_LE(most, isOverWater ? 2 : 0) << camera.x << ", " << camera.y;
     }
     // All but the first pictures, the one that rests, the one that passes the screen and the one that comes back from
-    // there to what the kept picture holds.
-    EXPECT_EQ(moves, 6) << isOverWater;
+    // there to what the kept picture holds. Over the water the kept picture is left where it was while the camera
+    // pans, and moved once the camera rests, after the screen has been drawn.
+    EXPECT_EQ(moves, isOverWater ? 7 : 6) << isOverWater;
   }
 }
 
