@@ -17,6 +17,25 @@ constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
 
 /// The kept picture is drawn again with a longer run when that adds this many screens.
 constexpr float kLeastKeptGrowth = 0.25f;
+/// The gaps that a kept picture laid shifted with the camera leaves are drawn on the screen, each polygon clipped to
+/// them, in about one draw call for each change of state from one polygon to the next in a gap; and as many again on
+/// the kept picture when it is moved. Gaps that would take more are drawn on the kept picture alone, before the screen.
+constexpr int kMostGapCalls = 16;
+
+/// About how many draw calls `run` takes drawn clipped to each of `parts`.
+template <typename Polygon>
+int CallsWithin(std::span<const Rect> parts, std::span<const Polygon> run) {
+  int count = 0;
+  for (const Rect& part : parts) {
+    const DrawState* before = nullptr;
+    for (const Polygon& polygon : run) {
+      if (!polygon.bounds.Overlaps(part)) continue;
+      if (!before || *before != polygon.state) ++count;
+      before = &polygon.state;
+    }
+  }
+  return count;
+}
 
 }  // namespace
 
@@ -156,11 +175,13 @@ Batcher::KeptUse Batcher::MoveKept(std::span<const Polygon> polygons, const Move
     std::vector<Rect> gaps = MovedGaps(moved.by);
     float gapArea = 0;
     for (const Rect& gap : gaps) gapArea += AreaOf(gap);
+    // While the camera pans, the kept picture is left as it is for as long as the gaps are small.
+    const bool isLeft = moved.by != _shiftBefore && gapArea <= AreaOf(Screen()) * kMostPatchedScreens;
+    const int calls = CallsWithin(std::span<const Rect>(gaps), run) * (isLeft ? 1 : 2);
     Holed holed{.run = match, .isHeld = std::vector<std::uint8_t>(run.size(), 1), .holes = std::move(gaps)};
-    if (UseHeld(polygons, std::move(holed), std::nullopt)) {
+    if (calls <= kMostGapCalls && UseHeld(polygons, std::move(holed), std::nullopt)) {
       _laidShift = moved.by;
-      // While the camera pans, the kept picture is left as it is for as long as the gaps are small.
-      if (moved.by != _shiftBefore && gapArea <= AreaOf(Screen()) * kMostPatchedScreens) {
+      if (isLeft) {
         _keptShift = moved.by;
         return {.match = match, .drawsKept = false};
       }
