@@ -24,6 +24,7 @@ void VirtualCamera::SetTrack(OrthoCamera& camera, Vec2 destination, float size) 
   _place = Vec2(camera.GetNode().Position());
   _destination = destination;
   _size = size;
+  if (size == camera.size) camera.destinationAhead = destination;
 }
 
 void VirtualCamera::Describe(Fields& fields) {

@@ -23,6 +23,9 @@ enum class Ease {
   OutBounce,
 };
 
+/// The share of the way by which the "Back" shapes go beyond an end at most.
+constexpr float kBackOvershoot = 0.1f;
+
 /// How much of the way is covered after `share` of the time. Exactly 0 up to the start and 1 from the end on.
 float ApplyEase(Ease ease, float share);
 

@@ -165,7 +165,8 @@ std::int64_t AtlasPage::LetIdleGo(Renderer& renderer, int leastIdle) {
 void AtlasPage::Release(PageTexture& texture, Renderer& renderer) {
   if (&texture == _foreseen) {
     // Brought in for a sprite that never showed: such a sprite would have it brought in again and again.
-    _isForeseenInVain = _isForeseenInVain || (_isForeseenUnseen && texture.uploaded.IsIn(renderer));
+    _isForeseenInVain = _isForeseenInVain ||
+                        (_isForeseenUnseen && _foresight == Foresight::AboutToShow && texture.uploaded.IsIn(renderer));
     _isForeseenUnseen = false;
     _foreseen = nullptr;
   }
@@ -238,12 +239,13 @@ void AtlasPage::LayInWhatWasPainted(Renderer& renderer) {
   }
 }
 
-void AtlasPage::Foresee(Renderer& renderer, bool needsItsSize) {
-  if (!CanBeForeseen(renderer, needsItsSize)) return;
+void AtlasPage::Foresee(Renderer& renderer, bool needsItsSize, Foresight foresight) {
+  if (!CanBeForeseen(renderer, needsItsSize, foresight)) return;
   PageTexture& texture = TextureToForesee(needsItsSize);
   CreateTexture(texture, renderer);
   _foreseen = &texture;
   _isForeseenUnseen = true;
+  _foresight = foresight;
 }
 
 TextureId AtlasPage::Resolve(Renderer& renderer) { return Resolve(renderer, {{0, 0}, {1, 1}}); }
@@ -325,16 +327,16 @@ std::vector<std::string> SpriteCatalog::NamesStartingWith(std::string_view prefi
   return names;
 }
 
-void SpriteCatalog::Foresee(AtlasPage& page, Renderer& renderer, bool needsItsSize) {
+void SpriteCatalog::Foresee(AtlasPage& page, Renderer& renderer, bool needsItsSize, Foresight foresight) {
   page.NoteForeseen();
-  if (!page.CanBeForeseen(renderer, needsItsSize)) return;
+  if (!page.CanBeForeseen(renderer, needsItsSize, foresight)) return;
   std::int64_t othersBytes = 0;
   for (const AtlasPage& other : _pages) {
     if (other.IsForeseenUnseen()) othersBytes += other.ForeseenBytes();
   }
   // A page larger than the budget may still come alone.
   if (othersBytes == 0 || othersBytes + page.TextureBytes(needsItsSize) <= kMostForeseenBytes) {
-    page.Foresee(renderer, needsItsSize);
+    page.Foresee(renderer, needsItsSize, foresight);
   }
 }
 

@@ -36,10 +36,10 @@ class AtlasPage final {
   /// Creates the page's texture ahead of its first sight and lays it in a band of rows after a picture, as
   /// `EndPicture` allows, so that the sight itself has less or nothing left to load: that of its copies, when it has
   /// them. For a sprite that is painted where it does not show yet, such as one that fades in or grows from nothing.
-  /// Does nothing to a page that is loaded or on its way, or that was brought in ahead before and let go unseen.
-  /// `needsItsSize` brings in the page at its size, rather than its copies, for a sprite that will show at its size
-  /// when it comes into sight, such as one that a moving camera is about to reach.
-  void Foresee(Renderer& renderer, bool needsItsSize = false);
+  /// Does nothing to a page that is loaded or on its way, or that was brought in ahead before and let go unseen, as
+  /// `Foresight` has it. `needsItsSize` brings in the page at its size, rather than its copies, for a sprite that will
+  /// show at its size when it comes into sight, such as one that a moving camera is about to reach.
+  void Foresee(Renderer& renderer, bool needsItsSize = false, Foresight foresight = Foresight::AboutToShow);
   /// Loads the page on first use, or lays in what is left of it, and keeps no copy: it is read and handed over a band
   /// of rows at a time, so that its file is never in memory whole beside the texture.
   TextureId Resolve(Renderer& renderer);
@@ -67,9 +67,10 @@ class AtlasPage final {
   /// copies goes alike when nothing has been drawn small for as long, though the page itself is drawn from.
   void EndPicture(Renderer& renderer, int& bands, int& releases);
   /// Not loaded, not on its way, and not brought in ahead in vain before: as `Foresee` has it.
-  bool CanBeForeseen(const Renderer& renderer, bool needsItsSize = false) const {
+  bool CanBeForeseen(const Renderer& renderer, bool needsItsSize = false,
+                     Foresight foresight = Foresight::AboutToShow) const {
     const bool isHeld = _whole.uploaded.IsIn(renderer) || (!needsItsSize && _copies.uploaded.IsIn(renderer));
-    return !isHeld && !_isForeseenInVain;
+    return !isHeld && (foresight == Foresight::OnTheWay || !_isForeseenInVain);
   }
   /// Brought in ahead, and not drawn from since.
   bool IsForeseenUnseen() const { return _isForeseenUnseen; }
@@ -142,6 +143,7 @@ class AtlasPage final {
   /// The texture that it was last brought in ahead as, or null.
   const PageTexture* _foreseen = nullptr;
   bool _isForeseenUnseen = false;
+  Foresight _foresight = Foresight::AboutToShow;
   bool _isForeseenInVain = false;
   bool _isForeseenNow = false;
 };
@@ -175,7 +177,8 @@ class SpriteCatalog final {
   /// Sorted.
   std::vector<std::string> NamesStartingWith(std::string_view prefix) const;
   /// `AtlasPage::Foresee`, while the pages that were brought in ahead and are not yet seen stay within a budget.
-  void Foresee(AtlasPage& page, Renderer& renderer, bool needsItsSize = false);
+  void Foresee(AtlasPage& page, Renderer& renderer, bool needsItsSize = false,
+               Foresight foresight = Foresight::AboutToShow);
   /// Has `Foresee` done after this picture, for a sprite that is not painted and soon may be, such as one under a
   /// canvas group that is wholly clear and about to fade in. Asked for at its size and as copies alike, a page is
   /// brought in at its size. Asked for in a tick that no picture followed soon, as in a stretch of play without

@@ -10,6 +10,7 @@
 #include "engine/graphics/draw_queue.h"
 #include "engine/graphics/ortho_camera.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/game_time.h"
 #include "platform/display.h"
 #include "platform/platform.h"
 
@@ -92,11 +93,12 @@ class FrameBuilder final {
     if (isCleared) cameras.erase(cameras.begin(), lastClearing.base() - 1);
 
     _batcher.BeginPass(PassTarget::Screen, isCleared ? cameras.front()->background.WithAlpha(1) : kBlack);
-    for (const OrthoCamera* camera : cameras) {
+    for (OrthoCamera* camera : cameras) {
       PaintView(renderer, camera);
       if (const LightPass* light = LightOf(*camera)) PaintLight(renderer, *light);
     }
     PaintView(renderer, nullptr);
+    ForeseeGrowths(renderer, cameras);
     Service<SpriteCatalog>().FinishPainting(renderer);
     // Read last: painting may have changed a texture that the kept picture was drawn from.
     return _batcher.Finish(renderer.KeptPictureStamp());
@@ -104,8 +106,15 @@ class FrameBuilder final {
 
   void ForgetKept() { _batcher.ForgetKept(); }
 
+  void ForeseeGrowth(Drawable& drawable, float growth) {
+    const std::int64_t tick = GameTime::Frame();
+    ForgetGrowthsAskedBefore(tick);
+    const Mat4 grown = glm::scale(drawable.GetNode().WorldMatrix(), Vec3(growth, growth, 1));
+    _growths.push_back({drawable, grown, tick});
+  }
+
  private:
-  void PaintView(Renderer& renderer, const OrthoCamera* camera) {
+  void PaintView(Renderer& renderer, OrthoCamera* camera) {
     const Rect view = camera ? camera->View() : _batcher.Screen();
     Painter painter(_batcher, renderer, camera ? camera->ViewMatrix() : Mat4(1));
     MaskedPainter masked(painter);
@@ -118,17 +127,32 @@ class FrameBuilder final {
     if (camera) ForeseeAhead(renderer, *camera, view);
   }
 
-  /// A camera that moves is likely to go on as it has for a few pictures more: the pages of the sprites that it is
-  /// about to show are brought in ahead, a band of rows in each picture, rather than all in the picture that first
-  /// shows them.
-  void ForeseeAhead(Renderer& renderer, const OrthoCamera& camera, const Rect& view) {
+  /// A camera that moves is likely to go on as it has for a few pictures more, and one about to fly somewhere will
+  /// show what lies between: the pages of the sprites that it is about to show are brought in ahead, a band of rows
+  /// in each picture, rather than all in the picture that first shows them.
+  void ForeseeAhead(Renderer& renderer, OrthoCamera& camera, const Rect& view) {
     auto last = std::ranges::find(_lastViews, &camera, &CameraView::camera);
     if (last == _lastViews.end()) last = _lastViews.insert(last, {&camera, view});
     const Rect before = std::exchange(last->view, view);
+    std::optional<Rect> area = AreaAhead(before, view);
+    if (const std::optional<Vec2> destination = std::exchange(camera.destinationAhead, std::nullopt)) {
+      // The flight's first step is its longest, and comes before a move can be seen.
+      const Rect there = Rect::Around(*destination, view.Size());
+      const Rect known = area.value_or(view);
+      area = Rect{glm::min(known.min, there.min), glm::max(known.max, there.max)};
+    }
+    if (area) ForeseeWithin(renderer, camera, view, *area);
+  }
+
+  static std::optional<Rect> AreaAhead(const Rect& before, const Rect& view) {
     const Vec2 moved = view.min - before.min;
-    if (moved == Vec2(0) || view.Size() != before.Size()) return;
+    if (moved == Vec2(0) || view.Size() != before.Size()) return std::nullopt;
     const Vec2 ahead = moved * kPicturesForeseen;
-    const Rect area{view.min + glm::min(ahead, Vec2(0)), view.max + glm::max(ahead, Vec2(0))};
+    return Rect{view.min + glm::min(ahead, Vec2(0)), view.max + glm::max(ahead, Vec2(0))};
+  }
+
+  /// Brings in the pages of what would show within `area` of the world, beyond the camera's `view`.
+  void ForeseeWithin(Renderer& renderer, const OrthoCamera& camera, const Rect& view, const Rect& area) {
     const Mat4 toScreen = camera.ViewMatrix();
     Painter painter(_batcher, renderer, toScreen);
     painter.ForeseeWithin(TransformedBounds(toScreen, area));
@@ -142,6 +166,36 @@ class FrameBuilder final {
       });
       painter.PopAll();
     }
+  }
+
+  void ForgetGrowthsAskedBefore(std::int64_t tick) {
+    std::erase_if(_growths,
+                  [tick](const Growth& growth) { return tick - growth.askedIn > SpriteCatalog::kTicksForeseenFor; });
+  }
+
+  void ForeseeGrowths(Renderer& renderer, const std::vector<OrthoCamera*>& cameras) {
+    if (_growths.empty()) return;
+    ForgetGrowthsAskedBefore(GameTime::Frame());
+    for (const DrawQueue::Item& item : _queue.Items()) {
+      const auto growth = std::ranges::find(
+          _growths, item.drawable, [](const Growth& asked) { return asked.drawable ? asked.drawable.Get() : nullptr; });
+      if (growth == _growths.end()) continue;
+      for (OrthoCamera* camera : cameras) {
+        if (Shows(camera, item)) ForeseeGrown(renderer, camera->ViewMatrix(), *item.drawable, growth->drawnAs);
+      }
+      if (Shows(nullptr, item)) ForeseeGrown(renderer, Mat4(1), *item.drawable, growth->drawnAs);
+    }
+    _growths.clear();
+  }
+
+  void ForeseeGrown(Renderer& renderer, const Mat4& toScreen, const Drawable& drawable, const Mat4& drawnAs) {
+    Painter painter(_batcher, renderer, toScreen);
+    painter.ForeseeWithin(_batcher.Screen(), Foresight::AboutToShow);
+    Guard("foreseeing a drawing", [&] {
+      painter.SetTransform(drawnAs);
+      drawable.Draw(painter);
+    });
+    painter.PopAll();
   }
 
   void PaintLight(Renderer& renderer, const LightPass& light) {
@@ -165,6 +219,14 @@ class FrameBuilder final {
   Batcher _batcher;
   /// What each camera saw in the last picture that it drew, to tell how it moves.
   std::vector<CameraView> _lastViews;
+  struct Growth {
+    Ref<Drawable> drawable;
+    /// Its world matrix when it was asked for, grown.
+    Mat4 drawnAs;
+    std::int64_t askedIn = 0;
+  };
+  /// In the order asked for.
+  std::vector<Growth> _growths;
   /// The parts of the screen where the lights' layer has been drawn on, and the rest.
   std::vector<Rect> _lit;
   std::vector<Rect> _unlit;
@@ -177,6 +239,8 @@ struct PictureCount {
 }  // namespace
 
 std::uint64_t PicturesDrawn() { return Service<PictureCount>().value; }
+
+void ForeseeGrowth(Drawable& drawable, float growth) { Service<FrameBuilder>().ForeseeGrowth(drawable, growth); }
 
 FrameStats DrawFrame(Renderer& renderer) {
   ++Service<PictureCount>().value;

@@ -5,6 +5,7 @@
 
 namespace ember {
 
+class Drawable;
 class Renderer;
 
 struct FrameStats {
@@ -15,6 +16,12 @@ struct FrameStats {
 /// Call it between ticks, as often or as rarely as wanted: it changes nothing in the game. A drawable's error is logged
 /// and the others are still drawn.
 FrameStats DrawFrame(Renderer& renderer);
+
+/// Has the next picture bring in ahead the pages that the drawable would need drawn `growth` times as large as it is
+/// now, about its node: for one that a tween is about to take past the size that it has, such as one that springs up
+/// beyond its size and settles, whose first sight that large would otherwise load them. Only what would show on the
+/// screen counts. Asked for in a tick that no picture follows soon, as the sprite catalogue has it, it is forgotten.
+void ForeseeGrowth(Drawable& drawable, float growth);
 
 /// How many pictures have been made in this run, for a developer's frame rate.
 std::uint64_t PicturesDrawn();

@@ -2,6 +2,7 @@
 /// near or too far.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ class OrthoCamera final : public Behaviour {
   Rgba background{0, 0, 0, 1};
   /// Draws nothing on the screen, only for a `LightPass`.
   bool isOffscreen = false;
+  /// Where the camera is about to fly to, in a straight line and at its zoom: the next picture brings in ahead the
+  /// pages of what the flight will show, and clears it. Not stored.
+  std::optional<Vec2> destinationAhead;
 
   bool Sees(std::string_view layer) const;
 

@@ -329,7 +329,7 @@ void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners, boo
     if (sprite && sprite->page->HasReducedCopies()) {
       EmitReduced(Shading::Blended, *sprite, corners, drawn, bounds);
     } else if (sprite) {
-      Service<SpriteCatalog>().Foresee(*sprite->page, _renderer, true);
+      Service<SpriteCatalog>().Foresee(*sprite->page, _renderer, true, _foresight);
     }
     return;
   }
@@ -367,7 +367,9 @@ void Painter::EmitReduced(Shading shading, const SpriteFacts& sprite, std::span<
   const std::span<const std::uint8_t> drawn = std::span(reductions).subspan(1, vertices.size() - 2);
   const bool needsItsSize = std::ranges::any_of(drawn, [](int reduction) { return reduction == 0; });
   const bool needsCopies = std::ranges::any_of(drawn, [](int reduction) { return reduction != 0; });
-  if (_foreseenArea) return Service<SpriteCatalog>().Foresee(*sprite.page, _renderer, needsItsSize);
+  if (_foreseenArea) {
+    return Service<SpriteCatalog>().Foresee(*sprite.page, _renderer, needsItsSize, _foresight);
+  }
   const auto [texture, holdsOnlyCopies, copies] =
       sprite.page->ResolveCopies(_renderer, sprite.uv, needsItsSize, needsCopies);
   DrawState state = StateFor(shading, texture);

@@ -68,8 +68,11 @@ class Painter final {
 
   /// Paints nothing from now on, but brings in ahead the pages of the sprites that would show within `area`, a part of
   /// the screen's plane that reaches beyond the screen, at the size that they would be drawn at there: for what a
-  /// moving camera is about to show.
-  void ForeseeWithin(const Rect& area) { _foreseenArea = area; }
+  /// moving camera is about to show, or for what is about to grow on the screen, as `foresight` tells.
+  void ForeseeWithin(const Rect& area, Foresight foresight = Foresight::OnTheWay) {
+    _foreseenArea = area;
+    _foresight = foresight;
+  }
 
   /// Until the matching `PopClip`, nothing shows outside the upright box around `area`. Clips nest.
   void PushClip(const Rect& area);
@@ -119,6 +122,7 @@ class Painter final {
   std::vector<Mask> _masks;
   bool _isPaintingMask = false;
   std::optional<Rect> _foreseenArea;
+  Foresight _foresight = Foresight::OnTheWay;
 };
 
 }  // namespace ember

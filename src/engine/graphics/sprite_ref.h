@@ -13,6 +13,16 @@ namespace ember {
 
 class AtlasPage;
 
+/// Why a page is brought in before its first sight.
+enum class Foresight {
+  /// A sprite is painted where it does not show yet, such as one that fades in or grows from nothing. Such a sprite
+  /// may stay unseen for good: a page brought in for it and let go unseen is not brought in so again before it shows.
+  AboutToShow,
+  /// A camera is about to show it, by going on as it moves or by setting out on a flight. Each move is a guess of its
+  /// own, whatever became of the last one.
+  OnTheWay,
+};
+
 /// Lengths are pixels of the 1920x1080 layout, from the lower left corner.
 struct SpriteFacts {
   std::string name;

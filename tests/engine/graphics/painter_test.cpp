@@ -599,6 +599,59 @@ TEST_F(PainterTest, APageJustAheadOfAMovingCameraComesInAheadAtItsSize) {
   EXPECT_THAT(TakeErrors(), SizeIs(0));
 }
 
+TEST_F(PainterTest, ACameraAboutToFlyBringsInWhatItWillShowOnEveryFlight) {
+  AddResource("art/long.rgba", std::string(64, 'l'));
+  Scene& scene = LoadSceneText(R"({"nodes": [
+    {"name": "Camera", "tag": "MainCamera", "behaviours": {"OrthoCamera": {"size": 5.4}}},
+    {"name": "There", "position": [40, 0, 0], "behaviours": {"SpriteRenderer": {"sprite": "t/trimmed"}}},
+    {"name": "Far", "position": [80, 0, 0], "behaviours": {"SpriteRenderer": {"sprite": "t/long"}}}]})");
+  auto& camera = scene.Find("Camera")->Require<OrthoCamera>();
+  DrawFrame(renderer);
+  ASSERT_THAT(renderer.textures, SizeIs(0));
+
+  // Before it has moved at all, the page of what it will show at the end of the flight comes, and nothing beyond.
+  camera.destinationAhead = Vec2(40, 0);
+  EXPECT_EQ(DrawFrame(renderer).drawCalls, 0);
+  EXPECT_THAT(renderer.textures, SizeIs(1));
+  EXPECT_FALSE(camera.destinationAhead);
+
+  // The flight is called off and the page goes unseen; the next flight there brings it in again all the same.
+  for (int picture = 0; picture < AtlasPage::kIdlePicturesBeforeRelease; ++picture) DrawFrame(renderer);
+  ASSERT_THAT(renderer.textures, SizeIs(0));
+  camera.destinationAhead = Vec2(40, 0);
+  DrawFrame(renderer);
+  EXPECT_THAT(renderer.textures, SizeIs(1));
+  EXPECT_THAT(TakeErrors(), SizeIs(0));
+}
+
+TEST_F(PainterTest, ASpriteAboutToGrowPastItsSizeHasItsPageAtItsSizeOnlyWhereThatGrowthWillNeedIt) {
+  // A hundred pixels a unit: the four texels of "t/frame" span a unit, 2.67 texels a pixel at this scale.
+  Scene& scene = LoadSceneText(R"({"nodes": [
+    {"name": "Camera", "tag": "MainCamera", "behaviours": {"OrthoCamera": {"size": 5.4}}},
+    {"name": "Grows", "scale": [0.015, 0.015, 1], "behaviours": {"SpriteRenderer": {"sprite": "t/frame"}}}]})");
+  Node& node = *scene.Find("Grows");
+  auto& sprite = node.Require<SpriteRenderer>();
+  const auto onlyCopies = [&] {
+    std::vector<bool> layouts;
+    for (const auto& [id, texture] : renderer.textures) layouts.push_back(texture.layout.holdsOnlyCopies);
+    return layouts;
+  };
+  DrawFrame(renderer);
+  ASSERT_THAT(onlyCopies(), ElementsAre(true));
+
+  // A tenth larger it is still drawn small.
+  ForeseeGrowth(sprite, 1.1f);
+  DrawFrame(renderer);
+  EXPECT_THAT(onlyCopies(), ElementsAre(true));
+
+  // At two texels a pixel, a tenth larger needs the page itself: it comes before the sprite has grown.
+  node.SetLocalScale({0.02f, 0.02f, 1});
+  ForeseeGrowth(sprite, 1.1f);
+  EXPECT_EQ(DrawFrame(renderer).drawCalls, 1);
+  EXPECT_THAT(onlyCopies(), testing::UnorderedElementsAre(true, false));
+  EXPECT_THAT(TakeErrors(), SizeIs(0));
+}
+
 TEST_F(PainterTest, DynamicTextureSendsEveryChange) {
   DynamicTexture texture({2, 3}, TexelFormat::Coverage);
   const TextureId id = texture.Resolve(renderer);

@@ -5,6 +5,7 @@
 #include "engine/animation/timelines/timeline_director.h"
 #include "engine/animation/tweens/tweens.h"
 #include "engine/core/engine_log.h"
+#include "engine/graphics/frame.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scene_fields.h"
 
@@ -57,6 +58,7 @@ void ViewInstance::PrepareSequence() {
 float ViewInstance::Animate() {
   // A sprite that is still falling would take its present height for the one to come to rest at.
   Tweens::Complete(*this);
+  ForeseeOvershoot();
   PrepareSequence();
 
   const float step = animationType == AnimationType::Drop ? dropTimeInterval : scaleTimeInterval;
@@ -71,6 +73,17 @@ float ViewInstance::Animate() {
     }
   }
   return total;
+}
+
+// Springing up or shrinking away, a sprite passes the size that it has at rest for a while, and drawn that much larger
+// it may need its page at its size where its smaller copies did: the page is brought in ahead.
+void ViewInstance::ForeseeOvershoot() const {
+  if (animationType == AnimationType::Drop) return;
+  for (const auto& group : sequences) {
+    for (const Ref<SpriteRenderer>& sprite : group) {
+      if (sprite) ForeseeGrowth(*sprite, 1 + kBackOvershoot);
+    }
+  }
 }
 
 void ViewInstance::AppendMoves(const TweenSequence& sequence, SpriteRenderer& sprite, float delay) const {

@@ -50,6 +50,7 @@ class ViewInstance : public Behaviour {
   void OnCreate() override { CheckInit(); }
 
  private:
+  void ForeseeOvershoot() const;
   void AppendMoves(const TweenSequence& sequence, SpriteRenderer& sprite, float delay) const;
 
   bool _isInitialized = false;
