@@ -8,10 +8,19 @@
 #include "engine/animation/timelines/timeline_director.h"
 #include "engine/core/engine_log.h"
 #include "engine/scene/scene_fields.h"
+#include "engine/widgets/ui_image.h"
 #include "ui/popups/base_popup.h"
 
 namespace ember {
 namespace {
+
+/// The display slides in from beyond the screen's edges, where nothing of it is painted, so that its first sight would
+/// load the pages of its pictures: they are brought in as it sets out.
+void ForeseePicturesOf(const Node& display) {
+  for (const UiImage* image : display.GetAllInChildren<UiImage>()) {
+    if (image->IsEnabled() && image->color.a > 0) image->sprite.Foresee();
+  }
+}
 
 bool HasScheduledTasks(const QuestsContext& quests) {
   const Ref<QuestsEntity> director = quests.questDirectorEntity();
@@ -93,6 +102,7 @@ void GameUIView::Play(bool state, bool instant, bool forcePlay) {
   if (instant) return JumpToEndOf(target);
   if (Director->GetTimeline().Get() == target.Get() && Director->Time() == Director->Duration()) return;
   Director->Stop();
+  if (state) ForeseePicturesOf(GetNode());
   Director->Play(target, TimelineWrap::Hold);
 }
 

@@ -46,6 +46,9 @@ bool NewTaskPopup::IsTownShown() const { return _contexts && QuietMoment::IsTown
 
 void NewTaskPopup::Arrive() {
   _isWaiting = false;
+  // It comes in from beyond the screen's edge, where its picture is not painted: that picture's page is brought in as
+  // it sets out.
+  if (_image) _image->sprite.Foresee();
   Node& toast = GetNode();
   toast.SetAnchoredPosition(_edge);
   const float share = static_cast<float>(_offset);
