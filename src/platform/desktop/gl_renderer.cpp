@@ -91,6 +91,8 @@ GLuint LinkProgram(const std::string& fragmentSource) {
 
 /// From an extension of the driver's: framebuffers held top row first.
 constexpr GLenum kFramebufferFlipY = 0x8BBB;
+/// Textures smaller than this give their memory back at once.
+constexpr std::int64_t kLeastBytesDeletedApart = std::int64_t{1} << 20;
 
 /// Setting a framebuffer's parameters came with OpenGL ES 3.1.
 bool CanSetFramebuffers() {
@@ -247,6 +249,7 @@ GlRenderer::GlRenderer(bool warmsUp, std::optional<GlStorageWorker::Context> sto
 }
 
 GlRenderer::~GlRenderer() {
+  DeleteWhatWaits();
   _storing.reset();
   _storedAhead.clear();
   while (!_textures.empty()) DestroyTexture(_textures.begin()->first);
@@ -278,7 +281,13 @@ void GlRenderer::Store(TextureId texture) {
   if (_unstored.erase(texture) == 0) return;
   const auto name = static_cast<GLuint>(texture);
   if (_storedAhead.erase(texture) != 0 && _storing->Finish(name)) return glBindTexture(GL_TEXTURE_2D, name);
+  DeleteWhatWaits();
   StoreWithCopies(name, _textures.at(texture));
+}
+
+void GlRenderer::DeleteWhatWaits() {
+  if (!_storing) return;
+  for (const GLuint name : _storing->TakeBackDeletions()) glDeleteTextures(1, &name);
 }
 
 void GlRenderer::StoreAhead(TextureId texture) {
@@ -327,7 +336,17 @@ void GlRenderer::DestroyTexture(TextureId texture) {
   if (_storedAhead.erase(texture) != 0) _storing->Finish(static_cast<GLuint>(texture));
   ForgetKeptFrom(texture);
   const auto name = static_cast<GLuint>(texture);
-  glDeleteTextures(1, &name);
+  // A page that has its memory gives it back on the storing thread, where textures made ahead take theirs. The layer's
+  // texture is held by a framebuffer of this context.
+  const auto layout = _textures.find(texture);
+  const bool isLarge = layout != _textures.end() && std::int64_t{layout->second.size.x} * layout->second.size.y *
+                                                            BytesPerTexel(layout->second.format) >=
+                                                        kLeastBytesDeletedApart;
+  if (_storing && isLarge && !_unstored.contains(texture) && texture != _layerTexture) {
+    _storing->Post({.name = name, .deletes = true});
+  } else {
+    glDeleteTextures(1, &name);
+  }
   _textures.erase(texture);
   _unstored.erase(texture);
 }

@@ -54,6 +54,17 @@ bool GlStorageWorker::Finish(GLuint name) {
   return true;
 }
 
+std::vector<GLuint> GlStorageWorker::TakeBackDeletions() {
+  std::unique_lock lock(_mutex);
+  std::vector<GLuint> names;
+  for (const Job& job : _waiting) {
+    if (job.deletes) names.push_back(job.name);
+  }
+  std::erase_if(_waiting, [](const Job& job) { return job.deletes; });
+  _changed.wait(lock, [this] { return !_isDeleting; });
+  return names;
+}
+
 void GlStorageWorker::Work(const Context& context) {
   const bool isCurrent = context.makeCurrent();
   {
@@ -69,6 +80,15 @@ void GlStorageWorker::Work(const Context& context) {
     if (_isStopping) break;
     const Job job = _waiting.front();
     _waiting.pop_front();
+    if (job.deletes) {
+      _isDeleting = true;
+      lock.unlock();
+      glDeleteTextures(1, &job.name);
+      lock.lock();
+      _isDeleting = false;
+      _changed.notify_all();
+      continue;
+    }
     _underWay = job.name;
     lock.unlock();
     StoreWithCopies(job.name, job.layout);

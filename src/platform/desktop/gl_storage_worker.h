@@ -1,8 +1,9 @@
 #pragma once
 
-// Gives textures their memory on a thread of its own. Without a GPU the driver clears a texture's memory as it takes
-// it, about a millisecond for each megabyte, and a page that is made ahead of its first sight would otherwise take that
-// from the picture in which it is made. The thread has a context of its own that shares textures with the drawing one;
+// Gives textures their memory on a thread of its own, and takes back that of large ones that go. Without a GPU the
+// driver clears a texture's memory as it takes it, about a millisecond for each megabyte, and a page that is made ahead
+// of its first sight would otherwise take that from the picture in which it is made; giving a page's memory back takes
+// a millisecond or more as well. The thread has a context of its own that shares textures with the drawing one;
 // a context is never current on two threads.
 
 #include <condition_variable>
@@ -11,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <GLES3/gl31.h>
 
@@ -32,6 +34,10 @@ class GlStorageWorker final {
   struct Job {
     GLuint name = 0;
     TextureLayout layout;
+    /// Deletes the texture instead, which the drawing thread no longer uses: without a GPU the driver takes a
+    /// millisecond or more to give a page's memory back. Jobs are done in the order posted, so that memory given back
+    /// before a texture takes its own is given back first.
+    bool deletes = false;
   };
 
   /// Returns once the thread's context is current, or has failed to be.
@@ -50,6 +56,9 @@ class GlStorageWorker final {
   /// and false is returned: the caller then does it itself. Otherwise waits for the job to end, has the current context
   /// wait for what the worker's context did, and returns true.
   bool Finish(GLuint name);
+  /// On the drawing thread, before it gives a texture its memory itself: takes back the deletions that have not begun,
+  /// for the caller to do first, and waits for one under way.
+  std::vector<GLuint> TakeBackDeletions();
 
  private:
   void Work(const Context& context);
@@ -58,6 +67,7 @@ class GlStorageWorker final {
   std::condition_variable _changed;
   std::deque<Job> _waiting;
   GLuint _underWay = 0;
+  bool _isDeleting = false;
   /// Done, with what the drawing context waits on before using them.
   std::map<GLuint, GLsync> _done;
   bool _isStopping = false;

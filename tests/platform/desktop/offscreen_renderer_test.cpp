@@ -275,6 +275,37 @@ TEST_F(PixelTest, ATextureStoredAheadDrawsAsOneStoredWhenFirstWritten) {
   }
 }
 
+TEST_F(PixelTest, LargeTexturesGoingOnTheStoringThreadLeaveTheOthersWhole) {
+  // A megabyte each, red rows above green ones.
+  constexpr Vec2i kSize{512, 512};
+  std::vector<std::uint8_t> rows;
+  for (int row = 0; row < kSize.y; ++row) {
+    for (int x = 0; x < kSize.x; ++x) rows.insert(rows.end(), {std::uint8_t(row < 256 ? 255 : 0), 0, 0, 255});
+  }
+  for (std::size_t at = rows.size() / 2; at < rows.size(); at += 4) rows[at + 1] = 255;
+  const Rect uv{{0, 0}, {1, 1}};
+  const auto made = [&](bool isAhead) {
+    const TextureId texture = renderer.CreateTexture({.size = kSize}, {});
+    if (isAhead) renderer.StoreAhead(texture);
+    renderer.WriteUnseenRows(texture, 0, rows);
+    return texture;
+  };
+  const TextureId first = made(false);
+  const Picture expected = DrawWhole(first, uv);
+
+  // Each goes while others are made, ahead and on this thread, and drawn from; their names may come back.
+  TextureId last = first;
+  for (const bool isAhead : {true, false, true, false}) {
+    const TextureId next = made(isAhead);
+    renderer.DestroyTexture(last);
+    EXPECT_EQ(MostApart(DrawWhole(next, uv), expected), 0) << isAhead;
+    last = next;
+  }
+  const TextureId kept = made(true);
+  renderer.DestroyTexture(last);
+  EXPECT_EQ(MostApart(DrawWhole(kept, uv), expected), 0);
+}
+
 TEST_F(PixelTest, MasksNestAndLeaveNoTrace) {
   Load().Find("Empty")->Add<Sketch>([](Painter& painter) {
     painter.PushMask([&] { painter.Fill({}, {{0, 0}, {20, 40}}); });
