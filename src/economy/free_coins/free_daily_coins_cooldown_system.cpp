@@ -6,6 +6,7 @@
 #include "ecs/contexts/game_ui_context.h"
 #include "engine/routines/waits.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/widgets/ui_image.h"
 #include "foundation/coroutine_helper.h"
 #include "foundation/time/server_time.h"
 #include "ui/root/game_ui_view.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr DateTime kIdle = FreeDailyCoinsCooldownComponent::DataConst;
 constexpr float kPollSeconds = 1;
+/// How long before it shows the notice's pictures are asked for: time enough for their page to be brought in.
+constexpr float kForesightSeconds = 0.1f;
 
 }  // namespace
 
@@ -85,14 +88,23 @@ void FreeDailyCoinsCooldownSystem::TryToShow() {
 }
 
 Routine FreeDailyCoinsCooldownSystem::ShowWhenQuiet(Ref<FreeDailyCoinsCooldownSystem> self) {
+  bool isForeseen = false;
   while (self) {
     FreeCoinsNotificationAnimator* animator = self->Animator();
     if (!animator || animator->IsPlaying() || !self->CanShow()) break;
     if (self->IsTownBusy()) {
+      isForeseen = false;
       co_await Seconds{kPollSeconds};
       continue;
     }
     if (Scenes().Find(SceneNames::Match3)) break;
+    // The notice springs up without warning: its page is asked for a moment ahead, or its first sight would load it.
+    if (!isForeseen) {
+      ForeseeImagesUnder(animator->GetNode());
+      isForeseen = true;
+      co_await Seconds{kForesightSeconds};
+      continue;
+    }
     animator->PlayAnimation();
     break;
   }
