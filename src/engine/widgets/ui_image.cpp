@@ -103,13 +103,13 @@ void UiImage::PaintSliced(Painter& painter, const Brush& brush, const Rect& area
   painter.FillSliced(brush, area, borderScale * (hasOnlyEnds ? area.Size().y / sprite->size.y : 1), tint);
 }
 
-void ForeseeImagesUnder(const Node& root) {
+void ForeseeImagesUnder(const Node& root, bool needsItsSize) {
   for (const std::unique_ptr<Behaviour>& behaviour : root.Behaviours()) {
     const auto* image = dynamic_cast<const UiImage*>(behaviour.get());
-    if (image && image->IsEnabled() && image->sprite && image->color.a > 0) image->sprite.Foresee(true);
+    if (image && image->IsEnabled() && image->sprite && image->color.a > 0) image->sprite.Foresee(needsItsSize);
   }
   for (int index = 0; index < root.ChildCount(); ++index) {
-    if (const Node& child = root.Child(index); child.IsActiveSelf()) ForeseeImagesUnder(child);
+    if (const Node& child = root.Child(index); child.IsActiveSelf()) ForeseeImagesUnder(child, needsItsSize);
   }
 }
 

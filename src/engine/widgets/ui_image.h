@@ -40,9 +40,9 @@ class UiImage final : public UiGraphic, public LayoutSource {
   void PaintSliced(Painter& painter, const Brush& brush, const Rect& area, Rgba tint) const;
 };
 
-/// Has the pages of the images that would show under `root` once it is active brought in after the picture, at their
-/// size, for a part of the interface that is about to appear at about its size. `root` itself may be inactive; what is
-/// inactive or disabled under it is passed over.
-void ForeseeImagesUnder(const Node& root);
+/// Has the pages of the images that would show under `root` once it is active brought in after the picture, for a part
+/// of the interface that is about to appear: at their size, or from their smaller copies where they are drawn small
+/// (as `SpriteRef::Foresee`). `root` itself may be inactive; what is inactive or disabled under it is passed over.
+void ForeseeImagesUnder(const Node& root, bool needsItsSize = true);
 
 }  // namespace ember

@@ -14,14 +14,6 @@
 namespace ember {
 namespace {
 
-/// The display slides in from beyond the screen's edges, where nothing of it is painted, so that its first sight would
-/// load the pages of its pictures: they are brought in as it sets out.
-void ForeseePicturesOf(const Node& display) {
-  for (const UiImage* image : display.GetAllInChildren<UiImage>()) {
-    if (image->IsEnabled() && image->color.a > 0) image->sprite.Foresee();
-  }
-}
-
 bool HasScheduledTasks(const QuestsContext& quests) {
   const Ref<QuestsEntity> director = quests.questDirectorEntity();
   return director && director->hasScheduledTasks() && !director->scheduledTasks().value.empty();
@@ -102,7 +94,9 @@ void GameUIView::Play(bool state, bool instant, bool forcePlay) {
   if (instant) return JumpToEndOf(target);
   if (Director->GetTimeline().Get() == target.Get() && Director->Time() == Director->Duration()) return;
   Director->Stop();
-  if (state) ForeseePicturesOf(GetNode());
+  // The display slides in from beyond the screen's edges, where nothing of it is painted, so that its first sight
+  // would load the pages of its pictures: they are brought in as it sets out.
+  if (state) ForeseeImagesUnder(GetNode(), false);
   Director->Play(target, TimelineWrap::Hold);
 }
 
