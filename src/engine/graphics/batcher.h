@@ -18,9 +18,9 @@
 #pragma once
 
 #include <span>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/graphics/first_index_table.h"
 #include "engine/graphics/opaque_cover.h"
 #include "platform/renderer.h"
 
@@ -193,7 +193,7 @@ class Batcher final {
   std::optional<Match> KeptRunIn(std::span<const Polygon> polygons) const;
   /// Where the kept run comes again in `polygons` moved by whole pixels, if it does: at their start if it was drawn
   /// over the clear.
-  std::optional<Move> MovedKeptRunIn(std::span<const Polygon> polygons) const;
+  std::optional<Move> MovedKeptRunIn(std::span<const Polygon> polygons);
   /// The run from `first` in `pass` that the kept run moved by `by` stands in for, if there is one.
   std::optional<Move> KeptRunMovedBy(std::span<const Polygon> pass, std::size_t first, Vec2 by) const;
   /// Where the first polygon of the kept run that still shows when moved by `by` comes in `polygons`, if it does.
@@ -259,7 +259,7 @@ class Batcher final {
 
   /// What the screen's first pass drew in the last picture, and where each hash of it came first.
   Run _last;
-  std::unordered_map<std::uint64_t, std::size_t> _firstInLast;
+  FirstIndexTable _firstInLast;
   Kept _kept;
   /// To draw on the kept picture in this picture.
   std::vector<Polygon> _keptPolygons;
@@ -282,6 +282,8 @@ class Batcher final {
   /// that each of the kept run's opaque rectangles fills.
   std::vector<Rect> _keptRest;
   std::vector<Rect> _keptFilled;
+  /// The look and place of the polygons at the start of the pass, for finding how far the kept run has moved.
+  std::vector<std::pair<std::uint64_t, std::size_t>> _withLook;
   /// Of each polygon of the screen's first pass, whether the last picture drew it as well.
   std::vector<std::uint8_t> _isInLast;
   /// The holes around what the kept picture does not hold, in this picture.

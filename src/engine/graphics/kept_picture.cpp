@@ -57,13 +57,11 @@ bool Batcher::UseKept(std::uint64_t keptStamp) {
   const Match repeated = RepeatedRun(polygons);
   _isInLast.assign(polygons.size(), 0);
   for (std::size_t index = 0; index < polygons.size(); ++index) {
-    const auto found = _firstInLast.find(polygons[index].hash);
-    _isInLast[index] = found != _firstInLast.end() &&
-                       _last.CommonLength(found->second, polygons.subspan(index, 1), _list.vertices) == 1;
+    const std::optional<std::size_t> found = _firstInLast.Find(polygons[index].hash);
+    _isInLast[index] = found && _last.CommonLength(*found, polygons.subspan(index, 1), _list.vertices) == 1;
   }
   _last.Assign(polygons, _list.vertices);
-  _firstInLast.clear();
-  for (std::size_t index = polygons.size(); index-- > 0;) _firstInLast[polygons[index].hash] = index;
+  _firstInLast.Assign(_last.hashes);
   if (!isPossible) return false;
 
   const std::optional<KeptUse> use = ChooseKept(keptStamp, polygons, repeated);

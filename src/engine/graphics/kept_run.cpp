@@ -1,7 +1,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <unordered_map>
+#include <ranges>
+#include <utility>
 
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/batcher_shared.h"
@@ -73,9 +74,8 @@ std::size_t Batcher::Run::CommonLength(std::size_t first, std::span<const Polygo
 Batcher::Match Batcher::RepeatedRun(std::span<const Polygon> polygons) const {
   Match best;
   for (std::size_t index = 0; index < polygons.size();) {
-    const auto found = _firstInLast.find(polygons[index].hash);
-    const std::size_t count =
-        found == _firstInLast.end() ? 0 : _last.CommonLength(found->second, polygons.subspan(index), _list.vertices);
+    const std::optional<std::size_t> found = _firstInLast.Find(polygons[index].hash);
+    const std::size_t count = found ? _last.CommonLength(*found, polygons.subspan(index), _list.vertices) : 0;
     if (count > best.count) best = {.first = index, .count = count};
     index += std::max<std::size_t>(count, 1);
   }
@@ -313,22 +313,27 @@ std::vector<std::pair<std::size_t, Rect>> Batcher::OpaqueRectanglesFrom(std::spa
   return covers;
 }
 
-std::optional<Batcher::Move> Batcher::MovedKeptRunIn(std::span<const Polygon> polygons) const {
+std::optional<Batcher::Move> Batcher::MovedKeptRunIn(std::span<const Polygon> polygons) {
   const Run& kept = _kept.run;
   // The polygons at the start of the pass that look like one of the first of the kept run tell how far the picture may
   // have moved; many look alike, such as the tiles of a floor, so each move is tried until one holds for all.
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> withLook;
+  // Sorted by look and then by place, so that those alike lie together, first to last.
+  std::vector<std::pair<std::uint64_t, std::size_t>>& withLook = _withLook;
+  withLook.clear();
   for (std::size_t index = 0; index < std::min(polygons.size(), kMostLookedForMove); ++index) {
     const Polygon& polygon = polygons[index];
-    auto& alike = withLook[LookOf(polygon.state, std::span(&_list.vertices[polygon.firstCorner], polygon.cornerCount))];
-    if (alike.size() < kMostAlikeTried) alike.push_back(index);
+    withLook.emplace_back(LookOf(polygon.state, std::span(&_list.vertices[polygon.firstCorner], polygon.cornerCount)),
+                          index);
   }
+  std::ranges::sort(withLook);
   std::vector<Vec2> tried;
   for (std::size_t index = 0; index < kept.Size() && tried.size() < kMostMovesTried; ++index) {
     const auto corners = std::span(&kept.corners[kept.firstCorners[index]], kept.cornerCounts[index]);
-    const auto found = withLook.find(LookOf(kept.states[index], corners));
-    if (found == withLook.end()) continue;
-    for (const std::size_t alike : found->second) {
+    const std::uint64_t look = LookOf(kept.states[index], corners);
+    const auto found = std::ranges::lower_bound(withLook, look, {}, &std::pair<std::uint64_t, std::size_t>::first);
+    const auto mostAlike = found + std::min(static_cast<std::ptrdiff_t>(kMostAlikeTried), withLook.end() - found);
+    const auto alikeEnd = std::find_if(found, mostAlike, [&](const auto& entry) { return entry.first != look; });
+    for (const std::size_t alike : std::ranges::subrange(found, alikeEnd) | std::views::values) {
       const Vec2 by = glm::round(_list.vertices[polygons[alike].firstCorner].position - corners[0].position);
       if (by == Vec2(0, 0) || std::ranges::find(tried, by) != tried.end() || !IsMoved(polygons[alike], index, by)) {
         continue;
