@@ -23,8 +23,13 @@ constexpr Rect kWhole{{0, 0}, {1, 1}};
 
 using Bytes = std::array<std::uint8_t, 4>;
 
+/// Rounds half away from zero, as `lround` does, but without a call for each channel of each corner. Taking its whole
+/// part from a float below 256 leaves the fraction exact, so the halves are told as `lround` tells them.
 std::uint8_t ToByte(float share) {
-  return share > 0 ? static_cast<std::uint8_t>(std::lround(std::min(share, 1.0f) * 255)) : 0;
+  if (!(share > 0)) return 0;
+  const float scaled = std::min(share, 1.0f) * 255;
+  const int whole = static_cast<int>(scaled);
+  return static_cast<std::uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
 }
 
 Bytes Premultiplied(const Rgba& color, BlendMode blend) {
@@ -71,6 +76,12 @@ class Outline final {
   }
 
   void Cut(int axis, float limit, float keptSide) {
+    // Most cuts of a repeated sprite's pieces miss them: the outline stays as it is.
+    const auto corners = Corners();
+    if (std::ranges::all_of(corners,
+                            [&](const PaintVertex& corner) { return (corner.uv[axis] - limit) * keptSide >= 0; })) {
+      return;
+    }
     const Outline whole = *this;
     _count = 0;
     for (std::size_t index = 0; index < whole._count; ++index) {
@@ -308,10 +319,17 @@ void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners, boo
   Rect bounds{start, start};
   bool isSolid = sprite ? sprite->isOpaque || isSolidPart : !brush.texture;
   bool shows = _isPaintingMask;
+  // The corners of a shape mostly share one colour.
+  Rgba lastColor = corners[0].color;
+  Bytes lastBytes = Premultiplied(lastColor, brush.blend);
   for (std::size_t index = 0; index < corners.size(); ++index) {
     const PaintVertex& corner = corners[index];
     ScreenVertex& vertex = vertices[index];
-    vertex = {ToScreen(corner.position), corner.uv * uvScale + uvOffset, Premultiplied(corner.color, brush.blend)};
+    if (corner.color != lastColor) {
+      lastColor = corner.color;
+      lastBytes = Premultiplied(lastColor, brush.blend);
+    }
+    vertex = {ToScreen(corner.position), corner.uv * uvScale + uvOffset, lastBytes};
     bounds = Including(bounds, vertex.position);
     isSolid = isSolid && vertex.color[3] == 255;
     shows = shows || corner.color.a > 0;
