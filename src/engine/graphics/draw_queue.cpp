@@ -75,7 +75,8 @@ int DrawQueue::OpenGroup(int parent) {
 
 void DrawQueue::Flatten(int group) {
   std::vector<Member>& members = _groups[group].members;
-  std::ranges::stable_sort(members, {}, &Member::key);
+  // Most groups come in order already, as their members were made: a stable sort would still take a buffer for each.
+  if (!std::ranges::is_sorted(members, {}, &Member::key)) std::ranges::stable_sort(members, {}, &Member::key);
   for (const Member& member : members) {
     if (member.item.drawable) {
       _items.push_back(member.item);
