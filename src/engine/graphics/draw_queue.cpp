@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/ortho_camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scene_manager.h"
 
@@ -10,6 +11,8 @@ namespace ember {
 void DrawQueue::Gather() {
   _groupCount = 0;
   _items.clear();
+  // A camera made since may stand where one of the last picture did, and cameras change what they see.
+  _seer = nullptr;
   const int outermost = OpenGroup(kNoGroup);
   for (const Scene* scene : Scenes().Everywhere()) {
     for (const Node* root : scene->Roots()) Visit(*root, {.group = outermost});
@@ -26,6 +29,24 @@ std::vector<const SpriteMask*> DrawQueue::MasksOf(const Item& item) const {
     }
   }
   return masks;
+}
+
+bool DrawQueue::Sees(const OrthoCamera& camera, const Item& item) const {
+  if (_seer != &camera || _seen.size() != _layers.size()) {
+    _seer = &camera;
+    _seen.clear();
+    for (const std::string& layer : _layers) _seen.push_back(camera.Sees(layer) ? 1 : 0);
+  }
+  return _seen[item.layer] != 0;
+}
+
+std::uint32_t DrawQueue::LayerOf(const Node& node) {
+  // Nodes of one layer mostly come together.
+  if (!_layers.empty() && _layers[_lastLayer] == node.layer) return _lastLayer;
+  const auto found = std::ranges::find(_layers, node.layer);
+  _lastLayer = static_cast<std::uint32_t>(found - _layers.begin());
+  if (found == _layers.end()) _layers.push_back(node.layer);
+  return _lastLayer;
 }
 
 void DrawQueue::Visit(const Node& node, Inherited inherited) {
@@ -55,12 +76,14 @@ void DrawQueue::TakeParts(const Node& node, Inherited& inherited) {
   }
 
   Group& group = _groups[inherited.group];
+  std::optional<std::uint32_t> layer;
   for (const PicturePart* part : _partsOfNode) {
     if (part->GetRole() == PicturePart::Role::Mask) group.masks.push_back(static_cast<const SpriteMask*>(part));
     if (part->GetRole() != PicturePart::Role::Drawable) continue;
     const auto* drawable = static_cast<const Drawable*>(part);
+    if (!layer) layer = LayerOf(node);
     group.members.push_back({SortKey::Of(node, drawable->sortingLayer, drawable->sortingOrder, inherited.bodyRank),
-                             {drawable, inherited.stage, inherited.group}});
+                             {drawable, inherited.stage, inherited.group, *layer}});
   }
 }
 

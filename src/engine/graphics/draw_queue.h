@@ -2,12 +2,15 @@
 /// gathered anew for each picture and holds plain pointers.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/draw_order.h"
 
 namespace ember {
 
+class OrthoCamera;
 class SpriteMask;
 
 class DrawQueue final {
@@ -16,12 +19,17 @@ class DrawQueue final {
     const Drawable* drawable = nullptr;
     Stage stage;
     int group = 0;
+    /// Of its node's layer, among `_layers`.
+    std::uint32_t layer = 0;
   };
 
   void Gather();
 
   const std::vector<Item>& Items() const { return _items; }
   std::vector<const SpriteMask*> MasksOf(const Item& item) const;
+  /// Whether `camera` sees the layer of the item's node. Each camera is asked of every item, and the layers are few:
+  /// what one camera sees of each is worked out once, for as long as it is asked in a row.
+  bool Sees(const OrthoCamera& camera, const Item& item) const;
 
  private:
   static constexpr int kNoGroup = -1;
@@ -53,8 +61,16 @@ class DrawQueue final {
   /// The first holds all that is in no sorting group. Those from `_groupCount` on are spare.
   std::vector<Group> _groups;
   int _groupCount = 0;
+  std::uint32_t LayerOf(const Node& node);
+
   std::vector<const PicturePart*> _partsOfNode;
   std::vector<Item> _items;
+  /// The layers of the nodes of the items, each once, in the order met.
+  std::vector<std::string> _layers;
+  std::uint32_t _lastLayer = 0;
+  /// Of each of `_layers`, whether `_seer` sees it.
+  mutable const OrthoCamera* _seer = nullptr;
+  mutable std::vector<std::uint8_t> _seen;
 };
 
 }  // namespace ember

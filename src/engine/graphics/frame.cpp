@@ -59,9 +59,9 @@ class MaskedPainter final {
 };
 
 /// Whether `camera` shows the item; no camera stands for the overlay.
-bool Shows(const OrthoCamera* camera, const DrawQueue::Item& item) {
+bool Shows(const DrawQueue& queue, const OrthoCamera* camera, const DrawQueue::Item& item) {
   if (!camera || item.stage.isOverlay) return !camera && item.stage.isOverlay;
-  return item.stage.camera ? item.stage.camera == camera : camera->Sees(item.drawable->GetNode().layer);
+  return item.stage.camera ? item.stage.camera == camera : queue.Sees(*camera, item);
 }
 
 /// The colour as a picture of a byte a channel holds it, so that what is worked out from it is what the layer holds.
@@ -119,7 +119,7 @@ class FrameBuilder final {
     Painter painter(_batcher, renderer, camera ? camera->ViewMatrix() : Mat4(1));
     MaskedPainter masked(painter);
     for (const DrawQueue::Item& item : _queue.Items()) {
-      if (!Shows(camera, item)) continue;
+      if (!Shows(_queue, camera, item)) continue;
       const std::optional<Rect> bounds = item.drawable->WorldBounds();
       if (!bounds || bounds->Overlaps(view)) masked.Paint(*item.drawable, _queue.MasksOf(item));
     }
@@ -157,7 +157,7 @@ class FrameBuilder final {
     Painter painter(_batcher, renderer, toScreen);
     painter.ForeseeWithin(TransformedBounds(toScreen, area));
     for (const DrawQueue::Item& item : _queue.Items()) {
-      if (!Shows(&camera, item)) continue;
+      if (!Shows(_queue, &camera, item)) continue;
       const std::optional<Rect> bounds = item.drawable->WorldBounds();
       if (!bounds || bounds->Overlaps(view) || !bounds->Overlaps(area)) continue;
       Guard("foreseeing a drawing", [&] {
@@ -181,9 +181,9 @@ class FrameBuilder final {
           _growths, item.drawable, [](const Growth& asked) { return asked.drawable ? asked.drawable.Get() : nullptr; });
       if (growth == _growths.end()) continue;
       for (OrthoCamera* camera : cameras) {
-        if (Shows(camera, item)) ForeseeGrown(renderer, camera->ViewMatrix(), *item.drawable, growth->drawnAs);
+        if (Shows(_queue, camera, item)) ForeseeGrown(renderer, camera->ViewMatrix(), *item.drawable, growth->drawnAs);
       }
-      if (Shows(nullptr, item)) ForeseeGrown(renderer, Mat4(1), *item.drawable, growth->drawnAs);
+      if (Shows(_queue, nullptr, item)) ForeseeGrown(renderer, Mat4(1), *item.drawable, growth->drawnAs);
     }
     _growths.clear();
   }
