@@ -1,6 +1,7 @@
 #include "engine/graphics/draw_queue.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/graphics/ortho_camera.h"
 #include "engine/graphics/sprite_renderer.h"

@@ -57,12 +57,12 @@ class DrawQueue final {
   void TakeParts(const Node& node, Inherited& inherited);
   int OpenGroup(int parent);
   void Flatten(int group);
+  /// The place of the node's layer among `_layers`, which takes it in if it is new.
+  std::uint32_t LayerOf(const Node& node);
 
   /// The first holds all that is in no sorting group. Those from `_groupCount` on are spare.
   std::vector<Group> _groups;
   int _groupCount = 0;
-  std::uint32_t LayerOf(const Node& node);
-
   std::vector<const PicturePart*> _partsOfNode;
   std::vector<Item> _items;
   /// The layers of the nodes of the items, each once, in the order met.
