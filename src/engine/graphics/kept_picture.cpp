@@ -22,6 +22,9 @@ constexpr float kLeastKeptGrowth = 0.25f;
 /// the kept picture when it is moved. Gaps that would take more are drawn on the kept picture alone, before the screen.
 constexpr int kMostGapCalls = 16;
 
+/// The side, in pixels, of the cells in which the kept picture is laid only where what it holds draws.
+constexpr int kDrawnCellSide = 32;
+
 /// About how many draw calls `run` takes drawn clipped to each of `parts`.
 template <typename Polygon>
 int CallsWithin(std::span<const Rect> parts, std::span<const Polygon> run) {
@@ -77,8 +80,10 @@ std::optional<Batcher::KeptUse> Batcher::ChooseKept(std::uint64_t keptStamp, std
   // A run drawn over the clear can only stand in for the same clear and what first comes after it.
   const bool isKeptUsable =
       _kept.stamp == keptStamp && _kept.size == _list.size && (!_kept.clear || *_kept.clear == clear);
-  const bool isWorthKeeping = repeated.count >= kLeastKeptPolygons &&
-                              repeated.area >= screen * (repeated.first == 0 ? kLeastCopiedScreens : kLeastLaidScreens);
+  const bool isWorthKeeping =
+      repeated.count >= kLeastKeptPolygons &&
+      repeated.area >= (repeated.first == 0 ? screen * kLeastCopiedScreens
+                                            : LeastLaidArea(polygons.subspan(repeated.first, repeated.count)));
   // A run laid over what comes before it may hold more with holes around what changes in it.
   const auto holdsMore = [&](const std::optional<Holed>& holding, float than) {
     return holding && HeldArea(polygons, *holding) > than + screen * kLeastKeptGrowth;
@@ -133,6 +138,7 @@ std::optional<Batcher::KeptUse> Batcher::UseHeld(std::span<const Polygon> polygo
     if (glm::min(filled.Size().x, filled.Size().y) >= kLeastSolidSide) _keptFilled.push_back(filled);
   }
   CutBySolidAround(Screen(), _keptFilled, holed.holes, _keptCovers, _keptRest);
+  KeepRestWhereDrawn(run);
   // Each laid part takes a slot of the run, and the last slot draws what lies in the holes.
   if (_keptCovers.size() + _keptRest.size() >= run.size()) {
     _keptCovers.clear();
@@ -400,14 +406,69 @@ void Batcher::LayKept(std::span<Polygon> slots) {
     if (glm::min(filled.Size().x, filled.Size().y) >= kLeastSolidSide) _keptFilled.push_back(filled);
   }
   CutBySolid(screen, _keptFilled, _keptCovers, _keptRest);
+  KeepRestWhereDrawn(slots);
 
   std::size_t used = 0;
   const auto lay = [&](Shading shading, const Rect& area) { slots[used++] = LaidPart(shading, area); };
   // A run lends a slot to each part, if it is long enough; the solid parts come first, so that the parts of one
   // shading can share a draw call. Laid with blending all over, the picture still hides what its solid parts cover.
-  if (_keptCovers.empty() || _keptCovers.size() + _keptRest.size() > slots.size()) return lay(Shading::Kept, screen);
+  if (_keptCovers.size() + _keptRest.size() > slots.size()) return lay(Shading::Kept, screen);
   for (const Rect& part : _keptCovers) lay(Shading::SolidKept, part);
   for (const Rect& part : _keptRest) lay(Shading::Kept, part);
+}
+
+// The cells have whole pixels for corners, and those at the far sides end with the screen.
+float Batcher::MarkDrawnCells(std::span<const Polygon> run) const {
+  const Vec2i size = _list.size;
+  const int columns = (size.x + kDrawnCellSide - 1) / kDrawnCellSide;
+  const int rows = (size.y + kDrawnCellSide - 1) / kDrawnCellSide;
+  _drawnCells.assign(static_cast<std::size_t>(columns) * rows, 0);
+  const Rect screen = Screen();
+  // A polygon that ends on the side of a cell draws nothing in the next.
+  const auto cellOf = [&](float at, int count) {
+    return std::clamp(static_cast<int>(std::floor(at / kDrawnCellSide)), 0, count - 1);
+  };
+  const auto lastCellOf = [&](float first, float at, int count) {
+    return std::clamp(static_cast<int>(std::ceil(at / kDrawnCellSide)) - 1, cellOf(first, count), count - 1);
+  };
+  for (const Polygon& polygon : run) {
+    const Rect bounds = Intersection(screen, polygon.bounds);
+    if (AreaOf(bounds) <= 0) continue;
+    const int lastColumn = lastCellOf(bounds.min.x, bounds.max.x, columns);
+    const int lastRow = lastCellOf(bounds.min.y, bounds.max.y, rows);
+    for (int row = cellOf(bounds.min.y, rows); row <= lastRow; ++row) {
+      for (int column = cellOf(bounds.min.x, columns); column <= lastColumn; ++column) {
+        _drawnCells[static_cast<std::size_t>(row) * columns + column] = 1;
+      }
+    }
+  }
+  const auto corner = [&](int column, int row) {
+    return Vec2(std::min(column * kDrawnCellSide, size.x), std::min(row * kDrawnCellSide, size.y));
+  };
+  MergeCells(columns, rows, _drawnCells, corner, _drawnParts, _undrawnParts);
+  float area = 0;
+  for (const Rect& part : _drawnParts) area += AreaOf(part);
+  return area;
+}
+
+// Where nothing of the run draws, the kept picture is clear, and laying it there with blending would leave the screen
+// as it is.
+void Batcher::KeepRestWhereDrawn(std::span<const Polygon> run) {
+  MarkDrawnCells(run);
+  std::vector<Rect> rest;
+  for (const Rect& part : _keptRest) {
+    for (const Rect& drawn : _drawnParts) {
+      const Rect both = Intersection(part, drawn);
+      if (AreaOf(both) > 0) rest.push_back(both);
+    }
+  }
+  _keptRest = std::move(rest);
+}
+
+// Laying the kept picture costs about as much as drawing its cells with blending; it is worth keeping when that saves
+// as much as a screen laid in full would have to.
+float Batcher::LeastLaidArea(std::span<const Polygon> run) const {
+  return MarkDrawnCells(run) + AreaOf(Screen()) * (kLeastLaidScreens - 1);
 }
 
 }  // namespace ember
