@@ -229,9 +229,9 @@ class Batcher final {
   float MarkDrawnCells(std::span<const Polygon> run) const;
   /// Leaves in `_keptRest` only what lies in cells that `run` draws on: the kept picture holds nothing elsewhere.
   void KeepRestWhereDrawn(std::span<const Polygon> run);
-  /// The least area of polygons that is worth a kept picture laid over what comes before it, for a run that draws
-  /// as `run` does.
-  float LeastLaidArea(std::span<const Polygon> run) const;
+  /// Whether polygons of `area` in all are worth a kept picture laid over what comes before it, drawn where `run`
+  /// draws.
+  bool IsWorthLaying(float area, std::span<const Polygon> run) const;
   /// Looks at the polygons from the last to the first, and hides what the opaque rectangles in front of them cover.
   void HideCovered();
   /// The same within one of the screen's passes, given the covers of the passes after it.

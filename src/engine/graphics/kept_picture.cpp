@@ -82,8 +82,8 @@ std::optional<Batcher::KeptUse> Batcher::ChooseKept(std::uint64_t keptStamp, std
       _kept.stamp == keptStamp && _kept.size == _list.size && (!_kept.clear || *_kept.clear == clear);
   const bool isWorthKeeping =
       repeated.count >= kLeastKeptPolygons &&
-      repeated.area >= (repeated.first == 0 ? screen * kLeastCopiedScreens
-                                            : LeastLaidArea(polygons.subspan(repeated.first, repeated.count)));
+      (repeated.first == 0 ? repeated.area >= screen * kLeastCopiedScreens
+                           : IsWorthLaying(repeated.area, polygons.subspan(repeated.first, repeated.count)));
   // A run laid over what comes before it may hold more with holes around what changes in it.
   const auto holdsMore = [&](const std::optional<Holed>& holding, float than) {
     return holding && HeldArea(polygons, *holding) > than + screen * kLeastKeptGrowth;
@@ -466,9 +466,12 @@ void Batcher::KeepRestWhereDrawn(std::span<const Polygon> run) {
 }
 
 // Laying the kept picture costs about as much as drawing its cells with blending; it is worth keeping when that saves
-// as much as a screen laid in full would have to.
-float Batcher::LeastLaidArea(std::span<const Polygon> run) const {
-  return MarkDrawnCells(run) + AreaOf(Screen()) * (kLeastLaidScreens - 1);
+// as much as a screen laid in full would have to. The cells are only looked at when they may tell.
+bool Batcher::IsWorthLaying(float area, std::span<const Polygon> run) const {
+  const float screen = AreaOf(Screen());
+  const float saved = screen * (kLeastLaidScreens - 1);
+  if (area >= screen + saved) return true;
+  return area >= saved && area >= MarkDrawnCells(run) + saved;
 }
 
 }  // namespace ember
