@@ -120,6 +120,8 @@ class PixelTest : public EngineTest {
     /// The figure is drawn right after this strip, over it and under the ones that follow.
     int figureStrip = 0;
     Cover cover;
+    /// From the left: fourteen reach across the screen.
+    int strips = 14;
   };
   static constexpr Vec2i kStripTownSize{600, 500};
 
@@ -129,7 +131,7 @@ class PixelTest : public EngineTest {
     batcher.Begin(kStripTownSize);
     batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
     AddWater(batcher, town.texture, kStripTownSize, drift);
-    for (int strip = 0; strip < 14; ++strip) {
+    for (int strip = 0; strip < town.strips; ++strip) {
       const bool isOpaque = strip % 3 == 0;
       for (const float top : {0.0f, 250.0f}) {
         const Rect area{{40.0f * static_cast<float>(strip), top}, {40.0f * static_cast<float>(strip) + 75, top + 250}};
@@ -482,6 +484,42 @@ TEST_F(PixelTest, AKeptPictureLaidAroundWhatMovesAmongWhatItHoldsLooksAsIfDrawnA
     EXPECT_LE(MostApart(kept, expected), 2) << step;
     if (step >= 3) {
       EXPECT_FALSE(drawsKept) << step << ": the kept picture stands around the figure";
+    }
+  }
+}
+
+TEST_F(PixelTest, AKeptPictureOfATownOverPartOfTheScreenIsLaidOnlyThereAndLooksAsIfDrawnAnew) {
+  // Ten strips over the left of the drifting water, a figure among them, and a haze over them: kept and laid over the
+  // cells that the strips draw on, each picture looks as one drawn without a kept picture.
+  const StripTown town{
+      .texture = renderer.CreateTexture({.size = {64, 64}}, TownTexels()),
+      .figureStrip = 4,
+      .cover = {.area = {{0, 150}, {395, 250}}, .color = {200, 200, 220, 90}, .shading = Shading::Blended},
+      .strips = 10};
+  Batcher keeping;
+  for (int step = 0; step < 6; ++step) {
+    const float drift = 0.01f * static_cast<float>(step);
+    const Rect figure{{120.25f, 100.5f}, {170.25f, 300.25f}};
+    const Picture kept = DrawStripTown(keeping, renderer.KeptPictureStamp(), town, drift, figure);
+    std::vector<Rect> laid;
+    for (const DrawCall& call : drawn->passes.back().calls) {
+      if (call.state.shading != Shading::Kept && call.state.shading != Shading::SolidKept) continue;
+      for (std::uint32_t index = call.firstIndex; index < call.firstIndex + call.indexCount; index += 6) {
+        Rect part{drawn->vertices.at(drawn->indices.at(index)).position, {}};
+        part.max = part.min;
+        for (std::uint32_t at = index; at < index + 6; ++at) {
+          const Vec2 corner = drawn->vertices.at(drawn->indices.at(at)).position;
+          part = {glm::min(part.min, corner), glm::max(part.max, corner)};
+        }
+        laid.push_back(part);
+      }
+    }
+    Batcher plain;
+    const Picture expected = DrawStripTown(plain, 0, town, drift, figure);
+    EXPECT_LE(MostApart(kept, expected), 2) << step;
+    if (step >= 3) {
+      ASSERT_FALSE(laid.empty()) << step << ": the kept picture stands for the town";
+      for (const Rect& part : laid) EXPECT_LE(part.max.x, 448) << step << ": laid only over the town's cells";
     }
   }
 }
