@@ -21,7 +21,7 @@ constexpr int kFilterReach = 8;
 constexpr double kLeastPiecedArea = 400 * 400;
 
 /// Raise this when an atlas is put together differently from the same pictures; the pictures are not drawn again.
-constexpr int kAssemblyRevision = 3;
+constexpr int kAssemblyRevision = 4;
 
 /// Sprites by their full names.
 using Atlas = std::map<std::string, SpriteSource>;
@@ -110,7 +110,7 @@ Cutout CutOut(const Oven& oven, const std::string& name, const SpriteSource& spr
   if (sprite.IsSliced() && IsMiddleOpaque(whole, sprite)) cutout.facts["opaqueMiddle"] = true;
   const double area = across(box.width) * up(box.height);
   if (!sprite.IsSliced() && area >= kLeastPiecedArea) {
-    if (const std::vector<Piece> pieces = PiecesOf(cutout.picture); !pieces.empty()) {
+    if (const std::vector<Piece> pieces = PiecesOf(cutout.picture, sprite.isDrawnSmall); !pieces.empty()) {
       cutout.facts["pieces"] = pieces;
       return cutout;
     }
@@ -119,6 +119,22 @@ Cutout CutOut(const Oven& oven, const std::string& name, const SpriteSource& spr
     if (const Outline outline = OutlineOf(cutout.picture); !outline.empty()) cutout.facts["outline"] = outline;
   }
   return cutout;
+}
+
+/// The pieces of a sprite that is not itself drawn small reach only as far as filtering on the page does; on a page
+/// that has copies, its samples may take in more.
+void WidenPiecesForCopies(const std::vector<Cutout>& cutouts, const PageLayout& layout, Json& sprites) {
+  for (const auto& [index, box] : layout.placements) {
+    const Cutout& cutout = cutouts[index];
+    Json& entry = sprites[cutout.name];
+    if (cutout.isDrawnSmall || !entry.contains("pieces")) continue;
+    const std::vector<Piece> pieces = PiecesOf(cutout.picture, true);
+    if (pieces.empty()) {
+      entry.erase("pieces");
+    } else {
+      entry["pieces"] = pieces;
+    }
+  }
 }
 
 /// Its facts are an index of this atlas alone.
@@ -153,7 +169,10 @@ Product Assemble(const Oven& oven, const std::string& atlasName, const Atlas& at
                                                            {"height", layout.height},
                                                            {"white", {kWhiteBlock / 2, kWhiteBlock / 2}}});
     // Copies cost half as much again as the page, so only a page that is seen shrunk, and would shimmer, has them.
-    if (isDrawnSmall) facts["reduced"] = true;
+    if (isDrawnSmall) {
+      facts["reduced"] = true;
+      WidenPiecesForCopies(cutouts, layout, product.facts["sprites"]);
+    }
   }
   return product;
 }

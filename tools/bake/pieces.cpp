@@ -1,16 +1,18 @@
 #include "bake/pieces.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ember::bake {
 namespace {
 
-/// Texels on a side of the squares that are kept or left out whole.
-constexpr int kCell = 16;
-/// Around what shows; leaves room for filtering, also in the smaller copies of a page.
-constexpr int kMargin = 8;
-/// Fainter texels cannot be seen, and a blur spreads them far.
-constexpr int kLeastAlpha = 3;
+/// Texels on a side of the squares that are kept or left out whole: the smaller first, the larger where the smaller
+/// would make too many pieces.
+constexpr std::array kCells = {8, 16};
+/// Around what shows, the texels that a filtered sample may take in: the four nearest of the page itself, or many more
+/// of its smaller copies.
+constexpr int kFilterReach = 1;
+constexpr int kFilterReachOfCopies = 8;
 constexpr double kLargestUsefulShare = 0.6;
 /// More would cost more in drawing them than they save.
 constexpr std::size_t kMostPieces = 256;
@@ -22,7 +24,7 @@ class VisibleCount final {
       : _width(picture.Width() + 1), _sums(std::size_t(_width) * (picture.Height() + 1), 0) {
     for (int y = 0; y < picture.Height(); ++y) {
       for (int x = 0; x < picture.Width(); ++x) {
-        At(x + 1, y + 1) = (picture.At(x, y).alpha >= kLeastAlpha) + At(x, y + 1) + At(x + 1, y) - At(x, y);
+        At(x + 1, y + 1) = (picture.At(x, y).alpha > 0) + At(x, y + 1) + At(x + 1, y) - At(x, y);
       }
     }
   }
@@ -51,11 +53,13 @@ struct Run {
   bool operator==(const Run&) const = default;
 };
 
-std::vector<Run> KeptRunsOfRow(const VisibleCount& visible, int row, int columns) {
+/// A cell is kept where a sample inside it may take in a texel that is not wholly clear: one left out would have
+/// changed no pixel, however faint what lies near it.
+std::vector<Run> KeptRunsOfRow(const VisibleCount& visible, int cell, int reach, int row, int columns) {
   std::vector<Run> runs;
   for (int column = 0; column < columns; ++column) {
-    const bool isKept = visible.AnyIn(column * kCell - kMargin, row * kCell - kMargin, (column + 1) * kCell + kMargin,
-                                      (row + 1) * kCell + kMargin);
+    const bool isKept =
+        visible.AnyIn(column * cell - reach, row * cell - reach, (column + 1) * cell + reach, (row + 1) * cell + reach);
     if (!isKept) continue;
     if (!runs.empty() && runs.back().end == column) {
       runs.back().end = column + 1;
@@ -66,14 +70,9 @@ std::vector<Run> KeptRunsOfRow(const VisibleCount& visible, int row, int columns
   return runs;
 }
 
-}  // namespace
-
-std::vector<Piece> PiecesOf(const Picture& picture) {
-  const double width = picture.Width();
-  const double height = picture.Height();
-  const int columns = (picture.Width() + kCell - 1) / kCell;
-  const int rows = (picture.Height() + kCell - 1) / kCell;
-  const VisibleCount visible(picture);
+std::vector<Piece> PiecesIn(const VisibleCount& visible, int width, int height, int cell, int reach) {
+  const int columns = (width + cell - 1) / cell;
+  const int rows = (height + cell - 1) / cell;
 
   // Runs of the same columns in consecutive rows become one piece; a piece is open while its run goes on.
   struct Open {
@@ -83,16 +82,16 @@ std::vector<Piece> PiecesOf(const Picture& picture) {
   std::vector<Piece> pieces;
   double keptArea = 0;
   const auto close = [&](const Open& open, int endRow) {
-    const double left = open.run.first * kCell / width;
-    const double right = std::min(1.0, open.run.end * kCell / width);
-    const double top = 1 - open.firstRow * kCell / height;
-    const double bottom = std::max(0.0, 1 - endRow * kCell / height);
+    const double left = open.run.first * cell / double(width);
+    const double right = std::min(1.0, open.run.end * cell / double(width));
+    const double top = 1 - open.firstRow * cell / double(height);
+    const double bottom = std::max(0.0, 1 - endRow * cell / double(height));
     pieces.push_back({left, bottom, right, top});
     keptArea += (right - left) * (top - bottom);
   };
   std::vector<Open> open;
   for (int row = 0; row <= rows; ++row) {
-    const std::vector<Run> runs = row < rows ? KeptRunsOfRow(visible, row, columns) : std::vector<Run>();
+    const std::vector<Run> runs = row < rows ? KeptRunsOfRow(visible, cell, reach, row, columns) : std::vector<Run>();
     std::vector<Open> stillOpen;
     for (const Open& piece : open) {
       if (std::ranges::find(runs, piece.run) != runs.end()) {
@@ -108,6 +107,20 @@ std::vector<Piece> PiecesOf(const Picture& picture) {
   }
   if (pieces.size() > kMostPieces || keptArea > kLargestUsefulShare) return {};
   return pieces;
+}
+
+}  // namespace
+
+std::vector<Piece> PiecesOf(const Picture& picture, bool hasCopies) {
+  const VisibleCount visible(picture);
+  const int reach = hasCopies ? kFilterReachOfCopies : kFilterReach;
+  for (const int cell : kCells) {
+    if (std::vector<Piece> pieces = PiecesIn(visible, picture.Width(), picture.Height(), cell, reach);
+        !pieces.empty()) {
+      return pieces;
+    }
+  }
+  return {};
 }
 
 }  // namespace ember::bake

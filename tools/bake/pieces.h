@@ -13,7 +13,9 @@ namespace ember::bake {
 /// Left, bottom, right and top, in shares of the picture with y up.
 using Piece = std::array<double, 4>;
 
-/// Rectangles that do not overlap and together hold every visible texel; empty when they would save little.
-std::vector<Piece> PiecesOf(const Picture& picture);
+/// Rectangles that do not overlap and together hold every texel that a filtered sample may take in, other than wholly
+/// clear ones; empty when they would save little. `hasCopies` when the sprite may be drawn from the smaller copies of
+/// its page, whose samples reach further.
+std::vector<Piece> PiecesOf(const Picture& picture, bool hasCopies);
 
 }  // namespace ember::bake

@@ -176,6 +176,54 @@ TEST_F(BakeTest, DrawsAMostlyClearBackdropAsPiecesAroundWhatShows) {
   EXPECT_LT(area, 0.05);
 }
 
+// Pieces leave out only what would add nothing at all to the picture: texels too faint to see still round a pixel
+// up, and a page's smaller copies spread what shows further than filtering on the page does.
+TEST_F(BakeTest, PiecesHoldAllThatAFilteredSampleMayTakeIn) {
+  struct Case {
+    std::string atlas;
+    std::string extra;
+    int reach;
+  };
+  const std::vector<Case> cases = {
+      {"plain", "", 1},
+      {"shrunk", R"(<svg data-drawn-small="true"><svg id="tiny" width="8" height="8" data-scale="1">
+         <rect width="8" height="8" fill="#0f0"/></svg></svg>)",
+       8},
+  };
+  for (const Case& each : cases) {
+    // Banks in a corner and in the middle, and in the far corner a patch so faint that a blur would leave it in its
+    // tail.
+    Write("art/" + each.atlas + "/banks.svg", R"(<svg width="900" height="600" data-scale="1">
+      <rect width="60" height="40" fill="#fff"/><rect x="400" y="300" width="60" height="40" fill="#fff"/>
+      <rect x="892" y="592" width="8" height="8" fill="#fff" opacity=".006"/></svg>)");
+    if (!each.extra.empty()) Write("art/" + each.atlas + "/tiny.svg", each.extra);
+  }
+  Bake();
+
+  const Json sprites = Index("art")["sprites"];
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.atlas);
+    const Json& banks = sprites[each.atlas + "/banks"];
+    ASSERT_TRUE(banks.contains("pieces")) << banks.dump();
+    const Json& pieces = banks["pieces"];
+    // In texels from the top left, as the pictures are drawn.
+    const auto holds = [&](double left, double top, double right, double bottom) {
+      return std::ranges::any_of(pieces, [&](const Json& piece) {
+        const auto side = [&](int index) { return piece[index].get<double>(); };
+        return side(0) * 900 <= left && side(1) * 600 <= 600 - bottom && side(2) * 900 >= right &&
+               side(3) * 600 >= 600 - top;
+      });
+    };
+    EXPECT_TRUE(holds(892, 592, 900, 600)) << "the faint patch";
+    const int reach = each.reach;
+    // Pieces may split the bank's surroundings, but each texel of them lies in one.
+    for (const auto& [x, y] : {std::pair(400 - reach, 300 - reach), std::pair(459 + reach, 339 + reach),
+                               std::pair(400 - reach, 339 + reach), std::pair(459 + reach, 300 - reach)}) {
+      EXPECT_TRUE(holds(x, y, x + 1, y + 1)) << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(BakeTest, SpillsOntoMorePagesThatEachHaveWhite) {
   Write("art/a/backdrop.svg", Square(1100, "#000"));
   for (int i = 0; i < 5; ++i) Write(fmt::format("art/b/{}.svg", i), Square(900, fmt::format("#0{}0000", i)));
