@@ -354,6 +354,64 @@ TEST_F(PixelTest, WhatIsCutAroundAnOpaqueRectangleLooksAsIfDrawnWhole) {
   }
 }
 
+TEST_F(PixelTest, ASpriteDrawnAsThePiecesAroundWhatShowsLooksAsIfDrawnWhole) {
+  // A soft cloud on a clear page of 32x32 texels, which ends a texel short of a square, magnified over a ground that
+  // changes from pixel to pixel, and the squares of 8 texels that hold every texel of it that is not wholly clear, and
+  // one texel more for filtering.
+  constexpr int kTexels = 32;
+  constexpr int kCell = 8;
+  std::vector<std::uint8_t> cloud(std::size_t{4} * kTexels * kTexels, 0);
+  for (int y = 0; y < kTexels; ++y) {
+    for (int x = 0; x < kTexels; ++x) {
+      const float strength = std::clamp(1 - glm::length(Vec2(x - 15, y - 13)) / 9, 0.0f, 1.0f);
+      const auto alpha = static_cast<std::uint8_t>(std::round(255 * strength));
+      std::fill_n(cloud.begin() + 4 * (y * kTexels + x), 4, alpha);
+    }
+  }
+  const auto isClearAround = [&](int cellX, int cellY) {
+    for (int y = std::max(0, cellY * kCell - 1); y < std::min(kTexels, (cellY + 1) * kCell + 1); ++y) {
+      for (int x = std::max(0, cellX * kCell - 1); x < std::min(kTexels, (cellX + 1) * kCell + 1); ++x) {
+        if (cloud[4 * (y * kTexels + x) + 3] != 0) return false;
+      }
+    }
+    return true;
+  };
+  const TextureId ground = renderer.CreateTexture({.size = {64, 64}}, TownTexels());
+  const TextureId page = renderer.CreateTexture({.size = {kTexels, kTexels}}, cloud);
+  constexpr Vec2i kSize{360, 360};
+  const Rect sprite{{13.3f, 7.6f}, {333.3f, 327.6f}};
+  const auto draw = [&](bool isPieced) {
+    Batcher batcher;
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    const Rect whole{{0, 0}, Vec2(kSize)};
+    batcher.Add({.texture = ground, .shading = Shading::Opaque}, Quad(whole, {255, 255, 255, 255}), whole);
+    const auto add = [&](const Rect& uv) {
+      const Rect area{sprite.At(uv.min), sprite.At(uv.max)};
+      batcher.Add({.texture = page},
+                  std::array{ScreenVertex{area.min, uv.min, kWhite},
+                             ScreenVertex{{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, kWhite},
+                             ScreenVertex{area.max, uv.max, kWhite},
+                             ScreenVertex{{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, kWhite}},
+                  area);
+    };
+    if (!isPieced) add({{0, 0}, {1, 1}});
+    constexpr int kCells = kTexels / kCell;
+    for (int cellY = 0; isPieced && cellY < kCells; ++cellY) {
+      for (int cellX = 0; cellX < kCells; ++cellX) {
+        const Vec2 corner = Vec2(cellX, cellY) / float{kCells};
+        if (!isClearAround(cellX, cellY)) add({corner, corner + Vec2(1.0f / kCells)});
+      }
+    }
+    renderer.Render(batcher.Finish());
+    return renderer.ReadPicture();
+  };
+  const Picture whole = draw(false);
+  const Picture pieced = draw(true);
+  // Where pieces meet, the texture's coordinates are worked out over other triangles, and may round to the next level.
+  EXPECT_LE(MostApart(whole, pieced), 1);
+}
+
 TEST_F(PixelTest, WhatIsCopiedFromTheKeptPictureLooksAsIfDrawnAgain) {
   // A town of translucent and opaque strips, a figure that moves over it, then a mask, then a change of the town's
   // texture, then water under the town that drifts: each picture looks as one drawn without a kept picture, give or
