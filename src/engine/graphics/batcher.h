@@ -9,12 +9,11 @@
 /// What the screen's first pass draws picture after picture the same, such as a town that the camera rests on, is drawn
 /// once on the renderer's kept picture, and from then on copied from it: in place of the clear when the pass starts
 /// with it, or else laid over what comes before it, such as drifting water, and then only over the part of the screen
-/// that it draws on, so that a town over a part of the screen is worth keeping too. Under a camera that pans, the kept
-/// picture is moved by whole pixels and only what comes in at its edges is drawn on it, or, laid over what comes before
-/// it, it is laid shifted with the camera and what comes in at the edges is drawn on the screen around it; where a few
-/// of its polygons change in place, it is drawn on again only in the pixels that they touch; where polygons that change
-/// come among those that it holds, such as figures walking among houses, it is laid around holes about them, in which
-/// the run is drawn as it is now. The lights' layer likewise holds what was last drawn on it, so a layer that would be
+/// that it draws on. Under a camera that pans, the kept picture is moved by whole pixels and only what comes in at its
+/// edges is drawn on it, or, laid over what comes before it, it is laid shifted with the camera and what comes in at
+/// the edges is drawn on the screen around it; where a few of its polygons change in place, it is drawn on again only
+/// in the pixels that they touch; where polygons that change come among those that it holds, such as figures walking
+/// among houses, it is laid around holes about them, in which the run is drawn as it is now. The lights' layer likewise holds what was last drawn on it, so a layer that would be
 /// drawn as the last picture drew it is left as it is.
 #pragma once
 
@@ -225,13 +224,10 @@ class Batcher final {
   static void AddClipped(std::vector<Polygon>& into, const Polygon& polygon, const Rect& part);
   /// Puts in `slots`, polygons of the kept run that it stands in for, the parts in which the kept picture is laid.
   void LayKept(std::span<Polygon> slots);
-  /// Marks in `_drawnCells` the cells of a grid of whole pixels that `run` draws on, and returns their area.
-  float MarkDrawnCells(std::span<const Polygon> run) const;
+  /// Marks in `_drawnCells` the cells of a grid of whole pixels that `run` draws on, and merges them in `_drawnParts`.
+  void MarkDrawnCells(std::span<const Polygon> run);
   /// Leaves in `_keptRest` only what lies in cells that `run` draws on: the kept picture holds nothing elsewhere.
   void KeepRestWhereDrawn(std::span<const Polygon> run);
-  /// Whether polygons of `area` in all are worth a kept picture laid over what comes before it, drawn where `run`
-  /// draws.
-  bool IsWorthLaying(float area, std::span<const Polygon> run) const;
   /// Looks at the polygons from the last to the first, and hides what the opaque rectangles in front of them cover.
   void HideCovered();
   /// The same within one of the screen's passes, given the covers of the passes after it.
@@ -294,9 +290,9 @@ class Batcher final {
   std::vector<std::pair<std::uint64_t, std::size_t>> _withLook;
   /// Of each cell of a grid over the screen, whether a run drawn on the kept picture draws there, and those cells
   /// merged into rectangles.
-  mutable std::vector<std::uint8_t> _drawnCells;
-  mutable std::vector<Rect> _drawnParts;
-  mutable std::vector<Rect> _undrawnParts;
+  std::vector<std::uint8_t> _drawnCells;
+  std::vector<Rect> _drawnParts;
+  std::vector<Rect> _undrawnParts;
   /// Of each polygon of the screen's first pass, whether the last picture drew it as well.
   std::vector<std::uint8_t> _isInLast;
   /// The holes around what the kept picture does not hold, in this picture.

@@ -80,10 +80,8 @@ std::optional<Batcher::KeptUse> Batcher::ChooseKept(std::uint64_t keptStamp, std
   // A run drawn over the clear can only stand in for the same clear and what first comes after it.
   const bool isKeptUsable =
       _kept.stamp == keptStamp && _kept.size == _list.size && (!_kept.clear || *_kept.clear == clear);
-  const bool isWorthKeeping =
-      repeated.count >= kLeastKeptPolygons &&
-      (repeated.first == 0 ? repeated.area >= screen * kLeastCopiedScreens
-                           : IsWorthLaying(repeated.area, polygons.subspan(repeated.first, repeated.count)));
+  const bool isWorthKeeping = repeated.count >= kLeastKeptPolygons &&
+                              repeated.area >= screen * (repeated.first == 0 ? kLeastCopiedScreens : kLeastLaidScreens);
   // A run laid over what comes before it may hold more with holes around what changes in it.
   const auto holdsMore = [&](const std::optional<Holed>& holding, float than) {
     return holding && HeldArea(polygons, *holding) > than + screen * kLeastKeptGrowth;
@@ -418,7 +416,7 @@ void Batcher::LayKept(std::span<Polygon> slots) {
 }
 
 // The cells have whole pixels for corners, and those at the far sides end with the screen.
-float Batcher::MarkDrawnCells(std::span<const Polygon> run) const {
+void Batcher::MarkDrawnCells(std::span<const Polygon> run) {
   const Vec2i size = _list.size;
   const int columns = (size.x + kDrawnCellSide - 1) / kDrawnCellSide;
   const int rows = (size.y + kDrawnCellSide - 1) / kDrawnCellSide;
@@ -446,9 +444,6 @@ float Batcher::MarkDrawnCells(std::span<const Polygon> run) const {
     return Vec2(std::min(column * kDrawnCellSide, size.x), std::min(row * kDrawnCellSide, size.y));
   };
   MergeCells(columns, rows, _drawnCells, corner, _drawnParts, _undrawnParts);
-  float area = 0;
-  for (const Rect& part : _drawnParts) area += AreaOf(part);
-  return area;
 }
 
 // Where nothing of the run draws, the kept picture is clear, and laying it there with blending would leave the screen
@@ -463,15 +458,6 @@ void Batcher::KeepRestWhereDrawn(std::span<const Polygon> run) {
     }
   }
   _keptRest = std::move(rest);
-}
-
-// Laying the kept picture costs about as much as drawing its cells with blending; it is worth keeping when that saves
-// as much as a screen laid in full would have to. The cells are only looked at when they may tell.
-bool Batcher::IsWorthLaying(float area, std::span<const Polygon> run) const {
-  const float screen = AreaOf(Screen());
-  const float saved = screen * (kLeastLaidScreens - 1);
-  if (area >= screen + saved) return true;
-  return area >= saved && area >= MarkDrawnCells(run) + saved;
 }
 
 }  // namespace ember

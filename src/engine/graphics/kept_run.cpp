@@ -104,9 +104,8 @@ std::optional<Batcher::Patch> Batcher::PatchedKeptRunIn(std::span<const Polygon>
   if (first + _kept.run.Size() > polygons.size() || (_kept.clear && first != 0)) return std::nullopt;
   std::optional<Patch> patch = ChangesFrom(polygons, first);
   if (!patch) return std::nullopt;
-  const bool isWorthKeeping = _kept.clear ? patch->run.area >= AreaOf(Screen()) * kLeastCopiedScreens
-                                          : IsWorthLaying(patch->run.area, polygons.subspan(first, patch->run.count));
-  if (patch->run.count < kLeastKeptPolygons || !isWorthKeeping) return std::nullopt;
+  const float least = AreaOf(Screen()) * (_kept.clear ? kLeastCopiedScreens : kLeastLaidScreens);
+  if (patch->run.count < kLeastKeptPolygons || patch->run.area < least) return std::nullopt;
   const std::optional<PatchArea> area = PatchAreaOf(patch->changed, polygons.subspan(first, patch->run.count));
   if (!area) return std::nullopt;
   patch->changed = area->part;
@@ -193,9 +192,7 @@ std::optional<Batcher::Holed> Batcher::HoldingRunFrom(std::span<const Polygon> p
   holed.isHeld.assign(_isInLast.begin() + static_cast<std::ptrdiff_t>(first),
                       _isInLast.begin() + static_cast<std::ptrdiff_t>(end));
   const auto held = static_cast<std::size_t>(std::ranges::count(holed.isHeld, 1));
-  if (held < kLeastKeptPolygons || !IsWorthLaying(HeldArea(polygons, holed), polygons.subspan(first, end - first))) {
-    return std::nullopt;
-  }
+  if (held < kLeastKeptPolygons || HeldArea(polygons, holed) < screen * kLeastLaidScreens) return std::nullopt;
   if (!MakeHoles(polygons, holed)) return std::nullopt;
   return holed;
 }
@@ -383,9 +380,8 @@ std::optional<Batcher::Move> Batcher::KeptRunMovedBy(std::span<const Polygon> pa
   }
   // Those that come in after the last of the kept run join the run.
   while (comesIn()) take();
-  const bool isWorthKeeping = _kept.clear ? move.area >= AreaOf(screen) * kLeastCopiedScreens
-                                          : IsWorthLaying(move.area, polygons.subspan(0, move.count));
-  if (move.count < kLeastKeptPolygons || !isWorthKeeping) return std::nullopt;
+  const float least = AreaOf(screen) * (_kept.clear ? kLeastCopiedScreens : kLeastLaidScreens);
+  if (move.count < kLeastKeptPolygons || move.area < least) return std::nullopt;
   return move;
 }
 

@@ -547,13 +547,13 @@ TEST_F(PixelTest, AKeptPictureLaidAroundWhatMovesAmongWhatItHoldsLooksAsIfDrawnA
 }
 
 TEST_F(PixelTest, AKeptPictureOfATownOverPartOfTheScreenIsLaidOnlyThereAndLooksAsIfDrawnAnew) {
-  // Ten strips over the left of the drifting water, a figure among them, and a haze over them: kept and laid over the
-  // cells that the strips draw on, each picture looks as one drawn without a kept picture.
+  // Twelve strips over the left of the drifting water, a figure among them, and a haze over them: kept and laid over
+  // the cells that the strips draw on, each picture looks as one drawn without a kept picture.
   const StripTown town{
       .texture = renderer.CreateTexture({.size = {64, 64}}, TownTexels()),
       .figureStrip = 4,
-      .cover = {.area = {{0, 150}, {395, 250}}, .color = {200, 200, 220, 90}, .shading = Shading::Blended},
-      .strips = 10};
+      .cover = {.area = {{0, 150}, {515, 250}}, .color = {200, 200, 220, 90}, .shading = Shading::Blended},
+      .strips = 12};
   Batcher keeping;
   for (int step = 0; step < 6; ++step) {
     const float drift = 0.01f * static_cast<float>(step);
@@ -577,7 +577,7 @@ TEST_F(PixelTest, AKeptPictureOfATownOverPartOfTheScreenIsLaidOnlyThereAndLooksA
     EXPECT_LE(MostApart(kept, expected), 2) << step;
     if (step >= 3) {
       ASSERT_FALSE(laid.empty()) << step << ": the kept picture stands for the town";
-      for (const Rect& part : laid) EXPECT_LE(part.max.x, 448) << step << ": laid only over the town's cells";
+      for (const Rect& part : laid) EXPECT_LE(part.max.x, 544) << step << ": laid only over the town's cells";
     }
   }
 }
