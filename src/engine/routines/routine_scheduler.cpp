@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/error.h"
+#include "engine/core/run_local.h"
 #include "engine/scene/behaviour.h"
 
 namespace ember {
@@ -23,6 +24,11 @@ bool RunningRoutine::IsRunning() const {
   if (_hasEnded) return false;
   const Behaviour* owner = _owner.Get();
   return owner && (_life == RoutineLife::UntilDestroyed || owner->_routineEpoch == _epoch);
+}
+
+void RunningRoutine::Stop() {
+  _hasEnded = true;
+  Service<RoutineScheduler>().NoteEnding();
 }
 
 RunningRoutineInfo RunningRoutine::Info() const {
@@ -167,6 +173,7 @@ void RoutineScheduler::RunEndOfFrame() {
 }
 
 void RoutineScheduler::Sweep() {
+  if (!std::exchange(_mayHaveEnded, false)) return;
   // The frames die only once the list is whole again, since their locals may start routines as they go.
   std::vector<std::shared_ptr<RunningRoutine>> ended;
   std::size_t kept = 0;

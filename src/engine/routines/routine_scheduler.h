@@ -30,7 +30,7 @@ class RunningRoutine final {
   RunningRoutine(Routine routine, Behaviour& owner, RoutineLife life, std::source_location origin);
 
   bool IsRunning() const;
-  void Stop() { _hasEnded = true; }
+  void Stop();
   RunningRoutineInfo Info() const;
 
  private:
@@ -75,7 +75,9 @@ class RoutineScheduler final {
   void RunEndOfFrame();
   /// The routines that still run, in the order in which they were started.
   std::vector<RunningRoutineInfo> Running() const;
-  /// Frees the frames of ended routines. Never called while one runs.
+  /// Told as a routine is stopped, as an owner stops all of its own, and as owners are destroyed.
+  void NoteEnding() { _mayHaveEnded = true; }
+  /// Frees the frames of ended routines, if any may have ended since it last did. Never called while one runs.
   void Sweep();
 
  private:
@@ -90,6 +92,9 @@ class RoutineScheduler final {
   /// Whether a routine has come to a wait for the end of the frame since the list was last looked through for them:
   /// most ticks have none, and are spared a visit to every routine.
   bool _mayWaitForEndOfFrame = false;
+  /// Whether a routine may have ended since the last sweep: most ticks end none, and are spared a visit to every
+  /// routine and its owner.
+  bool _mayHaveEnded = false;
 };
 
 }  // namespace ember

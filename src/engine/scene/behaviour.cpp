@@ -40,6 +40,11 @@ RoutineHandle Behaviour::CallAfter(float seconds, std::function<void()> callback
                                            RoutineLife::UntilDestroyed, origin);
 }
 
+void Behaviour::StopAllRoutines() {
+  ++_routineEpoch;
+  Service<RoutineScheduler>().NoteEnding();
+}
+
 void Behaviour::Describe(Fields& fields) { fields("enabled", _isEnabled); }
 
 void Behaviour::OnFixedStep() { _unusedPhases |= PhaseBit(TickPhase::FixedStep); }

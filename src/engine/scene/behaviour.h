@@ -31,7 +31,7 @@ class Behaviour : public Object, public Record {
   /// Runs the routine to its first wait and then tick by tick, until it ends or the node is deactivated or destroyed.
   /// On an inactive node this logs an error and runs nothing.
   RoutineHandle StartRoutine(Routine routine, std::source_location origin = std::source_location::current());
-  void StopAllRoutines() { ++_routineEpoch; }
+  void StopAllRoutines();
 
   /// Calls back after some game time, active or not, unless the behaviour is destroyed or the handle stopped first.
   RoutineHandle CallAfter(float seconds, std::function<void()> callback,

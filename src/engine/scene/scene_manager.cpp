@@ -44,8 +44,13 @@ std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& owners, const T& ite
   return extracted;
 }
 
-/// The locals of a routine may point into its owner, so its frame goes first.
-void FreeEndedRoutines() { Service<RoutineScheduler>().Sweep(); }
+/// The locals of a routine may point into its owner, so its frame goes first. Destroyed owners end their routines
+/// without the scheduler's knowing.
+void FreeRoutinesOfDestroyed() {
+  auto& routines = Service<RoutineScheduler>();
+  routines.NoteEnding();
+  routines.Sweep();
+}
 
 }  // namespace
 
@@ -153,12 +158,14 @@ void SceneManager::LoadNow(const std::string& name, LoadMode mode) {
 
 void SceneManager::UnloadNow(Scene& scene) {
   scene._holder->TearDown();
-  FreeEndedRoutines();
+  FreeRoutinesOfDestroyed();
   const std::string name = Extract(_scenes, scene)->Name();
   sceneUnloaded.Raise(name);
 }
 
 void SceneManager::DestroyDoomed() {
+  auto& routines = Service<RoutineScheduler>();
+  if (!_doomedNodes.empty() || !_doomedBehaviours.empty()) routines.NoteEnding();
   std::vector<std::unique_ptr<Object>> remains;
   while (!_doomedNodes.empty() || !_doomedBehaviours.empty()) {
     for (const Ref<Behaviour>& doomed : std::exchange(_doomedBehaviours, {})) {
@@ -175,13 +182,13 @@ void SceneManager::DestroyDoomed() {
       remains.push_back(node->Detach());
     }
   }
-  FreeEndedRoutines();
+  routines.Sweep();
 }
 
 void SceneManager::DestroyEverything() {
   while (!_scenes.empty()) UnloadNow(*_scenes.back());
   _persistent->_holder->TearDown();
-  FreeEndedRoutines();
+  FreeRoutinesOfDestroyed();
   for (Node* root : _persistent->Roots()) root->Detach();
 }
 

@@ -198,5 +198,44 @@ TEST_F(Routines, CanBeSteppedByHandAndDroppedHalfRun) {
   EXPECT_THAT(notes, testing::IsEmpty());
 }
 
+TEST_F(Routines, TheFrameOfOneThatEndsGoesAtTheEndOfItsTickHoweverItEnds) {
+  const auto hold = [](std::shared_ptr<int>, const bool* isOver) -> Routine {
+    co_await WaitUntil([isOver] { return *isOver; });
+  };
+  struct Ending {
+    const char* how;
+    std::function<void(Behaviour& owner, const RoutineHandle& handle, bool& isOver)> end;
+  };
+  const std::vector<Ending> endings{
+      {"at its own end", [](Behaviour&, const RoutineHandle&, bool& isOver) { isOver = true; }},
+      {"stopped by its handle", [](Behaviour&, const RoutineHandle& handle, bool&) { handle.Stop(); }},
+      {"stopped by its owner", [](Behaviour& owner, const RoutineHandle&, bool&) { owner.StopAllRoutines(); }},
+      {"as its node is deactivated",
+       [](Behaviour& owner, const RoutineHandle&, bool&) { owner.GetNode().SetActive(false); }},
+      {"as its node is destroyed", [](Behaviour& owner, const RoutineHandle&, bool&) { owner.GetNode().Destroy(); }},
+  };
+  for (const Ending& ending : endings) {
+    Behaviour& owner = Node::Create("Owner").Add<Behaviour>();
+    const auto token = std::make_shared<int>();
+    bool isOver = false;
+    const RoutineHandle handle = owner.StartRoutine(hold(token, &isOver));
+    Tick(2);
+    EXPECT_EQ(token.use_count(), 2) << ending.how;
+    ending.end(owner, handle, isOver);
+    Tick();
+    EXPECT_EQ(token.use_count(), 1) << ending.how;
+  }
+
+  // A call that waits outlives its owner's deactivation, but not its destruction.
+  const auto token = std::make_shared<int>();
+  host.CallAfter(100, [token] {});
+  node.SetActive(false);
+  Tick();
+  EXPECT_EQ(token.use_count(), 2);
+  node.Destroy();
+  Tick();
+  EXPECT_EQ(token.use_count(), 1);
+}
+
 }  // namespace
 }  // namespace ember
