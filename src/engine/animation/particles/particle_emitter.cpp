@@ -40,14 +40,19 @@ class ParticleEmitter::Rests final : public Object {
     // from the new.
     const bool isRescaled = GameTime::Delta() != _delta;
     _delta = GameTime::Delta();
+    // In the order in which they fall due: with the same time scale, the alarms after the last one due now are not
+    // looked at. One that went stale in the meantime is dropped in its own tick, since a new rest has a new number.
+    const auto looked =
+        isRescaled ? _alarms.end() : std::ranges::upper_bound(_alarms, GameTime::Frame(), {}, &Alarm::due);
     std::vector<Ref<ParticleEmitter>> due;
-    std::erase_if(_alarms, [&](const Alarm& alarm) {
+    const auto kept = std::remove_if(_alarms.begin(), looked, [&](const Alarm& alarm) {
       ParticleEmitter* emitter = alarm.emitter.Get();
       if (!emitter || emitter->_rests != alarm.rest || !emitter->_isResting) return true;
       if (alarm.due > GameTime::Frame() && !(isRescaled && !emitter->unscaled)) return false;
       due.push_back(alarm.emitter);
       return true;
     });
+    _alarms.erase(kept, looked);
     for (const Ref<ParticleEmitter>& ref : due) {
       ParticleEmitter* emitter = ref.Get();
       if (!emitter) continue;
