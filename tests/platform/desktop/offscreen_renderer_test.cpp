@@ -36,6 +36,13 @@ std::array<ScreenVertex, 4> Quad(const Rect& area, std::array<std::uint8_t, 4> c
       ScreenVertex{area.max, {0.9f, 0.7f}, color}, ScreenVertex{{area.min.x, area.max.y}, {0.1f, 0.7f}, color}};
 }
 
+/// `uv` of a texture laid over `area`, untinted.
+std::array<ScreenVertex, 4> TexturedQuad(const Rect& area, const Rect& uv) {
+  return std::array{
+      ScreenVertex{area.min, uv.min, kWhite}, ScreenVertex{{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, kWhite},
+      ScreenVertex{area.max, uv.max, kWhite}, ScreenVertex{{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, kWhite}};
+}
+
 /// 64x64 opaque texels that change from one to the next, as a page of the town's ground has them.
 std::vector<std::uint8_t> TownTexels() {
   std::vector<std::uint8_t> texels(std::size_t{4} * 64 * 64);
@@ -98,12 +105,7 @@ class PixelTest : public EngineTest {
     Batcher batcher;
     batcher.Begin({40, 40});
     batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
-    batcher.Add({.texture = texture},
-                std::array{ScreenVertex{area.min, uv.min, kWhite},
-                           ScreenVertex{{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, kWhite},
-                           ScreenVertex{area.max, uv.max, kWhite},
-                           ScreenVertex{{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, kWhite}},
-                area);
+    batcher.Add({.texture = texture}, TexturedQuad(area, uv), area);
     renderer.Render(batcher.Finish());
     return renderer.ReadPicture();
   }
@@ -388,12 +390,7 @@ TEST_F(PixelTest, ASpriteDrawnAsThePiecesAroundWhatShowsLooksAsIfDrawnWhole) {
     batcher.Add({.texture = ground, .shading = Shading::Opaque}, Quad(whole, {255, 255, 255, 255}), whole);
     const auto add = [&](const Rect& uv) {
       const Rect area{sprite.At(uv.min), sprite.At(uv.max)};
-      batcher.Add({.texture = page},
-                  std::array{ScreenVertex{area.min, uv.min, kWhite},
-                             ScreenVertex{{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, kWhite},
-                             ScreenVertex{area.max, uv.max, kWhite},
-                             ScreenVertex{{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, kWhite}},
-                  area);
+      batcher.Add({.texture = page}, TexturedQuad(area, uv), area);
     };
     if (!isPieced) add({{0, 0}, {1, 1}});
     constexpr int kCells = kTexels / kCell;
@@ -626,12 +623,7 @@ TEST_F(PixelTest, AKeptPictureStandsWhileRowsThatItDidNotDrawFromComeIn) {
     batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
     for (int tile = 0; tile < 10; ++tile) {
       const Rect area{{10.0f * static_cast<float>(tile), 0}, {10.0f * static_cast<float>(tile) + 15, 70}};
-      batcher.Add(
-          {.texture = page},
-          std::array{ScreenVertex{area.min, {0, 0}, kWhite}, ScreenVertex{{area.max.x, area.min.y}, {1, 0}, kWhite},
-                     ScreenVertex{area.max, {1, 0.4f}, kWhite},
-                     ScreenVertex{{area.min.x, area.max.y}, {0, 0.4f}, kWhite}},
-          area);
+      batcher.Add({.texture = page}, TexturedQuad(area, {{0, 0}, {1, 0.4f}}), area);
     }
     const DrawList& list = batcher.Finish(renderer.KeptPictureStamp());
     renderer.Render(list);
