@@ -15,8 +15,6 @@ namespace {
 constexpr Texel kWhite{255, 255, 255, 255};
 /// In layout pixels. Below it, more triangles cost more than they save.
 constexpr double kLeastOutlinedArea = 80 * 80;
-/// Texels around a spot that a filtered sample of it, or of the smaller copies of its page, may take in.
-constexpr int kFilterReach = 8;
 /// In layout pixels: a backdrop, a cloud bank.
 constexpr double kLeastPiecedArea = 400 * 400;
 
@@ -85,10 +83,10 @@ void DrawSprites(Oven& oven, const std::map<std::string, Atlas>& atlases) {
 /// the sprite's edge is not, since the copies blend it with what lies beside the sprite.
 bool IsMiddleOpaque(const Picture& whole, const SpriteSource& sprite) {
   const auto texels = [&](double pixels, int side, double size) { return static_cast<int>(pixels * side / size); };
-  const int left = texels(sprite.border[0], whole.Width(), sprite.size[0]) - kFilterReach;
-  const int right = whole.Width() - texels(sprite.border[2], whole.Width(), sprite.size[0]) + kFilterReach;
-  const int top = texels(sprite.border[3], whole.Height(), sprite.size[1]) - kFilterReach;
-  const int bottom = whole.Height() - texels(sprite.border[1], whole.Height(), sprite.size[1]) + kFilterReach;
+  const int left = texels(sprite.border[0], whole.Width(), sprite.size[0]) - kFilterReachOfCopies;
+  const int right = whole.Width() - texels(sprite.border[2], whole.Width(), sprite.size[0]) + kFilterReachOfCopies;
+  const int top = texels(sprite.border[3], whole.Height(), sprite.size[1]) - kFilterReachOfCopies;
+  const int bottom = whole.Height() - texels(sprite.border[1], whole.Height(), sprite.size[1]) + kFilterReachOfCopies;
   if (left < 0 || top < 0 || right > whole.Width() || bottom > whole.Height()) return false;
   return whole.IsOpaqueIn({left, top, right - left, bottom - top});
 }

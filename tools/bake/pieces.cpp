@@ -9,10 +9,6 @@ namespace {
 /// Texels on a side of the squares that are kept or left out whole: the smaller first, the larger where the smaller
 /// would make too many pieces.
 constexpr std::array kCells = {8, 16};
-/// Around what shows, the texels that a filtered sample may take in: the four nearest of the page itself, or many more
-/// of its smaller copies.
-constexpr int kFilterReach = 1;
-constexpr int kFilterReachOfCopies = 8;
 constexpr double kLargestUsefulShare = 0.6;
 /// More would cost more in drawing them than they save.
 constexpr std::size_t kMostPieces = 256;

@@ -10,6 +10,11 @@
 
 namespace ember::bake {
 
+/// Texels around a spot that a filtered sample of it may take in: the four nearest of the page itself, or many more of
+/// its smaller copies.
+inline constexpr int kFilterReach = 1;
+inline constexpr int kFilterReachOfCopies = 8;
+
 /// Left, bottom, right and top, in shares of the picture with y up.
 using Piece = std::array<double, 4>;
 
