@@ -93,6 +93,7 @@ void Batcher::Begin(Vec2i size) {
   _polygons.clear();
   _pieces.clear();
   _passStarts.clear();
+  _viewEnds.clear();
 }
 
 void Batcher::BeginPass(PassTarget target, std::optional<Rgba> clear) {

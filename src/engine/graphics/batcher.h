@@ -31,6 +31,9 @@ class Batcher final {
   /// Starts a new picture, reusing the memory of the last.
   void Begin(Vec2i size);
   void BeginPass(PassTarget target, std::optional<Rgba> clear);
+  /// Ends what one camera, or the overlay, draws in the current pass: the kept picture takes in polygons that come
+  /// after those that change only within the same view.
+  void EndView() { _viewEnds.push_back(_polygons.size()); }
   /// `corners` go round a convex polygon inside `bounds`.
   void Add(const DrawState& state, std::span<const ScreenVertex> corners, const Rect& bounds);
   /// Cuts the screen into upright rectangles, those that the current pass has drawn on so far and those it has not,
@@ -137,6 +140,10 @@ class Batcher final {
     Vec2i size{0, 0};
     std::optional<Rgba> clear;
     Run run;
+    /// Polygons drawn after the run, with others that change in between, such as the fog over the town's walking
+    /// figures: each lies clear of all that comes between the run and it and that the kept picture does not hold, so
+    /// that it looks the same drawn on the kept picture right after the run. Where they lie now, as drawn on it.
+    Run lifted;
   };
 
   struct Batch {
@@ -147,6 +154,47 @@ class Batcher final {
   /// Has the kept picture stand in for a run of the polygons that the screen's first pass draws, if they are many and
   /// the same as in the last picture, and returns whether the kept picture must be drawn again for that.
   bool UseKept(std::uint64_t keptStamp);
+  /// Where the lifted polygons of the kept picture come again in a picture, and the whole pixels where one of them now
+  /// lies over one that the kept picture does not hold, such as a figure that has walked under the fog.
+  struct LiftedAgain {
+    std::vector<std::size_t> at;
+    std::vector<Rect> overlaps;
+  };
+
+  /// Clears what the last picture chose of the kept picture's use.
+  void ResetKeptUse();
+  /// Where the polygons after `from` that the same view draws end.
+  std::size_t ViewEndAfter(std::size_t from, std::size_t passEnd) const;
+  /// The polygons from `from` to `end`, after the kept run, that the kept picture can hold as well: those that the last
+  /// picture drew too, and, unless `overlaps` are let through, that lie clear of all before them in that stretch that
+  /// it does not hold, and by a margin of those that have changed.
+  LiftedAgain LiftableFrom(std::span<const Polygon> polygons, std::size_t from, std::size_t end,
+                           bool isOverlapping) const;
+  /// Where the lifted polygons that the kept picture holds come again from `from` to `end`, moved by `by`, or have gone
+  /// from what the picture moved by `by` shows; null if one has changed.
+  std::optional<LiftedAgain> LiftedAgainIn(std::span<const Polygon> polygons, std::size_t from, std::size_t end,
+                                           Vec2 by) const;
+  /// Finds this picture's lifted polygons again after `run`, and makes holes where they lie over others; false if they
+  /// are not there as the kept picture holds them, or the holes cost too much.
+  bool FindLiftedAgain(std::span<const Polygon> polygons, const Match& run, std::size_t end);
+  /// Adds to `_keptPolygons` what of the lifted polygons the kept picture is to be drawn with: all of them when it is
+  /// drawn anew, or the parts in its gaps when it moves, or in its changed part when it is patched.
+  void DrawLiftedOnKept(bool isDrawnAnew);
+  /// Chooses the polygons from the end of `run` to `end` that the kept picture, drawn anew, is to hold after it.
+  void LiftWithHoles(std::span<const Polygon> polygons, const Match& run, std::size_t end);
+  /// Lays the kept picture around holes where lifted polygons lie over others, in which all is drawn in order; false
+  /// if the holes cost too much, or the kept picture is not laid in this picture.
+  bool MakeHolesUnderLifted(std::span<const Polygon> polygons, const Match& run, std::span<const Rect> overlaps);
+  /// Has each lifted polygon that lies in a hole drawn there in its own place, clipped to the hole.
+  void CutLiftedToHoles(std::span<Polygon> polygons);
+  /// Whether `polygon` is the lifted polygon `index` of the kept picture moved by `by`.
+  bool IsLiftedAgain(const Polygon& polygon, std::size_t index, Vec2 by) const;
+  /// Finds the lifted polygons for the kept picture's use in this picture, draws on it those it must, and leaves them
+  /// out of the screen's pass; false if the kept picture holds lifted polygons that are not there as they were.
+  bool LiftAfter(std::span<Polygon> polygons, const KeptUse& use);
+  /// Lays the kept picture around this picture's holes and where its run and lifted polygons draw; false if that
+  /// takes more parts than the run has slots.
+  bool LayAroundHolesWithLifted(std::span<const Polygon> run);
   /// How the kept picture can stand in for a run of the first pass's `polygons`, after `repeated`, if at all.
   std::optional<KeptUse> ChooseKept(std::uint64_t keptStamp, std::span<const Polygon> polygons, const Match& repeated);
   /// Puts the `repeated` run on the kept picture, drawn over `clear` if it starts the pass, or over nothing.
@@ -224,7 +272,8 @@ class Batcher final {
   static void AddClipped(std::vector<Polygon>& into, const Polygon& polygon, const Rect& part);
   /// Puts in `slots`, polygons of the kept run that it stands in for, the parts in which the kept picture is laid.
   void LayKept(std::span<Polygon> slots);
-  /// Marks in `_drawnCells` the cells of a grid of whole pixels that `run` draws on, and merges them in `_drawnParts`.
+  /// Marks in `_drawnCells` the cells of a grid of whole pixels that `run` and this picture's lifted polygons draw on,
+  /// and merges them in `_drawnParts`.
   void MarkDrawnCells(std::span<const Polygon> run);
   /// Leaves in `_keptRest` only what lies in cells that `run` draws on: the kept picture holds nothing elsewhere.
   void KeepRestWhereDrawn(std::span<const Polygon> run);
@@ -297,6 +346,13 @@ class Batcher final {
   std::vector<std::uint8_t> _isInLast;
   /// The holes around what the kept picture does not hold, in this picture.
   std::optional<Holed> _holed;
+  /// Where the polygons of each camera's view, and of the overlay, end in this picture.
+  std::vector<std::size_t> _viewEnds;
+  /// This picture's lifted polygons, where they lie in the pass and as copies in order.
+  std::vector<std::size_t> _liftedAt;
+  std::vector<Polygon> _lifted;
+  /// The whole pixels of the kept picture that are drawn on again in this picture, when it is patched.
+  Rect _patchedPart;
   /// What the layer holds: the last layer pass drawn, over its clear.
   Kept _layer;
 };

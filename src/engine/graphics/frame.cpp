@@ -124,6 +124,7 @@ class FrameBuilder final {
       if (!bounds || bounds->Overlaps(view)) masked.Paint(*item.drawable, _queue.MasksOf(item));
     }
     masked.Close();
+    _batcher.EndView();
     if (camera) ForeseeAhead(renderer, *camera, view);
   }
 

@@ -22,6 +22,9 @@ constexpr float kLeastKeptGrowth = 0.25f;
 /// the kept picture when it is moved. Gaps that would take more are drawn on the kept picture alone, before the screen.
 constexpr int kMostGapCalls = 16;
 
+/// Holes where lifted polygons lie over others are merged down to this many.
+constexpr std::size_t kMostLiftedHoles = 4;
+
 /// The side, in pixels, of the cells in which the kept picture is laid only where what it holds draws.
 constexpr int kDrawnCellSide = 32;
 
@@ -42,7 +45,7 @@ int CallsWithin(std::span<const Rect> parts, std::span<const Polygon> run) {
 
 }  // namespace
 
-bool Batcher::UseKept(std::uint64_t keptStamp) {
+void Batcher::ResetKeptUse() {
   _keptPolygons.clear();
   _keptMove.reset();
   _isKeptPatched = false;
@@ -51,7 +54,14 @@ bool Batcher::UseKept(std::uint64_t keptStamp) {
   _holed.reset();
   _laidShift = Vec2(0, 0);
   _isKeptDrawnAfter = false;
-  _shiftBefore = std::exchange(_keptShift, Vec2(0, 0));
+  _keptShift = Vec2(0, 0);
+  _liftedAt.clear();
+  _lifted.clear();
+}
+
+bool Batcher::UseKept(std::uint64_t keptStamp) {
+  _shiftBefore = _keptShift;
+  ResetKeptUse();
   const bool isPossible =
       keptStamp != 0 && !_passStarts.empty() && _list.passes[0].target == PassTarget::Screen && _list.passes[0].clear;
   const std::size_t end = !isPossible ? 0 : _passStarts.size() > 1 ? _passStarts[1] : _polygons.size();
@@ -67,10 +77,158 @@ bool Batcher::UseKept(std::uint64_t keptStamp) {
   _firstInLast.Assign(_last.hashes);
   if (!isPossible) return false;
 
-  const std::optional<KeptUse> use = ChooseKept(keptStamp, polygons, repeated);
+  std::optional<KeptUse> use = ChooseKept(keptStamp, polygons, repeated);
+  if (use && !LiftAfter(polygons, *use)) {
+    // What the kept picture holds after its run is not there as it was: it is drawn anew, if at all.
+    ResetKeptUse();
+    _kept.stamp = 0;
+    use = ChooseKept(keptStamp, polygons, repeated);
+    if (use && !LiftAfter(polygons, *use)) use.reset();
+  }
   if (!use) return false;
   StandIn(polygons, use->match);
+  CutLiftedToHoles(polygons);
   return use->drawsKept;
+}
+
+// Those lifted are drawn on the kept picture after its run, wherever the run is: drawn anew, moved into the gaps or
+// patched; and in the holes, where the run is drawn on the screen.
+bool Batcher::LiftAfter(std::span<Polygon> polygons, const KeptUse& use) {
+  const auto run = polygons.subspan(use.match.first, use.match.count);
+  const std::size_t end = ViewEndAfter(use.match.first + use.match.count, polygons.size());
+  const bool isDrawnAnew = use.drawsKept && !_keptMove && !_isKeptPatched;
+  if (isDrawnAnew) {
+    LiftWithHoles(polygons, use.match, end);
+  } else if (_kept.lifted.Size() > 0 && !FindLiftedAgain(polygons, use.match, end)) {
+    return false;
+  }
+  if (_holed && !_lifted.empty() && !LayAroundHolesWithLifted(run)) {
+    if (!isDrawnAnew) return false;
+    _liftedAt.clear();
+    _lifted.clear();
+    LayAroundHolesWithLifted(run);
+  }
+  DrawLiftedOnKept(isDrawnAnew);
+  if (use.drawsKept) _kept.lifted.Assign(_lifted, _list.vertices);
+  for (const std::size_t index : _liftedAt) {
+    polygons[index].isHidden = true;
+    polygons[index].pieceCount = 0;
+  }
+  return true;
+}
+
+// The kept picture's use holds, moved by as much as its run, or not at all: a figure that has walked under the fog
+// since is drawn in a hole.
+bool Batcher::FindLiftedAgain(std::span<const Polygon> polygons, const Match& run, std::size_t end) {
+  const Vec2 by = _keptMove ? Vec2(*_keptMove) : _laidShift;
+  std::optional<LiftedAgain> again = LiftedAgainIn(polygons, run.first + run.count, end, by);
+  if (!again) return false;
+  _liftedAt = std::move(again->at);
+  for (const std::size_t index : _liftedAt) _lifted.push_back(polygons[index]);
+  return again->overlaps.empty() || MakeHolesUnderLifted(polygons, run, again->overlaps);
+}
+
+void Batcher::DrawLiftedOnKept(bool isDrawnAnew) {
+  if (isDrawnAnew) {
+    _keptPolygons.insert(_keptPolygons.end(), _lifted.begin(), _lifted.end());
+    return;
+  }
+  std::vector<Rect> parts;
+  if (_keptMove) parts = MovedGaps(*_keptMove);
+  if (_isKeptPatched) parts.push_back(_patchedPart);
+  for (const Rect& part : parts) {
+    for (const Polygon& polygon : _lifted) {
+      if (polygon.bounds.Overlaps(part)) AddClipped(_keptPolygons, polygon, part);
+    }
+  }
+}
+
+// Houses after a figure that walks in front of some of them, and the fog over those houses, are lifted with holes
+// where they lie over the figure, if those are cheap enough; or else only what lies clear of all that changes.
+void Batcher::LiftWithHoles(std::span<const Polygon> polygons, const Match& run, std::size_t end) {
+  const std::size_t from = run.first + run.count;
+  const std::optional<Holed> holed = _holed;
+  const std::vector<Rect> covers = _keptCovers;
+  const std::vector<Rect> rest = _keptRest;
+  LiftedAgain liftable = LiftableFrom(polygons, from, end, true);
+  const auto take = [&] {
+    _liftedAt = std::move(liftable.at);
+    _lifted.clear();
+    for (const std::size_t index : _liftedAt) _lifted.push_back(polygons[index]);
+  };
+  take();
+  if (liftable.overlaps.empty() || MakeHolesUnderLifted(polygons, run, liftable.overlaps)) return;
+  _holed = holed;
+  _keptCovers = covers;
+  _keptRest = rest;
+  liftable = LiftableFrom(polygons, from, end, false);
+  take();
+}
+
+// Where a lifted polygon lies over one that the kept picture does not hold, the kept picture is not laid: in a hole
+// there the run is drawn, and then all that comes after it in its own place, the lifted polygons clipped to the hole.
+// Only a kept picture that is laid where it was drawn, and drawn on neither before nor after the screen, can have them.
+bool Batcher::MakeHolesUnderLifted(std::span<const Polygon> polygons, const Match& run,
+                                   std::span<const Rect> overlaps) {
+  if (_kept.clear || _keptMove || _isKeptPatched || _isKeptDrawnAfter) return false;
+  if (!_holed) {
+    const Holed holed{.run = run, .isHeld = std::vector<std::uint8_t>(run.count, 1)};
+    if (!UseHeld(polygons, holed, std::nullopt)) return false;
+  }
+  std::vector<Rect>& holes = _holed->holes;
+  holes.insert(holes.end(), overlaps.begin(), overlaps.end());
+  const auto merged = [](const Rect& a, const Rect& b) { return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)}; };
+  // Holes that overlap are merged, and then those whose merging adds least while there are too many.
+  for (bool isMerging = true; isMerging;) {
+    isMerging = false;
+    std::optional<std::pair<std::size_t, std::size_t>> nearest;
+    float leastGrowth = 0;
+    for (std::size_t a = 0; a < holes.size() && !isMerging; ++a) {
+      for (std::size_t b = a + 1; b < holes.size() && !isMerging; ++b) {
+        const float growth = AreaOf(merged(holes[a], holes[b])) - AreaOf(holes[a]) - AreaOf(holes[b]);
+        if (holes[a].Overlaps(holes[b])) {
+          nearest = std::pair(a, b);
+          isMerging = true;
+        } else if (!nearest || growth < leastGrowth) {
+          nearest = std::pair(a, b);
+          leastGrowth = growth;
+        }
+      }
+    }
+    if (!isMerging && (!nearest || holes.size() <= kMostLiftedHoles)) break;
+    holes[nearest->first] = merged(holes[nearest->first], holes[nearest->second]);
+    holes.erase(holes.begin() + static_cast<std::ptrdiff_t>(nearest->second));
+    isMerging = true;
+  }
+  float area = 0;
+  for (const Rect& hole : holes) area += AreaOf(hole);
+  const auto drawn = polygons.subspan(run.first, run.count);
+  if (area > AreaOf(Screen()) * kMostPatchedScreens ||
+      CallsWithin(std::span<const Rect>(holes), drawn) +
+              CallsWithin(std::span<const Rect>(holes), std::span<const Polygon>(_lifted)) >
+          kMostGapCalls) {
+    return false;
+  }
+  return LayAroundHolesWithLifted(drawn);
+}
+
+void Batcher::CutLiftedToHoles(std::span<Polygon> polygons) {
+  if (!_holed) return;
+  for (const std::size_t index : _liftedAt) {
+    Polygon& polygon = polygons[index];
+    polygon.firstPiece = static_cast<std::uint32_t>(_pieces.size());
+    for (const Rect& hole : _holed->holes) {
+      if (polygon.bounds.Overlaps(hole)) AddClipped(_pieces, polygon, hole);
+    }
+    polygon.pieceCount = static_cast<std::uint32_t>(_pieces.size()) - polygon.firstPiece;
+  }
+}
+
+// The parts in which the kept picture is laid around the holes take in the cells that the lifted polygons draw on.
+bool Batcher::LayAroundHolesWithLifted(std::span<const Polygon> run) {
+  CutBySolidAround(Screen(), _keptFilled, _holed->holes, _keptCovers, _keptRest);
+  KeepRestWhereDrawn(run);
+  return _keptCovers.size() + _keptRest.size() < run.size();
 }
 
 std::optional<Batcher::KeptUse> Batcher::ChooseKept(std::uint64_t keptStamp, std::span<const Polygon> polygons,
@@ -200,6 +358,7 @@ Batcher::KeptUse Batcher::MoveKept(std::span<const Polygon> polygons, const Move
 Batcher::KeptUse Batcher::PatchKept(std::span<const Polygon> polygons, const Patch& patch) {
   const auto run = polygons.subspan(patch.run.first, patch.run.count);
   AddPatch(_keptPolygons, patch.changed, _kept.clear.value_or(Rgba{0, 0, 0, 0}), run);
+  _patchedPart = patch.changed;
   _kept.run.Assign(run, _list.vertices);
   _isKeptPatched = true;
   return {.match = patch.run, .drawsKept = true};
@@ -429,9 +588,9 @@ void Batcher::MarkDrawnCells(std::span<const Polygon> run) {
   const auto lastCellOf = [&](float first, float at, int count) {
     return std::clamp(static_cast<int>(std::ceil(at / kDrawnCellSide)) - 1, cellOf(first, count), count - 1);
   };
-  for (const Polygon& polygon : run) {
+  const auto mark = [&](const Polygon& polygon) {
     const Rect bounds = Intersection(screen, polygon.bounds);
-    if (AreaOf(bounds) <= 0) continue;
+    if (AreaOf(bounds) <= 0) return;
     const int lastColumn = lastCellOf(bounds.min.x, bounds.max.x, columns);
     const int lastRow = lastCellOf(bounds.min.y, bounds.max.y, rows);
     for (int row = cellOf(bounds.min.y, rows); row <= lastRow; ++row) {
@@ -439,7 +598,9 @@ void Batcher::MarkDrawnCells(std::span<const Polygon> run) {
         _drawnCells[static_cast<std::size_t>(row) * columns + column] = 1;
       }
     }
-  }
+  };
+  for (const Polygon& polygon : run) mark(polygon);
+  for (const Polygon& polygon : _lifted) mark(polygon);
   const auto corner = [&](int column, int row) {
     return Vec2(std::min(column * kDrawnCellSide, size.x), std::min(row * kDrawnCellSide, size.y));
   };

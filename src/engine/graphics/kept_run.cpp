@@ -14,6 +14,11 @@
 namespace ember {
 namespace {
 
+/// The whole pixels that a polygon within `bounds` may draw on, on the screen.
+Rect PixelsOn(const Rect& screen, const Rect& bounds) {
+  return batching::Intersection(screen, {glm::floor(bounds.min), glm::ceil(bounds.max)});
+}
+
 /// How far, in pixels, a corner of a moved polygon may lie from where the kept one's would be after the move, by
 /// rounding: far less than a step of the driver's grid of positions.
 constexpr float kMoveTolerance = 1.0f / 1024;
@@ -24,6 +29,12 @@ constexpr std::size_t kMostHoles = 4;
 /// What is drawn in the holes is clipped to each, and so takes draw calls of its own: about one for each change of
 /// state from one polygon to the next in a hole. Holes that would take more are merged, or not made.
 constexpr int kMostHoleCalls = 6;
+/// A polygon after the kept run is held with it only this far, in pixels, from all that comes between the run and it
+/// and that the kept picture does not hold, so that a figure walking near it does not at once come under it.
+constexpr float kLiftingMargin = 8;
+/// Less than this share of the screen, lifted after the kept run, is not worth the kept picture's being drawn again
+/// when one of them changes.
+constexpr float kLeastLiftedScreens = 0.05f;
 /// Of those, how many that look alike are tried for each of the kept run's, and how many moves are tried in all.
 constexpr std::size_t kMostAlikeTried = 4;
 constexpr std::size_t kMostMovesTried = 4;
@@ -436,6 +447,94 @@ void Batcher::FillMovedGaps(std::span<const Polygon> run, Vec2 by) {
       if (polygon.bounds.Overlaps(gap)) AddClipped(_keptPolygons, polygon, gap);
     }
   }
+}
+
+std::size_t Batcher::ViewEndAfter(std::size_t from, std::size_t passEnd) const {
+  const auto end = std::ranges::lower_bound(_viewEnds, from);
+  return end == _viewEnds.end() ? passEnd : std::min(*end, passEnd);
+}
+
+// Lifted above what it does not hold, a polygon must not fall on any pixel of those: what is drawn where nothing
+// overlaps comes out the same in any order. One that the last picture did not draw is likely to change again.
+Batcher::LiftedAgain Batcher::LiftableFrom(std::span<const Polygon> polygons, std::size_t from, std::size_t end,
+                                           bool isOverlapping) const {
+  const Rect screen = Screen();
+  // Those that the kept picture does not hold, grown by the margin where they changed since the last picture.
+  std::vector<Rect> notHeld;
+  LiftedAgain liftable;
+  std::vector<std::size_t>& lifted = liftable.at;
+  float area = 0;
+  for (std::size_t index = from; index < end; ++index) {
+    const Polygon& polygon = polygons[index];
+    // A mask changes how all after it is drawn.
+    if (!polygon.isLasting) break;
+    const Rect pixels = PixelsOn(screen, polygon.bounds);
+    if (AreaOf(pixels) <= 0) continue;
+    const auto isUnder = [&](const Rect& other) { return other.Overlaps(pixels); };
+    if (_isInLast[index] != 0 && (isOverlapping || std::ranges::none_of(notHeld, isUnder))) {
+      lifted.push_back(index);
+      area += AreaOf(pixels);
+      for (const Rect& other : notHeld) {
+        if (other.Overlaps(pixels)) liftable.overlaps.push_back(Intersection(other, pixels));
+      }
+    } else {
+      const float margin = _isInLast[index] != 0 || isOverlapping ? 0 : kLiftingMargin;
+      notHeld.push_back({pixels.min - margin, pixels.max + margin});
+    }
+  }
+  if (area < AreaOf(screen) * kLeastLiftedScreens) liftable = {};
+  return liftable;
+}
+
+// A lifted polygon that the move has taken off the screen is gone; one that has not must come again, in order.
+std::optional<Batcher::LiftedAgain> Batcher::LiftedAgainIn(std::span<const Polygon> polygons, std::size_t from,
+                                                           std::size_t end, Vec2 by) const {
+  const Run& lifted = _kept.lifted;
+  const Rect screen = Screen();
+  const Rect shown = Intersection(screen, {screen.min + by, screen.max + by});
+  std::size_t next = 0;
+  const auto passGone = [&] {
+    while (next < lifted.Size() && by != Vec2(0, 0) &&
+           !Rect{lifted.bounds[next].min + by, lifted.bounds[next].max + by}.Overlaps(shown)) {
+      ++next;
+    }
+  };
+  std::vector<Rect> notHeld;
+  LiftedAgain again;
+  passGone();
+  for (std::size_t index = from; index < end && next < lifted.Size(); ++index) {
+    const Polygon& polygon = polygons[index];
+    const Rect pixels = PixelsOn(screen, polygon.bounds);
+    if (IsLiftedAgain(polygon, next, by)) {
+      for (const Rect& other : notHeld) {
+        if (other.Overlaps(pixels)) again.overlaps.push_back(Intersection(other, pixels));
+      }
+      again.at.push_back(index);
+      ++next;
+      passGone();
+      continue;
+    }
+    if (!polygon.isLasting) return std::nullopt;
+    if (AreaOf(pixels) > 0) notHeld.push_back(pixels);
+  }
+  if (next < lifted.Size()) return std::nullopt;
+  return again;
+}
+
+bool Batcher::IsLiftedAgain(const Polygon& polygon, std::size_t index, Vec2 by) const {
+  const Run& lifted = _kept.lifted;
+  if (by == Vec2(0, 0)) return lifted.CommonLength(index, std::span(&polygon, 1), _list.vertices) == 1;
+  if (!polygon.isLasting || polygon.state.clip || polygon.state != lifted.states[index] ||
+      polygon.cornerCount != lifted.cornerCounts[index]) {
+    return false;
+  }
+  for (std::uint32_t corner = 0; corner < polygon.cornerCount; ++corner) {
+    const ScreenVertex& now = _list.vertices[polygon.firstCorner + corner];
+    const ScreenVertex& before = lifted.corners[lifted.firstCorners[index] + corner];
+    const Vec2 off = glm::abs(now.position - (before.position + by));
+    if (now.uv != before.uv || now.color != before.color || std::max(off.x, off.y) > kMoveTolerance) return false;
+  }
+  return true;
 }
 
 }  // namespace ember

@@ -448,6 +448,35 @@ TEST_F(KeptPictureTest, MovesTheKeptPictureUnderAPanningCameraAndDrawsOnlyWhatCo
   EXPECT_EQ(clipsByTag(0).size(), 19U);
 }
 
+TEST_F(KeptPictureTest, HoldsWhatComesAfterTheFigureWhereTheFigureIsNotUnderIt) {
+  // Fog over the town's lower right, tagged 50, drawn after the figure, and a sign, tagged 60, that the overlay draws
+  // after the town's view has ended.
+  const auto picture = [&](float figureAt) {
+    Town();
+    AddRect({.texture = TextureId{9}}, {{figureAt, 100}, {figureAt + 50, 200}}, 20);
+    AddRect(kBlended, {{700, 150}, {1000, 600}}, 50);
+    batcher.EndView();
+    AddRect(kBlended, {{0, 700}, {100, 800}}, 60);
+    list = &batcher.Finish(kStamp);
+  };
+  picture(100);
+  picture(150);
+  std::vector<int> townAndFog = kTown;
+  townAndFog.push_back(50);
+  EXPECT_THAT(TagsByPass(), ElementsAre(townAndFog, ElementsAre(20, 60)));
+  picture(200);
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(20, 60)));
+
+  // The figure walks up to the fog, and then under it: the kept picture is drawn anew without the fog, which is drawn
+  // over the figure again, and then stands as it is.
+  picture(645);
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(20, 60)));
+  picture(655);
+  EXPECT_THAT(TagsByPass(), ElementsAre(kTown, ElementsAre(20, 50, 60)));
+  picture(700);
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(20, 50, 60)));
+}
+
 TEST_F(KeptPictureTest, KeepsNothingWithoutAStampOrForTooLittle) {
   Picture(100, {}, 0);
   Picture(100, {}, 0);

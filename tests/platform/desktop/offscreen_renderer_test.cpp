@@ -719,6 +719,84 @@ TEST_F(PixelTest, AKeptPictureMovedWithThePanningCameraLooksAsIfDrawnAgain) {
   }
 }
 
+TEST_F(PixelTest, FogThatTheKeptPictureHoldsOverAWalkingFigureLooksAsIfDrawnAgain) {
+  // Tiles of a town larger than the screen, a figure that walks on in every picture, and patches of fog drawn after
+  // the figure, seen from a camera that rests, pans and rests again, while the figure walks under a patch. The kept
+  // picture holds the fog, laid around a hole where the figure is under it, or without the patch that lies over the
+  // figure; the town starts the picture, or lies over water that drifts.
+  constexpr Vec2i kSize{300, 200};
+  std::vector<std::uint8_t> texels(std::size_t{4} * 32 * 32);
+  for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 255 : at * 41 % 251;
+  const TextureId town = renderer.CreateTexture({.size = {32, 32}}, texels);
+  constexpr std::array<std::uint8_t, 4> kFog{210, 215, 230, 150};
+  std::optional<float> drift;
+  const auto add = [](Batcher& batcher, const DrawState& state, const Rect& area, std::array<std::uint8_t, 4> color) {
+    const Rect screen = batcher.Screen();
+    const Rect shown{glm::max(area.min, screen.min), glm::min(area.max, screen.max)};
+    if (shown.Size().x > 0 && shown.Size().y > 0) batcher.Add(state, Quad(area, color), shown);
+  };
+  const auto draw = [&](Batcher& batcher, std::uint64_t stamp, Vec2 camera, float figureAt, int& fogDrawn) {
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    const Rect screen = batcher.Screen();
+    if (drift) {
+      auto water = Quad(screen, {0, 90, 120, 255});
+      for (ScreenVertex& corner : water) corner.uv.x += *drift;
+      batcher.Add({.texture = town, .shading = Shading::Opaque}, water, screen);
+    }
+    for (int tile = 0; tile < 96; ++tile) {
+      const Vec2 corner = Vec2(45.3f * static_cast<float>(tile % 12) - 120, 61.7f * static_cast<float>(tile / 12) - 90);
+      const bool isOpaque = tile % 3 == 0;
+      add(batcher, {.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
+          {corner + camera, corner + camera + Vec2(70, 80)},
+          {200, 150, 100, isOpaque ? std::uint8_t{255} : std::uint8_t{170}});
+    }
+    const Vec2 figure = Vec2(figureAt, 60.5f) + camera;
+    add(batcher, {.texture = town}, {figure, figure + Vec2(20, 30)}, {0, 200, 0, 200});
+    for (const Vec2& patch : {Vec2(180.5f, 40.25f), Vec2(20.5f, 130.25f), Vec2(240.5f, 150.25f)}) {
+      add(batcher, {.texture = town}, {patch + camera, patch + camera + Vec2(60, 45)}, kFog);
+    }
+    batcher.EndView();
+    const DrawList& list = batcher.Finish(stamp);
+    renderer.Render(list);
+    const std::span screenPass = std::span(list.passes).subspan(list.passes.front().target == PassTarget::Kept);
+    // The patches of fog drawn whole on the screen, two triangles each.
+    fogDrawn = 0;
+    for (const DrawPass& pass : screenPass) {
+      for (const DrawCall& call : pass.calls) {
+        for (std::uint32_t index = call.firstIndex; index < call.firstIndex + call.indexCount; index += 6) {
+          fogDrawn += !call.state.clip && list.vertices.at(list.indices.at(index)).color == kFog ? 1 : 0;
+        }
+      }
+    }
+    return renderer.ReadPicture();
+  };
+  for (const bool isOverWater : {false, true}) {
+    Batcher keeping;
+    Vec2 camera{0.37f, 0.61f};
+    float figureAt = 100.25f;
+    int fogOnScreen = 0;
+    int fogOnScreenPlainly = 0;
+    for (const Vec2& move : {Vec2(0, 0), Vec2(0, 0), Vec2(0, 0), Vec2(0, 0), Vec2(-7, 0), Vec2(0, 5), Vec2(12, -9),
+                             Vec2(0, 0), Vec2(0, 0), Vec2(0, 0), Vec2(0, 0), Vec2(0, 0), Vec2(-3, 2), Vec2(0, 0)}) {
+      camera += move;
+      figureAt += 9.5f;
+      if (isOverWater) drift = drift.value_or(0) + 0.01f;
+      int fogDrawn = 0;
+      const Picture kept = draw(keeping, renderer.KeptPictureStamp(), camera, figureAt, fogDrawn);
+      fogOnScreen += fogDrawn;
+      Batcher plain;
+      const Picture expected = draw(plain, 0, camera, figureAt, fogDrawn);
+      fogOnScreenPlainly += fogDrawn;
+      ASSERT_EQ(kept.size, expected.size);
+      // What is laid over the water is blended in another order, which rounds differently; a kept picture that has
+      // moved may round by one, as it does here without the fog.
+      EXPECT_LE(MostApart(kept, expected), isOverWater ? 2 : 1) << figureAt;
+    }
+    EXPECT_LT(fogOnScreen * 2, fogOnScreenPlainly) << isOverWater;
+  }
+}
+
 TEST_F(PixelTest, ALayerLeftAsItIsLightsTheNightAsOneDrawnAgain) {
   // A lamp on the lights' layer over a screen of one colour, drawn by a batcher that may leave the layer as it is and
   // by one that draws it each time, on the same renderer.
