@@ -92,6 +92,9 @@ Routine ControlAssistant::ControlRoutine(Ref<LevelRule> rule) {
           break;
       }
       co_await NextFrame{};
+      // Without a finger on the screen every mode leaves the rule as it is, so the loop sleeps until one comes down
+      // or input ends, and wakes in the same frame as it would have looked.
+      co_await WaitUntil([this, &rule] { return isPress() || !IsControl() || !rule; });
     }
   }
 }
