@@ -166,6 +166,9 @@ const DrawList& Batcher::Finish(std::uint64_t keptStamp) {
     _list.passes.push_back(keptPass);
     PlacePass(_list.passes.size() - 1, _keptPolygons);
   }
+  _lastCalls = 0;
+  for (const DrawPass& pass : _list.passes) _lastCalls += static_cast<int>(pass.calls.size());
+  _lastLiftingCalls = _liftingCalls;
   return _list;
 }
 

@@ -187,6 +187,8 @@ class Batcher final {
   /// Lays the kept picture around holes where lifted polygons lie over others, in which all is drawn in order; false
   /// if the holes cost too much, or the kept picture is not laid in this picture.
   bool MakeHolesUnderLifted(std::span<const Polygon> polygons, const Match& run, std::span<const Rect> overlaps);
+  /// How many draw calls the holes under lifted polygons, and their parts in holes, may take in this picture.
+  int LiftingCallBudget() const;
   /// Has each lifted polygon that lies in a hole drawn there in its own place, clipped to the hole.
   void CutLiftedToHoles(std::span<Polygon> polygons);
   /// Whether `polygon` is the lifted polygon `index` of the kept picture moved by `by`.
@@ -355,6 +357,11 @@ class Batcher final {
   std::vector<Polygon> _lifted;
   /// The whole pixels of the kept picture that are drawn on again in this picture, when it is patched.
   Rect _patchedPart;
+  /// About how many draw calls this picture's holes take for its lifted polygons; and of the last picture, those and
+  /// all the calls that it took.
+  int _liftingCalls = 0;
+  int _lastLiftingCalls = 0;
+  int _lastCalls = 0;
   /// What the layer holds: the last layer pass drawn, over its clear.
   Kept _layer;
 };

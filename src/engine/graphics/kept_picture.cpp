@@ -22,6 +22,9 @@ constexpr float kLeastKeptGrowth = 0.25f;
 /// the kept picture when it is moved. Gaps that would take more are drawn on the kept picture alone, before the screen.
 constexpr int kMostGapCalls = 16;
 
+/// Holes and the parts of lifted polygons drawn in them take no more draw calls than leave a picture this many, as the
+/// last picture took without them, so that one that opens a window in the meantime stays within bounds.
+constexpr int kMostCallsWhileLifting = 48;
 /// Holes where lifted polygons lie over others are merged down to this many.
 constexpr std::size_t kMostLiftedHoles = 4;
 
@@ -57,6 +60,7 @@ void Batcher::ResetKeptUse() {
   _keptShift = Vec2(0, 0);
   _liftedAt.clear();
   _lifted.clear();
+  _liftingCalls = 0;
 }
 
 bool Batcher::UseKept(std::uint64_t keptStamp) {
@@ -102,10 +106,15 @@ bool Batcher::LiftAfter(std::span<Polygon> polygons, const KeptUse& use) {
   } else if (_kept.lifted.Size() > 0 && !FindLiftedAgain(polygons, use.match, end)) {
     return false;
   }
-  if (_holed && !_lifted.empty() && !LayAroundHolesWithLifted(run)) {
+  // Drawn in the holes, the lifted polygons take calls of their own, which the run's holes have not counted.
+  if (_holed && !_lifted.empty() && _liftingCalls == 0) {
+    _liftingCalls = CallsWithin(std::span<const Rect>(_holed->holes), std::span<const Polygon>(_lifted));
+  }
+  if (_holed && !_lifted.empty() && (_liftingCalls > LiftingCallBudget() || !LayAroundHolesWithLifted(run))) {
     if (!isDrawnAnew) return false;
     _liftedAt.clear();
     _lifted.clear();
+    _liftingCalls = 0;
     LayAroundHolesWithLifted(run);
   }
   DrawLiftedOnKept(isDrawnAnew);
@@ -161,6 +170,7 @@ void Batcher::LiftWithHoles(std::span<const Polygon> polygons, const Match& run,
   _holed = holed;
   _keptCovers = covers;
   _keptRest = rest;
+  _liftingCalls = 0;
   liftable = LiftableFrom(polygons, from, end, false);
   take();
 }
@@ -176,6 +186,7 @@ bool Batcher::MakeHolesUnderLifted(std::span<const Polygon> polygons, const Matc
     if (!UseHeld(polygons, holed, std::nullopt)) return false;
   }
   std::vector<Rect>& holes = _holed->holes;
+  const int callsBefore = CallsWithin(std::span<const Rect>(holes), polygons.subspan(run.first, run.count));
   holes.insert(holes.end(), overlaps.begin(), overlaps.end());
   const auto merged = [](const Rect& a, const Rect& b) { return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)}; };
   // Holes that overlap are merged, and then those whose merging adds least while there are too many.
@@ -203,13 +214,14 @@ bool Batcher::MakeHolesUnderLifted(std::span<const Polygon> polygons, const Matc
   float area = 0;
   for (const Rect& hole : holes) area += AreaOf(hole);
   const auto drawn = polygons.subspan(run.first, run.count);
-  if (area > AreaOf(Screen()) * kMostPatchedScreens ||
-      CallsWithin(std::span<const Rect>(holes), drawn) +
-              CallsWithin(std::span<const Rect>(holes), std::span<const Polygon>(_lifted)) >
-          kMostGapCalls) {
-    return false;
-  }
+  _liftingCalls = CallsWithin(std::span<const Rect>(holes), drawn) - callsBefore +
+                  CallsWithin(std::span<const Rect>(holes), std::span<const Polygon>(_lifted));
+  if (area > AreaOf(Screen()) * kMostPatchedScreens || _liftingCalls > LiftingCallBudget()) return false;
   return LayAroundHolesWithLifted(drawn);
+}
+
+int Batcher::LiftingCallBudget() const {
+  return std::clamp(kMostCallsWhileLifting - (_lastCalls - _lastLiftingCalls), 0, kMostGapCalls);
 }
 
 void Batcher::CutLiftedToHoles(std::span<Polygon> polygons) {
