@@ -23,8 +23,12 @@ constexpr float kLeastKeptGrowth = 0.25f;
 constexpr int kMostGapCalls = 16;
 
 /// Holes and the parts of lifted polygons drawn in them take no more draw calls than leave a picture this many, as the
-/// last picture took without them, so that one that opens a window in the meantime stays within bounds.
-constexpr int kMostCallsWhileLifting = 48;
+/// last picture took without them, and no more than `kMostLiftingCalls`, so that a picture that opens a window in the
+/// meantime stays within bounds. A kept picture drawn anew takes in lifted polygons only after a picture that took
+/// `kMostCallsBeforeLifting` at most: they add to the calls that draw the kept picture.
+constexpr int kMostCallsWhileLifting = 40;
+constexpr int kMostLiftingCalls = 12;
+constexpr int kMostCallsBeforeLifting = 32;
 /// Holes where lifted polygons lie over others are merged down to this many.
 constexpr std::size_t kMostLiftedHoles = 4;
 
@@ -101,9 +105,9 @@ bool Batcher::LiftAfter(std::span<Polygon> polygons, const KeptUse& use) {
   const auto run = polygons.subspan(use.match.first, use.match.count);
   const std::size_t end = ViewEndAfter(use.match.first + use.match.count, polygons.size());
   const bool isDrawnAnew = use.drawsKept && !_keptMove && !_isKeptPatched;
-  if (isDrawnAnew) {
+  if (isDrawnAnew && _lastCalls - _lastLiftingCalls <= kMostCallsBeforeLifting) {
     LiftWithHoles(polygons, use.match, end);
-  } else if (_kept.lifted.Size() > 0 && !FindLiftedAgain(polygons, use.match, end)) {
+  } else if (!isDrawnAnew && _kept.lifted.Size() > 0 && !FindLiftedAgain(polygons, use.match, end)) {
     return false;
   }
   // Drawn in the holes, the lifted polygons take calls of their own, which the run's holes have not counted.
@@ -221,7 +225,7 @@ bool Batcher::MakeHolesUnderLifted(std::span<const Polygon> polygons, const Matc
 }
 
 int Batcher::LiftingCallBudget() const {
-  return std::clamp(kMostCallsWhileLifting - (_lastCalls - _lastLiftingCalls), 0, kMostGapCalls);
+  return std::clamp(kMostCallsWhileLifting - (_lastCalls - _lastLiftingCalls), 0, kMostLiftingCalls);
 }
 
 void Batcher::CutLiftedToHoles(std::span<Polygon> polygons) {
