@@ -49,8 +49,12 @@ void MoveHint::Start() {
   if (session && boosters && session->GetMovesCount() <= kFewMovesLeft) boosters->RandomBoosterHintAnimation();
 }
 
+bool MoveHint::IsDue() const {
+  return !_isDialogue && !_isTutorial && !_isShowed && GameTime::Now() >= _showTime && !_rule.IsSwapping();
+}
+
 void MoveHint::Update() {
-  if (_isDialogue || _isTutorial || _isShowed || GameTime::Now() < _showTime || _rule.IsSwapping()) return;
+  if (!IsDue()) return;
   _isShowed = true;
   ++Match3InfoAnalytics::Get()._hintCount;
   Log::Message("Start hint");

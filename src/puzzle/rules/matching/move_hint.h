@@ -1,8 +1,9 @@
 /// Shows the best move after the player has been idle for a while, and starts the move and booster-unlock tutorials
 /// at the start of a wait on levels that have them. With few moves left it nudges the booster bar.
 ///
-/// The level rule calls `Start` at the beginning of every wait and `Update` on every frame of it. One hint is shown per
-/// wait, and none while a tutorial or a dialogue is up.
+/// The level rule calls `Start` at the beginning of every wait, and `Update` on the frames of it that it looks at,
+/// among them every frame in which `IsDue` holds. One hint is shown per wait, and none while a tutorial or a dialogue
+/// is up.
 #pragma once
 
 #include "engine/core/object.h"
@@ -17,6 +18,8 @@ class MoveHint final {
 
   void Start();
   void Update();
+  /// Whether `Update` would show the hint now.
+  bool IsDue() const;
   void ShowTutorialMove();
   void TryToStartBoosterTutor();
 

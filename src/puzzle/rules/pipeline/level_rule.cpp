@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/engine_log.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/widgets/canvas.h"
@@ -309,8 +310,20 @@ Routine LevelRule::WaitingLoop() {
       co_yield PlayingMode::Booster;
       co_return;
     }
-    co_await NextFrame{};
+    // The next frame of the loop comes when it would do more than this one did; until then the board waits as it is.
+    _waitingFrame = GameTime::Frame();
+    co_await WaitUntil([this, &session] { return HasWaitingNews(session); });
   }
+}
+
+bool LevelRule::HasWaitingNews(const SessionInfo& session) const {
+  if (GameTime::Frame() == _waitingFrame) return false;
+  // What the loop looks at, in its order. The booster bar is blocked anew whenever the dialogue's wish differs from
+  // what it was last set to: nothing else touches the bar's buttons during a wait. The only listener of the wait's
+  // event forgets the targets that a box chose, and a box that chooses one asks for gravity first.
+  return Mode != PlayingMode::Wait || (_hint && _hint->IsDue()) || Project::OnContentCreationCheck->HasListeners() ||
+         NeedProcessGravityBeforePlayerMove || (!blockReactionsBeforeMove && BeforePlayerMoveContentActivity.empty()) ||
+         TutorialManager().AreBoosterButtonsBlocked() != *Dialogue::IsBlockingBoosters || session.WannaApplyBooster;
 }
 
 Routine LevelRule::RunReactors() {

@@ -12,6 +12,7 @@
 /// matching and falling steps.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -90,7 +91,7 @@ class LevelRule : public ALiveContent {
 
   /// The reactors of the first reaction phase: the pre-level boosters.
   void CreatePresessionReactionList();
-  /// The reactors of a turn; rebuilt on every frame of the wait.
+  /// The reactors of a turn; built once in each wait.
   void CreateRectionList();
 
   // The level's figures for the result report.
@@ -149,6 +150,8 @@ class LevelRule : public ALiveContent {
 
   // The pre-session phase, by mode.
   Routine WaitingLoop();
+  /// Whether a frame of the waiting loop would now do more than the last one did.
+  bool HasWaitingNews(const SessionInfo& session) const;
   Routine RunReactors();
   Routine CheckTargets();
   Routine EnsureMove();
@@ -179,6 +182,8 @@ class LevelRule : public ALiveContent {
   bool _isLevelCreated = false;
   bool _isBonusTimeStarted = false;
   bool _waitsForPlayer = false;
+  /// The frame in which the waiting loop last looked at the board.
+  std::int64_t _waitingFrame = -1;
   bool _oneMoreMove = false;
   /// What the generators draw from once the bonus has begun; the probability runtime only refers to it.
   std::shared_ptr<LevelProbabilityInfo> _wholeColorsTable;

@@ -164,5 +164,24 @@ TEST_F(ArmedBooster, TheBarStaysShutBetweenTwoLinesAndOpensWhenTheLessonEnds) {
   EXPECT_TRUE(WaitFor([] { return IsArmed(); }, 10)) << "the bar stays shut after the lesson";
 }
 
+// A board that waits for the player looks at the bar only when something may have changed, and a dialogue's wish to
+// hold the boosters is such a change: the bar follows it in the next frame, both ways, while the board still waits.
+TEST_F(ArmedBooster, AWaitingBoardShutsAndOpensTheBarAsTheDialogueWishes) {
+  Enter("swap_lesson", kLevel);
+  StartLevel();
+  ASSERT_FALSE(IsLineUp()) << "the pause before the line is over already";
+  const UiButton& slingshot = Scenes().FindNode("/UI/Hud/Gameplay/Boosters/Bar/SlingshotBooster")->Require<UiButton>();
+  Tick();
+  ASSERT_TRUE(slingshot.interactable) << "the bar is free before the first line";
+
+  *Dialogue::IsBlockingBoosters = true;
+  Tick();
+  EXPECT_FALSE(slingshot.interactable);
+  *Dialogue::IsBlockingBoosters = false;
+  Tick();
+  EXPECT_TRUE(slingshot.interactable);
+  EXPECT_TRUE(Session()->Rule().WaitsForPlayer());
+}
+
 }  // namespace
 }  // namespace ember
