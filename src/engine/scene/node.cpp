@@ -10,6 +10,8 @@
 namespace ember {
 namespace {
 
+std::uint64_t lineageVersion = 1;
+
 Node* FindChild(const Node& parent, std::string_view name) {
   for (int index = 0; index < parent.ChildCount(); ++index) {
     if (parent.Child(index).name == name) return &parent.Child(index);
@@ -157,8 +159,11 @@ Behaviour& Node::Attach(std::unique_ptr<Behaviour> behaviour) {
   return attached;
 }
 
+std::uint64_t Node::LineageVersion() { return lineageVersion; }
+
 Node& Node::Adopt(std::unique_ptr<Node> child) {
   child->_parent = this;
+  ++lineageVersion;
   child->Invalidate();
   return *_children.emplace_back(std::move(child));
 }

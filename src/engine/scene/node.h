@@ -4,6 +4,7 @@
 /// for the end of the tick, so a plain pointer is good within a tick; anything that is kept longer is a `Ref`.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +62,8 @@ class Node final : public Object, public Transform {
   void SetParent(Node* parent, Keep keep = Keep::WorldPlace);
   /// True for the node itself too.
   bool IsInside(const Node& ancestor) const;
+  /// Changes whenever any node is given a parent, so that what is found by walking up the tree can be kept until then.
+  static std::uint64_t LineageVersion();
 
   int ChildCount() const { return static_cast<int>(_children.size()); }
   Node& Child(int index) const;

@@ -17,6 +17,8 @@ namespace ember {
 namespace {
 
 RunLocal<std::vector<Canvas*>> runningCanvases;
+/// Changes whenever a canvas is made or destroyed: a canvas above a node counts whether it runs or not.
+std::uint64_t canvasesVersion = 1;
 
 Vec2 ScreenSize() { return Vec2(glm::max(CurrentPlatform().GetDisplay().Size(), Vec2i(1))); }
 
@@ -100,6 +102,10 @@ class TreePainter final {
 
 }  // namespace
 
+Canvas::Canvas() { ++canvasesVersion; }
+
+Canvas::~Canvas() { ++canvasesVersion; }
+
 const std::vector<Canvas*>& Canvas::All() { return *runningCanvases; }
 
 Canvas* Canvas::RootOf(const Node& node) {
@@ -120,9 +126,19 @@ Vec2 Canvas::WorldToScreen(Vec2 world) const {
   return viewer ? viewer->WorldToScreen(world) : world;
 }
 
+const Canvas::Place& Canvas::Nesting() const {
+  if (_place.lineageVersion == Node::LineageVersion() && _place.canvasesVersion == canvasesVersion) return _place;
+  const Node& node = GetNode();
+  _place = {.lineageVersion = Node::LineageVersion(),
+            .canvasesVersion = canvasesVersion,
+            .root = RootOf(node),
+            .isInsideAnother = node.Parent() && node.Parent()->GetInParents<Canvas>()};
+  return _place;
+}
+
 void Canvas::FitToScreen() {
   Node& node = GetNode();
-  if (mode == CanvasMode::World || (node.Parent() && node.Parent()->GetInParents<Canvas>())) return;
+  if (mode == CanvasMode::World || Nesting().isInsideAnother) return;
 
   const Vec2 screen = ScreenSize();
   const float scale = ScreenScale();

@@ -5,6 +5,7 @@
 /// the sorting: then it has its own place in the order and escapes the clips above it, though not the groups.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/graphics/drawable.h"
@@ -22,6 +23,9 @@ enum class CanvasMode {
 
 class Canvas final : public Drawable {
  public:
+  Canvas();
+  ~Canvas() override;
+
   /// The running canvases, in the order in which they were enabled.
   static const std::vector<Canvas*>& All();
   /// The outermost canvas at or above a node, or null.
@@ -39,7 +43,7 @@ class Canvas final : public Drawable {
   /// False lets fingers through to whatever is behind.
   bool takesPointer = true;
 
-  Canvas& Root() const { return *RootOf(GetNode()); }
+  Canvas& Root() const { return *Nesting().root; }
   /// Whether it has a place of its own in the order of drawing.
   bool SortsItself() const { return overridesSorting || &Root() == this; }
 
@@ -62,8 +66,20 @@ class Canvas final : public Drawable {
   const OrthoCamera* Viewer() const;
   float ScreenScale() const;
 
+  /// Where it stands among the canvases above it. Found again only once a node has moved or a canvas has come or
+  /// gone, so that a tick in which the tree keeps its shape walks up no parents.
+  struct Place {
+    std::uint64_t lineageVersion = 0;
+    std::uint64_t canvasesVersion = 0;
+    Canvas* root = nullptr;
+    /// Whether a canvas above it, enabled or not, places its node instead.
+    bool isInsideAnother = false;
+  };
+  const Place& Nesting() const;
+
   /// Saves searching for the main camera in every tick.
   mutable Ref<OrthoCamera> _mainCamera;
+  mutable Place _place;
 };
 
 /// A point of the screen in the space of a node of any canvas.

@@ -85,5 +85,29 @@ TEST_F(HitTesting, TheReferenceAreaFitsEveryScreen) {
   EXPECT_EQ(Hit({2550, 1070}), "Corner");
 }
 
+TEST_F(HitTesting, ACanvasFitsTheScreenOnlyWhileNoCanvasHoldsIt) {
+  Show(R"({"name": "Inner", "size": [300, 300]})",
+       R"({"name": "Holder", "children": [
+            {"name": "Loose", "behaviours": {"Canvas": {}}}]})");
+  Node& loose = At("../Holder/Loose");
+  const auto isFitted = [&] {
+    loose.SetSize({10, 10});
+    Tick();
+    return loose.Size() == Vec2(1920, 1080);
+  };
+  EXPECT_TRUE(isFitted());
+
+  Canvas& holding = At("../Holder").Add<Canvas>();
+  EXPECT_FALSE(isFitted());
+  At("../Holder").Remove(holding);
+  Tick();
+  EXPECT_TRUE(isFitted());
+
+  loose.SetParent(&At("Inner"));
+  EXPECT_FALSE(isFitted());
+  loose.SetParent(nullptr);
+  EXPECT_TRUE(isFitted());
+}
+
 }  // namespace
 }  // namespace ember
