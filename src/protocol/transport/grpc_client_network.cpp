@@ -191,8 +191,9 @@ void GrpcClientNetwork::Update() {
     }
     WriteTwoWayStream();
   }
-  // The action has a reference of its own, because a handler may drop this client.
-  NetworkTcpManager::RunInMainThread([pending = _pending] { pending->FailExpired(); });
+  // Most frames have no request waiting, and then cost no action. The action has a reference of its own, because a
+  // handler may drop this client.
+  if (!_pending->IsEmpty()) NetworkTcpManager::RunInMainThread([pending = _pending] { pending->FailExpired(); });
 }
 
 void GrpcClientNetwork::CallStream(const WireMessage* request) {

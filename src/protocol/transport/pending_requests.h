@@ -20,6 +20,7 @@ class PendingRequests final : public std::enable_shared_from_this<PendingRequest
   /// Null when no request with this correlation id is pending.
   std::unique_ptr<SendMetaData> Take(std::int64_t id);
 
+  bool IsEmpty() const { return _ResponseQueue.empty(); }
   /// Fails the requests whose wait is over.
   void FailExpired();
   /// Fails every request: at once on the main thread, else in the next frame. Does nothing while such a pass is due or
