@@ -89,12 +89,21 @@ class Batcher final {
   };
 
   /// The kept run again in a pass, moved by whole pixels: its `count` polygons from `first` hold the kept run's that
-  /// still show, in order, and those that have come in where the moved picture leaves a gap.
+  /// still show, in order, and those that have come in where the moved picture leaves a gap. A few may not have moved
+  /// with the rest, such as a figure that walks while the camera pans: those of the run that the moved picture does not
+  /// hold, and the parts of the screen where it shows what is no longer drawn so, are drawn anew in holes.
   struct Move {
     Vec2 by{0, 0};
     std::size_t first = 0;
     std::size_t count = 0;
+    /// Of the polygons that the moved picture holds.
     float area = 0;
+    /// Of each polygon of the run, whether the moved picture holds it, or it comes in where the picture leaves a gap.
+    std::vector<std::uint8_t> isHeld;
+    /// Whole pixels of the screen where the moved picture shows a polygon of the kept run that has changed or gone.
+    std::vector<Rect> stale;
+    /// How many polygons were passed over on either side.
+    std::size_t passedOver = 0;
   };
 
   /// Where a run of one picture's polygons comes again in another.
@@ -204,8 +213,15 @@ class Batcher final {
   /// Puts the `repeated` run on the kept picture, drawn over `clear` if it starts the pass, or over nothing.
   KeptUse DrawKeptAnew(std::uint64_t keptStamp, std::span<const Polygon> polygons, const Match& repeated,
                        const Rgba& clear);
-  /// Moves the kept picture with a panning camera, and draws on it what comes in at its edges.
-  KeptUse MoveKept(std::span<const Polygon> polygons, const Move& moved);
+  /// Moves the kept picture with a panning camera, and draws on it what comes in at its edges; null if what did not
+  /// move with the camera would take holes that cost too much.
+  std::optional<KeptUse> MoveKept(std::span<const Polygon> polygons, const Move& moved);
+  /// Holes around the polygons of a moved run that the moved picture does not hold and around where it shows stale
+  /// ones, within the part of the screen that it shows; false if they cost too much.
+  bool MakeMovedHoles(std::span<const Polygon> run, const Move& moved, std::vector<Rect>& holes) const;
+  /// Lays the kept picture, moved and drawn on before the screen for what `keptCalls` draw calls cost, around holes for
+  /// the polygons of the moved run that it does not hold; false if that costs too much.
+  bool LayMovedAroundNew(std::span<const Polygon> polygons, const Move& moved, int keptCalls);
   /// Draws on the kept picture again only where the run has changed.
   KeptUse PatchKept(std::span<const Polygon> polygons, const Patch& patch);
   /// Where the kept run comes again in `polygons` with others among its own, if holes around those are cheap enough.
@@ -218,6 +234,9 @@ class Batcher final {
   /// Puts holes around the polygons of the run that the kept picture does not hold, but for those that an opaque
   /// rectangle drawn after them fills over; false if they cost too much.
   bool MakeHoles(std::span<const Polygon> polygons, Holed& holed) const;
+  /// Merges `holes` that overlap, and those nearest one another while there are too many or they would take too many
+  /// draw calls for what `run` draws in them; false if even one would take too many.
+  static bool MergeHoles(std::span<const Polygon> run, std::vector<Rect>& holes);
   /// The opaque rectangles of `polygons` from `first` on, each with its place and the whole pixels that it fills.
   std::vector<std::pair<std::size_t, Rect>> OpaqueRectanglesFrom(std::span<const Polygon> polygons,
                                                                  std::size_t first) const;
@@ -243,11 +262,16 @@ class Batcher final {
   Match RepeatedRun(std::span<const Polygon> polygons) const;
   /// Where the kept run comes in `polygons`, if it does.
   std::optional<Match> KeptRunIn(std::span<const Polygon> polygons) const;
-  /// Where the kept run comes again in `polygons` moved by whole pixels, if it does: at their start if it was drawn
-  /// over the clear.
-  std::optional<Move> MovedKeptRunIn(std::span<const Polygon> polygons);
-  /// The run from `first` in `pass` that the kept run moved by `by` stands in for, if there is one.
-  std::optional<Move> KeptRunMovedBy(std::span<const Polygon> pass, std::size_t first, Vec2 by) const;
+  /// Where the kept run comes again in `polygons` moved by whole pixels, if it does, with no more than
+  /// `mostPassedOver` polygons passed over on either side: at their start if it was drawn over the clear.
+  std::optional<Move> MovedKeptRunIn(std::span<const Polygon> polygons, std::size_t mostPassedOver);
+  /// The run from `first` in `pass` that the kept run moved by `by` stands in for, if there is one with no more than
+  /// `mostPassedOver` polygons on either side that did not move with the rest.
+  std::optional<Move> KeptRunMovedBy(std::span<const Polygon> pass, std::size_t first, Vec2 by,
+                                     std::size_t mostPassedOver) const;
+  /// Where the kept run's polygon `index` moved by `by` comes again in `polygons`, a little after `from`, if it does.
+  std::optional<std::size_t> MovedAgainAfter(std::span<const Polygon> polygons, std::size_t from, std::size_t index,
+                                             Vec2 by) const;
   /// Where the first polygon of the kept run that still shows when moved by `by` comes in `polygons`, if it does.
   std::optional<std::size_t> FirstMovedIn(std::span<const Polygon> polygons, Vec2 by) const;
   /// Whether `polygon` is the kept run's polygon `index` moved by `by`.
@@ -255,8 +279,9 @@ class Batcher final {
   /// Where the kept picture moved by `by` leaves a gap on the screen: columns at one side, and rows at the top or the
   /// bottom that stop short of the columns, so that no pixel lies in two.
   std::vector<Rect> MovedGaps(Vec2 by) const;
-  /// Puts in `_keptPolygons` the parts of the moved run that fall where the moved kept picture leaves a gap.
-  void FillMovedGaps(std::span<const Polygon> run, Vec2 by);
+  /// Puts in `_keptPolygons` the parts of the moved run that it holds that fall where the moved kept picture leaves a
+  /// gap, and wipes and draws again the `patched` parts of the screen, which take in where it shows stale polygons.
+  void FillMovedGaps(std::span<const Polygon> run, const Move& moved, std::span<const Rect> patched);
   /// Leaves out the picture's one layer pass, its clear and all it draws, when the layer already holds the same.
   void ReuseLayer(std::uint64_t keptStamp);
   /// Draws only the part of the layer that has changed, when it holds the rest already; false if that would not do.

@@ -21,6 +21,12 @@ constexpr float kLeastKeptGrowth = 0.25f;
 /// them, in about one draw call for each change of state from one polygon to the next in a gap; and as many again on
 /// the kept picture when it is moved. Gaps that would take more are drawn on the kept picture alone, before the screen.
 constexpr int kMostGapCalls = 16;
+/// Holes around what has not moved with the camera may take this many draw calls more.
+constexpr int kMostMovedHoleCalls = 6;
+
+/// Under a panning camera, how many polygons of the kept run and of the new one may be passed over as not moved with
+/// the rest, such as figures that walk and smoke that drifts.
+constexpr std::size_t kMostPassedOver = 24;
 
 /// Holes and the parts of lifted polygons drawn in them take no more draw calls than leave a picture this many, as the
 /// last picture took without them, and no more than `kMostLiftingCalls`, so that a picture that opens a window in the
@@ -279,10 +285,12 @@ std::optional<Batcher::KeptUse> Batcher::ChooseKept(std::uint64_t keptStamp, std
     }
     return KeptUse{.match = *kept, .drawsKept = false};
   }
-  if (const std::optional<Move> moved = MovedKeptRunIn(polygons);
-      moved && (!isWorthKeeping || moved->area >= repeated.area)) {
+  const auto move = [&](std::size_t mostPassedOver) -> std::optional<KeptUse> {
+    const std::optional<Move> moved = MovedKeptRunIn(polygons, mostPassedOver);
+    if (!moved || (isWorthKeeping && moved->area < repeated.area)) return std::nullopt;
     return MoveKept(polygons, *moved);
-  }
+  };
+  if (std::optional<KeptUse> use = move(0)) return use;
   if (std::optional<Holed> held = HeldRunIn(polygons)) {
     if (std::optional<Holed> holding = HoldingRunFrom(polygons, held->run.first);
         holdsMore(holding, HeldArea(polygons, *held))) {
@@ -294,6 +302,8 @@ std::optional<Batcher::KeptUse> Batcher::ChooseKept(std::uint64_t keptStamp, std
       patch && patch->cost < (isWorthKeeping ? repeated.area : patch->run.area)) {
     return PatchKept(polygons, *patch);
   }
+  // Only when the camera has moved can a few polygons that have not moved with it be left to holes.
+  if (std::optional<KeptUse> use = move(kMostPassedOver)) return use;
   return drawAnew();
 }
 
@@ -341,33 +351,71 @@ Batcher::KeptUse Batcher::DrawKeptAnew(std::uint64_t keptStamp, std::span<const 
 }
 
 // A picture laid over what comes before it is laid where it was drawn, shifted by the move, and the run is drawn on the
-// screen in the gaps that this leaves. Without a GPU, laying a picture that the driver has just drawn on costs about as
-// much as drawing the town, even in the picture after: while the camera pans and the gaps are small, the kept picture
-// is left as it is, and else it is moved and drawn on after the screen, for the next picture.
-Batcher::KeptUse Batcher::MoveKept(std::span<const Polygon> polygons, const Move& moved) {
+// screen in the gaps that this leaves, and in holes around what did not move with the rest. Without a GPU, laying a
+// picture that the driver has just drawn on costs about as much as drawing the town, even in the picture after: while
+// the camera pans and the gaps are small, the kept picture is left as it is, and else it is moved and drawn on after
+// the screen, for the next picture. Moved, it holds only what it held that moved with the rest, and what came in.
+std::optional<Batcher::KeptUse> Batcher::MoveKept(std::span<const Polygon> polygons, const Move& moved) {
   const auto run = polygons.subspan(moved.first, moved.count);
   const Match match{.first = moved.first, .count = moved.count, .area = moved.area};
+  // Around what has not moved with the rest, and where the moved picture shows what is no longer drawn so.
+  std::vector<Rect> holes;
+  if (moved.passedOver > 0 && !MakeMovedHoles(run, moved, holes)) return std::nullopt;
+  const int holeCalls = CallsWithin(std::span<const Rect>(holes), run);
+  const std::vector<Rect> gaps = _kept.clear ? std::vector<Rect>{} : MovedGaps(moved.by);
+  const int gapCalls = CallsWithin(std::span<const Rect>(gaps), run);
   if (!_kept.clear) {
-    std::vector<Rect> gaps = MovedGaps(moved.by);
     float gapArea = 0;
     for (const Rect& gap : gaps) gapArea += AreaOf(gap);
     // While the camera pans, the kept picture is left as it is for as long as the gaps are small.
     const bool isLeft = moved.by != _shiftBefore && gapArea <= AreaOf(Screen()) * kMostPatchedScreens;
-    const int calls = CallsWithin(std::span<const Rect>(gaps), run) * (isLeft ? 1 : 2);
-    Holed holed{.run = match, .isHeld = std::vector<std::uint8_t>(run.size(), 1), .holes = std::move(gaps)};
-    if (calls <= kMostGapCalls && UseHeld(polygons, std::move(holed), std::nullopt)) {
+    // Moved, the kept picture is drawn on in the gaps and the holes as well.
+    const int calls = isLeft ? gapCalls + holeCalls : 2 * (gapCalls + holeCalls) + static_cast<int>(holes.size());
+    Holed holed{.run = match, .isHeld = moved.isHeld, .holes = gaps};
+    holed.holes.insert(holed.holes.end(), holes.begin(), holes.end());
+    if (calls <= kMostGapCalls + (holes.empty() ? 0 : kMostMovedHoleCalls) &&
+        UseHeld(polygons, std::move(holed), std::nullopt)) {
       _laidShift = moved.by;
       if (isLeft) {
         _keptShift = moved.by;
-        return {.match = match, .drawsKept = false};
+        return KeptUse{.match = match, .drawsKept = false};
       }
       _isKeptDrawnAfter = true;
+    } else if (moved.passedOver > 0 && !LayMovedAroundNew(polygons, moved, gapCalls + 2 * holeCalls)) {
+      return std::nullopt;
     }
   }
-  FillMovedGaps(run, moved.by);
+  FillMovedGaps(run, moved, holes);
   _keptMove = Vec2i(moved.by);
-  _kept.run.Assign(run, _list.vertices);
-  return {.match = match, .drawsKept = true};
+  std::vector<Polygon> held;
+  for (std::size_t index = 0; index < run.size(); ++index) {
+    if (moved.isHeld[index] != 0) held.push_back(run[index]);
+  }
+  _kept.run.Assign(held, _list.vertices);
+  return KeptUse{.match = match, .drawsKept = true};
+}
+
+// Moved and drawn on first, the kept picture is laid in place, with holes around what it does not hold.
+bool Batcher::LayMovedAroundNew(std::span<const Polygon> polygons, const Move& moved, int keptCalls) {
+  const auto run = polygons.subspan(moved.first, moved.count);
+  std::vector<Rect> holes;
+  for (std::size_t index = 0; index < run.size(); ++index) {
+    if (moved.isHeld[index] != 0) continue;
+    const Rect& bounds = run[index].bounds;
+    const Rect hole = Intersection(Screen(), {glm::floor(bounds.min), glm::ceil(bounds.max)});
+    if (AreaOf(hole) > 0) holes.push_back(hole);
+  }
+  if (!MergeHoles(run, holes) ||
+      keptCalls + CallsWithin(std::span<const Rect>(holes), run) > kMostGapCalls + kMostMovedHoleCalls) {
+    return false;
+  }
+  if (holes.empty()) return true;
+  return UseHeld(polygons,
+                 {.run = {.first = moved.first, .count = moved.count, .area = moved.area},
+                  .isHeld = moved.isHeld,
+                  .holes = std::move(holes)},
+                 std::nullopt)
+      .has_value();
 }
 
 // The changed part is wiped to what the kept picture starts from, and the run is drawn there again.

@@ -38,6 +38,8 @@ constexpr float kLeastLiftedScreens = 0.05f;
 /// Of those, how many that look alike are tried for each of the kept run's, and how many moves are tried in all.
 constexpr std::size_t kMostAlikeTried = 4;
 constexpr std::size_t kMostMovesTried = 4;
+/// How far on a polygon of the kept run is looked for, moved, when it does not come where it should.
+constexpr std::size_t kMostLookedAhead = 32;
 
 }  // namespace
 
@@ -240,6 +242,19 @@ bool Batcher::MakeHoles(std::span<const Polygon> polygons, Holed& holed) const {
     const Rect hole = Intersection(screen, {glm::floor(run[index].bounds.min), glm::ceil(run[index].bounds.max)});
     if (AreaOf(hole) > 0) holes.push_back(hole);
   }
+  if (!MergeHoles(run, holes)) return false;
+  float area = 0;
+  float cost = 0;
+  for (const Rect& hole : holes) {
+    area += AreaOf(hole);
+    cost += AreaOf(hole);
+    for (const Polygon& polygon : run) cost += AreaOf(Intersection(polygon.bounds, hole));
+  }
+
+  return area <= AreaOf(screen) * kMostPatchedScreens && cost < HeldArea(polygons, holed);
+}
+
+bool Batcher::MergeHoles(std::span<const Polygon> run, std::vector<Rect>& holes) {
   const auto merged = [](const Rect& a, const Rect& b) { return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)}; };
   const auto mergeAt = [&](std::size_t a, std::size_t b) {
     holes[a] = merged(holes[a], holes[b]);
@@ -299,15 +314,7 @@ bool Batcher::MakeHoles(std::span<const Polygon> polygons, Holed& holed) const {
     while (mergeOne()) {
     }
   }
-  float area = 0;
-  float cost = 0;
-  for (const Rect& hole : holes) {
-    area += AreaOf(hole);
-    cost += AreaOf(hole);
-    for (const Polygon& polygon : run) cost += AreaOf(Intersection(polygon.bounds, hole));
-  }
-
-  return area <= AreaOf(screen) * kMostPatchedScreens && cost < HeldArea(polygons, holed);
+  return true;
 }
 
 std::vector<std::pair<std::size_t, Rect>> Batcher::OpaqueRectanglesFrom(std::span<const Polygon> polygons,
@@ -324,7 +331,7 @@ std::vector<std::pair<std::size_t, Rect>> Batcher::OpaqueRectanglesFrom(std::spa
   return covers;
 }
 
-std::optional<Batcher::Move> Batcher::MovedKeptRunIn(std::span<const Polygon> polygons) {
+std::optional<Batcher::Move> Batcher::MovedKeptRunIn(std::span<const Polygon> polygons, std::size_t mostPassedOver) {
   const Run& kept = _kept.run;
   // The polygons at the start of the pass that look like one of the first of the kept run tell how far the picture may
   // have moved; many look alike, such as the tiles of a floor, so each move is tried until one holds for all.
@@ -338,6 +345,8 @@ std::optional<Batcher::Move> Batcher::MovedKeptRunIn(std::span<const Polygon> po
   }
   std::ranges::sort(withLook);
   std::vector<Vec2> tried;
+  // The move that passes over the fewest polygons, while none is found that passes over none.
+  std::optional<Move> best;
   for (std::size_t index = 0; index < kept.Size() && tried.size() < kMostMovesTried; ++index) {
     const auto corners = std::span(&kept.corners[kept.firstCorners[index]], kept.cornerCounts[index]);
     const std::uint64_t look = LookOf(kept.states[index], corners);
@@ -354,17 +363,25 @@ std::optional<Batcher::Move> Batcher::MovedKeptRunIn(std::span<const Polygon> po
       // kept run that still shows comes again.
       const std::optional<std::size_t> first = _kept.clear ? 0 : FirstMovedIn(polygons, by);
       if (!first) continue;
-      if (std::optional<Move> move = KeptRunMovedBy(polygons, *first, by)) return move;
+      // Over the clear the kept picture is copied whole, with no holes for what did not move with the rest.
+      const std::size_t most = _kept.clear ? 0 : best ? best->passedOver - 1 : mostPassedOver;
+      if (std::optional<Move> move = KeptRunMovedBy(polygons, *first, by, most)) {
+        if (move->passedOver == 0) return move;
+        best = std::move(move);
+      }
       if (tried.size() == kMostMovesTried) break;
     }
   }
-  return std::nullopt;
+  return best;
 }
 
-std::optional<Batcher::Move> Batcher::KeptRunMovedBy(std::span<const Polygon> pass, std::size_t first, Vec2 by) const {
+// Each polygon of the kept run either comes again, moved, or has gone from where the moved picture shows; each one in
+// between that is not in the kept run lies wholly in the gap that the move leaves, where all are drawn anew. Of those
+// that break the order, a polygon of the kept run that does not come again a little further on has changed or gone,
+// such as a figure that has walked on, and the others before it are new, such as the figure where it is now.
+std::optional<Batcher::Move> Batcher::KeptRunMovedBy(std::span<const Polygon> pass, std::size_t first, Vec2 by,
+                                                     std::size_t mostPassedOver) const {
   const std::span polygons = pass.subspan(first);
-  // Each polygon of the kept run either comes again, moved, or has gone from where the moved picture shows; each one
-  // in between that is not in the kept run lies wholly in the gap that the move leaves, where all are drawn anew.
   const Run& kept = _kept.run;
   const Rect screen = Screen();
   const Rect shown = Intersection(screen, {screen.min + by, screen.max + by});
@@ -375,25 +392,55 @@ std::optional<Batcher::Move> Batcher::KeptRunMovedBy(std::span<const Polygon> pa
     return move.count < polygons.size() && polygons[move.count].isLasting &&
            (AreaOf(polygons[move.count].bounds) <= 0 || !polygons[move.count].bounds.Overlaps(shown));
   };
-  const auto take = [&] { move.area += AreaOf(polygons[move.count++].bounds); };
+  const auto take = [&](bool isHeld) {
+    if (isHeld) move.area += AreaOf(polygons[move.count].bounds);
+    move.isHeld.push_back(isHeld ? 1 : 0);
+    ++move.count;
+  };
+  const auto passOver = [&] { return ++move.passedOver <= mostPassedOver; };
   for (std::size_t index = 0; index < kept.Size();) {
+    const Rect movedBounds{kept.bounds[index].min + by, kept.bounds[index].max + by};
     if (move.count < polygons.size() && IsMoved(polygons[move.count], index, by)) {
-      take();
+      take(true);
       ++index;
-    } else if (AreaOf(kept.bounds[index]) <= 0 ||
-               !Rect{kept.bounds[index].min + by, kept.bounds[index].max + by}.Overlaps(shown)) {
+    } else if (AreaOf(kept.bounds[index]) <= 0 || !movedBounds.Overlaps(shown)) {
       ++index;
     } else if (comesIn()) {
-      take();
+      take(true);
+    } else if (mostPassedOver == 0) {
+      return std::nullopt;
+    } else if (const std::optional<std::size_t> again = MovedAgainAfter(polygons, move.count, index, by)) {
+      // One drawn with a mask must be drawn whole, and cannot be left to a hole.
+      while (move.count < *again) {
+        if (comesIn()) {
+          take(true);
+        } else if (polygons[move.count].isLasting && passOver()) {
+          take(false);
+        } else {
+          return std::nullopt;
+        }
+      }
+    } else if (passOver()) {
+      move.stale.push_back(Intersection(shown, {glm::floor(movedBounds.min), glm::ceil(movedBounds.max)}));
+      ++index;
     } else {
       return std::nullopt;
     }
   }
   // Those that come in after the last of the kept run join the run.
-  while (comesIn()) take();
+  while (comesIn()) take(true);
   const float least = AreaOf(screen) * (_kept.clear ? kLeastCopiedScreens : kLeastLaidScreens);
   if (move.count < kLeastKeptPolygons || move.area < least) return std::nullopt;
   return move;
+}
+
+std::optional<std::size_t> Batcher::MovedAgainAfter(std::span<const Polygon> polygons, std::size_t from,
+                                                    std::size_t index, Vec2 by) const {
+  const std::size_t end = std::min(polygons.size(), from + kMostLookedAhead);
+  for (std::size_t at = from + 1; at < end; ++at) {
+    if (IsMoved(polygons[at], index, by)) return at;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::size_t> Batcher::FirstMovedIn(std::span<const Polygon> polygons, Vec2 by) const {
@@ -441,12 +488,36 @@ std::vector<Rect> Batcher::MovedGaps(Vec2 by) const {
   return gaps;
 }
 
-void Batcher::FillMovedGaps(std::span<const Polygon> run, Vec2 by) {
-  for (const Rect& gap : MovedGaps(by)) {
-    for (const Polygon& polygon : run) {
+// The patched parts are wiped to nothing, which the kept picture starts from when it is laid over what comes before it.
+void Batcher::FillMovedGaps(std::span<const Polygon> run, const Move& moved, std::span<const Rect> patched) {
+  std::vector<Polygon> held;
+  for (std::size_t index = 0; index < run.size(); ++index) {
+    if (moved.isHeld[index] != 0) held.push_back(run[index]);
+  }
+  for (const Rect& gap : MovedGaps(moved.by)) {
+    for (const Polygon& polygon : held) {
       if (polygon.bounds.Overlaps(gap)) AddClipped(_keptPolygons, polygon, gap);
     }
   }
+  for (const Rect& part : patched) AddPatch(_keptPolygons, part, Rgba{0, 0, 0, 0}, held);
+}
+
+// The holes lie where the moved picture shows, apart from the gaps that it leaves, which are drawn anew as well.
+bool Batcher::MakeMovedHoles(std::span<const Polygon> run, const Move& moved, std::vector<Rect>& holes) const {
+  const Rect screen = Screen();
+  const Rect shown = Intersection(screen, {screen.min + moved.by, screen.max + moved.by});
+  holes = moved.stale;
+  for (std::size_t index = 0; index < run.size(); ++index) {
+    if (moved.isHeld[index] != 0) continue;
+    const Rect& bounds = run[index].bounds;
+    const Rect hole = Intersection(shown, {glm::floor(bounds.min), glm::ceil(bounds.max)});
+    if (AreaOf(hole) > 0) holes.push_back(hole);
+  }
+  std::erase_if(holes, [](const Rect& hole) { return AreaOf(hole) <= 0; });
+  if (!MergeHoles(run, holes)) return false;
+  float area = 0;
+  for (const Rect& hole : holes) area += AreaOf(hole);
+  return area <= AreaOf(screen) * kMostPatchedScreens;
 }
 
 std::size_t Batcher::ViewEndAfter(std::size_t from, std::size_t passEnd) const {

@@ -797,6 +797,94 @@ TEST_F(PixelTest, FogThatTheKeptPictureHoldsOverAWalkingFigureLooksAsIfDrawnAgai
   }
 }
 
+TEST_F(PixelTest, AKeptPictureFollowsThePanningCameraAroundWhatDidNotMoveWithItAndLooksAsIfDrawnAgain) {
+  // Tiles of a town over drifting water, larger than the screen, and among them a figure that stands while the kept
+  // picture is first drawn and then walks while the camera pans, and a puff of smoke that changes in every picture.
+  // The kept picture follows the camera in every picture of the pan, with the figure and the smoke drawn anew around
+  // where they were and where they are, and each picture looks as one drawn without a kept picture.
+  constexpr Vec2i kSize{300, 200};
+  std::vector<std::uint8_t> texels(std::size_t{4} * 32 * 32);
+  for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 255 : at * 41 % 251;
+  const TextureId town = renderer.CreateTexture({.size = {32, 32}}, texels);
+  const auto rect = [](const Rect& area, const Rect& uv, std::array<std::uint8_t, 4> color) {
+    return std::array{
+        ScreenVertex{area.min, uv.min, color}, ScreenVertex{{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color},
+        ScreenVertex{area.max, uv.max, color}, ScreenVertex{{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}};
+  };
+  const auto addShown = [&](Batcher& batcher, const DrawState& state, const Rect& area, const Rect& uv,
+                            std::array<std::uint8_t, 4> color) {
+    const Rect screen = batcher.Screen();
+    const Rect shown{glm::max(area.min, screen.min), glm::min(area.max, screen.max)};
+    if (shown.Size().x > 0 && shown.Size().y > 0) batcher.Add(state, rect(area, uv, color), shown);
+  };
+  struct Step {
+    Vec2 camera;
+    float figureAt;
+    int puff;
+  };
+  bool isFollowed = false;
+  const auto draw = [&](Batcher& batcher, std::uint64_t stamp, const Step& step, float drift) {
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    const Rect screen = batcher.Screen();
+    batcher.Add({.texture = town, .shading = Shading::Opaque},
+                rect(screen, {{drift, 0}, {drift + 0.5f, 0.5f}}, {0, 90, 120, 255}), screen);
+    for (int tile = 0; tile < 96; ++tile) {
+      const Vec2 corner = Vec2(45.3f * static_cast<float>(tile % 12) - 120, 61.7f * static_cast<float>(tile / 12) - 90);
+      const bool isOpaque = tile % 12 == 0;
+      addShown(batcher, {.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
+               {corner + step.camera, corner + step.camera + Vec2(70, 80)}, {{0.05f, 0.1f}, {0.95f, 0.85f}},
+               {200, 150, 100, isOpaque ? std::uint8_t{255} : std::uint8_t{170}});
+      if (tile == 40) {
+        const Vec2 figure = Vec2(step.figureAt, 60.5f) + step.camera;
+        addShown(batcher, {.texture = town}, {figure, figure + Vec2(20, 40)}, {{0.5f, 0.5f}, {0.7f, 0.9f}},
+                 {0, 200, 0, 200});
+      }
+      if (tile == 55) {
+        const Vec2 puff = Vec2(150.25f, 90.5f) + step.camera;
+        addShown(batcher, {.texture = town}, {puff, puff + Vec2(16, 16)}, {{0.1f, 0.1f}, {0.3f, 0.3f}},
+                 {220, 220, 220, static_cast<std::uint8_t>(100 + 20 * step.puff)});
+      }
+    }
+    const DrawList& list = batcher.Finish(stamp);
+    renderer.Render(list);
+    const auto isShifted = [&](const DrawCall& call) {
+      const ScreenVertex& corner = list.vertices.at(list.indices.at(call.firstIndex));
+      const bool isKept = call.state.shading == Shading::Kept || call.state.shading == Shading::SolidKept;
+      return isKept && corner.uv * Vec2(kSize) != corner.position;
+    };
+    isFollowed = std::ranges::any_of(list.passes, [&](const DrawPass& pass) {
+      return pass.movesKeptBy || std::ranges::any_of(pass.calls, isShifted);
+    });
+    return renderer.ReadPicture();
+  };
+  Batcher keeping;
+  Vec2 camera{0.37f, 0.61f};
+  float figureAt = 40.25f;
+  float drift = 0;
+  // Three pictures at rest, with the figure standing, put it on the kept picture; then the camera pans, once by more
+  // than a third of the screen, and rests while the figure walks on.
+  int picture = 0;
+  for (const Vec2& move : {Vec2(0, 0), Vec2(0, 0), Vec2(0, 0), Vec2(-7, 0), Vec2(-5, 2), Vec2(-6, 3), Vec2(4, -3),
+                           Vec2(9, 0), Vec2(3, 4), Vec2(-120, 0), Vec2(-2, -6), Vec2(0, 0), Vec2(0, 0), Vec2(0, 0)}) {
+    const bool isPanning = move != Vec2(0, 0);
+    camera += move;
+    if (++picture > 3) figureAt += 3.5f;
+    drift += 0.01f;
+    const Step step{.camera = camera, .figureAt = figureAt, .puff = isPanning ? static_cast<int>(camera.x) % 5 : 0};
+    const Picture kept = draw(keeping, renderer.KeptPictureStamp(), step, drift);
+    const bool isKeptFollowed = isFollowed;
+    Batcher plain;
+    const Picture expected = draw(plain, 0, step, drift);
+    ASSERT_EQ(kept.size, expected.size);
+    // What is laid over the water is blended in another order, which rounds differently.
+    EXPECT_LE(MostApart(kept, expected), 2) << camera.x << ", " << camera.y;
+    if (isPanning) {
+      EXPECT_TRUE(isKeptFollowed) << camera.x << ", " << camera.y;
+    }
+  }
+}
+
 TEST_F(PixelTest, ALayerLeftAsItIsLightsTheNightAsOneDrawnAgain) {
   // A lamp on the lights' layer over a screen of one colour, drawn by a batcher that may leave the layer as it is and
   // by one that draws it each time, on the same renderer.
