@@ -234,9 +234,9 @@ class Batcher final {
   /// Puts holes around the polygons of the run that the kept picture does not hold, but for those that an opaque
   /// rectangle drawn after them fills over; false if they cost too much.
   bool MakeHoles(std::span<const Polygon> polygons, Holed& holed) const;
-  /// Merges `holes` that overlap, and those nearest one another while there are too many or they would take too many
-  /// draw calls for what `run` draws in them; false if even one would take too many.
-  static bool MergeHoles(std::span<const Polygon> run, std::vector<Rect>& holes);
+  /// Merges `holes` that overlap, and those nearest one another while there are too many or they would take more than
+  /// `mostCalls` draw calls for what `run` draws in them; false if even one would take more.
+  static bool MergeHoles(std::span<const Polygon> run, std::vector<Rect>& holes, int mostCalls);
   /// The opaque rectangles of `polygons` from `first` on, each with its place and the whole pixels that it fills.
   std::vector<std::pair<std::size_t, Rect>> OpaqueRectanglesFrom(std::span<const Polygon> polygons,
                                                                  std::size_t first) const;

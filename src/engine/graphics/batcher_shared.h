@@ -21,6 +21,8 @@ constexpr float kLeastLaidScreens = 1.5f;
 /// The kept picture or the layer is drawn on again only where it has changed for no more than this share of the
 /// screen.
 constexpr float kMostPatchedScreens = 0.35f;
+/// Holes around what has not moved with a panning camera, such as figures that walk, may take this many draw calls.
+constexpr int kMostMovedHoleCalls = 12;
 
 /// Of a polygon's state, texture coordinates and colours, but not of where it lies.
 inline std::uint64_t LookOf(const DrawState& state, std::span<const ScreenVertex> corners) {

@@ -21,8 +21,6 @@ constexpr float kLeastKeptGrowth = 0.25f;
 /// them, in about one draw call for each change of state from one polygon to the next in a gap; and as many again on
 /// the kept picture when it is moved. Gaps that would take more are drawn on the kept picture alone, before the screen.
 constexpr int kMostGapCalls = 16;
-/// Holes around what has not moved with the camera may take this many draw calls more.
-constexpr int kMostMovedHoleCalls = 6;
 
 /// Under a panning camera, how many polygons of the kept run and of the new one may be passed over as not moved with
 /// the rest, such as figures that walk and smoke that drifts.
@@ -405,7 +403,7 @@ bool Batcher::LayMovedAroundNew(std::span<const Polygon> polygons, const Move& m
     const Rect hole = Intersection(Screen(), {glm::floor(bounds.min), glm::ceil(bounds.max)});
     if (AreaOf(hole) > 0) holes.push_back(hole);
   }
-  if (!MergeHoles(run, holes) ||
+  if (!MergeHoles(run, holes, kMostMovedHoleCalls) ||
       keptCalls + CallsWithin(std::span<const Rect>(holes), run) > kMostGapCalls + kMostMovedHoleCalls) {
     return false;
   }

@@ -242,7 +242,7 @@ bool Batcher::MakeHoles(std::span<const Polygon> polygons, Holed& holed) const {
     const Rect hole = Intersection(screen, {glm::floor(run[index].bounds.min), glm::ceil(run[index].bounds.max)});
     if (AreaOf(hole) > 0) holes.push_back(hole);
   }
-  if (!MergeHoles(run, holes)) return false;
+  if (!MergeHoles(run, holes, kMostHoleCalls)) return false;
   float area = 0;
   float cost = 0;
   for (const Rect& hole : holes) {
@@ -254,7 +254,7 @@ bool Batcher::MakeHoles(std::span<const Polygon> polygons, Holed& holed) const {
   return area <= AreaOf(screen) * kMostPatchedScreens && cost < HeldArea(polygons, holed);
 }
 
-bool Batcher::MergeHoles(std::span<const Polygon> run, std::vector<Rect>& holes) {
+bool Batcher::MergeHoles(std::span<const Polygon> run, std::vector<Rect>& holes, int mostCalls) {
   const auto merged = [](const Rect& a, const Rect& b) { return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)}; };
   const auto mergeAt = [&](std::size_t a, std::size_t b) {
     holes[a] = merged(holes[a], holes[b]);
@@ -295,7 +295,7 @@ bool Batcher::MergeHoles(std::span<const Polygon> run, std::vector<Rect>& holes)
     }
     return count;
   };
-  while (calls() > kMostHoleCalls) {
+  while (calls() > mostCalls) {
     if (holes.size() < 2) return false;
     std::size_t a = 0;
     std::size_t b = 1;
@@ -514,7 +514,7 @@ bool Batcher::MakeMovedHoles(std::span<const Polygon> run, const Move& moved, st
     if (AreaOf(hole) > 0) holes.push_back(hole);
   }
   std::erase_if(holes, [](const Rect& hole) { return AreaOf(hole) <= 0; });
-  if (!MergeHoles(run, holes)) return false;
+  if (!MergeHoles(run, holes, kMostMovedHoleCalls)) return false;
   float area = 0;
   for (const Rect& hole : holes) area += AreaOf(hole);
   return area <= AreaOf(screen) * kMostPatchedScreens;
