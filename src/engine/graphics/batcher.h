@@ -11,12 +11,13 @@
 /// with it, or else laid over what comes before it, such as drifting water, and then only over the part of the screen
 /// that it draws on. Under a camera that pans, the kept picture is moved by whole pixels and only what comes in at its
 /// edges is drawn on it, or, laid over what comes before it, it is laid shifted with the camera and what comes in at
-/// the edges is drawn on the screen around it; where a few of its polygons change in place, it is drawn on again only
-/// in the pixels that they touch; where polygons that change come among those that it holds, such as figures walking
-/// among houses, it is laid around holes about them, in which the run is drawn as it is now; and what the same view
-/// draws after such polygons, as the fog over the figures, is drawn on it after the run where no polygon that it does
-/// not hold lies under it, or with holes where one does. The lights' layer likewise holds what was last drawn on it, so
-/// a layer that would be drawn as the last picture drew it is left as it is.
+/// the edges is drawn on the screen around it, and so is what did not move with the camera, in holes; where a few of
+/// its polygons change in place, it is drawn on again only in the pixels that they touch; where polygons that change
+/// come among those that it holds, such as figures walking among houses, it is laid around holes about them, in which
+/// the run is drawn as it is now; and what the same view draws after such polygons, as the fog over the figures, is
+/// drawn on it after the run where no polygon that it does not hold lies under it, or with holes where one does. The
+/// lights' layer likewise holds what was last drawn on it, so a layer that would be drawn as the last picture drew it
+/// is left as it is.
 #pragma once
 
 #include <span>
