@@ -263,9 +263,12 @@ class Batcher final {
   Match RepeatedRun(std::span<const Polygon> polygons) const;
   /// Where the kept run comes in `polygons`, if it does.
   std::optional<Match> KeptRunIn(std::span<const Polygon> polygons) const;
-  /// Where the kept run comes again in `polygons` moved by whole pixels, if it does, with no more than
-  /// `mostPassedOver` polygons passed over on either side: at their start if it was drawn over the clear.
-  std::optional<Move> MovedKeptRunIn(std::span<const Polygon> polygons, std::size_t mostPassedOver);
+  /// Where the kept run comes again in `polygons` moved by whole pixels, if it does: at their start if it was drawn
+  /// over the clear. Keeps in `_movesTried` the moves that were tried in vain.
+  std::optional<Move> MovedKeptRunIn(std::span<const Polygon> polygons);
+  /// Of the moves tried in vain, the one with which the kept run comes again in `polygons` passing over the fewest
+  /// polygons, no more than `mostPassedOver`, if any.
+  std::optional<Move> PassingMovedKeptRunIn(std::span<const Polygon> polygons, std::size_t mostPassedOver) const;
   /// The run from `first` in `pass` that the kept run moved by `by` stands in for, if there is one with no more than
   /// `mostPassedOver` polygons on either side that did not move with the rest.
   std::optional<Move> KeptRunMovedBy(std::span<const Polygon> pass, std::size_t first, Vec2 by,
@@ -367,6 +370,8 @@ class Batcher final {
   std::vector<Rect> _keptFilled;
   /// The look and place of the polygons at the start of the pass, for finding how far the kept run has moved.
   std::vector<std::pair<std::uint64_t, std::size_t>> _withLook;
+  /// The moves by which the kept run was looked for in this picture and not found, and where it would start.
+  std::vector<std::pair<Vec2, std::size_t>> _movesTried;
   /// Of each cell of a grid over the screen, whether a run drawn on the kept picture draws there, and those cells
   /// merged into rectangles.
   std::vector<std::uint8_t> _drawnCells;

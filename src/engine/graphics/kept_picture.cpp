@@ -284,7 +284,8 @@ std::optional<Batcher::KeptUse> Batcher::ChooseKept(std::uint64_t keptStamp, std
     return KeptUse{.match = *kept, .drawsKept = false};
   }
   const auto move = [&](std::size_t mostPassedOver) -> std::optional<KeptUse> {
-    const std::optional<Move> moved = MovedKeptRunIn(polygons, mostPassedOver);
+    const std::optional<Move> moved =
+        mostPassedOver == 0 ? MovedKeptRunIn(polygons) : PassingMovedKeptRunIn(polygons, mostPassedOver);
     if (!moved || (isWorthKeeping && moved->area < repeated.area)) return std::nullopt;
     return MoveKept(polygons, *moved);
   };

@@ -331,7 +331,7 @@ std::vector<std::pair<std::size_t, Rect>> Batcher::OpaqueRectanglesFrom(std::spa
   return covers;
 }
 
-std::optional<Batcher::Move> Batcher::MovedKeptRunIn(std::span<const Polygon> polygons, std::size_t mostPassedOver) {
+std::optional<Batcher::Move> Batcher::MovedKeptRunIn(std::span<const Polygon> polygons) {
   const Run& kept = _kept.run;
   // The polygons at the start of the pass that look like one of the first of the kept run tell how far the picture may
   // have moved; many look alike, such as the tiles of a floor, so each move is tried until one holds for all.
@@ -345,8 +345,7 @@ std::optional<Batcher::Move> Batcher::MovedKeptRunIn(std::span<const Polygon> po
   }
   std::ranges::sort(withLook);
   std::vector<Vec2> tried;
-  // The move that passes over the fewest polygons, while none is found that passes over none.
-  std::optional<Move> best;
+  _movesTried.clear();
   for (std::size_t index = 0; index < kept.Size() && tried.size() < kMostMovesTried; ++index) {
     const auto corners = std::span(&kept.corners[kept.firstCorners[index]], kept.cornerCounts[index]);
     const std::uint64_t look = LookOf(kept.states[index], corners);
@@ -363,14 +362,23 @@ std::optional<Batcher::Move> Batcher::MovedKeptRunIn(std::span<const Polygon> po
       // kept run that still shows comes again.
       const std::optional<std::size_t> first = _kept.clear ? 0 : FirstMovedIn(polygons, by);
       if (!first) continue;
-      // Over the clear the kept picture is copied whole, with no holes for what did not move with the rest.
-      const std::size_t most = _kept.clear ? 0 : best ? best->passedOver - 1 : mostPassedOver;
-      if (std::optional<Move> move = KeptRunMovedBy(polygons, *first, by, most)) {
-        if (move->passedOver == 0) return move;
-        best = std::move(move);
-      }
+      if (std::optional<Move> move = KeptRunMovedBy(polygons, *first, by, 0)) return move;
+      _movesTried.emplace_back(by, *first);
       if (tried.size() == kMostMovesTried) break;
     }
+  }
+  return std::nullopt;
+}
+
+// Over the clear the kept picture is copied whole, with no holes for what did not move with the rest.
+std::optional<Batcher::Move> Batcher::PassingMovedKeptRunIn(std::span<const Polygon> polygons,
+                                                            std::size_t mostPassedOver) const {
+  if (_kept.clear) return std::nullopt;
+  std::optional<Move> best;
+  for (const auto& [by, first] : _movesTried) {
+    if (best && best->passedOver == 0) break;
+    const std::size_t most = best ? best->passedOver - 1 : mostPassedOver;
+    if (std::optional<Move> move = KeptRunMovedBy(polygons, first, by, most)) best = std::move(move);
   }
   return best;
 }
