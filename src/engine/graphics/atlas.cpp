@@ -289,20 +289,52 @@ TextureId AtlasPage::Use(PageTexture& texture, Renderer& renderer, const Rect& u
   return texture.uploaded.Id();
 }
 
-void AtlasPage::EndPicture(Renderer& renderer, int& bands, int& releases) {
+void AtlasPage::NoteForeseen(bool needsItsSize, Foresight foresight) {
+  _isForeseenNow = true;
+  std::optional<Foresight>& asked = TextureToForesee(needsItsSize).foreseenNow;
+  // Brought in for a camera on its way, a page is brought in again whatever became of the last guess.
+  if (!asked || foresight == Foresight::OnTheWay) asked = foresight;
+}
+
+bool AtlasPage::StaysAsForeseenAnew(PageTexture& texture, const Renderer& renderer, std::optional<Foresight> asked,
+                                    std::int64_t& foreseenBytes) {
+  if (!asked || !texture.uploaded.IsIn(renderer)) return false;
+  // The page at its size stands for its copies.
+  if (&texture == &_copies && _whole.uploaded.IsIn(renderer)) return false;
+  // As `Release` would leave it.
+  const bool isInVain =
+      _isForeseenInVain || (&texture == _foreseen && _isForeseenUnseen && _foresight == Foresight::AboutToShow);
+  if (*asked == Foresight::AboutToShow && isInVain) return false;
+  // Within the budget as `SpriteCatalog::Foresee` has it, counted without what this page was brought in ahead as.
+  const std::int64_t othersBytes = foreseenBytes - (_isForeseenUnseen ? ForeseenBytes() : 0);
+  if (othersBytes != 0 && othersBytes + BytesOf(texture) > SpriteCatalog::kMostForeseenBytes) return false;
+  texture.idlePictures = 0;
+  _foreseen = &texture;
+  _isForeseenUnseen = true;
+  _foresight = *asked;
+  foreseenBytes = othersBytes + BytesOf(texture);
+  // Made again, it would have had room made for it, as the one that it stands for now needs.
+  _catalog.NoteTextureMade(*this);
+  return true;
+}
+
+void AtlasPage::EndPicture(Renderer& renderer, int& bands, int& releases, std::int64_t& foreseenBytes) {
   _isForeseenNow = false;
   for (PageTexture* texture : {&_whole, &_copies}) {
     texture->isNamed = false;
+    const std::optional<Foresight> asked = std::exchange(texture->foreseenNow, std::nullopt);
     const bool isOnItsWay = texture->uploaded.IsIn(renderer) && !texture->IsLaidIn();
     if (bands > 0 && isOnItsWay && !renderer.IsStoringAhead(texture->uploaded.Id())) {
       bands -= LayIn(*texture, renderer, bands);
     }
     texture->idlePictures = std::exchange(texture->isDrawnFrom, false) ? 0 : texture->idlePictures + 1;
     if (texture->idlePictures < kIdlePicturesBeforeRelease) continue;
+    if (StaysAsForeseenAnew(*texture, renderer, asked, foreseenBytes)) continue;
     if (texture->uploaded.IsIn(renderer)) {
       if (releases == 0) continue;
       --releases;
     }
+    if (texture == _foreseen && _isForeseenUnseen) foreseenBytes -= ForeseenBytes();
     Release(*texture, renderer);
   }
 }
@@ -328,7 +360,7 @@ std::vector<std::string> SpriteCatalog::NamesStartingWith(std::string_view prefi
 }
 
 void SpriteCatalog::Foresee(AtlasPage& page, Renderer& renderer, bool needsItsSize, Foresight foresight) {
-  page.NoteForeseen();
+  page.NoteForeseen(needsItsSize, foresight);
   if (!page.CanBeForeseen(renderer, needsItsSize, foresight)) return;
   std::int64_t othersBytes = 0;
   for (const AtlasPage& other : _pages) {
@@ -340,13 +372,14 @@ void SpriteCatalog::Foresee(AtlasPage& page, Renderer& renderer, bool needsItsSi
   }
 }
 
-void SpriteCatalog::ForeseeAfterThePicture(AtlasPage& page, bool needsItsSize) {
+void SpriteCatalog::ForeseeAfterThePicture(AtlasPage& page, bool needsItsSize, Foresight foresight) {
   const std::int64_t tick = GameTime::Frame();
   const auto found = std::ranges::find(_foreseenAfterThePicture, &page, &ForeseenPage::page);
   if (found == _foreseenAfterThePicture.end()) {
-    _foreseenAfterThePicture.push_back({&page, needsItsSize, tick});
+    _foreseenAfterThePicture.push_back({&page, needsItsSize, foresight, tick});
   } else {
     found->needsItsSize = found->needsItsSize || needsItsSize;
+    if (foresight == Foresight::OnTheWay) found->foresight = foresight;
     found->askedIn = tick;
   }
 }
@@ -355,20 +388,26 @@ void SpriteCatalog::NoteForeseenAfterThePicture() {
   const std::int64_t tick = GameTime::Frame();
   std::erase_if(_foreseenAfterThePicture,
                 [tick](const ForeseenPage& foreseen) { return tick - foreseen.askedIn > kTicksForeseenFor; });
-  for (const ForeseenPage& foreseen : _foreseenAfterThePicture) foreseen.page->NoteForeseen();
+  for (const ForeseenPage& foreseen : _foreseenAfterThePicture) {
+    foreseen.page->NoteForeseen(foreseen.needsItsSize, foreseen.foresight);
+  }
 }
 
 void SpriteCatalog::EndPicture(Renderer& renderer) {
   // All of them first: the room that one makes must not be taken from another, which would then be loaded again.
   NoteForeseenAfterThePicture();
   for (const ForeseenPage& foreseen : _foreseenAfterThePicture) {
-    Foresee(*foreseen.page, renderer, foreseen.needsItsSize);
+    Foresee(*foreseen.page, renderer, foreseen.needsItsSize, foreseen.foresight);
   }
   _foreseenAfterThePicture.clear();
   FinishPainting(renderer);
   int bands = kBandsPerPicture;
   int releases = kReleasesPerPicture;
-  for (AtlasPage& page : _pages) page.EndPicture(renderer, bands, releases);
+  std::int64_t foreseenBytes = 0;
+  for (const AtlasPage& page : _pages) {
+    if (page.IsForeseenUnseen()) foreseenBytes += page.ForeseenBytes();
+  }
+  for (AtlasPage& page : _pages) page.EndPicture(renderer, bands, releases, foreseenBytes);
 }
 
 void SpriteCatalog::FinishPainting(Renderer& renderer) {

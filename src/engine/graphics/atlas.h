@@ -65,7 +65,11 @@ class AtlasPage final {
   /// again when it next shows: a scene that has left, a comic that has ended, a popup that has closed. It does so only
   /// while `releases` are left, less the one it takes, and otherwise waits for a later picture. The texture of the
   /// copies goes alike when nothing has been drawn small for as long, though the page itself is drawn from.
-  void EndPicture(Renderer& renderer, int& bands, int& releases);
+  /// A texture that is due to go while this picture has asked for it ahead again, such as a page under a window that
+  /// is still wholly clear, stays and counts as brought in anew: let go, it would only be made again after the next
+  /// picture. `foreseenBytes`, what the pages brought in ahead and not yet seen hold, stays within the catalogue's
+  /// budget as it would for a page brought in anew.
+  void EndPicture(Renderer& renderer, int& bands, int& releases, std::int64_t& foreseenBytes);
   /// Not loaded, not on its way, and not brought in ahead in vain before: as `Foresee` has it.
   bool CanBeForeseen(const Renderer& renderer, bool needsItsSize = false,
                      Foresight foresight = Foresight::AboutToShow) const {
@@ -83,8 +87,9 @@ class AtlasPage final {
   /// The most pictures in a row that have drawn nothing from one of its textures, of those that this picture has not
   /// drawn from either; zero when there is none, or when this picture has foreseen the page.
   int IdlePictures(const Renderer& renderer) const;
-  /// A sprite of this picture is about to show from the page, which is then kept when room is made.
-  void NoteForeseen() { _isForeseenNow = true; }
+  /// A sprite of this picture is about to show from the page, which is then kept when room is made, and asks for the
+  /// texture that `Foresee` would bring it in as.
+  void NoteForeseen(bool needsItsSize, Foresight foresight);
   /// Lets those of its textures go early that have been idle for `leastIdle` pictures and that this picture has neither
   /// drawn from nor foreseen, as `EndPicture` would once they had been idle long enough. Returns what they took.
   std::int64_t LetIdleGo(Renderer& renderer, int leastIdle);
@@ -113,6 +118,8 @@ class AtlasPage final {
     /// Made while the picture is painted: the rows that its sprites need, laid in once it has been painted.
     bool isNewInThePicture = false;
     std::vector<std::pair<int, int>> rowsPainted;
+    /// Asked for ahead by this picture, the most certain way it was.
+    std::optional<Foresight> foreseenNow;
 
     bool IsLaidIn() const { return bandsLaidIn == std::ssize(isBandIn); }
   };
@@ -132,6 +139,10 @@ class AtlasPage final {
   /// Makes the empty texture, with no band in, and has the catalogue make room for it before it takes memory.
   void CreateTexture(PageTexture& texture, Renderer& renderer);
   void Release(PageTexture& texture, Renderer& renderer);
+  /// A texture due to go stays when `Foresee`, `asked` as this picture asked for it, would only make it again after the
+  /// next picture, and counts from then on as brought in ahead anew, in `foreseenBytes` too.
+  bool StaysAsForeseenAnew(PageTexture& texture, const Renderer& renderer, std::optional<Foresight> asked,
+                           std::int64_t& foreseenBytes);
   std::int64_t BytesOf(const PageTexture& texture) const;
 
   SpriteCatalog& _catalog;
@@ -181,9 +192,9 @@ class SpriteCatalog final {
                Foresight foresight = Foresight::AboutToShow);
   /// Has `Foresee` done after this picture, for a sprite that is not painted and soon may be, such as one under a
   /// canvas group that is wholly clear and about to fade in. Asked for at its size and as copies alike, a page is
-  /// brought in at its size. Asked for in a tick that no picture followed soon, as in a stretch of play without
-  /// pictures, it is forgotten.
-  void ForeseeAfterThePicture(AtlasPage& page, bool needsItsSize = false);
+  /// brought in at its size, and asked for as on its way and as about to show, as on its way. Asked for in a tick that
+  /// no picture followed soon, as in a stretch of play without pictures, it is forgotten.
+  void ForeseeAfterThePicture(AtlasPage& page, bool needsItsSize = false, Foresight foresight = Foresight::AboutToShow);
   /// After a picture has been painted and before it is drawn, when all the pages that it draws from are known: makes
   /// the room that the textures that it brought in need, from pages that it neither draws from nor has been asked to
   /// bring in after it (`ForeseeAfterThePicture`), and then lays in what their sprites need. Room made while painting
@@ -212,6 +223,7 @@ class SpriteCatalog final {
   struct ForeseenPage {
     AtlasPage* page = nullptr;
     bool needsItsSize = false;
+    Foresight foresight = Foresight::AboutToShow;
     /// The tick in which it was last asked for.
     std::int64_t askedIn = 0;
   };

@@ -21,8 +21,8 @@ const SpriteFacts& SpriteRef::operator*() const {
   return *_facts;
 }
 
-void SpriteRef::Foresee(bool needsItsSize) const {
-  if (_facts && _facts->page) Service<SpriteCatalog>().ForeseeAfterThePicture(*_facts->page, needsItsSize);
+void SpriteRef::Foresee(bool needsItsSize, Foresight foresight) const {
+  if (_facts && _facts->page) Service<SpriteCatalog>().ForeseeAfterThePicture(*_facts->page, needsItsSize, foresight);
 }
 
 void FieldType<SpriteRef>::Read(SpriteRef& sprite, const Json& json, Reader&) {

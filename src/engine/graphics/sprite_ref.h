@@ -18,8 +18,8 @@ enum class Foresight {
   /// A sprite is painted where it does not show yet, such as one that fades in or grows from nothing. Such a sprite
   /// may stay unseen for good: a page brought in for it and let go unseen is not brought in so again before it shows.
   AboutToShow,
-  /// A camera is about to show it, by going on as it moves or by setting out on a flight. Each move is a guess of its
-  /// own, whatever became of the last one.
+  /// A camera is about to show it, by going on as it moves or by setting out on a flight, or the game has set out to
+  /// show it, as a display that slides in. Each is a guess of its own, whatever became of the last one.
   OnTheWay,
 };
 
@@ -68,8 +68,10 @@ class SpriteRef final {
   std::string_view Name() const { return _facts ? std::string_view(_facts->name) : std::string_view(); }
   /// Has the sprite's page brought in after the next picture, for a sprite that is about to show and is not drawn
   /// yet: its first sight then has less or nothing left to load. `needsItsSize` for one that will be drawn at or above
-  /// its size. Does nothing when the handle is empty.
-  void Foresee(bool needsItsSize = false) const;
+  /// its size. `Foresight::OnTheWay` for a sprite that the game has set out to show, such as a display's as it slides
+  /// in, which is brought in even where guesses about that page have been wrong before. Does nothing when the handle is
+  /// empty.
+  void Foresee(bool needsItsSize = false, Foresight foresight = Foresight::AboutToShow) const;
 
   bool operator==(const SpriteRef&) const = default;
 

@@ -106,7 +106,8 @@ void UiImage::PaintSliced(Painter& painter, const Brush& brush, const Rect& area
 void ForeseeImagesUnder(const Node& root, bool needsItsSize) {
   for (const std::unique_ptr<Behaviour>& behaviour : root.Behaviours()) {
     const auto* image = dynamic_cast<const UiImage*>(behaviour.get());
-    if (image && image->IsEnabled() && image->sprite && image->color.a > 0) image->sprite.Foresee(needsItsSize);
+    if (image && image->IsEnabled() && image->sprite && image->color.a > 0)
+      image->sprite.Foresee(needsItsSize, Foresight::OnTheWay);
   }
   for (int index = 0; index < root.ChildCount(); ++index) {
     if (const Node& child = root.Child(index); child.IsActiveSelf()) ForeseeImagesUnder(child, needsItsSize);

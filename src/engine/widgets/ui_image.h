@@ -41,8 +41,10 @@ class UiImage final : public UiGraphic, public LayoutSource {
 };
 
 /// Has the pages of the images that would show under `root` once it is active brought in after the picture, for a part
-/// of the interface that is about to appear: at their size, or from their smaller copies where they are drawn small
-/// (as `SpriteRef::Foresee`). `root` itself may be inactive; what is inactive or disabled under it is passed over.
+/// of the interface that the game sets out to show, such as a display that slides in: at their size, or from their
+/// smaller copies where they are drawn small (as `SpriteRef::Foresee` with `Foresight::OnTheWay`, so that a page that
+/// some sprite about to show has been asked for in vain comes in all the same). `root` itself may be inactive; what is
+/// inactive or disabled under it is passed over.
 void ForeseeImagesUnder(const Node& root, bool needsItsSize = true);
 
 }  // namespace ember

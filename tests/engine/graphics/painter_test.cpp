@@ -328,6 +328,40 @@ TEST_F(PainterTest, APageThatNoPictureDrawsFromForAWhileGoesAndLoadsAgainWhenSee
   EXPECT_EQ(renderer.last.passes.at(0).calls.at(0).state.texture, renderer.textures.begin()->first);
 }
 
+TEST_F(PainterTest, APageAskedForInEveryPictureWhileIdleIsKeptAsBroughtInAnewAndGoesIfStillUnseen) {
+  Scene& scene = LoadSceneText(R"({"nodes": [
+    {"name": "Camera", "tag": "MainCamera", "behaviours": {"OrthoCamera": {"size": 5.4}}},
+    {"name": "Sprite", "behaviours": {"SpriteRenderer": {"sprite": "t/trimmed"}}}]})");
+  DrawFrame(renderer);
+  ASSERT_THAT(renderer.textures, SizeIs(1));
+  const TextureId held = renderer.textures.begin()->first;
+  const auto askEveryPicture = [&](int pictures) {
+    for (int picture = 0; picture < pictures; ++picture) {
+      Service<SpriteCatalog>().ForeseeAfterThePicture(*SpriteRef("t/trimmed")->page);
+      DrawFrame(renderer);
+    }
+  };
+
+  // Hidden, as under a window that is still wholly clear and asks for it before every picture: at the end of its
+  // count it would only be made again after the next picture, and keeps its texture instead.
+  scene.Find("Sprite")->SetActive(false);
+  askEveryPicture(AtlasPage::kIdlePicturesBeforeRelease + 1);
+  EXPECT_THAT(renderer.textures, ElementsAre(testing::Key(held)));
+
+  // Still unseen when it has been idle that long again, it goes as a page brought in ahead in vain does, and the same
+  // asking does not bring it back.
+  askEveryPicture(AtlasPage::kIdlePicturesBeforeRelease);
+  EXPECT_THAT(renderer.textures, SizeIs(0));
+  askEveryPicture(2);
+  EXPECT_THAT(renderer.textures, SizeIs(0));
+
+  // The game setting out to show it, as for a display that slides in, brings it in all the same.
+  SpriteRef("t/trimmed").Foresee(false, Foresight::OnTheWay);
+  Tick();
+  DrawFrame(renderer);
+  EXPECT_THAT(renderer.textures, SizeIs(1));
+}
+
 TEST_F(PainterTest, PagesThatFallIdleTogetherGoOneAPicture) {
   Scene& scene = LoadSceneText(R"({"nodes": [
     {"name": "Camera", "tag": "MainCamera", "behaviours": {"OrthoCamera": {"size": 5.4}}},
