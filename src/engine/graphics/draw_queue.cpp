@@ -1,6 +1,7 @@
 #include "engine/graphics/draw_queue.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 
 #include "engine/graphics/ortho_camera.h"
@@ -98,14 +99,49 @@ int DrawQueue::OpenGroup(int parent) {
 }
 
 void DrawQueue::Flatten(int group) {
-  std::vector<Member>& members = _groups[group].members;
-  // Most groups come in order already, as their members were made: a stable sort would still take a buffer for each.
-  if (!std::ranges::is_sorted(members, {}, &Member::key)) std::ranges::stable_sort(members, {}, &Member::key);
-  for (const Member& member : members) {
+  const auto take = [this](const Member& member) {
     if (member.item.drawable) {
       _items.push_back(member.item);
     } else {
       Flatten(member.item.group);
+    }
+  };
+  Group& flattened = _groups[group];
+  // Most groups come in order already, as their members were made.
+  if (std::ranges::is_sorted(flattened.members, {}, &Member::key)) {
+    for (const Member& member : flattened.members) take(member);
+    return;
+  }
+  Order(flattened);
+  for (const std::uint32_t place : flattened.order) take(flattened.members[place]);
+}
+
+// A stable sort puts members of equal keys in the order they came in: sorting by the key and then the place gives the
+// same order with any sort. The order of the last picture is nearly right, as few members move between pictures, so an
+// insertion sort from there is quick; one that has too much to move gives way to a full sort.
+void DrawQueue::Order(Group& group) {
+  const std::vector<Member>& members = group.members;
+  std::vector<std::uint32_t>& order = group.order;
+  const auto isBefore = [&](std::uint32_t a, std::uint32_t b) {
+    const SortKey& first = members[a].key;
+    const SortKey& second = members[b].key;
+    if (first < second) return true;
+    return !(second < first) && a < b;
+  };
+  if (order.size() != members.size()) {
+    order.resize(members.size());
+    std::iota(order.begin(), order.end(), 0);
+  }
+  constexpr std::size_t kMovesPerMember = 4;
+  std::size_t movesLeft = kMovesPerMember * order.size();
+  for (std::size_t index = 1; index < order.size(); ++index) {
+    const std::uint32_t place = order[index];
+    std::size_t to = index;
+    for (; to > 0 && isBefore(place, order[to - 1]) && movesLeft > 0; --to, --movesLeft) order[to] = order[to - 1];
+    order[to] = place;
+    if (movesLeft == 0) {
+      std::ranges::sort(order, isBefore);
+      return;
     }
   }
 }

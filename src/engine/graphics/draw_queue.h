@@ -51,12 +51,17 @@ class DrawQueue final {
     int parent = kNoGroup;
     std::vector<Member> members;
     std::vector<const SpriteMask*> masks;
+    /// The places of the members in the order of drawing, when they do not come in it. Kept from picture to picture:
+    /// the group that opens in the same place is mostly the same, and its order has hardly changed.
+    std::vector<std::uint32_t> order;
   };
 
   void Visit(const Node& node, Inherited inherited);
   void TakeParts(const Node& node, Inherited& inherited);
   int OpenGroup(int parent);
   void Flatten(int group);
+  /// Sorts `group.order` as a stable sort would sort the members, starting from the order of the last picture.
+  static void Order(Group& group);
   /// The place of the node's layer among `_layers`, which takes it in if it is new.
   std::uint32_t LayerOf(const Node& node);
 

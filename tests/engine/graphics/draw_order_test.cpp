@@ -108,6 +108,38 @@ TEST_F(DrawOrderTest, OrdersCountWithinAnIsometricObjectAndLayersAcrossThem) {
   ExpectOrder({"shadow", "lawn", "wall", "roof", "figure", "bird"});
 }
 
+// Each picture starts from the order that the last one found, and must still come to a stable sort's: with ties, with
+// a member moved far, with the whole order turned round, and with a member gone.
+TEST_F(DrawOrderTest, FollowsChangingOrdersFromPictureToPicture) {
+  constexpr int kCount = 24;
+  std::string nodes;
+  for (int index = 0; index < kCount; ++index) {
+    nodes += fmt::format(R"({}{{"name": "p{}", "behaviours": {{"Probe": {{"sortingOrder": {}}}}}}})",
+                         index == 0 ? "" : ", ", index, index % 3);
+  }
+  Scene& scene = Load(nodes);
+  const auto probe = [&](int index) -> Probe& { return scene.Find(fmt::format("p{}", index))->Require<Probe>(); };
+  const auto expectStableOrder = [&] {
+    std::vector<int> shown;
+    for (int index = 0; index < kCount; ++index) {
+      if (scene.Find(fmt::format("p{}", index))->IsActive()) shown.push_back(index);
+    }
+    std::ranges::stable_sort(shown, {}, [&](int index) { return probe(index).sortingOrder; });
+    Names expected;
+    for (const int index : shown) expected.push_back(fmt::format("p{}", index));
+    ExpectOrder(expected);
+  };
+
+  expectStableOrder();
+  probe(0).sortingOrder = 5;
+  expectStableOrder();
+  for (int index = 0; index < kCount; ++index) probe(index).sortingOrder = kCount - index;
+  expectStableOrder();
+  for (int index = 0; index < kCount; ++index) probe(index).sortingOrder = index % 2;
+  scene.Find("p4")->SetActive(false);
+  expectStableOrder();
+}
+
 TEST_F(DrawOrderTest, LeavesOutWhatIsOffOrFailsAndDrawsTheRest) {
   Load(R"(
     {"name": "inactive", "active": false, "behaviours": {"Probe": {}}},
