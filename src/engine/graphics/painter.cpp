@@ -300,10 +300,15 @@ void Painter::RepeatedPolygon(const Brush& brush, std::span<const PaintVertex> c
   if (!(count.x * count.y <= kMaxRepeats)) {
     throw EngineError(fmt::format("the sprite \"{}\" is repeated too often", brush.sprite.Name()));
   }
+  const Rect& trim = brush.sprite->trim;
   for (int y = 0; y < count.y; ++y) {
     for (int x = 0; x < count.x; ++x) {
-      Outline piece(corners, -first - Vec2(x, y));
-      piece.CutTo(brush.sprite->trim);
+      const Vec2 shift = -first - Vec2(x, y);
+      Outline piece(corners, shift);
+      // Adding the shift keeps the order of the corners' uv, so the bounds tell whether any cut would meet the piece.
+      const bool isInside = glm::all(glm::greaterThanEqual(uvBounds.min + shift, trim.min)) &&
+                            glm::all(glm::lessThanEqual(uvBounds.max + shift, trim.max));
+      if (!isInside) piece.CutTo(trim);
       if (piece.Corners().size() >= 3) Emit(brush, piece.Corners());
     }
   }
