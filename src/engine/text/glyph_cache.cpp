@@ -37,11 +37,12 @@ CachedGlyph GlyphCache::Get(char32_t code, int rasterSize, float spread) {
   const float texelsPerEm = static_cast<float>(rasterSize);
   const int spreadSteps = RoundToInt(std::clamp(spread, 0.0f, kMaxSpread) * texelsPerEm * kSpreadStepsPerTexel);
   const std::uint64_t key = std::uint64_t{code} << 32 | static_cast<std::uint64_t>(rasterSize << 16 | spreadSteps);
-  if (const auto known = _glyphs.find(key); known != _glyphs.end()) return known->second;
+  if (const Recent& recent = _recent[SlotOf(key)]; recent.key == key) return recent.glyph;
+  if (const auto known = _glyphs.find(key); known != _glyphs.end()) return Remember(key, known->second);
 
   const GlyphBitmap bitmap =
       Service<Font>().Rasterize(code, rasterSize, static_cast<float>(spreadSteps) / kSpreadStepsPerTexel);
-  if (bitmap.coverage.empty()) return _glyphs[key];
+  if (bitmap.coverage.empty()) return Remember(key, _glyphs[key]);
 
   const Vec2i place = Allocate(bitmap.size);
   _pages.back()->Write(place, bitmap.size, bitmap.coverage);
@@ -50,9 +51,20 @@ CachedGlyph GlyphCache::Get(char32_t code, int rasterSize, float spread) {
   const Vec2 lowerLeft(bitmap.corner.x - kRim, bitmap.corner.y - bitmap.size.y - kRim);
   const Vec2 firstTexel(place - kRim);
   constexpr float kTexel = 1.0f / kPageSide;
-  return _glyphs[key] = {.page = _pages.back().get(),
-                         .area = {lowerLeft / texelsPerEm, (lowerLeft + size) / texelsPerEm},
-                         .uv = {(firstTexel + Vec2(0, size.y)) * kTexel, (firstTexel + Vec2(size.x, 0)) * kTexel}};
+  return Remember(
+      key, _glyphs[key] = {.page = _pages.back().get(),
+                           .area = {lowerLeft / texelsPerEm, (lowerLeft + size) / texelsPerEm},
+                           .uv = {(firstTexel + Vec2(0, size.y)) * kTexel, (firstTexel + Vec2(size.x, 0)) * kTexel}});
+}
+
+std::size_t GlyphCache::SlotOf(std::uint64_t key) {
+  constexpr std::uint64_t kSpreader = 0x9e3779b97f4a7c15ULL;
+  return static_cast<std::size_t>((key * kSpreader) >> 56) % kRecentSlots;
+}
+
+CachedGlyph GlyphCache::Remember(std::uint64_t key, const CachedGlyph& glyph) {
+  _recent[SlotOf(key)] = {key, glyph};
+  return glyph;
 }
 
 Vec2i GlyphCache::Allocate(Vec2i size) {
@@ -72,6 +84,7 @@ void GlyphCache::AddPage() {
   if (_pages.size() == kMaxPages) {
     _retiredPages = std::exchange(_pages, {});
     _glyphs.clear();
+    _recent.fill({});
   }
   _pages.push_back(std::make_unique<DynamicTexture>(Vec2i(kPageSide), TexelFormat::Coverage));
   _cursor = Vec2i(kGap);

@@ -1,6 +1,7 @@
 /// The pictures of characters, rasterised on first use and packed into pages. Reached as `Service<GlyphCache>()`.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -35,7 +36,20 @@ class GlyphCache final {
   Vec2i Allocate(Vec2i size);
   void AddPage();
 
+  /// A glyph that was asked for lately, in the slot of its key. The same few are asked for in every picture, and
+  /// this is quicker to look in than `_glyphs`.
+  struct Recent {
+    /// No key is zero: raster sizes are not.
+    std::uint64_t key = 0;
+    CachedGlyph glyph;
+  };
+  static constexpr std::size_t kRecentSlots = 256;
+
+  static std::size_t SlotOf(std::uint64_t key);
+  CachedGlyph Remember(std::uint64_t key, const CachedGlyph& glyph);
+
   std::unordered_map<std::uint64_t, CachedGlyph> _glyphs;
+  std::array<Recent, kRecentSlots> _recent{};
   Pages _pages;
   /// Pages that were given up, but may be part of the picture that is being drawn.
   Pages _retiredPages;
