@@ -20,6 +20,8 @@ constexpr float kLeastOpaqueArea = 128 * 128;
 /// How far `uv` may pass the edge of a sprite, by rounding, without starting another repeat.
 constexpr float kUvTolerance = 1e-4f;
 constexpr Rect kWhole{{0, 0}, {1, 1}};
+/// The share of its coordinates by which `VisibleReach` is widened on each side.
+constexpr float kReachMargin = 1.0f / 64;
 
 using Bytes = std::array<std::uint8_t, 4>;
 
@@ -149,6 +151,17 @@ void Painter::SetTransform(const Mat4& toWorld) {
 float Painter::PixelsPerUnit() const { return std::max(glm::length(_xAxis), glm::length(_yAxis)); }
 
 bool Painter::IsVisible(const Rect& area) const { return ScreenBounds(area).Overlaps(VisibleArea()); }
+
+std::optional<Rect> Painter::VisibleReach() const {
+  if (_xAxis.y != 0 || _yAxis.x != 0 || _xAxis.x == 0 || _yAxis.y == 0) return std::nullopt;
+  const Rect visible = VisibleArea();
+  const Vec2 scale(_xAxis.x, _yAxis.y);
+  const Vec2 from = (visible.min - _origin) / scale;
+  const Vec2 to = (visible.max - _origin) / scale;
+  // Far more than the rounding of `IsVisible` can move an edge by, near the box or far from the origin.
+  const Vec2 margin = (glm::abs(from) + glm::abs(to)) * kReachMargin;
+  return Rect{glm::min(from, to) - margin, glm::max(from, to) + margin};
+}
 
 void Painter::Fill(const Brush& brush, const Rect& area, Rgba color) {
   const Rect uv = brush.sprite && !brush.texture ? brush.sprite->trim : kWhole;

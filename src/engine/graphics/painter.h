@@ -53,6 +53,10 @@ class Painter final {
   float PixelsPerUnit() const;
   /// False when nothing inside `area` could show.
   bool IsVisible(const Rect& area) const;
+  /// An upright box in the coordinates of the shapes, with room to spare, outside which nothing is visible: for a
+  /// drawable of many pieces to pass over most of them without asking of each. None when the transform turns the
+  /// shapes.
+  std::optional<Rect> VisibleReach() const;
 
   /// Stretches the whole sprite or texture over `area`. A `max` below `min` mirrors it.
   void Fill(const Brush& brush, const Rect& area, Rgba color = {});

@@ -11,11 +11,13 @@ namespace {
 
 using Quad = std::array<PaintVertex, 4>;
 
-void PaintIfVisible(Painter& painter, const SpriteRef& sprite, const Quad& quad) {
+/// `reach` is the painter's `VisibleReach`, asked once for all the quads.
+void PaintIfVisible(Painter& painter, const std::optional<Rect>& reach, const SpriteRef& sprite, const Quad& quad) {
   Rect bounds{quad[0].position, quad[0].position};
   for (const PaintVertex& corner : quad) {
     bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
   }
+  if (reach && !reach->Overlaps(bounds)) return;
   if (painter.IsVisible(bounds)) painter.Quads({.sprite = sprite}, quad);
 }
 
@@ -50,10 +52,11 @@ void GroundBand::Draw(Painter& painter) const {
                      PaintVertex{base + rib.outward * outer, {rib.along, 0}, color}};
   };
   painter.SetTransform(Mat4(1));
+  const std::optional<Rect> reach = painter.VisibleReach();
   auto from = across(_ribs.at(0));
   for (const Rib& rib : std::span(_ribs).subspan(1)) {
     const auto to = across(rib);
-    PaintIfVisible(painter, sprite, {from.first, to.first, to.second, from.second});
+    PaintIfVisible(painter, reach, sprite, {from.first, to.first, to.second, from.second});
     from = to;
   }
 }
@@ -80,11 +83,12 @@ void GroundWall::Draw(Painter& painter) const {
     return color * Lerp(Rgba{}, shade, 0.5f + Normalized(rib.outward).x / 2);
   };
   painter.SetTransform(Mat4(1));
+  const std::optional<Rect> reach = painter.VisibleReach();
   for (std::size_t index = 1; index < _ribs.size(); ++index) {
     const Rib& from = _ribs[index - 1];
     const Rib& to = _ribs[index];
     if (to.top.x <= from.top.x) continue;
-    PaintIfVisible(painter, sprite,
+    PaintIfVisible(painter, reach, sprite,
                    {{{from.top, {from.along, 1}, tint(from)},
                      {to.top, {to.along, 1}, tint(to)},
                      {to.foot, {to.along, 0}, tint(to)},

@@ -114,9 +114,15 @@ void GroundFill::Draw(Painter& painter) const {
   if (!std::exchange(_isLaidOut, true)) LayOut();
   const Vec2 shift(glm::fract(glm::dvec2(drift) * GameTime::Now()));
   painter.SetTransform(Mat4(1));
-  for (const Cell& cell : _cells) {
-    if (!painter.IsVisible(cell.area)) continue;
-    for (std::span rest(cell.quads); !rest.empty(); rest = rest.subspan(4)) {
+  const std::optional<Rect> reach = painter.VisibleReach();
+  // The cells come row by row, upwards: only the rows in reach are looked at.
+  const auto isBelowReach = [&](const Cell& each) { return each.area.max.y < reach->min.y; };
+  auto cell = reach ? std::ranges::partition_point(_cells, isBelowReach) : _cells.begin();
+  for (; cell != _cells.end(); ++cell) {
+    if (reach && cell->area.min.y > reach->max.y) break;
+    if (reach && (cell->area.max.x < reach->min.x || cell->area.min.x > reach->max.x)) continue;
+    if (!painter.IsVisible(cell->area)) continue;
+    for (std::span rest(cell->quads); !rest.empty(); rest = rest.subspan(4)) {
       std::array quad{rest[0], rest[1], rest[2], rest[3]};
       for (PaintVertex& corner : quad) corner.uv -= shift;
       painter.Quads({.sprite = sprite, .isLargeSurface = true}, quad);
