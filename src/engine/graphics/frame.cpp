@@ -118,9 +118,11 @@ class FrameBuilder final {
     const Rect view = camera ? camera->View() : _batcher.Screen();
     Painter painter(_batcher, renderer, camera ? camera->ViewMatrix() : Mat4(1));
     MaskedPainter masked(painter);
+    _shown.clear();
     for (const DrawQueue::Item& item : _queue.Items()) {
       if (!Shows(_queue, camera, item)) continue;
       const std::optional<Rect> bounds = item.drawable->WorldBounds();
+      _shown.push_back({item.drawable, bounds});
       if (!bounds || bounds->Overlaps(view)) masked.Paint(*item.drawable, _queue.MasksOf(item));
     }
     masked.Close();
@@ -152,18 +154,17 @@ class FrameBuilder final {
     return Rect{view.min + glm::min(ahead, Vec2(0)), view.max + glm::max(ahead, Vec2(0))};
   }
 
-  /// Brings in the pages of what would show within `area` of the world, beyond the camera's `view`.
+  /// Brings in the pages of what would show within `area` of the world, beyond the camera's `view`: of what the camera
+  /// was just found to show, in `_shown`.
   void ForeseeWithin(Renderer& renderer, const OrthoCamera& camera, const Rect& view, const Rect& area) {
     const Mat4 toScreen = camera.ViewMatrix();
     Painter painter(_batcher, renderer, toScreen);
     painter.ForeseeWithin(TransformedBounds(toScreen, area));
-    for (const DrawQueue::Item& item : _queue.Items()) {
-      if (!Shows(_queue, &camera, item)) continue;
-      const std::optional<Rect> bounds = item.drawable->WorldBounds();
+    for (const auto& [drawable, bounds] : _shown) {
       if (!bounds || bounds->Overlaps(view) || !bounds->Overlaps(area)) continue;
       Guard("foreseeing a drawing", [&] {
-        painter.SetTransform(item.drawable->GetNode().WorldMatrix());
-        item.drawable->Draw(painter);
+        painter.SetTransform(drawable->GetNode().WorldMatrix());
+        drawable->Draw(painter);
       });
       painter.PopAll();
     }
@@ -216,8 +217,16 @@ class FrameBuilder final {
     Rect view;
   };
 
+  /// A drawable that a camera shows, with its bounds in the world.
+  struct Shown {
+    const Drawable* drawable = nullptr;
+    std::optional<Rect> bounds;
+  };
+
   DrawQueue _queue;
   Batcher _batcher;
+  /// What the camera that was last painted shows, in the order of drawing: painting changes none of their bounds.
+  std::vector<Shown> _shown;
   /// What each camera saw in the last picture that it drew, to tell how it moves.
   std::vector<CameraView> _lastViews;
   struct Growth {
