@@ -56,14 +56,15 @@ std::array<PaintVertex, 4> CornersOf(const Rect& area, const Rect& uv, const Rgb
            {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}}};
 }
 
-/// A convex polygon that can be cut down by its texture coordinates.
+/// A convex polygon that can be cut down by its texture coordinates. It holds two sets of corners: each cut reads one
+/// and writes the other, so that nothing is copied.
 class Outline final {
  public:
   Outline(std::span<const PaintVertex> corners, Vec2 uvShift) {
     for (const PaintVertex& corner : corners) Append({corner.position, corner.uv + uvShift, corner.color});
   }
 
-  std::span<const PaintVertex> Corners() const { return std::span(_corners).first(_count); }
+  std::span<const PaintVertex> Corners() const { return std::span(_corners[_current]).first(_count); }
 
   void CutTo(const Rect& uv) {
     for (int axis = 0; axis < 2; ++axis) {
@@ -74,21 +75,21 @@ class Outline final {
 
  private:
   void Append(const PaintVertex& corner) {
-    if (_count < kMaxCorners) _corners[_count++] = corner;
+    if (_count < kMaxCorners) _corners[_current][_count++] = corner;
   }
 
   void Cut(int axis, float limit, float keptSide) {
     // Most cuts of a repeated sprite's pieces miss them: the outline stays as it is.
-    const auto corners = Corners();
-    if (std::ranges::all_of(corners,
+    const auto whole = Corners();
+    if (std::ranges::all_of(whole,
                             [&](const PaintVertex& corner) { return (corner.uv[axis] - limit) * keptSide >= 0; })) {
       return;
     }
-    const Outline whole = *this;
+    _current = 1 - _current;
     _count = 0;
-    for (std::size_t index = 0; index < whole._count; ++index) {
-      const PaintVertex& from = whole._corners[index];
-      const PaintVertex& to = whole._corners[(index + 1) % whole._count];
+    for (std::size_t index = 0; index < whole.size(); ++index) {
+      const PaintVertex& from = whole[index];
+      const PaintVertex& to = whole[(index + 1) % whole.size()];
       const float fromDepth = (from.uv[axis] - limit) * keptSide;
       const float toDepth = (to.uv[axis] - limit) * keptSide;
       if (fromDepth >= 0) Append(from);
@@ -99,7 +100,8 @@ class Outline final {
     }
   }
 
-  std::array<PaintVertex, kMaxCorners> _corners;
+  std::array<std::array<PaintVertex, kMaxCorners>, 2> _corners;
+  std::size_t _current = 0;
   std::size_t _count = 0;
 };
 
