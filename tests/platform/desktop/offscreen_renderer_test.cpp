@@ -36,11 +36,18 @@ std::array<ScreenVertex, 4> Quad(const Rect& area, std::array<std::uint8_t, 4> c
       ScreenVertex{area.max, {0.9f, 0.7f}, color}, ScreenVertex{{area.min.x, area.max.y}, {0.1f, 0.7f}, color}};
 }
 
-/// `uv` of a texture laid over `area`, untinted.
-std::array<ScreenVertex, 4> TexturedQuad(const Rect& area, const Rect& uv) {
+/// `uv` of a texture laid over `area`, untinted unless a tint is given.
+std::array<ScreenVertex, 4> TexturedQuad(const Rect& area, const Rect& uv, std::array<std::uint8_t, 4> tint = kWhite) {
   return std::array{
-      ScreenVertex{area.min, uv.min, kWhite}, ScreenVertex{{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, kWhite},
-      ScreenVertex{area.max, uv.max, kWhite}, ScreenVertex{{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, kWhite}};
+      ScreenVertex{area.min, uv.min, tint}, ScreenVertex{{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, tint},
+      ScreenVertex{area.max, uv.max, tint}, ScreenVertex{{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, tint}};
+}
+
+/// 32x32 opaque texels that change from one to the next, for the tiles of a town larger than the screen.
+std::vector<std::uint8_t> TileTexels() {
+  std::vector<std::uint8_t> texels(std::size_t{4} * 32 * 32);
+  for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 255 : at * 41 % 251;
+  return texels;
 }
 
 /// 64x64 opaque texels that change from one to the next, as a page of the town's ground has them.
@@ -651,14 +658,7 @@ TEST_F(PixelTest, AKeptPictureMovedWithThePanningCameraLooksAsIfDrawnAgain) {
   // seen from a camera that pans by whole pixels in every direction, and once by more than the screen and back. The
   // town starts the picture, or lies over water that drifts, where the kept picture is laid over the water.
   constexpr Vec2i kSize{300, 200};
-  std::vector<std::uint8_t> texels(std::size_t{4} * 32 * 32);
-  for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 255 : at * 41 % 251;
-  const TextureId town = renderer.CreateTexture({.size = {32, 32}}, texels);
-  const auto rect = [](const Rect& area, const Rect& uv, std::array<std::uint8_t, 4> color) {
-    return std::array{
-        ScreenVertex{area.min, uv.min, color}, ScreenVertex{{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color},
-        ScreenVertex{area.max, uv.max, color}, ScreenVertex{{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}};
-  };
+  const TextureId town = renderer.CreateTexture({.size = {32, 32}}, TileTexels());
   int moves = 0;
   std::optional<float> drift;
   const auto draw = [&](Batcher& batcher, std::uint64_t stamp, Vec2 camera) {
@@ -667,7 +667,7 @@ TEST_F(PixelTest, AKeptPictureMovedWithThePanningCameraLooksAsIfDrawnAgain) {
     const Rect screen = batcher.Screen();
     if (drift) {
       batcher.Add({.texture = town, .shading = Shading::Opaque},
-                  rect(screen, {{*drift, 0}, {*drift + 0.5f, 0.5f}}, {0, 90, 120, 255}), screen);
+                  TexturedQuad(screen, {{*drift, 0}, {*drift + 0.5f, 0.5f}}, {0, 90, 120, 255}), screen);
     }
     for (int tile = 0; tile < 96; ++tile) {
       const int column = tile % 12;
@@ -679,7 +679,7 @@ TEST_F(PixelTest, AKeptPictureMovedWithThePanningCameraLooksAsIfDrawnAgain) {
       const bool isOpaque = tile % 3 == 0;
       const std::array<std::uint8_t, 4> color{200, 150, 100, isOpaque ? std::uint8_t{255} : std::uint8_t{170}};
       batcher.Add({.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
-                  rect(area, {{0.05f, 0.1f}, {0.95f, 0.85f}}, color), shown);
+                  TexturedQuad(area, {{0.05f, 0.1f}, {0.95f, 0.85f}}, color), shown);
     }
     const DrawList& list = batcher.Finish(stamp);
     renderer.Render(list);
@@ -725,9 +725,7 @@ TEST_F(PixelTest, FogThatTheKeptPictureHoldsOverAWalkingFigureLooksAsIfDrawnAgai
   // picture holds the fog, laid around a hole where the figure is under it, or without the patch that lies over the
   // figure; the town starts the picture, or lies over water that drifts.
   constexpr Vec2i kSize{300, 200};
-  std::vector<std::uint8_t> texels(std::size_t{4} * 32 * 32);
-  for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 255 : at * 41 % 251;
-  const TextureId town = renderer.CreateTexture({.size = {32, 32}}, texels);
+  const TextureId town = renderer.CreateTexture({.size = {32, 32}}, TileTexels());
   constexpr std::array<std::uint8_t, 4> kFog{210, 215, 230, 150};
   std::optional<float> drift;
   const auto add = [](Batcher& batcher, const DrawState& state, const Rect& area, std::array<std::uint8_t, 4> color) {
@@ -803,19 +801,12 @@ TEST_F(PixelTest, AKeptPictureFollowsThePanningCameraAroundWhatDidNotMoveWithItA
   // The kept picture follows the camera in every picture of the pan, with the figure and the smoke drawn anew around
   // where they were and where they are, and each picture looks as one drawn without a kept picture.
   constexpr Vec2i kSize{300, 200};
-  std::vector<std::uint8_t> texels(std::size_t{4} * 32 * 32);
-  for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 255 : at * 41 % 251;
-  const TextureId town = renderer.CreateTexture({.size = {32, 32}}, texels);
-  const auto rect = [](const Rect& area, const Rect& uv, std::array<std::uint8_t, 4> color) {
-    return std::array{
-        ScreenVertex{area.min, uv.min, color}, ScreenVertex{{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color},
-        ScreenVertex{area.max, uv.max, color}, ScreenVertex{{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}};
-  };
+  const TextureId town = renderer.CreateTexture({.size = {32, 32}}, TileTexels());
   const auto addShown = [&](Batcher& batcher, const DrawState& state, const Rect& area, const Rect& uv,
                             std::array<std::uint8_t, 4> color) {
     const Rect screen = batcher.Screen();
     const Rect shown{glm::max(area.min, screen.min), glm::min(area.max, screen.max)};
-    if (shown.Size().x > 0 && shown.Size().y > 0) batcher.Add(state, rect(area, uv, color), shown);
+    if (shown.Size().x > 0 && shown.Size().y > 0) batcher.Add(state, TexturedQuad(area, uv, color), shown);
   };
   struct Step {
     Vec2 camera;
@@ -828,7 +819,7 @@ TEST_F(PixelTest, AKeptPictureFollowsThePanningCameraAroundWhatDidNotMoveWithItA
     batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
     const Rect screen = batcher.Screen();
     batcher.Add({.texture = town, .shading = Shading::Opaque},
-                rect(screen, {{drift, 0}, {drift + 0.5f, 0.5f}}, {0, 90, 120, 255}), screen);
+                TexturedQuad(screen, {{drift, 0}, {drift + 0.5f, 0.5f}}, {0, 90, 120, 255}), screen);
     for (int tile = 0; tile < 96; ++tile) {
       const Vec2 corner = Vec2(45.3f * static_cast<float>(tile % 12) - 120, 61.7f * static_cast<float>(tile / 12) - 90);
       const bool isOpaque = tile % 12 == 0;
