@@ -87,6 +87,8 @@ class Batcher final {
     /// How many of `polygons`, from the first, are the same as those of the run from its `first`.
     std::size_t CommonLength(std::size_t first, std::span<const Polygon> polygons,
                              std::span<const ScreenVertex> vertices) const;
+    /// Whether `polygon` is the run's polygon at `index` moved by `by`, give or take rounding.
+    bool HoldsMoved(std::size_t index, const Polygon& polygon, std::span<const ScreenVertex> vertices, Vec2 by) const;
   };
 
   /// The kept run again in a pass, moved by whole pixels: its `count` polygons from `first` hold the kept run's that

@@ -466,19 +466,23 @@ std::optional<std::size_t> Batcher::FirstMovedIn(std::span<const Polygon> polygo
   return std::nullopt;
 }
 
-bool Batcher::IsMoved(const Polygon& polygon, std::size_t index, Vec2 by) const {
-  const Run& kept = _kept.run;
-  if (!polygon.isLasting || polygon.state.clip || polygon.state != kept.states[index] ||
-      polygon.cornerCount != kept.cornerCounts[index]) {
+bool Batcher::Run::HoldsMoved(std::size_t index, const Polygon& polygon, std::span<const ScreenVertex> vertices,
+                              Vec2 by) const {
+  if (!polygon.isLasting || polygon.state.clip || polygon.state != states[index] ||
+      polygon.cornerCount != cornerCounts[index]) {
     return false;
   }
   for (std::uint32_t corner = 0; corner < polygon.cornerCount; ++corner) {
-    const ScreenVertex& now = _list.vertices[polygon.firstCorner + corner];
-    const ScreenVertex& before = kept.corners[kept.firstCorners[index] + corner];
+    const ScreenVertex& now = vertices[polygon.firstCorner + corner];
+    const ScreenVertex& before = corners[firstCorners[index] + corner];
     const Vec2 off = glm::abs(now.position - (before.position + by));
     if (now.uv != before.uv || now.color != before.color || std::max(off.x, off.y) > kMoveTolerance) return false;
   }
   return true;
+}
+
+bool Batcher::IsMoved(const Polygon& polygon, std::size_t index, Vec2 by) const {
+  return _kept.run.HoldsMoved(index, polygon, _list.vertices, by);
 }
 
 // The moved picture leaves columns at one side and rows at the top or the bottom; the rows stop short of the columns,
@@ -603,17 +607,7 @@ std::optional<Batcher::LiftedAgain> Batcher::LiftedAgainIn(std::span<const Polyg
 bool Batcher::IsLiftedAgain(const Polygon& polygon, std::size_t index, Vec2 by) const {
   const Run& lifted = _kept.lifted;
   if (by == Vec2(0, 0)) return lifted.CommonLength(index, std::span(&polygon, 1), _list.vertices) == 1;
-  if (!polygon.isLasting || polygon.state.clip || polygon.state != lifted.states[index] ||
-      polygon.cornerCount != lifted.cornerCounts[index]) {
-    return false;
-  }
-  for (std::uint32_t corner = 0; corner < polygon.cornerCount; ++corner) {
-    const ScreenVertex& now = _list.vertices[polygon.firstCorner + corner];
-    const ScreenVertex& before = lifted.corners[lifted.firstCorners[index] + corner];
-    const Vec2 off = glm::abs(now.position - (before.position + by));
-    if (now.uv != before.uv || now.color != before.color || std::max(off.x, off.y) > kMoveTolerance) return false;
-  }
-  return true;
+  return lifted.HoldsMoved(index, polygon, _list.vertices, by);
 }
 
 }  // namespace ember
