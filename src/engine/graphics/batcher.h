@@ -388,8 +388,10 @@ class Batcher final {
   /// This picture's lifted polygons, where they lie in the pass and as copies in order.
   std::vector<std::size_t> _liftedAt;
   std::vector<Polygon> _lifted;
-  /// The whole pixels of the kept picture that are drawn on again in this picture, when it is patched.
+  /// The whole pixels of the kept picture that are drawn on again in this picture, when it is patched; or, when it is
+  /// moved, those where it showed what did not move with the camera, wiped and drawn on again.
   Rect _patchedPart;
+  std::vector<Rect> _movedPatches;
   /// About how many draw calls this picture's holes take for its lifted polygons; and of the last picture, those and
   /// all the calls that it took.
   int _liftingCalls = 0;

@@ -69,6 +69,7 @@ void Batcher::ResetKeptUse() {
   _liftedAt.clear();
   _lifted.clear();
   _liftingCalls = 0;
+  _movedPatches.clear();
 }
 
 bool Batcher::UseKept(std::uint64_t keptStamp) {
@@ -150,8 +151,12 @@ void Batcher::DrawLiftedOnKept(bool isDrawnAnew) {
     _keptPolygons.insert(_keptPolygons.end(), _lifted.begin(), _lifted.end());
     return;
   }
+  // The parts that a move wiped and drew the run on again have lost the lifted polygons as well.
   std::vector<Rect> parts;
-  if (_keptMove) parts = MovedGaps(*_keptMove);
+  if (_keptMove) {
+    parts = MovedGaps(*_keptMove);
+    parts.insert(parts.end(), _movedPatches.begin(), _movedPatches.end());
+  }
   if (_isKeptPatched) parts.push_back(_patchedPart);
   for (const Rect& part : parts) {
     for (const Polygon& polygon : _lifted) {
@@ -385,6 +390,7 @@ std::optional<Batcher::KeptUse> Batcher::MoveKept(std::span<const Polygon> polyg
     }
   }
   FillMovedGaps(run, moved, holes);
+  _movedPatches = std::move(holes);
   _keptMove = Vec2i(moved.by);
   std::vector<Polygon> held;
   for (std::size_t index = 0; index < run.size(); ++index) {

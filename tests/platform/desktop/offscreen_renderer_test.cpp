@@ -876,6 +876,70 @@ TEST_F(PixelTest, AKeptPictureFollowsThePanningCameraAroundWhatDidNotMoveWithItA
   }
 }
 
+TEST_F(PixelTest, FogThatTheKeptPictureHoldsOverSmokeThatDriftsWhileTheCameraPansLooksAsIfDrawnAgain) {
+  // Tiles of a town over drifting water, larger than the screen, a puff of smoke among them, a figure after them that
+  // walks in every picture, and patches of fog drawn after the figure, one of them over the smoke. The kept picture
+  // takes in the fog while the camera rests; when the camera pans by more than a third of the screen, the smoke drifts
+  // on, and the kept picture is moved and drawn again where it showed the smoke: there it must hold the fog as well,
+  // or the fog is missing from where the smoke was once the kept picture is laid again.
+  constexpr Vec2i kSize{300, 200};
+  std::vector<std::uint8_t> texels(std::size_t{4} * 32 * 32);
+  for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 255 : at * 41 % 251;
+  const TextureId town = renderer.CreateTexture({.size = {32, 32}}, texels);
+  constexpr std::array<std::uint8_t, 4> kFog{210, 215, 230, 150};
+  const auto add = [](Batcher& batcher, const DrawState& state, const Rect& area, std::array<std::uint8_t, 4> color) {
+    const Rect screen = batcher.Screen();
+    const Rect shown{glm::max(area.min, screen.min), glm::min(area.max, screen.max)};
+    if (shown.Size().x > 0 && shown.Size().y > 0) batcher.Add(state, Quad(area, color), shown);
+  };
+  const auto draw = [&](Batcher& batcher, std::uint64_t stamp, Vec2 camera, float figureAt, float puffAt, float drift) {
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    const Rect screen = batcher.Screen();
+    auto water = Quad(screen, {0, 90, 120, 255});
+    for (ScreenVertex& corner : water) corner.uv.x += drift;
+    batcher.Add({.texture = town, .shading = Shading::Opaque}, water, screen);
+    for (int tile = 0; tile < 96; ++tile) {
+      const Vec2 corner = Vec2(45.3f * static_cast<float>(tile % 12) - 120, 61.7f * static_cast<float>(tile / 12) - 90);
+      const bool isOpaque = tile % 4 != 0;
+      add(batcher, {.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
+          {corner + camera, corner + camera + Vec2(70, 80)},
+          {200, 150, 100, isOpaque ? std::uint8_t{255} : std::uint8_t{170}});
+      if (tile == 55) {
+        const Vec2 at = Vec2(puffAt, 90.5f) + camera;
+        add(batcher, {.texture = town}, {at, at + Vec2(16, 16)}, {220, 220, 220, 160});
+      }
+    }
+    const Vec2 figure = Vec2(figureAt, 30.5f) + camera;
+    add(batcher, {.texture = town}, {figure, figure + Vec2(20, 30)}, {0, 200, 0, 200});
+    for (const Vec2& patch : {Vec2(140.5f, 80.25f), Vec2(20.5f, 130.25f), Vec2(200.5f, 150.25f)}) {
+      add(batcher, {.texture = town}, {patch + camera, patch + camera + Vec2(60, 45)}, kFog);
+    }
+    batcher.EndView();
+    renderer.Render(batcher.Finish(stamp));
+    return renderer.ReadPicture();
+  };
+  Batcher keeping;
+  Vec2 camera{0.37f, 0.61f};
+  float figureAt = 20.25f;
+  float drift = 0;
+  float puffAt = 150.25f;
+  for (const Vec2& move :
+       {Vec2(0, 0), Vec2(0, 0), Vec2(0, 0), Vec2(0, 0), Vec2(0, 0), Vec2(-7, 0), Vec2(-5, 2), Vec2(-6, 3), Vec2(4, -3),
+        Vec2(0, 0), Vec2(0, 0), Vec2(0, 0), Vec2(-120, 0), Vec2(-2, -6), Vec2(0, 0), Vec2(0, 0), Vec2(0, 0)}) {
+    camera += move;
+    figureAt += 3.5f;
+    drift += 0.01f;
+    if (move.x < -100) puffAt += 24;
+    const Picture kept = draw(keeping, renderer.KeptPictureStamp(), camera, figureAt, puffAt, drift);
+    Batcher plain;
+    const Picture expected = draw(plain, 0, camera, figureAt, puffAt, drift);
+    ASSERT_EQ(kept.size, expected.size);
+    // What is laid over the water is blended in another order, which rounds differently.
+    EXPECT_LE(MostApart(kept, expected), 2) << camera.x << ", " << camera.y;
+  }
+}
+
 TEST_F(PixelTest, ALayerLeftAsItIsLightsTheNightAsOneDrawnAgain) {
   // A lamp on the lights' layer over a screen of one colour, drawn by a batcher that may leave the layer as it is and
   // by one that draws it each time, on the same renderer.
