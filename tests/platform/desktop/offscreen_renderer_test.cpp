@@ -43,6 +43,25 @@ std::array<ScreenVertex, 4> TexturedQuad(const Rect& area, const Rect& uv, std::
       ScreenVertex{area.max, uv.max, tint}, ScreenVertex{{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, tint}};
 }
 
+/// Adds `corners` within `area`, clipped to the screen, unless they lie wholly off it.
+void AddOnScreen(Batcher& batcher, const DrawState& state, const Rect& area,
+                 const std::array<ScreenVertex, 4>& corners) {
+  const Rect screen = batcher.Screen();
+  const Rect shown{glm::max(area.min, screen.min), glm::min(area.max, screen.max)};
+  if (shown.Size().x > 0 && shown.Size().y > 0) batcher.Add(state, corners, shown);
+}
+
+/// A rectangle in one colour over `area`, as `Quad` has it, clipped to the screen.
+void AddOnScreen(Batcher& batcher, const DrawState& state, const Rect& area, std::array<std::uint8_t, 4> color) {
+  AddOnScreen(batcher, state, area, Quad(area, color));
+}
+
+/// `uv` of a texture over `area`, tinted, clipped to the screen.
+void AddOnScreen(Batcher& batcher, const DrawState& state, const Rect& area, const Rect& uv,
+                 std::array<std::uint8_t, 4> tint) {
+  AddOnScreen(batcher, state, area, TexturedQuad(area, uv, tint));
+}
+
 /// 32x32 opaque texels that change from one to the next, for the tiles of a town larger than the screen.
 std::vector<std::uint8_t> TileTexels() {
   std::vector<std::uint8_t> texels(std::size_t{4} * 32 * 32);
@@ -728,11 +747,6 @@ TEST_F(PixelTest, FogThatTheKeptPictureHoldsOverAWalkingFigureLooksAsIfDrawnAgai
   const TextureId town = renderer.CreateTexture({.size = {32, 32}}, TileTexels());
   constexpr std::array<std::uint8_t, 4> kFog{210, 215, 230, 150};
   std::optional<float> drift;
-  const auto add = [](Batcher& batcher, const DrawState& state, const Rect& area, std::array<std::uint8_t, 4> color) {
-    const Rect screen = batcher.Screen();
-    const Rect shown{glm::max(area.min, screen.min), glm::min(area.max, screen.max)};
-    if (shown.Size().x > 0 && shown.Size().y > 0) batcher.Add(state, Quad(area, color), shown);
-  };
   const auto draw = [&](Batcher& batcher, std::uint64_t stamp, Vec2 camera, float figureAt, int& fogDrawn) {
     batcher.Begin(kSize);
     batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
@@ -745,14 +759,14 @@ TEST_F(PixelTest, FogThatTheKeptPictureHoldsOverAWalkingFigureLooksAsIfDrawnAgai
     for (int tile = 0; tile < 96; ++tile) {
       const Vec2 corner = Vec2(45.3f * static_cast<float>(tile % 12) - 120, 61.7f * static_cast<float>(tile / 12) - 90);
       const bool isOpaque = tile % 3 == 0;
-      add(batcher, {.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
-          {corner + camera, corner + camera + Vec2(70, 80)},
-          {200, 150, 100, isOpaque ? std::uint8_t{255} : std::uint8_t{170}});
+      AddOnScreen(batcher, {.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
+                  {corner + camera, corner + camera + Vec2(70, 80)},
+                  {200, 150, 100, isOpaque ? std::uint8_t{255} : std::uint8_t{170}});
     }
     const Vec2 figure = Vec2(figureAt, 60.5f) + camera;
-    add(batcher, {.texture = town}, {figure, figure + Vec2(20, 30)}, {0, 200, 0, 200});
+    AddOnScreen(batcher, {.texture = town}, {figure, figure + Vec2(20, 30)}, {0, 200, 0, 200});
     for (const Vec2& patch : {Vec2(180.5f, 40.25f), Vec2(20.5f, 130.25f), Vec2(240.5f, 150.25f)}) {
-      add(batcher, {.texture = town}, {patch + camera, patch + camera + Vec2(60, 45)}, kFog);
+      AddOnScreen(batcher, {.texture = town}, {patch + camera, patch + camera + Vec2(60, 45)}, kFog);
     }
     batcher.EndView();
     const DrawList& list = batcher.Finish(stamp);
@@ -802,12 +816,6 @@ TEST_F(PixelTest, AKeptPictureFollowsThePanningCameraAroundWhatDidNotMoveWithItA
   // where they were and where they are, and each picture looks as one drawn without a kept picture.
   constexpr Vec2i kSize{300, 200};
   const TextureId town = renderer.CreateTexture({.size = {32, 32}}, TileTexels());
-  const auto addShown = [&](Batcher& batcher, const DrawState& state, const Rect& area, const Rect& uv,
-                            std::array<std::uint8_t, 4> color) {
-    const Rect screen = batcher.Screen();
-    const Rect shown{glm::max(area.min, screen.min), glm::min(area.max, screen.max)};
-    if (shown.Size().x > 0 && shown.Size().y > 0) batcher.Add(state, TexturedQuad(area, uv, color), shown);
-  };
   struct Step {
     Vec2 camera;
     float figureAt;
@@ -823,18 +831,18 @@ TEST_F(PixelTest, AKeptPictureFollowsThePanningCameraAroundWhatDidNotMoveWithItA
     for (int tile = 0; tile < 96; ++tile) {
       const Vec2 corner = Vec2(45.3f * static_cast<float>(tile % 12) - 120, 61.7f * static_cast<float>(tile / 12) - 90);
       const bool isOpaque = tile % 12 == 0;
-      addShown(batcher, {.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
-               {corner + step.camera, corner + step.camera + Vec2(70, 80)}, {{0.05f, 0.1f}, {0.95f, 0.85f}},
-               {200, 150, 100, isOpaque ? std::uint8_t{255} : std::uint8_t{170}});
+      AddOnScreen(batcher, {.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
+                  {corner + step.camera, corner + step.camera + Vec2(70, 80)}, {{0.05f, 0.1f}, {0.95f, 0.85f}},
+                  {200, 150, 100, isOpaque ? std::uint8_t{255} : std::uint8_t{170}});
       if (tile == 40) {
         const Vec2 figure = Vec2(step.figureAt, 60.5f) + step.camera;
-        addShown(batcher, {.texture = town}, {figure, figure + Vec2(20, 40)}, {{0.5f, 0.5f}, {0.7f, 0.9f}},
-                 {0, 200, 0, 200});
+        AddOnScreen(batcher, {.texture = town}, {figure, figure + Vec2(20, 40)}, {{0.5f, 0.5f}, {0.7f, 0.9f}},
+                    {0, 200, 0, 200});
       }
       if (tile == 55) {
         const Vec2 puff = Vec2(150.25f, 90.5f) + step.camera;
-        addShown(batcher, {.texture = town}, {puff, puff + Vec2(16, 16)}, {{0.1f, 0.1f}, {0.3f, 0.3f}},
-                 {220, 220, 220, static_cast<std::uint8_t>(100 + 20 * step.puff)});
+        AddOnScreen(batcher, {.texture = town}, {puff, puff + Vec2(16, 16)}, {{0.1f, 0.1f}, {0.3f, 0.3f}},
+                    {220, 220, 220, static_cast<std::uint8_t>(100 + 20 * step.puff)});
       }
     }
     const DrawList& list = batcher.Finish(stamp);
@@ -883,15 +891,8 @@ TEST_F(PixelTest, FogThatTheKeptPictureHoldsOverSmokeThatDriftsWhileTheCameraPan
   // on, and the kept picture is moved and drawn again where it showed the smoke: there it must hold the fog as well,
   // or the fog is missing from where the smoke was once the kept picture is laid again.
   constexpr Vec2i kSize{300, 200};
-  std::vector<std::uint8_t> texels(std::size_t{4} * 32 * 32);
-  for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = at % 4 == 3 ? 255 : at * 41 % 251;
-  const TextureId town = renderer.CreateTexture({.size = {32, 32}}, texels);
+  const TextureId town = renderer.CreateTexture({.size = {32, 32}}, TileTexels());
   constexpr std::array<std::uint8_t, 4> kFog{210, 215, 230, 150};
-  const auto add = [](Batcher& batcher, const DrawState& state, const Rect& area, std::array<std::uint8_t, 4> color) {
-    const Rect screen = batcher.Screen();
-    const Rect shown{glm::max(area.min, screen.min), glm::min(area.max, screen.max)};
-    if (shown.Size().x > 0 && shown.Size().y > 0) batcher.Add(state, Quad(area, color), shown);
-  };
   const auto draw = [&](Batcher& batcher, std::uint64_t stamp, Vec2 camera, float figureAt, float puffAt, float drift) {
     batcher.Begin(kSize);
     batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
@@ -902,18 +903,18 @@ TEST_F(PixelTest, FogThatTheKeptPictureHoldsOverSmokeThatDriftsWhileTheCameraPan
     for (int tile = 0; tile < 96; ++tile) {
       const Vec2 corner = Vec2(45.3f * static_cast<float>(tile % 12) - 120, 61.7f * static_cast<float>(tile / 12) - 90);
       const bool isOpaque = tile % 4 != 0;
-      add(batcher, {.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
-          {corner + camera, corner + camera + Vec2(70, 80)},
-          {200, 150, 100, isOpaque ? std::uint8_t{255} : std::uint8_t{170}});
+      AddOnScreen(batcher, {.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
+                  {corner + camera, corner + camera + Vec2(70, 80)},
+                  {200, 150, 100, isOpaque ? std::uint8_t{255} : std::uint8_t{170}});
       if (tile == 55) {
         const Vec2 at = Vec2(puffAt, 90.5f) + camera;
-        add(batcher, {.texture = town}, {at, at + Vec2(16, 16)}, {220, 220, 220, 160});
+        AddOnScreen(batcher, {.texture = town}, {at, at + Vec2(16, 16)}, {220, 220, 220, 160});
       }
     }
     const Vec2 figure = Vec2(figureAt, 30.5f) + camera;
-    add(batcher, {.texture = town}, {figure, figure + Vec2(20, 30)}, {0, 200, 0, 200});
+    AddOnScreen(batcher, {.texture = town}, {figure, figure + Vec2(20, 30)}, {0, 200, 0, 200});
     for (const Vec2& patch : {Vec2(140.5f, 80.25f), Vec2(20.5f, 130.25f), Vec2(200.5f, 150.25f)}) {
-      add(batcher, {.texture = town}, {patch + camera, patch + camera + Vec2(60, 45)}, kFog);
+      AddOnScreen(batcher, {.texture = town}, {patch + camera, patch + camera + Vec2(60, 45)}, kFog);
     }
     batcher.EndView();
     renderer.Render(batcher.Finish(stamp));
