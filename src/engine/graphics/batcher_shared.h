@@ -70,6 +70,21 @@ inline bool IsOpaqueRectangle(const DrawState& state, std::span<const ScreenVert
          IsUpright(corners);
 }
 
+/// About how many draw calls `run` takes drawn clipped to each of `parts`.
+template <typename Polygon>
+int CallsWithin(std::span<const Rect> parts, std::span<const Polygon> run) {
+  int count = 0;
+  for (const Rect& part : parts) {
+    const DrawState* before = nullptr;
+    for (const Polygon& polygon : run) {
+      if (!polygon.bounds.Overlaps(part)) continue;
+      if (!before || *before != polygon.state) ++count;
+      before = &polygon.state;
+    }
+  }
+  return count;
+}
+
 /// Grows `area` to take in `bounds`; with no area yet, `bounds` is the area.
 inline void Widen(std::optional<Rect>& area, const Rect& bounds) {
   area = area ? Rect{glm::min(area->min, bounds.min), glm::max(area->max, bounds.max)} : bounds;

@@ -1,0 +1,268 @@
+#include <algorithm>
+
+#include "engine/graphics/batcher.h"
+#include "engine/graphics/batcher_shared.h"
+#include "engine/graphics/solid_parts.h"
+
+// Lifting onto the kept picture what the same view draws after its run, such as the fog over the town's walking
+// figures: choosing what lies clear of all that changes, finding it again in the next pictures, and the holes where it
+// has come to lie over something that the kept picture does not hold.
+
+namespace ember {
+using namespace batching;
+namespace {
+
+/// Holes and the parts of lifted polygons drawn in them take no more draw calls than leave a picture this many, as the
+/// last picture took without them, and no more than `kMostLiftingCalls`, so that a picture that opens a window in the
+/// meantime stays within bounds. A kept picture drawn anew takes in lifted polygons only after a picture that took
+/// `kMostCallsBeforeLifting` at most: they add to the calls that draw the kept picture.
+constexpr int kMostCallsWhileLifting = 40;
+constexpr int kMostLiftingCalls = 12;
+constexpr int kMostCallsBeforeLifting = 32;
+/// Holes where lifted polygons lie over others are merged down to this many.
+constexpr std::size_t kMostLiftedHoles = 4;
+/// A polygon after the kept run is held with it only this far, in pixels, from all that comes between the run and it
+/// and that the kept picture does not hold, so that a figure walking near it does not at once come under it.
+constexpr float kLiftingMargin = 8;
+/// Less than this share of the screen, lifted after the kept run, is not worth the kept picture's being drawn again
+/// when one of them changes.
+constexpr float kLeastLiftedScreens = 0.05f;
+
+/// The whole pixels that a polygon within `bounds` may draw on, on the screen.
+Rect PixelsOn(const Rect& screen, const Rect& bounds) {
+  return Intersection(screen, {glm::floor(bounds.min), glm::ceil(bounds.max)});
+}
+
+}  // namespace
+
+// Those lifted are drawn on the kept picture after its run, wherever the run is: drawn anew, moved into the gaps or
+// patched; and in the holes, where the run is drawn on the screen.
+bool Batcher::LiftAfter(std::span<Polygon> polygons, const KeptUse& use) {
+  const auto run = polygons.subspan(use.match.first, use.match.count);
+  const std::size_t end = ViewEndAfter(use.match.first + use.match.count, polygons.size());
+  const bool isDrawnAnew = use.drawsKept && !_keptMove && !_isKeptPatched;
+  if (isDrawnAnew && _lastCalls - _lastLiftingCalls <= kMostCallsBeforeLifting) {
+    LiftWithHoles(polygons, use.match, end);
+  } else if (!isDrawnAnew && _kept.lifted.Size() > 0 && !FindLiftedAgain(polygons, use.match, end)) {
+    return false;
+  }
+  // Drawn in the holes, the lifted polygons take calls of their own, which the run's holes have not counted.
+  if (_holed && !_lifted.empty() && _liftingCalls == 0) {
+    _liftingCalls = CallsWithin(std::span<const Rect>(_holed->holes), std::span<const Polygon>(_lifted));
+  }
+  if (_holed && !_lifted.empty() && (_liftingCalls > LiftingCallBudget() || !LayAroundHolesWithLifted(run))) {
+    if (!isDrawnAnew) return false;
+    _liftedAt.clear();
+    _lifted.clear();
+    _liftingCalls = 0;
+    LayAroundHolesWithLifted(run);
+  }
+  DrawLiftedOnKept(isDrawnAnew);
+  if (use.drawsKept) _kept.lifted.Assign(_lifted, _list.vertices);
+  for (const std::size_t index : _liftedAt) {
+    polygons[index].isHidden = true;
+    polygons[index].pieceCount = 0;
+  }
+  return true;
+}
+
+// The kept picture's use holds, moved by as much as its run, or not at all: a figure that has walked under the fog
+// since is drawn in a hole.
+bool Batcher::FindLiftedAgain(std::span<const Polygon> polygons, const Match& run, std::size_t end) {
+  const Vec2 by = _keptMove ? Vec2(*_keptMove) : _laidShift;
+  std::optional<LiftedAgain> again = LiftedAgainIn(polygons, run.first + run.count, end, by);
+  if (!again) return false;
+  _liftedAt = std::move(again->at);
+  for (const std::size_t index : _liftedAt) _lifted.push_back(polygons[index]);
+  return again->overlaps.empty() || MakeHolesUnderLifted(polygons, run, again->overlaps);
+}
+
+void Batcher::DrawLiftedOnKept(bool isDrawnAnew) {
+  if (isDrawnAnew) {
+    _keptPolygons.insert(_keptPolygons.end(), _lifted.begin(), _lifted.end());
+    return;
+  }
+  // The parts that a move wiped and drew the run on again have lost the lifted polygons as well.
+  std::vector<Rect> parts;
+  if (_keptMove) {
+    parts = MovedGaps(*_keptMove);
+    parts.insert(parts.end(), _movedPatches.begin(), _movedPatches.end());
+  }
+  if (_isKeptPatched) parts.push_back(_patchedPart);
+  for (const Rect& part : parts) {
+    for (const Polygon& polygon : _lifted) {
+      if (polygon.bounds.Overlaps(part)) AddClipped(_keptPolygons, polygon, part);
+    }
+  }
+}
+
+// Houses after a figure that walks in front of some of them, and the fog over those houses, are lifted with holes
+// where they lie over the figure, if those are cheap enough; or else only what lies clear of all that changes.
+void Batcher::LiftWithHoles(std::span<const Polygon> polygons, const Match& run, std::size_t end) {
+  const std::size_t from = run.first + run.count;
+  const std::optional<Holed> holed = _holed;
+  const std::vector<Rect> covers = _keptCovers;
+  const std::vector<Rect> rest = _keptRest;
+  LiftedAgain liftable = LiftableFrom(polygons, from, end, true);
+  const auto take = [&] {
+    _liftedAt = std::move(liftable.at);
+    _lifted.clear();
+    for (const std::size_t index : _liftedAt) _lifted.push_back(polygons[index]);
+  };
+  take();
+  if (liftable.overlaps.empty() || MakeHolesUnderLifted(polygons, run, liftable.overlaps)) return;
+  _holed = holed;
+  _keptCovers = covers;
+  _keptRest = rest;
+  _liftingCalls = 0;
+  liftable = LiftableFrom(polygons, from, end, false);
+  take();
+}
+
+// Where a lifted polygon lies over one that the kept picture does not hold, the kept picture is not laid: in a hole
+// there the run is drawn, and then all that comes after it in its own place, the lifted polygons clipped to the hole.
+// Only a kept picture that is laid where it was drawn, and drawn on neither before nor after the screen, can have them.
+bool Batcher::MakeHolesUnderLifted(std::span<const Polygon> polygons, const Match& run,
+                                   std::span<const Rect> overlaps) {
+  if (_kept.clear || _keptMove || _isKeptPatched || _isKeptDrawnAfter) return false;
+  if (!_holed) {
+    const Holed holed{.run = run, .isHeld = std::vector<std::uint8_t>(run.count, 1)};
+    if (!UseHeld(polygons, holed, std::nullopt)) return false;
+  }
+  std::vector<Rect>& holes = _holed->holes;
+  const int callsBefore = CallsWithin(std::span<const Rect>(holes), polygons.subspan(run.first, run.count));
+  holes.insert(holes.end(), overlaps.begin(), overlaps.end());
+  const auto merged = [](const Rect& a, const Rect& b) { return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)}; };
+  // Holes that overlap are merged, and then those whose merging adds least while there are too many.
+  for (bool isMerging = true; isMerging;) {
+    isMerging = false;
+    std::optional<std::pair<std::size_t, std::size_t>> nearest;
+    float leastGrowth = 0;
+    for (std::size_t a = 0; a < holes.size() && !isMerging; ++a) {
+      for (std::size_t b = a + 1; b < holes.size() && !isMerging; ++b) {
+        const float growth = AreaOf(merged(holes[a], holes[b])) - AreaOf(holes[a]) - AreaOf(holes[b]);
+        if (holes[a].Overlaps(holes[b])) {
+          nearest = std::pair(a, b);
+          isMerging = true;
+        } else if (!nearest || growth < leastGrowth) {
+          nearest = std::pair(a, b);
+          leastGrowth = growth;
+        }
+      }
+    }
+    if (!isMerging && (!nearest || holes.size() <= kMostLiftedHoles)) break;
+    holes[nearest->first] = merged(holes[nearest->first], holes[nearest->second]);
+    holes.erase(holes.begin() + static_cast<std::ptrdiff_t>(nearest->second));
+    isMerging = true;
+  }
+  float area = 0;
+  for (const Rect& hole : holes) area += AreaOf(hole);
+  const auto drawn = polygons.subspan(run.first, run.count);
+  _liftingCalls = CallsWithin(std::span<const Rect>(holes), drawn) - callsBefore +
+                  CallsWithin(std::span<const Rect>(holes), std::span<const Polygon>(_lifted));
+  if (area > AreaOf(Screen()) * kMostPatchedScreens || _liftingCalls > LiftingCallBudget()) return false;
+  return LayAroundHolesWithLifted(drawn);
+}
+
+int Batcher::LiftingCallBudget() const {
+  return std::clamp(kMostCallsWhileLifting - (_lastCalls - _lastLiftingCalls), 0, kMostLiftingCalls);
+}
+
+void Batcher::CutLiftedToHoles(std::span<Polygon> polygons) {
+  if (!_holed) return;
+  for (const std::size_t index : _liftedAt) {
+    Polygon& polygon = polygons[index];
+    polygon.firstPiece = static_cast<std::uint32_t>(_pieces.size());
+    for (const Rect& hole : _holed->holes) {
+      if (polygon.bounds.Overlaps(hole)) AddClipped(_pieces, polygon, hole);
+    }
+    polygon.pieceCount = static_cast<std::uint32_t>(_pieces.size()) - polygon.firstPiece;
+  }
+}
+
+// The parts in which the kept picture is laid around the holes take in the cells that the lifted polygons draw on.
+bool Batcher::LayAroundHolesWithLifted(std::span<const Polygon> run) {
+  CutBySolidAround(Screen(), _keptFilled, _holed->holes, _keptCovers, _keptRest);
+  KeepRestWhereDrawn(run);
+  return _keptCovers.size() + _keptRest.size() < run.size();
+}
+
+std::size_t Batcher::ViewEndAfter(std::size_t from, std::size_t passEnd) const {
+  const auto end = std::ranges::lower_bound(_viewEnds, from);
+  return end == _viewEnds.end() ? passEnd : std::min(*end, passEnd);
+}
+
+// Lifted above what it does not hold, a polygon must not fall on any pixel of those: what is drawn where nothing
+// overlaps comes out the same in any order. One that the last picture did not draw is likely to change again.
+Batcher::LiftedAgain Batcher::LiftableFrom(std::span<const Polygon> polygons, std::size_t from, std::size_t end,
+                                           bool isOverlapping) const {
+  const Rect screen = Screen();
+  // Those that the kept picture does not hold, grown by the margin where they changed since the last picture.
+  std::vector<Rect> notHeld;
+  LiftedAgain liftable;
+  std::vector<std::size_t>& lifted = liftable.at;
+  float area = 0;
+  for (std::size_t index = from; index < end; ++index) {
+    const Polygon& polygon = polygons[index];
+    // A mask changes how all after it is drawn.
+    if (!polygon.isLasting) break;
+    const Rect pixels = PixelsOn(screen, polygon.bounds);
+    if (AreaOf(pixels) <= 0) continue;
+    const auto isUnder = [&](const Rect& other) { return other.Overlaps(pixels); };
+    if (_isInLast[index] != 0 && (isOverlapping || std::ranges::none_of(notHeld, isUnder))) {
+      lifted.push_back(index);
+      area += AreaOf(pixels);
+      for (const Rect& other : notHeld) {
+        if (other.Overlaps(pixels)) liftable.overlaps.push_back(Intersection(other, pixels));
+      }
+    } else {
+      const float margin = _isInLast[index] != 0 || isOverlapping ? 0 : kLiftingMargin;
+      notHeld.push_back({pixels.min - margin, pixels.max + margin});
+    }
+  }
+  if (area < AreaOf(screen) * kLeastLiftedScreens) liftable = {};
+  return liftable;
+}
+
+// A lifted polygon that the move has taken off the screen is gone; one that has not must come again, in order.
+std::optional<Batcher::LiftedAgain> Batcher::LiftedAgainIn(std::span<const Polygon> polygons, std::size_t from,
+                                                           std::size_t end, Vec2 by) const {
+  const Run& lifted = _kept.lifted;
+  const Rect screen = Screen();
+  const Rect shown = Intersection(screen, {screen.min + by, screen.max + by});
+  std::size_t next = 0;
+  const auto passGone = [&] {
+    while (next < lifted.Size() && by != Vec2(0, 0) &&
+           !Rect{lifted.bounds[next].min + by, lifted.bounds[next].max + by}.Overlaps(shown)) {
+      ++next;
+    }
+  };
+  std::vector<Rect> notHeld;
+  LiftedAgain again;
+  passGone();
+  for (std::size_t index = from; index < end && next < lifted.Size(); ++index) {
+    const Polygon& polygon = polygons[index];
+    const Rect pixels = PixelsOn(screen, polygon.bounds);
+    if (IsLiftedAgain(polygon, next, by)) {
+      for (const Rect& other : notHeld) {
+        if (other.Overlaps(pixels)) again.overlaps.push_back(Intersection(other, pixels));
+      }
+      again.at.push_back(index);
+      ++next;
+      passGone();
+      continue;
+    }
+    if (!polygon.isLasting) return std::nullopt;
+    if (AreaOf(pixels) > 0) notHeld.push_back(pixels);
+  }
+  if (next < lifted.Size()) return std::nullopt;
+  return again;
+}
+
+bool Batcher::IsLiftedAgain(const Polygon& polygon, std::size_t index, Vec2 by) const {
+  const Run& lifted = _kept.lifted;
+  if (by == Vec2(0, 0)) return lifted.CommonLength(index, std::span(&polygon, 1), _list.vertices) == 1;
+  return lifted.HoldsMoved(index, polygon, _list.vertices, by);
+}
+
+}  // namespace ember
