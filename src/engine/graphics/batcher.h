@@ -197,7 +197,7 @@ class Batcher final {
   /// Chooses the polygons from the end of `run` to `end` that the kept picture, drawn anew, is to hold after it.
   void LiftWithHoles(std::span<const Polygon> polygons, const Match& run, std::size_t end);
   /// Lays the kept picture around holes where lifted polygons lie over others, in which all is drawn in order; false
-  /// if the holes cost too much, or the kept picture is not laid in this picture.
+  /// if the holes cost too much, or the kept picture is copied in place of the clear or patched in this picture.
   bool MakeHolesUnderLifted(std::span<const Polygon> polygons, const Match& run, std::span<const Rect> overlaps);
   /// How many draw calls the holes under lifted polygons, and their parts in holes, may take in this picture.
   int LiftingCallBudget() const;

@@ -28,6 +28,32 @@ constexpr float kLiftingMargin = 8;
 /// when one of them changes.
 constexpr float kLeastLiftedScreens = 0.05f;
 
+/// Merges holes that overlap, and then those whose merging adds least while there are more than `most`.
+void MergeHolesDownTo(std::vector<Rect>& holes, std::size_t most) {
+  const auto merged = [](const Rect& a, const Rect& b) { return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)}; };
+  for (bool isMerging = true; isMerging;) {
+    isMerging = false;
+    std::optional<std::pair<std::size_t, std::size_t>> nearest;
+    float leastGrowth = 0;
+    for (std::size_t a = 0; a < holes.size() && !isMerging; ++a) {
+      for (std::size_t b = a + 1; b < holes.size() && !isMerging; ++b) {
+        const float growth = AreaOf(merged(holes[a], holes[b])) - AreaOf(holes[a]) - AreaOf(holes[b]);
+        if (holes[a].Overlaps(holes[b])) {
+          nearest = std::pair(a, b);
+          isMerging = true;
+        } else if (!nearest || growth < leastGrowth) {
+          nearest = std::pair(a, b);
+          leastGrowth = growth;
+        }
+      }
+    }
+    if (!isMerging && (!nearest || holes.size() <= most)) break;
+    holes[nearest->first] = merged(holes[nearest->first], holes[nearest->second]);
+    holes.erase(holes.begin() + static_cast<std::ptrdiff_t>(nearest->second));
+    isMerging = true;
+  }
+}
+
 /// The whole pixels that a polygon within `bounds` may draw on, on the screen.
 Rect PixelsOn(const Rect& screen, const Rect& bounds) {
   return Intersection(screen, {glm::floor(bounds.min), glm::ceil(bounds.max)});
@@ -121,46 +147,37 @@ void Batcher::LiftWithHoles(std::span<const Polygon> polygons, const Match& run,
 
 // Where a lifted polygon lies over one that the kept picture does not hold, the kept picture is not laid: in a hole
 // there the run is drawn, and then all that comes after it in its own place, the lifted polygons clipped to the hole.
-// Only a kept picture that is laid where it was drawn, and drawn on neither before nor after the screen, can have them.
+// Holes change nothing of what the kept picture holds, so it may have been moved with the camera before the screen,
+// or be moved after it for the next picture. One copied in place of the clear is copied whole and can have none; one
+// patched in this picture is given none either, so that a patch and holes never meet in one picture.
 bool Batcher::MakeHolesUnderLifted(std::span<const Polygon> polygons, const Match& run,
                                    std::span<const Rect> overlaps) {
-  if (_kept.clear || _keptMove || _isKeptPatched || _isKeptDrawnAfter) return false;
+  if (_kept.clear || _isKeptPatched) return false;
   if (!_holed) {
     const Holed holed{.run = run, .isHeld = std::vector<std::uint8_t>(run.count, 1)};
     if (!UseHeld(polygons, holed, std::nullopt)) return false;
   }
   std::vector<Rect>& holes = _holed->holes;
-  const int callsBefore = CallsWithin(std::span<const Rect>(holes), polygons.subspan(run.first, run.count));
-  holes.insert(holes.end(), overlaps.begin(), overlaps.end());
-  const auto merged = [](const Rect& a, const Rect& b) { return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)}; };
-  // Holes that overlap are merged, and then those whose merging adds least while there are too many.
-  for (bool isMerging = true; isMerging;) {
-    isMerging = false;
-    std::optional<std::pair<std::size_t, std::size_t>> nearest;
-    float leastGrowth = 0;
-    for (std::size_t a = 0; a < holes.size() && !isMerging; ++a) {
-      for (std::size_t b = a + 1; b < holes.size() && !isMerging; ++b) {
-        const float growth = AreaOf(merged(holes[a], holes[b])) - AreaOf(holes[a]) - AreaOf(holes[b]);
-        if (holes[a].Overlaps(holes[b])) {
-          nearest = std::pair(a, b);
-          isMerging = true;
-        } else if (!nearest || growth < leastGrowth) {
-          nearest = std::pair(a, b);
-          leastGrowth = growth;
-        }
-      }
-    }
-    if (!isMerging && (!nearest || holes.size() <= kMostLiftedHoles)) break;
-    holes[nearest->first] = merged(holes[nearest->first], holes[nearest->second]);
-    holes.erase(holes.begin() + static_cast<std::ptrdiff_t>(nearest->second));
-    isMerging = true;
-  }
-  float area = 0;
-  for (const Rect& hole : holes) area += AreaOf(hole);
   const auto drawn = polygons.subspan(run.first, run.count);
+  const int callsBefore = CallsWithin(std::span<const Rect>(holes), drawn);
+  // The gaps that a kept picture laid shifted with the camera leaves at the screen's edges are drawn whole already:
+  // what lies in them needs no hole, and they are not merged with the holes or counted among them.
+  const Rect screen = Screen();
+  const Rect shown = Intersection(screen, {screen.min + _laidShift, screen.max + _laidShift});
+  const auto gapsEnd =
+      std::stable_partition(holes.begin(), holes.end(), [&](const Rect& hole) { return !hole.Overlaps(shown); });
+  std::vector<Rect> inShown(gapsEnd, holes.end());
+  holes.erase(gapsEnd, holes.end());
+  for (const Rect& overlap : overlaps) {
+    if (const Rect part = Intersection(overlap, shown); AreaOf(part) > 0) inShown.push_back(part);
+  }
+  MergeHolesDownTo(inShown, kMostLiftedHoles);
+  float area = 0;
+  for (const Rect& hole : inShown) area += AreaOf(hole);
+  holes.insert(holes.end(), inShown.begin(), inShown.end());
   _liftingCalls = CallsWithin(std::span<const Rect>(holes), drawn) - callsBefore +
                   CallsWithin(std::span<const Rect>(holes), std::span<const Polygon>(_lifted));
-  if (area > AreaOf(Screen()) * kMostPatchedScreens || _liftingCalls > LiftingCallBudget()) return false;
+  if (area > AreaOf(screen) * kMostPatchedScreens || _liftingCalls > LiftingCallBudget()) return false;
   return LayAroundHolesWithLifted(drawn);
 }
 

@@ -941,6 +941,74 @@ TEST_F(PixelTest, FogThatTheKeptPictureHoldsOverSmokeThatDriftsWhileTheCameraPan
   }
 }
 
+TEST_F(PixelTest, AKeptPictureFollowsThePanningCameraWhileFiguresWalkUnderTheFogItHolds) {
+  // Tiles of a town over drifting water, larger than the screen, a figure among them that stands while the camera
+  // rests and then walks, and three after them that walk in every picture, each under a patch of fog drawn after
+  // them. The kept picture takes in the fog with holes under it where the three are; while the camera pans, a little
+  // or by more than a third of the screen, it follows the camera with those holes, the holes around the figure among
+  // the tiles and the gaps at the screen's edges, and each picture looks as one drawn without a kept picture.
+  constexpr Vec2i kSize{300, 200};
+  const TextureId town = renderer.CreateTexture({.size = {32, 32}}, TileTexels());
+  constexpr std::array<std::uint8_t, 4> kFog{210, 215, 230, 150};
+  constexpr std::array kPatches{Vec2(140.5f, 80.25f), Vec2(20.5f, 130.25f), Vec2(200.5f, 120.25f)};
+  bool isFollowed = false;
+  const auto draw = [&](Batcher& batcher, std::uint64_t stamp, Vec2 camera, float walked, float drift) {
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    AddWater(batcher, town, kSize, drift);
+    for (int tile = 0; tile < 96; ++tile) {
+      const Vec2 corner = Vec2(45.3f * static_cast<float>(tile % 12) - 120, 61.7f * static_cast<float>(tile / 12) - 90);
+      const bool isOpaque = tile % 4 != 0;
+      AddOnScreen(batcher, {.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
+                  {corner + camera, corner + camera + Vec2(70, 80)},
+                  {200, 150, 100, isOpaque ? std::uint8_t{255} : std::uint8_t{170}});
+      if (tile == 40) {
+        const Vec2 figure = Vec2(60.25f + std::max(walked - 8, 0.0f), 20.5f) + camera;
+        AddOnScreen(batcher, {.texture = town}, {figure, figure + Vec2(20, 40)}, {0, 200, 0, 200});
+      }
+    }
+    for (const Vec2& patch : kPatches) {
+      const Vec2 figure = patch + Vec2(8 + walked, 6.5f) + camera;
+      AddOnScreen(batcher, {.texture = town}, {figure, figure + Vec2(20, 30)}, {0, 200, 0, 200});
+    }
+    for (const Vec2& patch : kPatches) {
+      AddOnScreen(batcher, {.texture = town}, {patch + camera, patch + camera + Vec2(60, 45)}, kFog);
+    }
+    batcher.EndView();
+    const DrawList& list = batcher.Finish(stamp);
+    renderer.Render(list);
+    const auto isShifted = [&](const DrawCall& call) {
+      const ScreenVertex& corner = list.vertices.at(list.indices.at(call.firstIndex));
+      const bool isKept = call.state.shading == Shading::Kept || call.state.shading == Shading::SolidKept;
+      return isKept && corner.uv * Vec2(kSize) != corner.position;
+    };
+    isFollowed = std::ranges::any_of(list.passes, [&](const DrawPass& pass) {
+      return pass.movesKeptBy || std::ranges::any_of(pass.calls, isShifted);
+    });
+    return renderer.ReadPicture();
+  };
+  Batcher keeping;
+  Vec2 camera{0.37f, 0.61f};
+  float walked = 0;
+  float drift = 0;
+  for (const Vec2& move : {Vec2(0, 0), Vec2(0, 0), Vec2(0, 0), Vec2(0, 0), Vec2(-7, 0), Vec2(-5, 2), Vec2(-6, 3),
+                           Vec2(4, -3), Vec2(0, 0), Vec2(0, 0), Vec2(-120, 0), Vec2(-2, -6), Vec2(0, 0), Vec2(0, 0)}) {
+    camera += move;
+    walked += 2;
+    drift += 0.01f;
+    const Picture kept = draw(keeping, renderer.KeptPictureStamp(), camera, walked, drift);
+    const bool isKeptFollowed = isFollowed;
+    Batcher plain;
+    const Picture expected = draw(plain, 0, camera, walked, drift);
+    ASSERT_EQ(kept.size, expected.size);
+    // What is laid over the water is blended in another order, which rounds differently.
+    EXPECT_LE(MostApart(kept, expected), 2) << camera.x << ", " << camera.y;
+    if (move != Vec2(0, 0)) {
+      EXPECT_TRUE(isKeptFollowed) << camera.x << ", " << camera.y;
+    }
+  }
+}
+
 TEST_F(PixelTest, ALayerLeftAsItIsLightsTheNightAsOneDrawnAgain) {
   // A lamp on the lights' layer over a screen of one colour, drawn by a batcher that may leave the layer as it is and
   // by one that draws it each time, on the same renderer.
