@@ -71,7 +71,7 @@ enum class Shading : std::uint8_t {
   /// As `Light`, where the layer holds one value all over, which comes in place of reading it: its alpha in `uv.x`,
   /// and its colour, a grey, in `uv.y`.
   EvenLight,
-  /// As `Blended`, with the kept picture for the texture, a texel to a pixel.
+  /// As `Blended`, with the kept picture for the texture, a texel to a pixel. The vertices are white.
   Kept,
   /// As `Kept`, in place of what is there, where the kept picture is known to be solid.
   SolidKept,

@@ -62,6 +62,9 @@ const char* ShadingCode(Shading shading) {
       return "result = vec4(mix(vec3(1.0), min(mix(color.rgb, vec3(1.0), texel.a) + texel.rgb, 1.0), color.a), 1.0);";
     case Shading::EvenLight:
       return "result = vec4(mix(vec3(1.0), min(mix(color.rgb, vec3(1.0), uv.x) + uv.y, 1.0), color.a), 1.0);";
+    // Laid as it is, its vertices being white: without a GPU, multiplying by them takes a sixth or more of the time.
+    case Shading::Kept:
+      return "result = texel;";
     default:
       return "result = texel * color;";
   }
@@ -142,9 +145,9 @@ struct WarmUpPass {
   std::span<const DrawingWay> ways;
 };
 
-// Plain shapes, pictures and text, in colour and in grey, a picture that hides what is under it, and the night's light;
-// on the lights' layer, the lamps. Masks are left to their first use: each way costs the driver a megabyte or so of
-// memory for as long as the renderer lasts, and few pictures have one.
+// Plain shapes, pictures and text, in colour and in grey, a picture that hides what is under it, the night's light and
+// the kept picture; on the lights' layer, the lamps. Masks are left to their first use: each way costs the driver a
+// megabyte or so of memory for as long as the renderer lasts, and few pictures have one.
 constexpr DrawingWay kOnTheScreen[] = {
     {Shading::Blended, WarmUpTexture::None},
     {Shading::Blended, WarmUpTexture::Colour},
@@ -156,6 +159,8 @@ constexpr DrawingWay kOnTheScreen[] = {
     {Shading::EvenLight, WarmUpTexture::None},
     {Shading::Blended, WarmUpTexture::ColourWithCopies},
     {Shading::Opaque, WarmUpTexture::ColourWithCopies},
+    {Shading::Kept, WarmUpTexture::None},
+    {Shading::SolidKept, WarmUpTexture::None},
 };
 constexpr DrawingWay kOnTheLayer[] = {{Shading::Blended, WarmUpTexture::Colour}};
 /// The layer first, since the light on the screen samples it.
@@ -413,6 +418,8 @@ void GlRenderer::WarmUp() {
     }
   };
 
+  // The kept picture's sides are not powers of two, as a screen's are not: the driver prepares for such textures apart.
+  if (_keptSize == Vec2i(0, 0)) ResizeKept({3, 3});
   // One triangle beside the screen: the driver prepares what a draw needs before it finds that no pixel is covered.
   DrawList list{.size = kSize, .indices = {0, 1, 2}};
   for (const Vec2& position : {Vec2(-2, -2), Vec2(-1, -2), Vec2(-2, -1)}) {
@@ -433,7 +440,7 @@ void GlRenderer::WarmUp() {
 
 const GlRenderer::Program& GlRenderer::ProgramFor(const DrawState& state) {
   const bool isKept = state.shading == Shading::Kept || state.shading == Shading::SolidKept;
-  const Shading shading = state.shading == Shading::Opaque || isKept ? Shading::Blended : state.shading;
+  const Shading shading = isKept ? Shading::Kept : state.shading == Shading::Opaque ? Shading::Blended : state.shading;
   const bool isTextured = state.texture != TextureId::None || shading == Shading::Light || isKept;
   const bool hasCopies = isTextured && !isKept && state.copies != TextureId::None;
   Program& program = _programs[{shading, isTextured, hasCopies}];
