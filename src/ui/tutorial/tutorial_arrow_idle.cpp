@@ -31,20 +31,29 @@ void TutorialArrowIdle::OnEnable() {
   if (_hasStarted) Begin();
 }
 
+void TutorialArrowIdle::OnDisable() {
+  // Hidden, the arrow need not swing: the next showing starts it over anyway.
+  for (const Tween& swing : _swings) swing.Kill();
+}
+
 void TutorialArrowIdle::Begin() {
   Node& node = GetNode();
   Tweens::Kill(node);
   node.SetLocalScale(0);
   Tweens::Scale(node, scale, time).Eased(Ease::InOutSine);
-  Tweens::Scale(node, TweenAxis::Y, scale * kSquashY, time).Eased(Ease::InOutSine).Delayed(time).Endless(Looping::Yoyo);
-  Tweens::Scale(node, TweenAxis::X, scale * kStretchX, time)
-      .Eased(Ease::InOutSine)
-      .Delayed(time)
-      .Endless(Looping::Yoyo);
+  _swings[0] = Tweens::Scale(node, TweenAxis::Y, scale * kSquashY, time)
+                   .Eased(Ease::InOutSine)
+                   .Delayed(time)
+                   .Endless(Looping::Yoyo);
+  _swings[1] = Tweens::Scale(node, TweenAxis::X, scale * kStretchX, time)
+                   .Eased(Ease::InOutSine)
+                   .Delayed(time)
+                   .Endless(Looping::Yoyo);
   Vec3 rest = node.LocalPosition();
   rest.y = _restY;
   node.SetLocalPosition(rest);
-  Tweens::MoveLocal(node, TweenAxis::Y, _restY - kBobDistance, time).Eased(Ease::InOutSine).Endless(Looping::Yoyo);
+  _swings[2] =
+      Tweens::MoveLocal(node, TweenAxis::Y, _restY - kBobDistance, time).Eased(Ease::InOutSine).Endless(Looping::Yoyo);
 }
 
 }  // namespace ember
