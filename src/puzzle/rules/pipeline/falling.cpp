@@ -126,21 +126,27 @@ void Falling::GenerateNew() {
   }
 }
 
-bool Falling::MayMove(const std::vector<Side>& sides, bool priorityStrightMoves) const {
+Falling::PassOutlook Falling::LookAhead(const std::vector<Side>& sides, bool priorityStrightMoves) const {
   const Vec2i size = _rule->Current()->Design().Area().Size;
   const ember::SlotManager& slots = _rule->SlotManager();
+  bool isAnyFalling = false;
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
       const Slot* slot = slots.GetSlot({x, y});
       const AChip* chip = slot ? slot->Chip() : nullptr;
       if (!chip) continue;
-      if (chip->Falling() || slot->GetTeleport()) return true;
+      // A falling chip ends its cell's turn before a teleport or a way out is looked at.
+      if (chip->Falling()) {
+        isAnyFalling = true;
+        continue;
+      }
+      if (slot->GetTeleport()) return PassOutlook::MayChange;
       // What `MayLeave` asks of each side, with the straight ways out, which are the same for every side, asked once.
-      if (std::ranges::any_of(sides, [&](Side side) { return HasRoom(*slot, side); })) return true;
-      if (priorityStrightMoves && !sides.empty() && HasStraightRoom(*slot)) return true;
+      if (std::ranges::any_of(sides, [&](Side side) { return HasRoom(*slot, side); })) return PassOutlook::MayChange;
+      if (priorityStrightMoves && !sides.empty() && HasStraightRoom(*slot)) return PassOutlook::MayChange;
     }
   }
-  return false;
+  return isAnyFalling ? PassOutlook::OnlyFalling : PassOutlook::Still;
 }
 
 bool Falling::MayLeave(const Slot& slot, Side side, bool priorityStrightMoves) const {
@@ -152,8 +158,17 @@ bool Falling::HasStraightRoom(const Slot& slot) const {
 }
 
 bool Falling::ProcessAllChipsMoves(const std::vector<Side>& sides, bool priorityStrightMoves) {
-  // Most passes find a full board at rest; one look at it tells that no cell can move, and saves trying each.
-  if (!MayMove(sides, priorityStrightMoves)) return false;
+  // Most passes find a full board, at rest or with its chips still on their way down; one look at it tells that no
+  // cell can move, and saves trying each. Every cell that the pass would try then either ends at once as falling or
+  // has no way out, and nothing on the board changes in between.
+  switch (LookAhead(sides, priorityStrightMoves)) {
+    case PassOutlook::Still:
+      return false;
+    case PassOutlook::OnlyFalling:
+      return !sides.empty();
+    case PassOutlook::MayChange:
+      break;
+  }
   // A deep level falls over all its rows, not only the window's height.
   const Vec2i size = _rule->Current()->Design().Area().Size;
   ember::SlotManager& slots = _rule->SlotManager();

@@ -56,10 +56,18 @@ class Falling final {
   const std::vector<Side>& StraightMap() const { return _straightMap; }
 
  private:
+  /// What a pass over `sides` would do, as one look at the board tells.
+  enum class PassOutlook {
+    /// No chip is falling, stands on a teleport or `MayLeave` its cell: the pass finds nothing to do.
+    Still,
+    /// Chips are falling, and no other chip stands on a teleport or `MayLeave` its cell: the pass changes nothing, and
+    /// finds the falling chips moving.
+    OnlyFalling,
+    /// A chip may move or be carried: each cell has to be tried, in the pass's order.
+    MayChange,
+  };
   bool CanBeOccupiedFrom(const Slot* slot, std::vector<const Slot*>& visited) const;
-  /// False when no chip of the board can fall, slide or be carried by a pass over `sides`: none is falling or stands
-  /// on a teleport, and none `MayLeave` its cell.
-  bool MayMove(const std::vector<Side>& sides, bool priorityStrightMoves) const;
+  PassOutlook LookAhead(const std::vector<Side>& sides, bool priorityStrightMoves) const;
   /// False when the chip in `slot` cannot move by `side` in this pass: the cell there, and when straight falls come
   /// first every straight neighbour, is missing or holds a chip. `TryMove` would then change nothing.
   bool MayLeave(const Slot& slot, Side side, bool priorityStrightMoves) const;

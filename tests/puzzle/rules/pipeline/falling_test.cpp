@@ -2,6 +2,7 @@
 
 #include "../../board/board_fixture.h"
 #include "puzzle/rules/pipeline/level_rule.h"
+#include "support/game/small_board_scene.h"
 
 namespace ember {
 namespace {
@@ -88,6 +89,30 @@ TEST_F(Gravity, AFallingBlockTakesItsChipAlong) {
   EXPECT_EQ(ChipIn(0, 0), &chip);
   EXPECT_EQ(At(0, 0).Block.Get(), &block);
   EXPECT_FALSE(At(0, 1).Block);
+}
+
+/// A whole board, for the pass that looks at it once before trying each cell.
+class GravityPass : public SmallBoardScene {};
+
+TEST_F(GravityPass, AFallingChipLeavesTheRestOfTheBoardToMove) {
+  Start(SmallBoardLevel({"rgby", "gbyr", "bgry"}));
+  Falling& falling = Rule().Falling();
+  AChip* corner = At(0, 0).Chip();
+  AChip* middle = At(3, 1).Chip();
+  AChip* top = At(3, 2).Chip();
+  ASSERT_TRUE(corner && middle && top);
+  corner->SetFalling(true);
+  // Nothing else can move: the pass finds the falling chip and changes nothing.
+  EXPECT_TRUE(falling.ProcessStraightMoves());
+  EXPECT_EQ(At(0, 0).Chip(), corner);
+  EXPECT_EQ(At(3, 1).Chip(), middle);
+
+  // A cell emptied later in the pass's order than the falling chip is still filled from above.
+  At(3, 0).SetChip(nullptr);
+  EXPECT_TRUE(falling.ProcessStraightMoves());
+  EXPECT_EQ(At(3, 0).Chip(), middle);
+  EXPECT_EQ(At(3, 1).Chip(), top);
+  EXPECT_EQ(At(3, 2).Chip(), nullptr);
 }
 
 }  // namespace
