@@ -7,6 +7,7 @@
 #include "puzzle/board/contents/block.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/project.h"
+#include "puzzle/board/slots/board_changes.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 
@@ -21,6 +22,7 @@ constexpr std::string_view kUnFlashingClip = "UnFlashing";
 }  // namespace
 
 void AChip::SetFalling(bool falling) {
+  BoardChanges::Note();
   ember::RuntimeContentManager* registry = RuntimeContentManager();
   if (!falling) {
     _falling = false;
@@ -148,6 +150,7 @@ void AChip::OnKill() {
 }
 
 void AChip::OnDestroy() {
+  BoardChanges::Note();
   if (ember::RuntimeContentManager* registry = RuntimeContentManager()) registry->RemoveFalling(*this);
   Tweens::Kill(GetNode());
   ASlotContent::OnDestroy();

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_fields.h"
 #include "engine/scene/scene_manager.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
+#include "puzzle/board/slots/board_changes.h"
 
 namespace ember {
 namespace {
@@ -81,6 +82,8 @@ Node& Content::InjectionInstantiate(const Node& prefab, bool ignorePool) {
     ALiveContent* content = instance ? pooled.content.Get() : nullptr;
     if (!content || !content->FreeInPool) continue;
     content->FreeInPool = false;
+    // A teleport that a cell still holds counts again.
+    BoardChanges::Note();
     instance->SetActive(true);
     return *instance;
   }

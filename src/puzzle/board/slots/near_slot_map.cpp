@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "puzzle/board/slots/board_changes.h"
 #include "puzzle/board/slots/slot.h"
 
 namespace ember {
@@ -17,6 +18,7 @@ void NearSlotMap::Set(Side side, Slot* slot) {
   const std::size_t index = Index(side);
   _slots[index] = slot;
   _has[index] = true;
+  BoardChanges::Note();
 }
 
 void NearSlotMap::Add(Side side, Slot* slot) {
@@ -27,6 +29,7 @@ void NearSlotMap::Add(Side side, Slot* slot) {
 void NearSlotMap::Clear() {
   _slots = {};
   _has.reset();
+  BoardChanges::Note();
 }
 
 }  // namespace ember

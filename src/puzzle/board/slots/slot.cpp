@@ -10,6 +10,7 @@
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/project.h"
 #include "puzzle/board/run_time_data.h"
+#include "puzzle/board/slots/board_changes.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/features/mechanics/teleport.h"
 #include "puzzle/features/mechanics/treasure_item_view.h"
@@ -36,6 +37,7 @@ void Slot::SetChip(AChip* chip) { PlaceChip(chip, true); }
 void Slot::SetChipInModel(AChip* chip) { PlaceChip(chip, false); }
 
 void Slot::PlaceChip(AChip* chip, bool movesNode) {
+  BoardChanges::Note();
   if (!chip) {
     if (AChip* current = Chip()) current->SetSlot(nullptr);
     _chip = nullptr;
@@ -78,6 +80,7 @@ void Slot::AttachContent(ASlotContent* content) {
   if (!content || !content->IsAlive()) return;
   if (auto* chip = dynamic_cast<AChip*>(content)) {
     _chip = chip;
+    BoardChanges::Note();
     _lift.Take(chip->GetNode());
   } else if (auto* block = dynamic_cast<ABlock*>(content)) {
     Block = block;
@@ -106,6 +109,7 @@ void Slot::DetachContent(ASlotContent* content) {
   if (auto* chip = dynamic_cast<AChip*>(content)) {
     if (_chip.Get() != chip) return;
     _chip = nullptr;
+    BoardChanges::Note();
     // A chip that is destroyed goes back to its pool, to come out again elsewhere.
     _lift.Lower(chip->GetNode());
   } else if (auto* block = dynamic_cast<ABlock*>(content)) {
@@ -291,7 +295,10 @@ void Slot::TryAddFallingSide(Side side) {
 
 // Teleports.
 
-void Slot::AddTeleport(Teleport* teleport) { _teleport = teleport; }
+void Slot::AddTeleport(Teleport* teleport) {
+  _teleport = teleport;
+  BoardChanges::Note();
+}
 
 Teleport* Slot::GetTeleport() const {
   Teleport* teleport = _teleport.Get();

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "puzzle/board/slots/board_changes.h"
 #include "puzzle/board/slots/slot.h"
 
 namespace ember {
 
 void SlotMap::Set(Vec2i position, Slot& slot) {
+  BoardChanges::Note();
   if (const std::size_t entry = Find(position); entry != kNone) {
     _entries[entry].second = slot;
     return;
@@ -16,6 +18,7 @@ void SlotMap::Set(Vec2i position, Slot& slot) {
 }
 
 void SlotMap::Remove(Vec2i position) {
+  BoardChanges::Note();
   const std::size_t removed = Find(position);
   if (removed == kNone) return;
   Index(position, kNone);
@@ -24,6 +27,7 @@ void SlotMap::Remove(Vec2i position) {
 }
 
 void SlotMap::Clear() {
+  BoardChanges::Note();
   _entries.clear();
   _grid.clear();
   _gridWidth = 0;

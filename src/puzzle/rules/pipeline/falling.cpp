@@ -8,6 +8,7 @@
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/project.h"
 #include "puzzle/board/session/session_info.h"
+#include "puzzle/board/slots/board_changes.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/features/generation/base_generator.h"
@@ -62,6 +63,7 @@ void Falling::FillGenerators() {
 }
 
 void Falling::SetGravityMap(const AntiGravitation* antigravity) {
+  _knownOutlooks = {};
   _straightMap.clear();
   if (!antigravity || !antigravity->Initialized()) {
     _straightMap.push_back(Side::Bottom);
@@ -126,8 +128,22 @@ void Falling::GenerateNew() {
   }
 }
 
-Falling::PassOutlook Falling::LookAhead(const std::vector<Side>& sides, bool priorityStrightMoves) const {
+Falling::PassOutlook Falling::KnownOrNewOutlook(const std::vector<Side>& sides, bool priorityStrightMoves) {
   const Vec2i size = _rule->Current()->Design().Area().Size;
+  KnownOutlook& known = _knownOutlooks[priorityStrightMoves ? 1 : 0];
+  const std::uint64_t changes = BoardChanges::Count();
+  if (known.outlook != PassOutlook::MayChange && known.changes == changes && known.size == size &&
+      known.sides == sides) {
+    return known.outlook;
+  }
+  known.outlook = LookAhead(sides, priorityStrightMoves, size);
+  known.changes = changes;
+  known.sides = sides;
+  known.size = size;
+  return known.outlook;
+}
+
+Falling::PassOutlook Falling::LookAhead(const std::vector<Side>& sides, bool priorityStrightMoves, Vec2i size) const {
   const ember::SlotManager& slots = _rule->SlotManager();
   bool isAnyFalling = false;
   for (int y = 0; y < size.y; ++y) {
@@ -161,7 +177,7 @@ bool Falling::ProcessAllChipsMoves(const std::vector<Side>& sides, bool priority
   // Most passes find a full board, at rest or with its chips still on their way down; one look at it tells that no
   // cell can move, and saves trying each. Every cell that the pass would try then either ends at once as falling or
   // has no way out, and nothing on the board changes in between.
-  switch (LookAhead(sides, priorityStrightMoves)) {
+  switch (KnownOrNewOutlook(sides, priorityStrightMoves)) {
     case PassOutlook::Still:
       return false;
     case PassOutlook::OnlyFalling:

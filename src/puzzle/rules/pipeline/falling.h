@@ -7,8 +7,11 @@
 /// destroyed.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/routines/routine.h"
 #include "puzzle/board/grid/side.h"
@@ -67,7 +70,9 @@ class Falling final {
     MayChange,
   };
   bool CanBeOccupiedFrom(const Slot* slot, std::vector<const Slot*>& visited) const;
-  PassOutlook LookAhead(const std::vector<Side>& sides, bool priorityStrightMoves) const;
+  /// The last look's answer while `BoardChanges` has counted nothing since and the pass is the same, else a new look.
+  PassOutlook KnownOrNewOutlook(const std::vector<Side>& sides, bool priorityStrightMoves);
+  PassOutlook LookAhead(const std::vector<Side>& sides, bool priorityStrightMoves, Vec2i size) const;
   /// False when the chip in `slot` cannot move by `side` in this pass: the cell there, and when straight falls come
   /// first every straight neighbour, is missing or holds a chip. `TryMove` would then change nothing.
   bool MayLeave(const Slot& slot, Side side, bool priorityStrightMoves) const;
@@ -83,6 +88,15 @@ class Falling final {
   std::vector<Ref<AChip>> _inFlight;
   std::vector<Side> _straightMap;
   std::vector<Side> _diagonalMap;
+  /// The last look at the board for a pass, by whether straight falls come first. An answer that the board may change
+  /// is never taken again: the pass that follows it tries each cell.
+  struct KnownOutlook {
+    std::uint64_t changes = 0;
+    std::vector<Side> sides;
+    Vec2i size{0, 0};
+    PassOutlook outlook = PassOutlook::MayChange;
+  };
+  std::array<KnownOutlook, 2> _knownOutlooks;
   LevelRule* _rule;
 };
 

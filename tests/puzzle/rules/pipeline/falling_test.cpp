@@ -91,16 +91,18 @@ TEST_F(Gravity, AFallingBlockTakesItsChipAlong) {
   EXPECT_FALSE(At(0, 1).Block);
 }
 
-/// A whole board, for the pass that looks at it once before trying each cell.
+/// A whole board, for the pass that looks at it before trying each cell, and looks again only once it has changed.
 class GravityPass : public SmallBoardScene {};
 
-TEST_F(GravityPass, AFallingChipLeavesTheRestOfTheBoardToMove) {
+TEST_F(GravityPass, EachChangeToAStillBoardIsSeenByThePassAfterIt) {
   Start(SmallBoardLevel({"rgby", "gbyr", "bgry"}));
   Falling& falling = Rule().Falling();
   AChip* corner = At(0, 0).Chip();
   AChip* middle = At(3, 1).Chip();
   AChip* top = At(3, 2).Chip();
   ASSERT_TRUE(corner && middle && top);
+  EXPECT_FALSE(falling.ProcessStraightMoves());
+  EXPECT_FALSE(falling.ProcessDiagonalMoves());
   corner->SetFalling(true);
   // Nothing else can move: the pass finds the falling chip and changes nothing.
   EXPECT_TRUE(falling.ProcessStraightMoves());
@@ -113,6 +115,14 @@ TEST_F(GravityPass, AFallingChipLeavesTheRestOfTheBoardToMove) {
   EXPECT_EQ(At(3, 0).Chip(), middle);
   EXPECT_EQ(At(3, 1).Chip(), top);
   EXPECT_EQ(At(3, 2).Chip(), nullptr);
+
+  // Once they have landed the board is still again, until a chip dies.
+  for (AChip* chip : {corner, middle, top}) chip->SetFalling(false);
+  EXPECT_FALSE(falling.ProcessStraightMoves());
+  AChip* above = At(1, 1).Chip();
+  At(1, 0).Chip()->Kill();
+  EXPECT_TRUE(falling.ProcessStraightMoves());
+  EXPECT_EQ(At(1, 0).Chip(), above);
 }
 
 }  // namespace
