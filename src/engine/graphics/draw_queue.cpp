@@ -53,18 +53,23 @@ std::uint32_t DrawQueue::LayerOf(const Node& node) {
 
 void DrawQueue::Visit(const Node& node, Inherited inherited) {
   if (!node.IsActive()) return;
-  TakeParts(node, inherited);
+  // Most nodes have no picture parts, and looking at each behaviour for one would cost a load of it.
+  if (node.PicturePartCount() != 0) TakeParts(node, inherited);
   for (int child = 0; child < node.ChildCount(); ++child) Visit(node.Child(child), inherited);
 }
 
 void DrawQueue::TakeParts(const Node& node, Inherited& inherited) {
+  int partsLeft = node.PicturePartCount();
   SortScope scope;
   _partsOfNode.clear();
   for (const std::unique_ptr<Behaviour>& behaviour : node.Behaviours()) {
-    if (!behaviour->IsPicturePart() || !behaviour->IsRunning()) continue;
+    if (!behaviour->IsPicturePart()) continue;
     const auto* part = static_cast<const PicturePart*>(behaviour.get());
-    scope.Take(*part);
-    _partsOfNode.push_back(part);
+    if (part->IsRunning()) {
+      scope.Take(*part);
+      _partsOfNode.push_back(part);
+    }
+    if (--partsLeft == 0) break;
   }
 
   if (scope.stage) inherited.stage = *scope.stage;

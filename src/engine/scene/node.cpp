@@ -69,10 +69,7 @@ bool Node::IsInside(const Node& ancestor) const {
   return this == &ancestor || (_parent && _parent->IsInside(ancestor));
 }
 
-Node& Node::Child(int index) const {
-  if (index < 0 || index >= ChildCount()) throw MissingError(fmt::format("{} has no child {}", Path(), index));
-  return *_children[index];
-}
+void Node::ThrowNoChild(int index) const { throw MissingError(fmt::format("{} has no child {}", Path(), index)); }
 
 std::vector<Node*> Node::Children() const {
   std::vector<Node*> children;
@@ -155,8 +152,17 @@ void Node::ThrowMissing(const std::type_info& type) const {
 Behaviour& Node::Attach(std::unique_ptr<Behaviour> behaviour) {
   Behaviour& attached = *_behaviours.emplace_back(std::move(behaviour));
   attached._node = this;
+  if (attached.IsPicturePart()) ++_picturePartCount;
   attached.Refresh();
   return attached;
+}
+
+std::unique_ptr<Behaviour> Node::DetachBehaviour(const Behaviour& behaviour) {
+  const auto place = std::ranges::find(_behaviours, &behaviour, &std::unique_ptr<Behaviour>::get);
+  std::unique_ptr<Behaviour> detached = std::move(*place);
+  _behaviours.erase(place);
+  if (detached->IsPicturePart()) --_picturePartCount;
+  return detached;
 }
 
 std::uint64_t Node::LineageVersion() { return lineageVersion; }

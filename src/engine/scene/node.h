@@ -66,7 +66,11 @@ class Node final : public Object, public Transform {
   static std::uint64_t LineageVersion();
 
   int ChildCount() const { return static_cast<int>(_children.size()); }
-  Node& Child(int index) const;
+  Node& Child(int index) const {
+    // The drawing walks every node's children in each picture: the check stays, and only its throw is out of line.
+    if (index < 0 || index >= ChildCount()) ThrowNoChild(index);
+    return *_children[index];
+  }
   /// A snapshot, safe to walk while the tree changes.
   std::vector<Node*> Children() const;
   int SiblingIndex() const;
@@ -88,6 +92,9 @@ class Node final : public Object, public Transform {
   /// Disables and destroys one behaviour at the end of the tick.
   void Remove(Behaviour& behaviour);
   const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return _behaviours; }
+  /// How many of its behaviours have a say in what is drawn: the drawing, which looks at every node in each picture,
+  /// passes over those without any, and stops looking at the behaviours of one once it has met them all.
+  int PicturePartCount() const { return _picturePartCount; }
 
   /// The first behaviour of a class or an interface, or null.
   template <class T>
@@ -152,8 +159,11 @@ class Node final : public Object, public Transform {
   void* FirstInChildren(Cast cast, Among among) const;
   void Collect(Cast cast, Among among, bool deep, Append append, void* list) const;
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
+  [[noreturn]] void ThrowNoChild(int index) const;
 
   Behaviour& Attach(std::unique_ptr<Behaviour> behaviour);
+  /// Takes a behaviour out of the node's list, for its destruction.
+  std::unique_ptr<Behaviour> DetachBehaviour(const Behaviour& behaviour);
   /// Links a child without waking it; `RefreshActivity` does that.
   Node& Adopt(std::unique_ptr<Node> child);
   /// Takes the node out of its parent's children. It still knows that parent, until another adopts it.
@@ -170,6 +180,7 @@ class Node final : public Object, public Transform {
   std::vector<std::unique_ptr<Behaviour>> _behaviours;
   /// Set on the hidden node that is the parent of a scene's roots.
   Scene* _holdsRoots = nullptr;
+  std::uint16_t _picturePartCount = 0;
   bool _isActiveSelf = true;
   bool _isActive = false;
   bool _isTearingDown = false;

@@ -173,7 +173,7 @@ void SceneManager::DestroyDoomed() {
       if (!behaviour) continue;
       behaviour->Finish();
       behaviour->Expire();
-      remains.push_back(Extract(behaviour->_node->_behaviours, *behaviour));
+      remains.push_back(behaviour->_node->DetachBehaviour(*behaviour));
     }
     for (const Ref<Node>& doomed : std::exchange(_doomedNodes, {})) {
       Node* node = doomed.Get();

@@ -40,6 +40,9 @@ class Probe final : public Drawable {
   }
 };
 
+/// Has no say in what is drawn.
+class Idle final : public Behaviour {};
+
 class DrawOrderTest : public EngineTest {
  protected:
   DrawOrderTest() { Service<TypeRegistry>().Add<Probe>(); }
@@ -150,6 +153,37 @@ TEST_F(DrawOrderTest, LeavesOutWhatIsOffOrFailsAndDrawsTheRest) {
     {"name": "shown", "behaviours": {"Probe": {"masking": "VisibleOutsideMask"}}})");
   EXPECT_THAT(Drawn(), ElementsAre("shown"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("out of paint")));
+}
+
+// Drawing passes over nodes without picture parts and stops at a node's last one: both must follow parts added and
+// destroyed among other behaviours, and a part that is not running must not hide one after it.
+TEST_F(DrawOrderTest, FollowsPicturePartsThatComeAndGoAmongOtherBehaviours) {
+  Scene& scene = Load(R"(
+    {"name": "later", "position": [0, 0, 2]},
+    {"name": "mixed", "position": [0, 0, 1], "behaviours": {"Probe": {"enabled": false}}})");
+  Node& later = *scene.Find("later");
+  Node& mixed = *scene.Find("mixed");
+  later.Add<Idle>();
+  mixed.Add<Idle>();
+  Probe& shown = mixed.Add<Probe>();
+  EXPECT_THAT(Drawn(), ElementsAre("mixed"));
+
+  Probe& added = later.Add<Probe>();
+  later.Add<Idle>();
+  EXPECT_THAT(Drawn(), ElementsAre("later", "mixed"));
+
+  mixed.Remove(shown);
+  later.Remove(*later.Get<Idle>());
+  Tick();
+  EXPECT_THAT(Drawn(), ElementsAre("later"));
+  EXPECT_EQ(mixed.PicturePartCount(), 1);
+  EXPECT_EQ(later.PicturePartCount(), 1);
+
+  later.Remove(added);
+  mixed.Require<Probe>().SetEnabled(true);
+  Tick();
+  EXPECT_THAT(Drawn(), ElementsAre("mixed"));
+  EXPECT_EQ(later.PicturePartCount(), 0);
 }
 
 TEST_F(DrawOrderTest, PickingFindsShapesFrontFirst) {
