@@ -261,19 +261,7 @@ bool Batcher::MergeHoles(std::span<const Polygon> run, std::vector<Rect>& holes,
   };
   while (mergeOne()) {
   }
-  const auto calls = [&] {
-    int count = 0;
-    for (const Rect& hole : holes) {
-      const DrawState* before = nullptr;
-      for (const Polygon& polygon : run) {
-        if (!polygon.bounds.Overlaps(hole)) continue;
-        if (!before || *before != polygon.state) ++count;
-        before = &polygon.state;
-      }
-    }
-    return count;
-  };
-  while (calls() > mostCalls) {
+  while (CallsWithin(std::span<const Rect>(holes), run) > mostCalls) {
     if (holes.size() < 2) return false;
     std::size_t a = 0;
     std::size_t b = 1;

@@ -62,6 +62,18 @@ void AddOnScreen(Batcher& batcher, const DrawState& state, const Rect& area, con
   AddOnScreen(batcher, state, area, TexturedQuad(area, uv, tint));
 }
 
+/// Whether `list` moves the kept picture with the camera, or lays it shifted from where it was drawn.
+bool FollowsTheCamera(const DrawList& list) {
+  const auto isShifted = [&](const DrawCall& call) {
+    const ScreenVertex& corner = list.vertices.at(list.indices.at(call.firstIndex));
+    const bool isKept = call.state.shading == Shading::Kept || call.state.shading == Shading::SolidKept;
+    return isKept && corner.uv * Vec2(list.size) != corner.position;
+  };
+  return std::ranges::any_of(list.passes, [&](const DrawPass& pass) {
+    return pass.movesKeptBy || std::ranges::any_of(pass.calls, isShifted);
+  });
+}
+
 /// 32x32 opaque texels that change from one to the next, for the tiles of a town larger than the screen.
 std::vector<std::uint8_t> TileTexels() {
   std::vector<std::uint8_t> texels(std::size_t{4} * 32 * 32);
@@ -703,15 +715,7 @@ TEST_F(PixelTest, AKeptPictureMovedWithThePanningCameraLooksAsIfDrawnAgain) {
     const DrawList& list = batcher.Finish(stamp);
     renderer.Render(list);
     // Laid over the water, the kept picture may be laid where it was drawn, shifted with the camera, and left as it is.
-    const auto isShifted = [&](const DrawCall& call) {
-      const ScreenVertex& corner = list.vertices.at(list.indices.at(call.firstIndex));
-      const bool isKept = call.state.shading == Shading::Kept || call.state.shading == Shading::SolidKept;
-      return isKept && corner.uv * Vec2(kSize) != corner.position;
-    };
-    const bool isFollowed = std::ranges::any_of(list.passes, [&](const DrawPass& pass) {
-      return pass.movesKeptBy || std::ranges::any_of(pass.calls, isShifted);
-    });
-    moves += isFollowed ? 1 : 0;
+    moves += FollowsTheCamera(list) ? 1 : 0;
     return renderer.ReadPicture();
   };
   for (const bool isOverWater : {false, true}) {
@@ -847,14 +851,7 @@ TEST_F(PixelTest, AKeptPictureFollowsThePanningCameraAroundWhatDidNotMoveWithItA
     }
     const DrawList& list = batcher.Finish(stamp);
     renderer.Render(list);
-    const auto isShifted = [&](const DrawCall& call) {
-      const ScreenVertex& corner = list.vertices.at(list.indices.at(call.firstIndex));
-      const bool isKept = call.state.shading == Shading::Kept || call.state.shading == Shading::SolidKept;
-      return isKept && corner.uv * Vec2(kSize) != corner.position;
-    };
-    isFollowed = std::ranges::any_of(list.passes, [&](const DrawPass& pass) {
-      return pass.movesKeptBy || std::ranges::any_of(pass.calls, isShifted);
-    });
+    isFollowed = FollowsTheCamera(list);
     return renderer.ReadPicture();
   };
   Batcher keeping;
@@ -977,14 +974,7 @@ TEST_F(PixelTest, AKeptPictureFollowsThePanningCameraWhileFiguresWalkUnderTheFog
     batcher.EndView();
     const DrawList& list = batcher.Finish(stamp);
     renderer.Render(list);
-    const auto isShifted = [&](const DrawCall& call) {
-      const ScreenVertex& corner = list.vertices.at(list.indices.at(call.firstIndex));
-      const bool isKept = call.state.shading == Shading::Kept || call.state.shading == Shading::SolidKept;
-      return isKept && corner.uv * Vec2(kSize) != corner.position;
-    };
-    isFollowed = std::ranges::any_of(list.passes, [&](const DrawPass& pass) {
-      return pass.movesKeptBy || std::ranges::any_of(pass.calls, isShifted);
-    });
+    isFollowed = FollowsTheCamera(list);
     return renderer.ReadPicture();
   };
   Batcher keeping;
