@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/cast_memo.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_fields.h"
 
@@ -105,7 +106,8 @@ void UiImage::PaintSliced(Painter& painter, const Brush& brush, const Rect& area
 
 void ForeseeImagesUnder(const Node& root, bool needsItsSize) {
   for (const std::unique_ptr<Behaviour>& behaviour : root.Behaviours()) {
-    const auto* image = dynamic_cast<const UiImage*>(behaviour.get());
+    // Through the cast memo: a popup asks this of its whole tree in every tick while it waits to show.
+    const UiImage* image = CastMemo<UiImage>::Cast(behaviour.get());
     if (image && image->IsEnabled() && image->sprite && image->color.a > 0)
       image->sprite.Foresee(needsItsSize, Foresight::OnTheWay);
   }
