@@ -116,6 +116,15 @@ Canvas* Canvas::RootOf(const Node& node) {
   return outermost;
 }
 
+Canvas* CanvasRootMemo::RootOf(const Node& node) {
+  if (_node == &node && _lineageVersion == Node::LineageVersion() && _canvasesVersion == canvasesVersion) return _root;
+  _node = &node;
+  _lineageVersion = Node::LineageVersion();
+  _canvasesVersion = canvasesVersion;
+  _root = Canvas::RootOf(node);
+  return _root;
+}
+
 Vec2 Canvas::ScreenToWorld(Vec2 screen) const {
   const OrthoCamera* viewer = Root().Viewer();
   return viewer ? viewer->ScreenToWorld(screen) : screen;

@@ -82,6 +82,19 @@ class Canvas final : public Drawable {
   mutable Place _place;
 };
 
+/// Remembers the outermost canvas at or above one node, for a caller that asks about the same node in every tick.
+/// Found again once any node has moved or a canvas has come or gone, as a canvas's own place among the others is.
+class CanvasRootMemo final {
+ public:
+  Canvas* RootOf(const Node& node);
+
+ private:
+  const Node* _node = nullptr;
+  std::uint64_t _lineageVersion = 0;
+  std::uint64_t _canvasesVersion = 0;
+  Canvas* _root = nullptr;
+};
+
 /// A point of the screen in the space of a node of any canvas.
 Vec2 ScreenToLocal(const Node& node, Vec2 screen);
 /// The upright box on the screen around the rectangle of a node of any canvas.

@@ -40,7 +40,10 @@ Vec2i Utils::ParseVector2Int(std::string_view text) {
 }
 
 std::optional<Vec2> Utils::BoardPointUnder(const Node& inInterface) {
-  const Canvas* canvas = Canvas::RootOf(inInterface);
+  return BoardPointUnder(inInterface, Canvas::RootOf(inInterface));
+}
+
+std::optional<Vec2> Utils::BoardPointUnder(const Node& inInterface, const Canvas* canvas) {
   const OrthoCamera* camera = OrthoCamera::Main();
   if (!canvas || canvas->mode == CanvasMode::World || !camera) return std::nullopt;
   return camera->ScreenToWorld(canvas->WorldToScreen(Vec2(inInterface.Position())));

@@ -20,6 +20,7 @@
 
 namespace ember {
 
+class Canvas;
 class Node;
 
 enum class Asix2 { XY = 0, XZ = 1, YZ = 2 };
@@ -51,6 +52,8 @@ class Utils final {
   /// The point of the board that the main camera draws under a node of an interface laid out on the screen, such as a
   /// goal's counter; none for a node of the world or of a canvas in it.
   static std::optional<Vec2> BoardPointUnder(const Node& inInterface);
+  /// As above, for a caller that knows the node's outermost canvas (or that it has none).
+  static std::optional<Vec2> BoardPointUnder(const Node& inInterface, const Canvas* canvas);
 
   // Collections. The first of equal scores wins.
 

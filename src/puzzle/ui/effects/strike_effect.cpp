@@ -48,7 +48,7 @@ void StrikeEffect::Launch() { StartRoutine(Flight()); }
 // A goal's counter lives in the interface, whose world is the screen's: the flight aims at the point of the board that
 // is drawn under it.
 Vec3 StrikeEffect::TargetPlace() const {
-  const std::optional<Vec2> onBoard = Utils::BoardPointUnder(*target);
+  const std::optional<Vec2> onBoard = Utils::BoardPointUnder(*target, _targetCanvas.RootOf(*target));
   return onBoard ? Vec3(*onBoard, GetNode().Position().z) : target->Position();
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "engine/animation/particles/particle_recipe.h"
+#include "engine/widgets/canvas.h"
 #include "puzzle/ui/effects/a_effect.h"
 
 namespace ember {
@@ -63,6 +64,9 @@ class StrikeEffect : public AEffect {
  private:
   Routine Flight();
   void PlayCue(const char* name);
+
+  /// The target's canvas, asked for in every frame of the flight.
+  mutable CanvasRootMemo _targetCanvas;
 };
 
 /// Flies along a line that bows out sideways at the start and straightens as it nears the target.
