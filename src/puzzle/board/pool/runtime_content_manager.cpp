@@ -10,15 +10,19 @@
 namespace ember {
 namespace {
 
+// Entries are matched by identity, which reads no object table: the board's lists are searched on every chip that
+// dies or lands. A live item is an entry exactly when the entry has its identity; a dead one matches none, as every
+// handle to it tests absent.
 template <class T, class U>
 void Erase(std::vector<Ref<T>>& list, const U& item) {
-  const auto found = std::ranges::find_if(list, [&](const Ref<T>& ref) { return ref.Get() == &item; });
+  if (!item.IsAlive()) return;
+  const auto found = std::ranges::find(list, item.Identity(), &Ref<T>::Identity);
   if (found != list.end()) list.erase(found);
 }
 
 template <class T, class U>
 bool Holds(const std::vector<Ref<T>>& list, const U& item) {
-  return std::ranges::any_of(list, [&](const Ref<T>& ref) { return ref.Get() == &item; });
+  return item.IsAlive() && std::ranges::find(list, item.Identity(), &Ref<T>::Identity) != list.end();
 }
 
 bool IsLiveAndRunning(const Ref<ALiveContent>& ref) {
