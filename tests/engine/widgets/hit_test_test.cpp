@@ -109,5 +109,20 @@ TEST_F(HitTesting, ACanvasFitsTheScreenOnlyWhileNoCanvasHoldsIt) {
   EXPECT_TRUE(isFitted());
 }
 
+TEST_F(HitTesting, ARememberedOutermostCanvasFollowsMovesAndNewCanvases) {
+  Show(R"({"name": "Counter"})", R"({"name": "Holder", "children": [{"name": "Loose"}]})");
+  const Canvas& ui = At("../UI").Require<Canvas>();
+  Node& counter = At("Counter");
+  Node& loose = At("../Holder/Loose");
+  CanvasRootMemo roots;
+  EXPECT_EQ(roots.RootOf(counter), &ui);
+  EXPECT_EQ(roots.RootOf(loose), nullptr);
+
+  const Canvas& holding = At("../Holder").Add<Canvas>();
+  EXPECT_EQ(roots.RootOf(loose), &holding);
+  loose.SetParent(&counter);
+  EXPECT_EQ(roots.RootOf(loose), &ui);
+}
+
 }  // namespace
 }  // namespace ember
