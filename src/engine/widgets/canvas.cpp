@@ -137,11 +137,15 @@ Vec2 Canvas::WorldToScreen(Vec2 world) const {
 
 const Canvas::Place& Canvas::Nesting() const {
   if (_place.lineageVersion == Node::LineageVersion() && _place.canvasesVersion == canvasesVersion) return _place;
+  // One walk up the parents answers both: the outermost canvas, and whether there is any above the node.
   const Node& node = GetNode();
-  _place = {.lineageVersion = Node::LineageVersion(),
-            .canvasesVersion = canvasesVersion,
-            .root = RootOf(node),
-            .isInsideAnother = node.Parent() && node.Parent()->GetInParents<Canvas>()};
+  _place = {.lineageVersion = Node::LineageVersion(), .canvasesVersion = canvasesVersion, .root = node.Get<Canvas>()};
+  for (const Node* step = node.Parent(); step; step = step->Parent()) {
+    if (Canvas* canvas = step->Get<Canvas>()) {
+      _place.root = canvas;
+      _place.isInsideAnother = true;
+    }
+  }
   return _place;
 }
 
