@@ -150,6 +150,29 @@ Slot* SwapPartner(Slot& slot, Side axis) {
   return neighbour;
 }
 
+/// Whether a chip of `color` arriving at `to` from `from` would meet a cell of its colour beside it: every line and
+/// every square that a match can hold passes through one. The cell left behind, which then holds a chip of another
+/// real colour, cannot be that neighbour.
+bool MeetsItsColor(SlotManager& slotManager, Vec2i to, Vec2i from, ItemColor color) {
+  for (const Side side : SideExtension::OnlyStraightSides) {
+    const Vec2i neighbour = to + SideExtension::ToVector2Int(side);
+    if (neighbour != from && MatchingContentAt(slotManager, neighbour, color)) return true;
+  }
+  return false;
+}
+
+/// False only when swapping two chips of different real colours surely makes no match in either cell, so that trying
+/// the swap can be skipped; true whenever it might, or when a universal chip makes the answer less plain.
+bool SwapMayMatch(SlotManager& slotManager, const Slot& slot, const Slot& neighbour, const IColored* colored,
+                  const IColored* otherColored) {
+  if (!colored || !otherColored) return true;
+  const ItemColor color = colored->Color();
+  const ItemColor otherColor = otherColored->Color();
+  if (!ItemColorUtils::IsPhysicalColor(color) || !ItemColorUtils::IsPhysicalColor(otherColor)) return true;
+  return MeetsItsColor(slotManager, neighbour.Position, slot.Position, color) ||
+         MeetsItsColor(slotManager, slot.Position, neighbour.Position, otherColor);
+}
+
 /// Pushes what swapping the chip of `slot` with its neighbour along `axis` is worth, when the two can be swapped.
 void FindSwap(PriorityQueue<Move>& moves, SlotManager& slotManager, Slot& slot, Side axis,
               const std::vector<BombMix>& bombMixes, bool squares) {
@@ -171,6 +194,7 @@ void FindSwap(PriorityQueue<Move>& moves, SlotManager& slotManager, Slot& slot, 
   const IColored* colored = chip->Colored();
   const IColored* otherColored = other ? other->Colored() : nullptr;
   if (colored && otherColored && colored->Color() == otherColored->Color()) return;
+  if (!SwapMayMatch(slotManager, slot, *neighbour, colored, otherColored)) return;
 
   MeasureSwap(slotManager, slot, *neighbour, squares, move);
   if (move.Potential <= 0) return;

@@ -1,3 +1,7 @@
+#include <array>
+#include <set>
+#include <utility>
+
 #include "puzzle/rules/matching/comparers.h"
 #include "puzzle/rules/matching/match_three_swap_utils.h"
 #include "puzzle/rules/matching/test_board.h"
@@ -67,6 +71,59 @@ TEST_F(MoveSearchTest, AListedPairIsAMixWorthAThousandAndNotTestedForMatches) {
   EXPECT_EQ(mix.Potential, 1000);
   EXPECT_THAT(CellsOf(mix.Solution->Contents), ElementsAre(Vec2i{0, 1}, Vec2i{1, 1}));
 }
+
+/// A swap as its two cells' coordinates, so that sets of swaps compare and print plainly.
+using CellPair = std::array<int, 4>;
+
+/// The swaps that make a match, found by trying every chip with each neighbour that is empty or of another colour.
+std::set<CellPair> MatchingSwapsByTrial(SlotManager& slots) {
+  std::set<CellPair> found;
+  for (const auto& [position, slotRef] : slots.AllActive) {
+    Slot& slot = *slotRef;
+    for (const Side axis : MatchThreeSwapUtils::analyzeAxises) {
+      Slot* neighbour = slot[axis];
+      if (!neighbour || !slot.Chip()) continue;
+      const AChip* other = neighbour->Chip();
+      if (other && slot.Chip()->Colored()->Color() == other->Colored()->Color()) continue;
+      const Move move{slot.Position, neighbour->Position, 0, nullptr};
+      MatchThreeSwapUtils::MakeSwap(slots, move);
+      const bool matches = MatchThreeSwapUtils::MatchAnalyze(&slot, slots, true) ||
+                           MatchThreeSwapUtils::MatchAnalyze(neighbour, slots, true);
+      MatchThreeSwapUtils::MakeSwap(slots, move);
+      if (matches) found.insert({move.From.x, move.From.y, move.To.x, move.To.y});
+    }
+  }
+  return found;
+}
+
+struct SearchedBoard {
+  const char* what;
+  std::vector<std::string_view> rows;
+};
+
+class MoveSearchAgreesWithTrial : public MoveSearchTest, public testing::WithParamInterface<SearchedBoard> {};
+
+// The search passes over swaps that plainly cannot match; it must still find every swap that does.
+TEST_P(MoveSearchAgreesWithTrial, FindsEverySwapThatMakesAMatch) {
+  Build(GetParam().rows);
+  const std::set<CellPair> expected = MatchingSwapsByTrial(slots);
+  Search();
+  std::set<CellPair> found;
+  for (int i = 0; i < moves.Count(); ++i) {
+    const Move& move = moves[i];
+    found.insert({move.From.x, move.From.y, move.To.x, move.To.y});
+  }
+  EXPECT_EQ(found, expected) << GetParam().what;
+  EXPECT_FALSE(expected.empty()) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, MoveSearchAgreesWithTrial,
+    testing::Values(SearchedBoard{"lines made by either chip, across and up", {"RGBY", "GRYB", "RBRG", "YRBY"}},
+                    SearchedBoard{"a square completed by a swap", {"RRBY", "GBRG", "YGBP", "PYGB"}},
+                    SearchedBoard{"universal chips beside and in the swap", {"RUBG", "GRUB", "BGRY", "YBGR"}},
+                    SearchedBoard{"a line reached only through its far end", {"GRRBR", "BYGYB", "YBPBY"}},
+                    SearchedBoard{"an empty cell beside the lines", {"RR.R", "GBRG", "BGBY"}}));
 
 }  // namespace
 }  // namespace ember

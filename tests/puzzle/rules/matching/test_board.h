@@ -53,7 +53,10 @@ class MatchBoardTest : public EngineTest {
  public:
   MatchBoardTest() { LoadSceneText(R"({"nodes": []})"); }
 
-  void Build(std::initializer_list<std::string_view> rows) {
+  void Build(std::initializer_list<std::string_view> rows) { Build(std::vector<std::string_view>(rows)); }
+
+  /// The first row is the top one.
+  void Build(const std::vector<std::string_view>& rows) {
     int y = static_cast<int>(rows.size()) - 1;
     for (const std::string_view row : rows) {
       for (int x = 0; x < static_cast<int>(row.size()); ++x) {
