@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -150,27 +151,34 @@ Slot* SwapPartner(Slot& slot, Side axis) {
   return neighbour;
 }
 
-/// Whether a chip of `color` arriving at `to` from `from` would meet a cell of its colour beside it: every line and
-/// every square that a match can hold passes through one. The cell left behind, which then holds a chip of another
-/// real colour, cannot be that neighbour.
-bool MeetsItsColor(SlotManager& slotManager, Vec2i to, Vec2i from, ItemColor color) {
-  for (const Side side : SideExtension::OnlyStraightSides) {
-    const Vec2i neighbour = to + SideExtension::ToVector2Int(side);
-    if (neighbour != from && MatchingContentAt(slotManager, neighbour, color)) return true;
-  }
-  return false;
+/// Whether a chip of `color` arriving at `to` from `from` could be part of a match there. A line needs two cells of
+/// its colour in a row beside it; a square needs the cell beyond it and one at its side. The cell left behind then
+/// holds a chip of another real colour, so no line or square passes through it.
+bool MayMatchOnArrival(SlotManager& slotManager, Vec2i to, Vec2i from, ItemColor color, bool squares) {
+  const Vec2i ahead = to - from;
+  const Vec2i side{ahead.y, ahead.x};
+  const auto matches = [&](Vec2i offset) { return MatchingContentAt(slotManager, to + offset, color) != nullptr; };
+  const bool next = matches(ahead);
+  if (next && matches(ahead * 2)) return true;
+  const bool oneSide = matches(side);
+  const bool otherSide = matches(-side);
+  if (oneSide && (otherSide || matches(side * 2))) return true;
+  if (otherSide && matches(-side * 2)) return true;
+  return squares && next && (oneSide || otherSide);
 }
 
 /// False only when swapping two chips of different real colours surely makes no match in either cell, so that trying
 /// the swap can be skipped; true whenever it might, or when a universal chip makes the answer less plain.
 bool SwapMayMatch(SlotManager& slotManager, const Slot& slot, const Slot& neighbour, const IColored* colored,
-                  const IColored* otherColored) {
+                  const IColored* otherColored, bool squares) {
   if (!colored || !otherColored) return true;
   const ItemColor color = colored->Color();
   const ItemColor otherColor = otherColored->Color();
   if (!ItemColorUtils::IsPhysicalColor(color) || !ItemColorUtils::IsPhysicalColor(otherColor)) return true;
-  return MeetsItsColor(slotManager, neighbour.Position, slot.Position, color) ||
-         MeetsItsColor(slotManager, slot.Position, neighbour.Position, otherColor);
+  const Vec2i step = neighbour.Position - slot.Position;
+  if (std::abs(step.x) + std::abs(step.y) != 1) return true;
+  return MayMatchOnArrival(slotManager, neighbour.Position, slot.Position, color, squares) ||
+         MayMatchOnArrival(slotManager, slot.Position, neighbour.Position, otherColor, squares);
 }
 
 /// Pushes what swapping the chip of `slot` with its neighbour along `axis` is worth, when the two can be swapped.
@@ -194,7 +202,7 @@ void FindSwap(PriorityQueue<Move>& moves, SlotManager& slotManager, Slot& slot, 
   const IColored* colored = chip->Colored();
   const IColored* otherColored = other ? other->Colored() : nullptr;
   if (colored && otherColored && colored->Color() == otherColored->Color()) return;
-  if (!SwapMayMatch(slotManager, slot, *neighbour, colored, otherColored)) return;
+  if (!SwapMayMatch(slotManager, slot, *neighbour, colored, otherColored, squares)) return;
 
   MeasureSwap(slotManager, slot, *neighbour, squares, move);
   if (move.Potential <= 0) return;

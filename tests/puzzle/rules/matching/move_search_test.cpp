@@ -1,4 +1,5 @@
 #include <array>
+#include <ostream>
 #include <set>
 #include <utility>
 
@@ -99,6 +100,8 @@ std::set<CellPair> MatchingSwapsByTrial(SlotManager& slots) {
 struct SearchedBoard {
   const char* what;
   std::vector<std::string_view> rows;
+
+  friend void PrintTo(const SearchedBoard& board, std::ostream* out) { *out << board.what; }
 };
 
 class MoveSearchAgreesWithTrial : public MoveSearchTest, public testing::WithParamInterface<SearchedBoard> {};
@@ -120,7 +123,7 @@ TEST_P(MoveSearchAgreesWithTrial, FindsEverySwapThatMakesAMatch) {
 INSTANTIATE_TEST_SUITE_P(
     Boards, MoveSearchAgreesWithTrial,
     testing::Values(SearchedBoard{"lines made by either chip, across and up", {"RGBY", "GRYB", "RBRG", "YRBY"}},
-                    SearchedBoard{"a square completed by a swap", {"RRBY", "GBRG", "YGBP", "PYGB"}},
+                    SearchedBoard{"a square completed by a swap", {"BYBY", "RRYB", "RGRY"}},
                     SearchedBoard{"universal chips beside and in the swap", {"RUBG", "GRUB", "BGRY", "YBGR"}},
                     SearchedBoard{"a line reached only through its far end", {"GRRBR", "BYGYB", "YBPBY"}},
                     SearchedBoard{"an empty cell beside the lines", {"RR.R", "GBRG", "BGBY"}}));
