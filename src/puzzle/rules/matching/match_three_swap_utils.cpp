@@ -122,11 +122,49 @@ SolutionPtr SingleChipSolution(AChip* first, AChip* second = nullptr) {
 
 IBomb* BombIn(const Slot& slot) { return CastMemo<IBomb>::Cast(slot.CurrentContent()); }
 
-/// What the swap of `move` would clear, worked out with the chips exchanged and put back.
-void MeasureSwap(SlotManager& slotManager, Slot& slot, Slot& neighbour, bool squares, Move& move) {
+/// Whether a chip of `color` arriving at `to` from `from` could be part of a match there. A line needs two cells of
+/// its colour in a row beside it; a square needs the cell beyond it and one at its side. The cell left behind then
+/// holds a chip of another real colour, so no line or square passes through it.
+bool MayMatchOnArrival(SlotManager& slotManager, Vec2i to, Vec2i from, ItemColor color, bool squares) {
+  const Vec2i ahead = to - from;
+  const Vec2i side{ahead.y, ahead.x};
+  const auto matches = [&](Vec2i offset) { return MatchingContentAt(slotManager, to + offset, color) != nullptr; };
+  const bool next = matches(ahead);
+  if (next && matches(ahead * 2)) return true;
+  const bool oneSide = matches(side);
+  const bool otherSide = matches(-side);
+  if (oneSide && (otherSide || matches(side * 2))) return true;
+  if (otherSide && matches(-side * 2)) return true;
+  return squares && next && (oneSide || otherSide);
+}
+
+/// Which cells of a swap could hold a match once the two chips have changed places. Both, unless the swap is of two
+/// chips of different real colours between neighbouring cells, where the arriving chip's surroundings tell.
+struct SwapReach {
+  bool own = true;
+  bool other = true;
+
+  bool Any() const { return own || other; }
+};
+
+SwapReach ReachOfSwap(SlotManager& slotManager, const Slot& slot, const Slot& neighbour, const IColored* colored,
+                      const IColored* otherColored, bool squares) {
+  if (!colored || !otherColored) return {};
+  const ItemColor color = colored->Color();
+  const ItemColor otherColor = otherColored->Color();
+  if (!ItemColorUtils::IsPhysicalColor(color) || !ItemColorUtils::IsPhysicalColor(otherColor)) return {};
+  const Vec2i step = neighbour.Position - slot.Position;
+  if (std::abs(step.x) + std::abs(step.y) != 1) return {};
+  return {.own = MayMatchOnArrival(slotManager, slot.Position, neighbour.Position, otherColor, squares),
+          .other = MayMatchOnArrival(slotManager, neighbour.Position, slot.Position, color, squares)};
+}
+
+/// What the swap of `move` would clear, worked out with the chips exchanged and put back. A cell out of `reach` holds
+/// no match.
+void MeasureSwap(SlotManager& slotManager, Slot& slot, Slot& neighbour, bool squares, SwapReach reach, Move& move) {
   MatchThreeSwapUtils::MakeSwap(slotManager, move);
-  const SolutionPtr own = MatchThreeSwapUtils::MatchAnalyze(&slot, slotManager, squares);
-  const SolutionPtr other = MatchThreeSwapUtils::MatchAnalyze(&neighbour, slotManager, squares);
+  const SolutionPtr own = reach.own ? MatchThreeSwapUtils::MatchAnalyze(&slot, slotManager, squares) : nullptr;
+  const SolutionPtr other = reach.other ? MatchThreeSwapUtils::MatchAnalyze(&neighbour, slotManager, squares) : nullptr;
   MatchThreeSwapUtils::MakeSwap(slotManager, move);
 
   move.Potential = (own ? own->Potential : 0) + (other ? other->Potential : 0);
@@ -151,36 +189,6 @@ Slot* SwapPartner(Slot& slot, Side axis) {
   return neighbour;
 }
 
-/// Whether a chip of `color` arriving at `to` from `from` could be part of a match there. A line needs two cells of
-/// its colour in a row beside it; a square needs the cell beyond it and one at its side. The cell left behind then
-/// holds a chip of another real colour, so no line or square passes through it.
-bool MayMatchOnArrival(SlotManager& slotManager, Vec2i to, Vec2i from, ItemColor color, bool squares) {
-  const Vec2i ahead = to - from;
-  const Vec2i side{ahead.y, ahead.x};
-  const auto matches = [&](Vec2i offset) { return MatchingContentAt(slotManager, to + offset, color) != nullptr; };
-  const bool next = matches(ahead);
-  if (next && matches(ahead * 2)) return true;
-  const bool oneSide = matches(side);
-  const bool otherSide = matches(-side);
-  if (oneSide && (otherSide || matches(side * 2))) return true;
-  if (otherSide && matches(-side * 2)) return true;
-  return squares && next && (oneSide || otherSide);
-}
-
-/// False only when swapping two chips of different real colours surely makes no match in either cell, so that trying
-/// the swap can be skipped; true whenever it might, or when a universal chip makes the answer less plain.
-bool SwapMayMatch(SlotManager& slotManager, const Slot& slot, const Slot& neighbour, const IColored* colored,
-                  const IColored* otherColored, bool squares) {
-  if (!colored || !otherColored) return true;
-  const ItemColor color = colored->Color();
-  const ItemColor otherColor = otherColored->Color();
-  if (!ItemColorUtils::IsPhysicalColor(color) || !ItemColorUtils::IsPhysicalColor(otherColor)) return true;
-  const Vec2i step = neighbour.Position - slot.Position;
-  if (std::abs(step.x) + std::abs(step.y) != 1) return true;
-  return MayMatchOnArrival(slotManager, neighbour.Position, slot.Position, color, squares) ||
-         MayMatchOnArrival(slotManager, slot.Position, neighbour.Position, otherColor, squares);
-}
-
 /// Pushes what swapping the chip of `slot` with its neighbour along `axis` is worth, when the two can be swapped.
 void FindSwap(PriorityQueue<Move>& moves, SlotManager& slotManager, Slot& slot, Side axis,
               const std::vector<BombMix>& bombMixes, bool squares) {
@@ -202,9 +210,10 @@ void FindSwap(PriorityQueue<Move>& moves, SlotManager& slotManager, Slot& slot, 
   const IColored* colored = chip->Colored();
   const IColored* otherColored = other ? other->Colored() : nullptr;
   if (colored && otherColored && colored->Color() == otherColored->Color()) return;
-  if (!SwapMayMatch(slotManager, slot, *neighbour, colored, otherColored, squares)) return;
+  const SwapReach reach = ReachOfSwap(slotManager, slot, *neighbour, colored, otherColored, squares);
+  if (!reach.Any()) return;
 
-  MeasureSwap(slotManager, slot, *neighbour, squares, move);
+  MeasureSwap(slotManager, slot, *neighbour, squares, reach, move);
   if (move.Potential <= 0) return;
   if (move.Solution->Count > kBigMatchEntries) move.Potential = move.Solution->Count * kBigMatchWorth;
   moves.Push(std::move(move));
