@@ -25,6 +25,14 @@ constexpr float kReachMargin = 1.0f / 64;
 
 using Bytes = std::array<std::uint8_t, 4>;
 
+/// Room for values that are each written before they are read. An array of vertices would be filled with their
+/// defaults first, which costs more than the rest of the work on the few corners of most polygons.
+template <class T, std::size_t N>
+union Unset {
+  Unset() {}
+  std::array<T, N> items;
+};
+
 /// Rounds half away from zero, as `lround` does, but without a call for each channel of each corner. Taking its whole
 /// part from a float below 256 leaves the fraction exact, so the halves are told as `lround` tells them.
 std::uint8_t ToByte(float share) {
@@ -64,7 +72,7 @@ class Outline final {
     for (const PaintVertex& corner : corners) Append({corner.position, corner.uv + uvShift, corner.color});
   }
 
-  std::span<const PaintVertex> Corners() const { return std::span(_corners[_current]).first(_count); }
+  std::span<const PaintVertex> Corners() const { return std::span(_corners[_current].items).first(_count); }
 
   void CutTo(const Rect& uv) {
     for (int axis = 0; axis < 2; ++axis) {
@@ -75,7 +83,7 @@ class Outline final {
 
  private:
   void Append(const PaintVertex& corner) {
-    if (_count < kMaxCorners) _corners[_current][_count++] = corner;
+    if (_count < kMaxCorners) _corners[_current].items[_count++] = corner;
   }
 
   void Cut(int axis, float limit, float keptSide) {
@@ -100,7 +108,7 @@ class Outline final {
     }
   }
 
-  std::array<std::array<PaintVertex, kMaxCorners>, 2> _corners;
+  std::array<Unset<PaintVertex, kMaxCorners>, 2> _corners;
   std::size_t _current = 0;
   std::size_t _count = 0;
 };
@@ -334,7 +342,8 @@ void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners, boo
   const Vec2 uvScale = sprite ? sprite->uv.Size() / sprite->trim.Size() : Vec2(1);
   const Vec2 uvOffset = sprite ? sprite->uv.min - sprite->trim.min * uvScale : Vec2(0);
 
-  std::array<ScreenVertex, kMaxCorners> vertices;
+  Unset<ScreenVertex, kMaxCorners> room;
+  std::array<ScreenVertex, kMaxCorners>& vertices = room.items;
   const Vec2 start = ToScreen(corners[0].position);
   Rect bounds{start, start};
   bool isSolid = sprite ? sprite->isOpaque || isSolidPart : !brush.texture;
