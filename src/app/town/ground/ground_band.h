@@ -2,6 +2,9 @@
 /// times.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/graphics/drawable.h"
@@ -33,6 +36,14 @@ class GroundStrip : public Drawable {
   /// The first comes again at the end.
   std::vector<Rib> _ribs;
 
+  /// Of each stretch of `kQuadsPerStretch` quads along the strip, a box round every point `top` or `foot` (as asked)
+  /// plus `outward` times any of `shares` of its ribs: a strip mostly off the screen passes over most of its quads.
+  std::vector<Rect> StretchBounds(std::span<const float> shares, bool withTop, bool withFoot) const;
+  /// Calls `paint` with the rib that each quad starts from, in order, but for the stretches whose bounds lie outside
+  /// `reach`, and with whether the quad starts a stretch.
+  template <class PaintQuad>
+  void ForQuadsWithin(const std::optional<Rect>& reach, std::span<const Rect> stretches, PaintQuad paint) const;
+
  private:
   void OnCreate() final;
 };
@@ -54,6 +65,10 @@ class GroundBand final : public GroundStrip {
 
  private:
   float SwellAt(const Rib& rib) const;
+
+  /// Of the stretches, with the fields that they were worked out from.
+  mutable std::vector<Rect> _stretches;
+  mutable std::array<float, 4> _stretchesFor{};
 };
 
 /// Hangs from the outline to the depth of its points, where it faces the viewer: a cliff, a quay.
@@ -64,6 +79,9 @@ class GroundWall final : public GroundStrip {
 
   void Draw(Painter& painter) const override;
   void Describe(Fields& fields) override;
+
+ private:
+  mutable std::vector<Rect> _stretches;
 };
 
 }  // namespace ember

@@ -87,8 +87,10 @@ void GroundFill::LayOut() const {
   };
   for (int y = first.y; y < end.y; ++y) {
     const PolygonSlicer row = slicer.Band((Vec2(first.x, y) * cellSize).y, (Vec2(first.x, y + 1) * cellSize).y);
+    const std::size_t rowStart = _cells.size();
     for (int x = first.x; x < end.x; ++x) {
-      Cell cell{.area = {Vec2(x, y) * cellSize, Vec2(x + 1, y + 1) * cellSize}};
+      Cell cell{.area = {Vec2(x, y) * cellSize, Vec2(x + 1, y + 1) * cellSize},
+                .firstCorner = static_cast<std::uint32_t>(_corners.size())};
       const std::vector<Vec2> corners = row.TrapezoidsIn(cell.area);
       if (corners.empty()) continue;
 
@@ -96,12 +98,17 @@ void GroundFill::LayOut() const {
                              tintAtCorner(x + 1, y + 1)};
       for (const Vec2& corner : corners) {
         const Vec2 share = (corner - cell.area.min) / cellSize;
-        cell.quads.push_back({corner, corner / repeat,
-                              Lerp(Lerp(tints[0], tints[1], share.x), Lerp(tints[2], tints[3], share.x), share.y)});
+        _corners.push_back({corner, corner / repeat,
+                            Lerp(Lerp(tints[0], tints[1], share.x), Lerp(tints[2], tints[3], share.x), share.y)});
       }
-      _cells.push_back(std::move(cell));
+      cell.cornerCount = static_cast<std::uint32_t>(corners.size());
+      _cells.push_back(cell);
     }
+    if (_cells.size() == rowStart) continue;
+    _rowTops.push_back(_cells.back().area.max.y);
+    _rowStarts.push_back(static_cast<std::uint32_t>(rowStart));
   }
+  _rowStarts.push_back(static_cast<std::uint32_t>(_cells.size()));
 }
 
 Rgba GroundFill::TintAt(Vec2 world, std::optional<float> shoreDistance) const {
@@ -116,13 +123,14 @@ void GroundFill::Draw(Painter& painter) const {
   painter.SetTransform(Mat4(1));
   const std::optional<Rect> reach = painter.VisibleReach();
   // The cells come row by row, upwards: only the rows in reach are looked at.
-  const auto isBelowReach = [&](const Cell& each) { return each.area.max.y < reach->min.y; };
-  auto cell = reach ? std::ranges::partition_point(_cells, isBelowReach) : _cells.begin();
+  const auto firstRow = reach ? std::ranges::lower_bound(_rowTops, reach->min.y) : _rowTops.begin();
+  auto cell = _cells.begin() + _rowStarts[static_cast<std::size_t>(firstRow - _rowTops.begin())];
   for (; cell != _cells.end(); ++cell) {
     if (reach && cell->area.min.y > reach->max.y) break;
     if (reach && (cell->area.max.x < reach->min.x || cell->area.min.x > reach->max.x)) continue;
     if (!painter.IsVisible(cell->area)) continue;
-    for (std::span rest(cell->quads); !rest.empty(); rest = rest.subspan(4)) {
+    for (std::span rest = std::span(_corners).subspan(cell->firstCorner, cell->cornerCount); !rest.empty();
+         rest = rest.subspan(4)) {
       std::array quad{rest[0], rest[1], rest[2], rest[3]};
       for (PaintVertex& corner : quad) corner.uv -= shift;
       painter.Quads({.sprite = sprite, .isLargeSurface = true}, quad);

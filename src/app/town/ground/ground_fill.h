@@ -2,6 +2,7 @@
 /// without a seam. Edges are hard: cover them with a `GroundBand`.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -30,10 +31,12 @@ class GroundFill final : public Drawable {
   void Describe(Fields& fields) override;
 
  private:
-  /// The part of the fill inside one rectangle of a grid, so that what is off the screen costs next to nothing.
+  /// The part of the fill inside one rectangle of a grid, so that what is off the screen costs next to nothing: its
+  /// quads' corners among `_corners`.
   struct Cell {
     Rect area;
-    std::vector<PaintVertex> quads;
+    std::uint32_t firstCorner = 0;
+    std::uint32_t cornerCount = 0;
   };
 
   /// Cuts the shape into cells, when it is first drawn: a town that is loaded behind another screen does not wait
@@ -43,6 +46,10 @@ class GroundFill final : public Drawable {
   Rgba TintAt(Vec2 world, std::optional<float> shoreDistance) const;
 
   mutable std::vector<Cell> _cells;
+  mutable std::vector<PaintVertex> _corners;
+  /// Of each row of cells, upwards, the top and the first of its cells; a last entry ends the cells.
+  mutable std::vector<float> _rowTops;
+  mutable std::vector<std::uint32_t> _rowStarts;
   mutable bool _isLaidOut = false;
 };
 
