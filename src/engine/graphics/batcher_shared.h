@@ -13,11 +13,13 @@
 
 namespace ember::batching {
 
-/// Less than this, in polygons and in screens, is not worth keeping: copying the kept picture costs a little, and
-/// laying it over what is drawn before it as much as a screen drawn with blending.
+/// Less than this, in polygons and in screens, is not worth keeping: copying the kept picture costs a little. Laying it
+/// over what is drawn before it costs at most a screen, texel for texel and without blending where it is solid, and
+/// only where its run draws, while the run's own polygons are mostly blended and filtered, which costs about half as
+/// much again for each pixel: a run of a screen, as a town seen at the map's edge, is already cheaper laid than drawn.
 constexpr std::size_t kLeastKeptPolygons = 8;
 constexpr float kLeastCopiedScreens = 0.5f;
-constexpr float kLeastLaidScreens = 1.5f;
+constexpr float kLeastLaidScreens = 1.0f;
 /// The kept picture or the layer is drawn on again only where it has changed for no more than this share of the
 /// screen.
 constexpr float kMostPatchedScreens = 0.35f;
