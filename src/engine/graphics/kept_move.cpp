@@ -16,6 +16,9 @@ namespace {
 /// How far, in pixels, a corner of a moved polygon may lie from where the kept one's would be after the move, by
 /// rounding: far less than a step of the driver's grid of positions.
 constexpr float kMoveTolerance = 1.0f / 1024;
+/// A kept picture that follows the camera has been drawn already: laid shifted or moved, it costs only where its run
+/// draws, and so it is worth following for less of the screen than it is worth drawing.
+constexpr float kLeastFollowedScreens = 0.5f;
 /// How many polygons at the start of a pass are looked at to find how far the kept run has moved.
 constexpr std::size_t kMostLookedForMove = 512;
 /// Of those, how many that look alike are tried for each of the kept run's, and how many moves are tried in all.
@@ -136,8 +139,7 @@ std::optional<Batcher::Move> Batcher::KeptRunMovedBy(std::span<const Polygon> pa
   }
   // Those that come in after the last of the kept run join the run.
   while (comesIn()) take(true);
-  const float least = AreaOf(screen) * (_kept.clear ? kLeastCopiedScreens : kLeastLaidScreens);
-  if (move.count < kLeastKeptPolygons || move.area < least) return std::nullopt;
+  if (move.count < kLeastKeptPolygons || move.area < AreaOf(screen) * kLeastFollowedScreens) return std::nullopt;
   return move;
 }
 
