@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -189,15 +190,60 @@ Slot* SwapPartner(Slot& slot, Side axis) {
   return neighbour;
 }
 
+/// The mix table as the search asks it, for every pair of neighbouring chips: which pairs of its few distinct names
+/// some row holds, in either order. Neighbours mostly share a name, so the last name looked up is tried first.
+class MixTable {
+ public:
+  explicit MixTable(const std::vector<BombMix>& mixes) {
+    for (const BombMix& mix : mixes) {
+      AddName(mix.FirstBomb);
+      AddName(mix.SecondBomb);
+    }
+    _paired.assign(_names.size() * _names.size(), false);
+    for (const BombMix& mix : mixes) {
+      const std::size_t first = IndexOf(mix.FirstBomb);
+      const std::size_t second = IndexOf(mix.SecondBomb);
+      _paired[first * _names.size() + second] = true;
+      _paired[second * _names.size() + first] = true;
+    }
+  }
+
+  bool HasMix(std::string_view chipAname, std::string_view chipBname) const {
+    const std::size_t first = IndexOf(chipAname);
+    if (first == kUnnamed) return false;
+    const std::size_t second = IndexOf(chipBname);
+    return second != kUnnamed && _paired[first * _names.size() + second];
+  }
+
+ private:
+  static constexpr std::size_t kUnnamed = static_cast<std::size_t>(-1);
+
+  std::size_t IndexOf(std::string_view name) const {
+    if (_lastIndex != kUnnamed && name == _names[_lastIndex]) return _lastIndex;
+    const auto found = std::ranges::find(_names, name);
+    if (found == _names.end()) return kUnnamed;
+    _lastIndex = static_cast<std::size_t>(found - _names.begin());
+    return _lastIndex;
+  }
+  void AddName(std::string_view name) {
+    if (std::ranges::find(_names, name) == _names.end()) _names.push_back(name);
+  }
+
+  std::vector<std::string_view> _names;
+  /// By the two names' indices.
+  std::vector<bool> _paired;
+  mutable std::size_t _lastIndex = kUnnamed;
+};
+
 /// Pushes what swapping the chip of `slot` with its neighbour along `axis` is worth, when the two can be swapped.
-void FindSwap(PriorityQueue<Move>& moves, SlotManager& slotManager, Slot& slot, Side axis,
-              const std::vector<BombMix>& bombMixes, bool squares) {
+void FindSwap(PriorityQueue<Move>& moves, SlotManager& slotManager, Slot& slot, Side axis, const MixTable& mixes,
+              bool squares) {
   Slot* neighbour = SwapPartner(slot, axis);
   if (!neighbour) return;
   AChip* chip = slot.Chip();
   AChip* other = neighbour->Chip();
   Move move{slot.Position, neighbour->Position, 0, nullptr};
-  if (other && MatchThreeSwapUtils::FindBombMix(bombMixes, chip->GetNode().name, other->GetNode().name)) {
+  if (other && mixes.HasMix(chip->GetNode().name, other->GetNode().name)) {
     move.Potential = kMixMovePotential;
     move.Solution = SingleChipSolution(chip, other);
     moves.Push(std::move(move));
@@ -317,12 +363,13 @@ void MatchThreeSwapUtils::MakeSwap(SlotManager& slotManager, const Move& move) {
 
 void MatchThreeSwapUtils::FindMoves(PriorityQueue<Move>& moves, SlotManager& slotManager,
                                     const std::vector<BombMix>& bombMixes, bool squares) {
+  const MixTable mixes(bombMixes);
   for (const Side axis : analyzeAxises) {
     for (const auto& [position, slotRef] : slotManager.AllActive) {
       Slot* slot = slotRef.Get();
       if (!slot) continue;
       FindDoubleTap(moves, *slot);
-      FindSwap(moves, slotManager, *slot, axis, bombMixes, squares);
+      FindSwap(moves, slotManager, *slot, axis, mixes, squares);
     }
   }
 }

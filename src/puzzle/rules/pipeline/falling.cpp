@@ -187,17 +187,21 @@ bool Falling::ProcessAllChipsMoves(const std::vector<Side>& sides, bool priority
   }
   // A deep level falls over all its rows, not only the window's height.
   const Vec2i size = _rule->Current()->Design().Area().Size;
-  ember::SlotManager& slots = _rule->SlotManager();
+  // A pass moves chips and never cells, so the cells in play are looked up once for all of its sides.
+  const ember::SlotManager& slots = _rule->SlotManager();
+  _passCells.clear();
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      if (Slot* slot = slots.GetSlot({x, y})) _passCells.push_back(slot);
+    }
+  }
   bool moved = false;
   for (const Side side : sides) {
-    for (int y = 0; y < size.y; ++y) {
-      for (int x = 0; x < size.x; ++x) {
-        Slot* slot = slots.GetSlot({x, y});
-        if (!slot || !slot->Chip()) continue;
-        // Every cell is tried, whatever moved before it.
-        const bool cellMoved = ProcessCell(*slot, side, priorityStrightMoves);
-        moved = moved || cellMoved;
-      }
+    for (Slot* slot : _passCells) {
+      if (!slot->Chip()) continue;
+      // Every cell is tried, whatever moved before it.
+      const bool cellMoved = ProcessCell(*slot, side, priorityStrightMoves);
+      moved = moved || cellMoved;
     }
   }
   return moved;

@@ -97,6 +97,8 @@ class Falling final {
     PassOutlook outlook = PassOutlook::MayChange;
   };
   std::array<KnownOutlook, 2> _knownOutlooks;
+  /// The cells in play of the pass under way, in the board's row order; kept to reuse its room.
+  std::vector<Slot*> _passCells;
   LevelRule* _rule;
 };
 

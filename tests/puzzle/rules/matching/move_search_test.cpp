@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <set>
@@ -71,6 +72,29 @@ TEST_F(MoveSearchTest, AListedPairIsAMixWorthAThousandAndNotTestedForMatches) {
   const Move& mix = moves.Top();
   EXPECT_EQ(mix.Potential, 1000);
   EXPECT_THAT(CellsOf(mix.Solution->Contents), ElementsAre(Vec2i{0, 1}, Vec2i{1, 1}));
+}
+
+TEST_F(MoveSearchTest, APairIsAMixOnlyWhereOneRowNamesBothItsChipsInEitherOrder) {
+  struct Case {
+    std::vector<BombMix> mixes;
+    bool isMix;
+  };
+  const std::vector<Case> cases{
+      {{}, false},
+      {{{"Bomb", "CrossMix", "Special"}}, true},
+      {{{"Special", "CrossMix", "Bomb"}}, true},
+      {{{"SimpleChip", "CrossMix", "SimpleChip"}, {"Special", "CrossMix", "Bomb"}}, true},
+      // Both names are in the table, but no row pairs them.
+      {{{"Bomb", "CrossMix", "Bomb"}, {"Special", "CrossMix", "Special"}}, false},
+      {{{"Bomb", "CrossMix", "SimpleChip"}, {"SimpleChip", "CrossMix", "Special"}}, false},
+  };
+  Build({"br"});
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    moves.Clear();
+    Search(cases[i].mixes);
+    const std::vector<int> worths = Worths();
+    EXPECT_EQ(std::ranges::count(worths, 1000), cases[i].isMix ? 1 : 0) << "case " << i;
+  }
 }
 
 /// A swap as its two cells' coordinates, so that sets of swaps compare and print plainly.
