@@ -76,18 +76,22 @@ void CollectRun(SlotManager& slotManager, Vec2i start, Side side, ItemColor colo
   }
 }
 
-/// The 2x2 blocks around the cell whose three other cells match, one quadrant per straight side.
-void CollectSquares(SlotManager& slotManager, Vec2i start, ItemColor color, std::vector<Ref<ASlotContent>>& square) {
+/// The 2x2 blocks around the cell whose three other cells match, one quadrant per straight side, each as its cell on
+/// that side, its corner and its cell on the next straight side. `runs` are the cell's runs by straight side: the
+/// first of each is the neighbour there when it matches, so only the corners of quadrants whose two neighbours match
+/// are looked at.
+void CollectSquares(SlotManager& slotManager, Vec2i start, ItemColor color,
+                    const std::array<std::vector<Ref<ASlotContent>>, 4>& runs, std::vector<Ref<ASlotContent>>& square) {
   for (const Side side : SideExtension::OnlyStraightSides) {
-    std::array<ASlotContent*, 3> block{};
-    bool complete = true;
-    for (int turn = 0; turn < 3 && complete; ++turn) {
-      const Vec2i cell = start + SideExtension::ToVector2Int(SideExtension::RotateSide(side, turn));
-      block[turn] = MatchingContentAt(slotManager, cell, color);
-      complete = block[turn] != nullptr;
-    }
-    if (!complete) continue;
-    for (ASlotContent* content : block) square.emplace_back(content);
+    const std::vector<Ref<ASlotContent>>& near = runs[StraightIndex(side)];
+    const std::vector<Ref<ASlotContent>>& across = runs[StraightIndex(SideExtension::RotateSide(side, 2))];
+    if (near.empty() || across.empty()) continue;
+    const Vec2i corner = start + SideExtension::ToVector2Int(SideExtension::RotateSide(side, 1));
+    ASlotContent* cornerContent = MatchingContentAt(slotManager, corner, color);
+    if (!cornerContent) continue;
+    square.push_back(near.front());
+    square.emplace_back(cornerContent);
+    square.push_back(across.front());
   }
 }
 
@@ -284,7 +288,7 @@ SolutionPtr MatchThreeSwapUtils::MatchAnalyze(Slot* slot, SlotManager& slotManag
   for (const Side side : SideExtension::OnlyStraightSides) {
     CollectRun(slotManager, position, side, color, lists.sides[StraightIndex(side)]);
   }
-  if (squares) CollectSquares(slotManager, position, color, lists.square);
+  if (squares) CollectSquares(slotManager, position, color, lists.sides, lists.square);
 
   const std::vector<Ref<ASlotContent>>& right = lists.sides[StraightIndex(Side::Right)];
   const std::vector<Ref<ASlotContent>>& top = lists.sides[StraightIndex(Side::Top)];
