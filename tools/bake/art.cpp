@@ -1,6 +1,7 @@
 #include "bake/art.h"
 
 #include <map>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -19,7 +20,7 @@ constexpr double kLeastOutlinedArea = 80 * 80;
 constexpr double kLeastPiecedArea = 400 * 400;
 
 /// Raise this when an atlas is put together differently from the same pictures; the pictures are not drawn again.
-constexpr int kAssemblyRevision = 4;
+constexpr int kAssemblyRevision = 5;
 
 /// Sprites by their full names.
 using Atlas = std::map<std::string, SpriteSource>;
@@ -78,17 +79,30 @@ void DrawSprites(Oven& oven, const std::map<std::string, Atlas>& atlases) {
   });
 }
 
-/// Whether the part of a sliced sprite between its borders, which is stretched, can be drawn without blending: it is
-/// opaque, and so is what filtering reaches around it, also in the smaller copies of a page. A middle that comes near
-/// the sprite's edge is not, since the copies blend it with what lies beside the sprite.
-bool IsMiddleOpaque(const Picture& whole, const SpriteSource& sprite) {
+/// The part of a sliced sprite between its borders, which is stretched, with what filtering reaches around it, also in
+/// the smaller copies of a page; none when that comes near the sprite's edge, since the copies blend it with what lies
+/// beside the sprite.
+std::optional<Box> MiddleReach(const Picture& whole, const SpriteSource& sprite) {
   const auto texels = [&](double pixels, int side, double size) { return static_cast<int>(pixels * side / size); };
   const int left = texels(sprite.border[0], whole.Width(), sprite.size[0]) - kFilterReachOfCopies;
   const int right = whole.Width() - texels(sprite.border[2], whole.Width(), sprite.size[0]) + kFilterReachOfCopies;
   const int top = texels(sprite.border[3], whole.Height(), sprite.size[1]) - kFilterReachOfCopies;
   const int bottom = whole.Height() - texels(sprite.border[1], whole.Height(), sprite.size[1]) + kFilterReachOfCopies;
-  if (left < 0 || top < 0 || right > whole.Width() || bottom > whole.Height()) return false;
-  return whole.IsOpaqueIn({left, top, right - left, bottom - top});
+  if (left < 0 || top < 0 || right > whole.Width() || bottom > whole.Height()) return std::nullopt;
+  return Box{left, top, right - left, bottom - top};
+}
+
+Json TexelJson(Texel texel) { return {texel.red, texel.green, texel.blue, texel.alpha}; }
+
+/// What lets the game draw a sprite, or the middle of a sliced one, without blending or without its page: whether the
+/// middle is opaque, and the one colour of the sprite or of its middle where it has only one.
+void AddFill(const Picture& whole, const Picture& cutout, const SpriteSource& sprite, Json& facts) {
+  if (const std::optional<Texel> colour = cutout.OnlyTexelIn(cutout.Whole())) facts["colour"] = TexelJson(*colour);
+  if (!sprite.IsSliced()) return;
+  const std::optional<Box> middle = MiddleReach(whole, sprite);
+  if (!middle) return;
+  if (whole.IsOpaqueIn(*middle)) facts["opaqueMiddle"] = true;
+  if (const std::optional<Texel> colour = whole.OnlyTexelIn(*middle)) facts["middleColour"] = TexelJson(*colour);
 }
 
 Cutout CutOut(const Oven& oven, const std::string& name, const SpriteSource& sprite) {
@@ -105,7 +119,7 @@ Cutout CutOut(const Oven& oven, const std::string& name, const SpriteSource& spr
                  {"unit", sprite.unit},
                  {"opaque", whole.IsOpaque()}},
                 sprite.isDrawnSmall};
-  if (sprite.IsSliced() && IsMiddleOpaque(whole, sprite)) cutout.facts["opaqueMiddle"] = true;
+  AddFill(whole, cutout.picture, sprite, cutout.facts);
   const double area = across(box.width) * up(box.height);
   if (!sprite.IsSliced() && area >= kLeastPiecedArea) {
     if (const std::vector<Piece> pieces = PiecesOf(cutout.picture, sprite.isDrawnSmall); !pieces.empty()) {

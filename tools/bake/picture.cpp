@@ -53,6 +53,18 @@ bool Picture::IsOpaqueIn(Box box) const {
   return true;
 }
 
+std::optional<Texel> Picture::OnlyTexelIn(Box box) const {
+  std::optional<Texel> only;
+  for (int y = std::max(box.y, 0); y < std::min(box.y + box.height, _height); ++y) {
+    for (int x = std::max(box.x, 0); x < std::min(box.x + box.width, _width); ++x) {
+      const Texel texel = _texels[IndexOf(x, y)];
+      if (only && texel != *only) return std::nullopt;
+      only = texel;
+    }
+  }
+  return only;
+}
+
 Box Picture::VisibleBox() const {
   int left = _width, top = _height, right = -1, bottom = -1;
   for (int y = 0; y < _height; ++y) {

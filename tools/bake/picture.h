@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "bake/system.h"
 
@@ -9,6 +10,8 @@ namespace ember::bake {
 
 struct Texel {
   std::uint8_t red = 0, green = 0, blue = 0, alpha = 0;
+
+  bool operator==(const Texel&) const = default;
 };
 
 struct Box {
@@ -28,6 +31,8 @@ class Picture final {
   bool IsOpaque() const;
   /// Whether every texel of the box, as far as it lies inside, is.
   bool IsOpaqueIn(Box box) const;
+  /// The texel that every texel of the box, as far as it lies inside, is; none when they differ or none lies inside.
+  std::optional<Texel> OnlyTexelIn(Box box) const;
 
   /// The box around all that is visible, with one clear texel left around it for filtering to fade into; empty if none
   /// is.

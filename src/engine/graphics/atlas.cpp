@@ -52,6 +52,9 @@ struct SpriteEntry {
   float unit = 100;
   bool opaque = false;
   bool opaqueMiddle = false;
+  /// Red, green, blue and alpha, when there is one colour.
+  std::vector<int> colour;
+  std::vector<int> middleColour;
   std::vector<Vec2> outline;
   /// Left, bottom, right and top.
   std::vector<Vec4> pieces;
@@ -66,6 +69,8 @@ struct SpriteEntry {
     fields("unit", unit);
     fields("opaque", opaque);
     fields("opaqueMiddle", opaqueMiddle);
+    fields("colour", colour);
+    fields("middleColour", middleColour);
     fields("outline", outline);
     fields("pieces", pieces);
   }
@@ -88,6 +93,13 @@ std::vector<Rect> RectsOf(const std::vector<Vec4>& sides) {
   return rects;
 }
 
+std::optional<std::array<std::uint8_t, 4>> TexelOf(const std::vector<int>& channels) {
+  if (channels.size() != 4) return std::nullopt;
+  std::array<std::uint8_t, 4> texel{};
+  std::ranges::transform(channels, texel.begin(), [](int channel) { return static_cast<std::uint8_t>(channel); });
+  return texel;
+}
+
 SpriteFacts FactsOf(const std::string& name, const SpriteEntry& entry, AtlasPage& page) {
   const Vec2 trimCorner(entry.trim.x, entry.trim.y);
   const Vec2 trimSize(entry.trim.z, entry.trim.w);
@@ -100,6 +112,8 @@ SpriteFacts FactsOf(const std::string& name, const SpriteEntry& entry, AtlasPage
           .pixelsPerUnit = entry.unit,
           .isOpaque = entry.opaque,
           .isMiddleOpaque = entry.opaqueMiddle,
+          .colour = TexelOf(entry.colour),
+          .middleColour = TexelOf(entry.middleColour),
           .trim = {trimCorner / entry.size, (trimCorner + trimSize) / entry.size},
           .outline = entry.outline,
           .pieces = RectsOf(entry.pieces),

@@ -48,6 +48,24 @@ Bytes Premultiplied(const Rgba& color, BlendMode blend) {
           ToByte(blend == BlendMode::Additive ? 0 : alpha)};
 }
 
+/// The colour that a texel of `texel` tinted by `tint` comes to, both premultiplied, rounded to the nearest byte (a
+/// product of two bytes over 255 never lies halfway). The driver rounds its own product of the two, which can come out
+/// a level apart where that lies near a half.
+Bytes Tinted(Bytes texel, Bytes tint) {
+  Bytes product;
+  for (std::size_t channel = 0; channel < product.size(); ++channel) {
+    product[channel] = static_cast<std::uint8_t>((texel[channel] * tint[channel] + 127) / 255);
+  }
+  return product;
+}
+
+/// The one colour of a sprite, or of the middle of a sliced one, when it can be drawn as plain colour with the same
+/// pixels: a page with smaller copies blends a sprite's edges with what lies beside it there.
+std::optional<Bytes> PlainColourOf(const SpriteFacts& sprite, bool isMiddle) {
+  const std::optional<Bytes>& colour = isMiddle && sprite.middleColour ? sprite.middleColour : sprite.colour;
+  return colour && !sprite.page->HasReducedCopies() ? colour : std::nullopt;
+}
+
 Rect Including(const Rect& rect, Vec2 point) { return {glm::min(rect.min, point), glm::max(rect.max, point)}; }
 
 Rect Intersection(const Rect& a, const Rect& b) {
@@ -202,11 +220,17 @@ void Painter::FillSliced(const Brush& brush, const Rect& area, float borderScale
   const auto ys = Slices(area.min.y, area.max.y, drawn[1], drawn[3]);
   const auto us = Slices(0, 1, share[0], share[2]);
   const auto vs = Slices(0, 1, share[1], share[3]);
+  const auto emitPiece = [&](int x, int y) {
+    Emit(brush, CornersOf({{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}, {{us[x], vs[y]}, {us[x + 1], vs[y + 1]}}, color),
+         x == 1 && y == 1);
+  };
+  // The pieces never overlap, so their order shows only in the draw calls: a middle of plain colour goes first, so
+  // that the borders around it, all from the page, can share one.
+  const bool isMiddleFirst = PlainColourOf(*brush.sprite, true).has_value();
+  if (isMiddleFirst) emitPiece(1, 1);
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
-      const bool isMiddle = x == 1 && y == 1;
-      Emit(brush, CornersOf({{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}, {{us[x], vs[y]}, {us[x + 1], vs[y + 1]}}, color),
-           isMiddle && brush.sprite->isMiddleOpaque);
+      if (!isMiddleFirst || x != 1 || y != 1) emitPiece(x, y);
     }
   }
 }
@@ -337,8 +361,10 @@ void Painter::RepeatedPolygon(const Brush& brush, std::span<const PaintVertex> c
   }
 }
 
-void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners, bool isSolidPart) {
+void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners, bool isMiddle) {
   const SpriteFacts* sprite = brush.sprite && !brush.texture ? &*brush.sprite : nullptr;
+  const std::optional<Bytes> plain =
+      sprite && !brush.isGrey && !_isPaintingMask ? PlainColourOf(*sprite, isMiddle) : std::nullopt;
   const Vec2 uvScale = sprite ? sprite->uv.Size() / sprite->trim.Size() : Vec2(1);
   const Vec2 uvOffset = sprite ? sprite->uv.min - sprite->trim.min * uvScale : Vec2(0);
 
@@ -346,37 +372,43 @@ void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners, boo
   std::array<ScreenVertex, kMaxCorners>& vertices = room.items;
   const Vec2 start = ToScreen(corners[0].position);
   Rect bounds{start, start};
-  bool isSolid = sprite ? sprite->isOpaque || isSolidPart : !brush.texture;
+  bool isSolid = sprite ? sprite->isOpaque || (isMiddle && sprite->isMiddleOpaque) : !brush.texture;
   bool shows = _isPaintingMask;
   // The corners of a shape mostly share one colour.
   Rgba lastColor = corners[0].color;
-  Bytes lastBytes = Premultiplied(lastColor, brush.blend);
+  const auto bytesOf = [&](const Rgba& color) {
+    return plain ? Tinted(*plain, Premultiplied(color, brush.blend)) : Premultiplied(color, brush.blend);
+  };
+  Bytes lastBytes = bytesOf(lastColor);
   for (std::size_t index = 0; index < corners.size(); ++index) {
     const PaintVertex& corner = corners[index];
     ScreenVertex& vertex = vertices[index];
     if (corner.color != lastColor) {
       lastColor = corner.color;
-      lastBytes = Premultiplied(lastColor, brush.blend);
+      lastBytes = bytesOf(lastColor);
     }
     vertex = {ToScreen(corner.position), corner.uv * uvScale + uvOffset, lastBytes};
     bounds = Including(bounds, vertex.position);
     isSolid = isSolid && vertex.color[3] == 255;
-    shows = shows || corner.color.a > 0;
+    // Plain colour that is wholly clear leaves what lies under it as it is.
+    shows = shows || (plain ? vertex.color != Bytes{} : corner.color.a > 0);
   }
+  // What is drawn as plain colour needs no page.
+  const SpriteFacts* sampled = plain ? nullptr : sprite;
   // One that is about to show, fading in or growing from nothing, has its page brought in ahead of its first sight;
   // one beside the screen may never come into sight.
-  const bool isAboutToShow = sprite && (!shows || IsEmpty(bounds));
+  const bool isAboutToShow = sampled && (!shows || IsEmpty(bounds));
   bounds = Intersection(bounds, VisibleArea());
   if (!shows || IsEmpty(bounds)) {
-    if (isAboutToShow && !_foreseenArea) Service<SpriteCatalog>().Foresee(*sprite->page, _renderer);
+    if (isAboutToShow && !_foreseenArea) Service<SpriteCatalog>().Foresee(*sampled->page, _renderer);
     return;
   }
   const std::span<ScreenVertex> drawn = std::span(vertices).first(corners.size());
   if (_foreseenArea) {
-    if (sprite && sprite->page->HasReducedCopies()) {
-      EmitReduced(Shading::Blended, *sprite, corners, drawn, bounds);
-    } else if (sprite) {
-      Service<SpriteCatalog>().Foresee(*sprite->page, _renderer, true, _foresight);
+    if (sampled && sampled->page->HasReducedCopies()) {
+      EmitReduced(Shading::Blended, *sampled, corners, drawn, bounds);
+    } else if (sampled) {
+      Service<SpriteCatalog>().Foresee(*sampled->page, _renderer, true, _foresight);
     }
     return;
   }
@@ -387,9 +419,9 @@ void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners, boo
   }
   const bool isOpaque = isSolid && (brush.isLargeSurface || bounds.Size().x * bounds.Size().y >= kLeastOpaqueArea);
   const Shading shading = brush.isGrey ? Shading::Grey : (isOpaque ? Shading::Opaque : Shading::Blended);
-  if (sprite && sprite->page->HasReducedCopies()) return EmitReduced(shading, *sprite, corners, drawn, bounds);
+  if (sampled && sampled->page->HasReducedCopies()) return EmitReduced(shading, *sampled, corners, drawn, bounds);
   TextureId texture = TextureId::None;
-  if (sprite) texture = sprite->page->Resolve(_renderer, sprite->uv);
+  if (sampled) texture = sampled->page->Resolve(_renderer, sampled->uv);
   if (brush.texture) texture = brush.texture->Resolve(_renderer);
   _batcher.Add(StateFor(shading, texture), drawn, bounds);
 }

@@ -108,8 +108,8 @@ class Painter final {
   /// A convex polygon with `uv` as the brush has it.
   void Polygon(const Brush& brush, std::span<const PaintVertex> corners);
   void RepeatedPolygon(const Brush& brush, std::span<const PaintVertex> corners, const Rect& uvBounds);
-  /// A convex polygon whose `uv` stays where the brush has texels; `isSolidPart` when the sprite is opaque there.
-  void Emit(const Brush& brush, std::span<const PaintVertex> corners, bool isSolidPart = false);
+  /// A convex polygon whose `uv` stays where the brush has texels; `isMiddle` when it is the middle of a sliced sprite.
+  void Emit(const Brush& brush, std::span<const PaintVertex> corners, bool isMiddle = false);
   /// Points the texture coordinates at the copy of the page that each triangle is drawn small enough for.
   void EmitReduced(Shading shading, const SpriteFacts& sprite, std::span<const PaintVertex> corners,
                    std::span<ScreenVertex> vertices, const Rect& bounds);

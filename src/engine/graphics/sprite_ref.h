@@ -2,6 +2,9 @@
 /// first drawn. A handle is as cheap as a pointer and good for one run. In data it is the name, or null.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +38,10 @@ struct SpriteFacts {
   bool isOpaque = false;
   /// The part between the borders of a sliced sprite, which stretches, is.
   bool isMiddleOpaque = false;
+  /// The one texel, premultiplied, that the whole sprite is made of, if it is: it can be drawn as plain colour.
+  std::optional<std::array<std::uint8_t, 4>> colour;
+  /// The same for the part between the borders of a sliced sprite, with what filtering reaches around it.
+  std::optional<std::array<std::uint8_t, 4>> middleColour;
 
   /// The part that has texels, in shares of `size`; the rest is transparent.
   Rect trim;
