@@ -134,8 +134,19 @@ TEST_F(PlainColourTest, LooksAsIfSampledFromThePage) {
   EXPECT_GT(plain.plainCalls, 0);
   // What is left to sample is the ground and the wells' borders.
   EXPECT_LT(plain.texturedCalls, sampled.texturedCalls);
-  // The driver rounds the product of texel and tint in its own way, and the plain colour is that product rounded
-  // once: where it lies near a half, a channel can come out one level apart.
+  // The veil, in every band, and the large well, at full tint, come out the same to the byte, under the veil too.
+  const auto isSame = [&](const Rect& area) {
+    for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y) {
+      for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x) {
+        if (plain.picture.At({x, y}) != sampled.picture.At({x, y})) return false;
+      }
+    }
+    return true;
+  };
+  EXPECT_TRUE(isSame({{0, 0}, {256, 64}}));
+  EXPECT_TRUE(isSame({{0, 128}, {170, 320}}));
+  // Elsewhere the driver rounds the product of a texel and a tint in its own way, and the plain colour is that
+  // product rounded to the nearest: where it lies near a half, a channel can come out a level apart.
   int apart = 0;
   int most = 0;
   for (std::size_t at = 0; at < plain.picture.rgba.size(); ++at) {
