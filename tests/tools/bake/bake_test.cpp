@@ -119,6 +119,13 @@ TEST_F(BakeTest, DescribesAndDrawsTheSpritesOfASheet) {
   EXPECT_EQ(sprites["town/board"]["opaqueMiddle"], true);
   EXPECT_EQ(sprites["town/board"]["opaque"], false);
   EXPECT_FALSE(sprites["town/band"].contains("opaqueMiddle")) << "its middle reaches its edges";
+
+  // One colour all over, or over a sliced sprite's middle and what filtering reaches around it, can be drawn plain.
+  EXPECT_EQ(sprites["town/wall"]["colour"], Json({0, 255, 0, 255}));
+  EXPECT_EQ(sprites["town/board"]["middleColour"], Json({0, 255, 0, 255}));
+  EXPECT_FALSE(sprites["town/board"].contains("colour")) << "its rim is translucent";
+  EXPECT_FALSE(sprites["town/frame"].contains("colour"));
+  EXPECT_FALSE(sprites["town/band"].contains("middleColour"));
 }
 
 TEST_F(BakeTest, KeepsSmallerCopiesOnlyOfPagesWithArtThatIsDrawnSmall) {
