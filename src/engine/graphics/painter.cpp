@@ -59,8 +59,9 @@ Bytes Tinted(Bytes texel, Bytes tint) {
   return product;
 }
 
-/// The one colour of a sprite, or of the middle of a sliced one, when it can be drawn as plain colour with the same
-/// pixels: a page with smaller copies blends a sprite's edges with what lies beside it there.
+/// The one colour of a sprite, or of the middle of a sliced one, when it can be drawn as plain colour: the same pixels
+/// at full tint, and at most a level apart under other tints (see `Tinted`). A page with smaller copies blends a
+/// sprite's edges with what lies beside it there.
 std::optional<Bytes> PlainColourOf(const SpriteFacts& sprite, bool isMiddle) {
   const std::optional<Bytes>& colour = isMiddle && sprite.middleColour ? sprite.middleColour : sprite.colour;
   return colour && !sprite.page->HasReducedCopies() ? colour : std::nullopt;
