@@ -158,6 +158,16 @@ class Batcher final {
     /// figures: each lies clear of all that comes between the run and it and that the kept picture does not hold, so
     /// that it looks the same drawn on the kept picture right after the run. Where they lie now, as drawn on it.
     Run lifted;
+    /// Drawn while the camera panned, it holds nothing lifted: once the camera rests, it is drawn anew with what can
+    /// be.
+    bool isLiftPending = false;
+  };
+
+  /// The run that the kept picture followed a panning camera for, and of each of its polygons whether it moved with
+  /// the camera.
+  struct Followed {
+    Match run;
+    std::vector<std::uint8_t> isHeld;
   };
 
   struct Batch {
@@ -216,6 +226,12 @@ class Batcher final {
   /// Puts the `repeated` run on the kept picture, drawn over `clear` if it starts the pass, or over nothing.
   KeptUse DrawKeptAnew(std::uint64_t keptStamp, std::span<const Polygon> polygons, const Match& repeated,
                        const Rgba& clear);
+  /// The run that this picture's use of the kept picture follows a panning camera for, if it does.
+  std::optional<Followed> FollowedRun(const KeptUse& use) const;
+  /// Draws on the kept picture, after the screen, what moved with the camera in the run that it followed, so that the
+  /// next pictures of the pan can lay it again when it could not stand in for the run in this one. Returns true: the
+  /// kept picture is drawn on.
+  bool DrawKeptForPan(std::uint64_t keptStamp, std::span<const Polygon> polygons, const Followed& followed);
   /// Moves the kept picture with a panning camera, and draws on it what comes in at its edges; null if what did not
   /// move with the camera would take holes that cost too much.
   std::optional<KeptUse> MoveKept(std::span<const Polygon> polygons, const Move& moved);

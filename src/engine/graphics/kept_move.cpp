@@ -302,4 +302,31 @@ bool Batcher::LayMovedAroundNew(std::span<const Polygon> polygons, const Move& m
       .has_value();
 }
 
+// A kept picture that followed the camera and then could not stand in for its run, as when a figure has walked under
+// the fog that it holds, would leave the town drawn whole until the camera rests. Drawn again after the screen with
+// what moved with the camera, it is laid shifted from the next picture on, when the driver has finished drawing on it.
+std::optional<Batcher::Followed> Batcher::FollowedRun(const KeptUse& use) const {
+  const bool isFollowing = _keptMove.has_value() || _laidShift != Vec2(0, 0);
+  if (!isFollowing || _kept.clear) return std::nullopt;
+  Followed followed{.run = use.match};
+  if (_holed && _holed->run.first == use.match.first && _holed->isHeld.size() == use.match.count) {
+    followed.isHeld = _holed->isHeld;
+  } else {
+    followed.isHeld.assign(use.match.count, 1);
+  }
+  return followed;
+}
+
+bool Batcher::DrawKeptForPan(std::uint64_t keptStamp, std::span<const Polygon> polygons, const Followed& followed) {
+  ResetKeptUse();
+  const auto run = polygons.subspan(followed.run.first, followed.run.count);
+  for (std::size_t index = 0; index < run.size(); ++index) {
+    if (followed.isHeld[index] != 0) _keptPolygons.push_back(run[index]);
+  }
+  _kept = {.stamp = keptStamp, .size = _list.size, .isLiftPending = true};
+  _kept.run.Assign(_keptPolygons, _list.vertices);
+  _isKeptDrawnAfter = true;
+  return true;
+}
+
 }  // namespace ember

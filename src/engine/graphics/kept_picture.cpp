@@ -63,11 +63,14 @@ bool Batcher::UseKept(std::uint64_t keptStamp) {
 
   std::optional<KeptUse> use = ChooseKept(keptStamp, polygons, repeated);
   if (use && !LiftAfter(polygons, *use)) {
+    const std::optional<Followed> followed = FollowedRun(*use);
     // What the kept picture holds after its run is not there as it was: it is drawn anew, if at all.
     ResetKeptUse();
     _kept.stamp = 0;
     use = ChooseKept(keptStamp, polygons, repeated);
     if (use && !LiftAfter(polygons, *use)) use.reset();
+    // Under a panning camera nothing repeats: it is drawn again from what it followed, for the next pictures.
+    if (!use && followed) return DrawKeptForPan(keptStamp, polygons, *followed);
   }
   if (!use) return false;
   StandIn(polygons, use->match);
@@ -97,6 +100,11 @@ std::optional<Batcher::KeptUse> Batcher::ChooseKept(std::uint64_t keptStamp, std
     return DrawKeptAnew(keptStamp, polygons, repeated, clear);
   };
   if (!isKeptUsable) return drawAnew();
+  // Drawn again while the camera panned, the kept picture holds no fog: as soon as the picture repeats, it is drawn
+  // anew with what can be lifted onto it.
+  if (_kept.isLiftPending) {
+    if (std::optional<KeptUse> use = drawAnew()) return use;
+  }
   if (const std::optional<Match> kept = KeptRunIn(polygons); kept && (!_kept.clear || kept->first == 0)) {
     if (std::optional<Holed> holding = _kept.clear ? std::nullopt : HoldingRunFrom(polygons, kept->first);
         holdsMore(holding, std::max(kept->area, isWorthKeeping ? repeated.area : 0.0f))) {

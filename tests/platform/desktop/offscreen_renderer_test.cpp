@@ -999,6 +999,75 @@ TEST_F(PixelTest, AKeptPictureFollowsThePanningCameraWhileFiguresWalkUnderTheFog
   }
 }
 
+TEST_F(PixelTest, AKeptPictureThatLosesTheFogItHoldsWhileTheCameraPansFollowsTheCameraAgain) {
+  // Tiles of a town over drifting water, larger than the screen, a figure after them that walks in every picture,
+  // and patches of fog after the figure, which the kept picture takes in while the camera rests. While the camera
+  // pans, one patch of fog thins, and the kept picture no longer holds the fog as it is: that picture is drawn whole,
+  // and the kept picture is drawn again with the town, to follow the camera from the next picture on. Once the camera
+  // rests, the kept picture takes in the fog again. Each picture looks as one drawn without a kept picture.
+  constexpr Vec2i kSize{300, 200};
+  const TextureId town = renderer.CreateTexture({.size = {32, 32}}, TileTexels());
+  constexpr std::array kPatches{Vec2(140.5f, 80.25f), Vec2(20.5f, 130.25f), Vec2(200.5f, 20.25f)};
+  bool isFollowed = false;
+  std::size_t calls = 0;
+  const auto draw = [&](Batcher& batcher, std::uint64_t stamp, Vec2 camera, float walked, float drift,
+                        std::uint8_t thinFog) {
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    AddWater(batcher, town, kSize, drift);
+    for (int tile = 0; tile < 96; ++tile) {
+      const Vec2 corner = Vec2(45.3f * static_cast<float>(tile % 12) - 120, 61.7f * static_cast<float>(tile / 12) - 90);
+      const bool isOpaque = tile % 4 != 0;
+      AddOnScreen(batcher, {.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
+                  {corner + camera, corner + camera + Vec2(70, 80)},
+                  {200, 150, 100, isOpaque ? std::uint8_t{255} : std::uint8_t{170}});
+    }
+    const Vec2 figure = Vec2(90.25f + walked, 20.5f) + camera;
+    AddOnScreen(batcher, {.texture = town}, {figure, figure + Vec2(20, 30)}, {0, 200, 0, 200});
+    for (std::size_t patch = 0; patch < kPatches.size(); ++patch) {
+      const std::uint8_t alpha = patch == 0 ? thinFog : std::uint8_t{150};
+      const Vec2 at = kPatches[patch] + camera;
+      AddOnScreen(batcher, {.texture = town}, {at, at + Vec2(60, 45)}, {210, 215, 230, alpha});
+    }
+    batcher.EndView();
+    const DrawList& list = batcher.Finish(stamp);
+    renderer.Render(list);
+    isFollowed = FollowsTheCamera(list);
+    calls = 0;
+    for (const DrawPass& pass : list.passes) calls += pass.calls.size();
+    return renderer.ReadPicture();
+  };
+  struct Step {
+    Vec2 move;
+    std::uint8_t thinFog = 150;
+    /// Whether the kept picture follows the camera in this picture.
+    bool isFollowed = false;
+  };
+  Batcher keeping;
+  Vec2 camera{0.37f, 0.61f};
+  float walked = 0;
+  float drift = 0;
+  // How many draw calls each picture took.
+  std::vector<std::size_t> callsByStep;
+  for (const Step& step : {Step{}, Step{}, Step{}, Step{}, Step{{-7, 0}, 150, true}, Step{{-5, 2}, 150, true},
+                           Step{{-6, 3}, 110}, Step{{-4, 1}, 110, true}, Step{{-6, -2}, 110, true},
+                           Step{{-3, 0}, 110, true}, Step{{}, 110}, Step{{}, 110}, Step{{}, 110}}) {
+    camera += step.move;
+    walked += 2;
+    drift += 0.01f;
+    const Picture kept = draw(keeping, renderer.KeptPictureStamp(), camera, walked, drift, step.thinFog);
+    EXPECT_EQ(isFollowed, step.isFollowed) << camera.x << ", " << camera.y;
+    callsByStep.push_back(calls);
+    Batcher plain;
+    const Picture expected = draw(plain, 0, camera, walked, drift, step.thinFog);
+    ASSERT_EQ(kept.size, expected.size);
+    // What is laid over the water is blended in another order, which rounds differently.
+    EXPECT_LE(MostApart(kept, expected), 2) << camera.x << ", " << camera.y;
+  }
+  // The last picture, at rest, draws as few calls as the one before the pan: the fog is on the kept picture again.
+  EXPECT_EQ(callsByStep.back(), callsByStep.at(3));
+}
+
 TEST_F(PixelTest, ALayerLeftAsItIsLightsTheNightAsOneDrawnAgain) {
   // A lamp on the lights' layer over a screen of one colour, drawn by a batcher that may leave the layer as it is and
   // by one that draws it each time, on the same renderer.
