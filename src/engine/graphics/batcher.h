@@ -228,9 +228,14 @@ class Batcher final {
                        const Rgba& clear);
   /// The run that this picture's use of the kept picture follows a panning camera for, if it does.
   std::optional<Followed> FollowedRun(const KeptUse& use) const;
-  /// Draws on the kept picture, after the screen, what moved with the camera in the run that it followed, so that the
-  /// next pictures of the pan can lay it again when it could not stand in for the run in this one. Returns true: the
-  /// kept picture is drawn on.
+  /// When the kept run has moved with a panning camera, but the kept picture cannot follow it, as when what has
+  /// changed since it was drawn would take holes that cost too much: the run from where the moved run starts to the
+  /// end of its view, to draw the kept picture again with, if it is worth that and the kept picture was not already
+  /// drawn again in this pan.
+  std::optional<Followed> RunToFollowAgain(std::span<const Polygon> polygons) const;
+  /// Draws on the kept picture, after the screen, the polygons of `followed` that it is to hold, so that the next
+  /// pictures of the pan can lay it again when it could not stand in for the run in this one. Returns true: the kept
+  /// picture is drawn on.
   bool DrawKeptForPan(std::uint64_t keptStamp, std::span<const Polygon> polygons, const Followed& followed);
   /// Moves the kept picture with a panning camera, and draws on it what comes in at its edges; null if what did not
   /// move with the camera would take holes that cost too much.

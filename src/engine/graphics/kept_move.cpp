@@ -329,4 +329,21 @@ bool Batcher::DrawKeptForPan(std::uint64_t keptStamp, std::span<const Polygon> p
   return true;
 }
 
+// The first move tried is that of the first polygons of the kept run that look alike and lie as they did.
+std::optional<Batcher::Followed> Batcher::RunToFollowAgain(std::span<const Polygon> polygons) const {
+  if (_kept.stamp == 0 || _kept.clear || _kept.isLiftPending || _movesTried.empty()) return std::nullopt;
+  const std::size_t first = _movesTried.front().second;
+  const std::size_t end = ViewEndAfter(first + 1, polygons.size());
+  Followed followed{.run = {.first = first}};
+  for (std::size_t index = first; index < end && polygons[index].isLasting; ++index) {
+    followed.run.area += AreaOf(Intersection(Screen(), polygons[index].bounds));
+    ++followed.run.count;
+  }
+  if (followed.run.count < kLeastKeptPolygons || followed.run.area < AreaOf(Screen()) * kLeastLaidScreens) {
+    return std::nullopt;
+  }
+  followed.isHeld.assign(followed.run.count, 1);
+  return followed;
+}
+
 }  // namespace ember

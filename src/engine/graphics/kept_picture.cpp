@@ -51,6 +51,7 @@ bool Batcher::UseKept(std::uint64_t keptStamp) {
   const std::size_t end = !isPossible ? 0 : _passStarts.size() > 1 ? _passStarts[1] : _polygons.size();
   const std::span polygons = std::span(_polygons).first(end);
 
+  _movesTried.clear();
   const Match repeated = RepeatedRun(polygons);
   _isInLast.assign(polygons.size(), 0);
   for (std::size_t index = 0; index < polygons.size(); ++index) {
@@ -72,7 +73,12 @@ bool Batcher::UseKept(std::uint64_t keptStamp) {
     // Under a panning camera nothing repeats: it is drawn again from what it followed, for the next pictures.
     if (!use && followed) return DrawKeptForPan(keptStamp, polygons, *followed);
   }
-  if (!use) return false;
+  if (!use) {
+    if (const std::optional<Followed> followed = RunToFollowAgain(polygons)) {
+      return DrawKeptForPan(keptStamp, polygons, *followed);
+    }
+    return false;
+  }
   StandIn(polygons, use->match);
   CutLiftedToHoles(polygons);
   return use->drawsKept;

@@ -1068,6 +1068,59 @@ TEST_F(PixelTest, AKeptPictureThatLosesTheFogItHoldsWhileTheCameraPansFollowsThe
   EXPECT_EQ(callsByStep.back(), callsByStep.at(3));
 }
 
+TEST_F(PixelTest, AKeptPictureThatCannotFollowThePanningCameraForWhatChangedIsDrawnAgainToFollowIt) {
+  // Tiles of a town over drifting water, larger than the screen, with flags among them all over the screen. The kept
+  // picture is drawn while the camera rests; as the camera starts to pan, every flag is raised, and holes around all
+  // of them, where they were and where they are, would cost too much: that picture is drawn whole, and the kept
+  // picture is drawn again with the town as it is now, to follow the camera from the next picture on. Each picture
+  // looks as one drawn without a kept picture.
+  constexpr Vec2i kSize{300, 200};
+  const TextureId town = renderer.CreateTexture({.size = {32, 32}}, TileTexels());
+  bool isFollowed = false;
+  const auto draw = [&](Batcher& batcher, std::uint64_t stamp, Vec2 camera, float raised, float drift) {
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    AddWater(batcher, town, kSize, drift);
+    for (int tile = 0; tile < 96; ++tile) {
+      const Vec2 corner = Vec2(45.3f * static_cast<float>(tile % 12) - 120, 61.7f * static_cast<float>(tile / 12) - 90);
+      const bool isOpaque = tile % 4 != 0;
+      AddOnScreen(batcher, {.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
+                  {corner + camera, corner + camera + Vec2(70, 80)},
+                  {200, 150, 100, isOpaque ? std::uint8_t{255} : std::uint8_t{170}});
+      if (tile % 3 == 1) {
+        const Vec2 flag = corner + camera + Vec2(20.25f, 40.5f - raised);
+        AddOnScreen(batcher, {.texture = town}, {flag, flag + Vec2(14, 10)}, {220, 30, 30, 220});
+      }
+    }
+    batcher.EndView();
+    const DrawList& list = batcher.Finish(stamp);
+    renderer.Render(list);
+    isFollowed = FollowsTheCamera(list);
+    return renderer.ReadPicture();
+  };
+  struct Step {
+    Vec2 move;
+    float raised = 0;
+    /// Whether the kept picture follows the camera in this picture.
+    bool isFollowed = false;
+  };
+  Batcher keeping;
+  Vec2 camera{0.37f, 0.61f};
+  float drift = 0;
+  for (const Step& step : {Step{}, Step{}, Step{}, Step{{-7, 0}, 25}, Step{{-5, 2}, 25, true}, Step{{-6, 3}, 25, true},
+                           Step{{-4, 1}, 25, true}, Step{{}, 25}, Step{{}, 25}}) {
+    camera += step.move;
+    drift += 0.01f;
+    const Picture kept = draw(keeping, renderer.KeptPictureStamp(), camera, step.raised, drift);
+    EXPECT_EQ(isFollowed, step.isFollowed) << camera.x << ", " << camera.y;
+    Batcher plain;
+    const Picture expected = draw(plain, 0, camera, step.raised, drift);
+    ASSERT_EQ(kept.size, expected.size);
+    // What is laid over the water is blended in another order, which rounds differently.
+    EXPECT_LE(MostApart(kept, expected), 2) << camera.x << ", " << camera.y;
+  }
+}
+
 TEST_F(PixelTest, ALayerLeftAsItIsLightsTheNightAsOneDrawnAgain) {
   // A lamp on the lights' layer over a screen of one colour, drawn by a batcher that may leave the layer as it is and
   // by one that draws it each time, on the same renderer.
