@@ -47,9 +47,12 @@ void main() {{
 /// The painter points each triangle at the copy to sample, so that no pixel works out a level of detail, which without
 /// a GPU is a large share of its cost.
 constexpr const char* kSampledTexel = "texture(page, uv)";
-/// Left of the page lie the coordinates of its copies, in a texture of their own.
+/// Left of the page lie the coordinates of its copies, in a texture of their own. Without a GPU both are sampled for
+/// every pixel, and one kept: a call whose triangles all sample one of them binds that one alone.
 constexpr const char* kSampledOrCopyTexel =
     "uv.x < -0.5 * {0:.1f} ? texture(copies, uv + vec2({0:.1f}, 0.0)) : texture(page, uv)";
+/// The copies alone, bound in the page's place. The coordinates are moved as above, so that each texel is the same.
+constexpr const char* kCopyTexel = "texture(page, uv + vec2({0:.1f}, 0.0))";
 constexpr const char* kWhiteTexel = "vec4(1.0)";
 
 const char* ShadingCode(Shading shading) {
@@ -130,7 +133,7 @@ void FillBuffer(GLenum target, const std::vector<T>& items) {
 }
 
 /// What a draw of the warm-up samples.
-enum class WarmUpTexture { None, Colour, Coverage, ColourWithCopies };
+enum class WarmUpTexture { None, Colour, Coverage, ColourWithCopies, OnlyCopies };
 
 /// A way of drawing that the driver prepares for when it first meets it: a program with its blending and the kind of
 /// texture it samples.
@@ -159,6 +162,8 @@ constexpr DrawingWay kOnTheScreen[] = {
     {Shading::EvenLight, WarmUpTexture::None},
     {Shading::Blended, WarmUpTexture::ColourWithCopies},
     {Shading::Opaque, WarmUpTexture::ColourWithCopies},
+    {Shading::Blended, WarmUpTexture::OnlyCopies},
+    {Shading::Opaque, WarmUpTexture::OnlyCopies},
     {Shading::Kept, WarmUpTexture::None},
     {Shading::SolidKept, WarmUpTexture::None},
 };
@@ -168,6 +173,20 @@ constexpr WarmUpPass kWarmUpPasses[] = {
     {PassTarget::Layer, kOnTheLayer},
     {PassTarget::Screen, kOnTheScreen},
 };
+
+/// Which of a page and its copies the triangles of a call sample. Those that sample both are drawn in one go: drawn
+/// apart, the driver would not give every pixel exactly the same colour.
+GlRenderer::Sampled SampledBy(const DrawCall& call, const DrawList& list) {
+  using Sampled = GlRenderer::Sampled;
+  if (call.state.copies == TextureId::None) return Sampled::Page;
+  bool samplesPage = false;
+  bool samplesCopies = false;
+  for (const std::uint32_t index : std::span(list.indices).subspan(call.firstIndex, call.indexCount)) {
+    (list.vertices[index].uv.x < -0.5f * kCopiesUvShift ? samplesCopies : samplesPage) = true;
+    if (samplesPage && samplesCopies) return Sampled::PageOrCopies;
+  }
+  return samplesCopies ? Sampled::Copies : Sampled::Page;
+}
 
 bool HasMasks(const DrawPass& pass) {
   return std::ranges::any_of(pass.calls, [](const DrawCall& call) { return call.state.stencilBits != 0; });
@@ -361,12 +380,13 @@ void GlRenderer::Render(const DrawList& list) {
   FillBuffer(GL_ARRAY_BUFFER, list.vertices);
   FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
   glViewport(0, 0, list.size.x, list.size.y);
-  for (const DrawPass& pass : list.passes) RenderPass(pass, list.size);
+  for (const DrawPass& pass : list.passes) RenderPass(pass, list);
   // A pass on the kept picture may come last, for the next picture; the screen is what is shown and read.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlRenderer::RenderPass(const DrawPass& pass, Vec2i size) {
+void GlRenderer::RenderPass(const DrawPass& pass, const DrawList& list) {
+  const Vec2i size = list.size;
   const bool isMaskedScreen = pass.target == PassTarget::Screen && HasMasks(pass);
   if (isMaskedScreen) {
     BindMaskedScreen(size, !pass.clear && !pass.startsFromKept);
@@ -383,7 +403,7 @@ void GlRenderer::RenderPass(const DrawPass& pass, Vec2i size) {
     Clear(pass);
   }
   for (const DrawCall& call : pass.calls) {
-    Apply(call.state, size, pass.target);
+    Apply(call.state, SampledFor(call.state, SampledBy(call, list)), size, pass.target);
     glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT, BufferOffset(call.firstIndex * sizeof(GLuint)));
   }
   if (isMaskedScreen) Copy(_maskedScreen.framebuffer, 0, size);
@@ -410,6 +430,7 @@ void GlRenderer::WarmUp() {
     switch (texture) {
       case WarmUpTexture::Colour:
       case WarmUpTexture::ColourWithCopies:
+      case WarmUpTexture::OnlyCopies:
         return colour;
       case WarmUpTexture::Coverage:
         return coverage;
@@ -420,17 +441,24 @@ void GlRenderer::WarmUp() {
 
   // The kept picture's sides are not powers of two, as a screen's are not: the driver prepares for such textures apart.
   if (_keptSize == Vec2i(0, 0)) ResizeKept({3, 3});
-  // One triangle beside the screen: the driver prepares what a draw needs before it finds that no pixel is covered.
-  DrawList list{.size = kSize, .indices = {0, 1, 2}};
-  for (const Vec2& position : {Vec2(-2, -2), Vec2(-1, -2), Vec2(-2, -1)}) {
-    list.vertices.push_back({.position = position});
+  // Triangles beside the screen: the driver prepares what a draw needs before it finds that no pixel is covered. The
+  // first samples a page, the second its copies.
+  DrawList list{.size = kSize, .indices = {0, 1, 2, 3, 4, 5}};
+  for (const float u : {0.0f, -kCopiesUvShift}) {
+    for (const Vec2& position : {Vec2(-2, -2), Vec2(-1, -2), Vec2(-2, -1)}) {
+      list.vertices.push_back({.position = position, .uv = {u, 0}});
+    }
   }
   for (const WarmUpPass& warmUp : kWarmUpPasses) {
     DrawPass& pass = list.passes.emplace_back(DrawPass{.target = warmUp.target});
     for (const DrawingWay& way : warmUp.ways) {
-      const TextureId copies = way.texture == WarmUpTexture::ColourWithCopies ? colour : TextureId::None;
-      pass.calls.push_back(
-          {.state = {.texture = textureOf(way.texture), .copies = copies, .shading = way.shading}, .indexCount = 3});
+      const bool hasCopies = way.texture == WarmUpTexture::ColourWithCopies || way.texture == WarmUpTexture::OnlyCopies;
+      const bool onlyCopies = way.texture == WarmUpTexture::OnlyCopies;
+      pass.calls.push_back({.state = {.texture = textureOf(way.texture),
+                                      .copies = hasCopies ? colour : TextureId::None,
+                                      .shading = way.shading},
+                            .firstIndex = onlyCopies ? 3u : 0u,
+                            .indexCount = way.texture == WarmUpTexture::ColourWithCopies ? 6u : 3u});
     }
   }
   Render(list);
@@ -438,16 +466,23 @@ void GlRenderer::WarmUp() {
   DestroyTexture(coverage);
 }
 
-const GlRenderer::Program& GlRenderer::ProgramFor(const DrawState& state) {
+GlRenderer::Sampled GlRenderer::SampledFor(const DrawState& state, Sampled byTriangles) {
+  const bool isKept = state.shading == Shading::Kept || state.shading == Shading::SolidKept;
+  if (isKept || state.shading == Shading::Light) return Sampled::Page;
+  if (state.texture == TextureId::None) return Sampled::Nothing;
+  return state.copies == TextureId::None ? Sampled::Page : byTriangles;
+}
+
+const GlRenderer::Program& GlRenderer::ProgramFor(const DrawState& state, Sampled sampled) {
   const bool isKept = state.shading == Shading::Kept || state.shading == Shading::SolidKept;
   const Shading shading = isKept ? Shading::Kept : state.shading == Shading::Opaque ? Shading::Blended : state.shading;
-  const bool isTextured = state.texture != TextureId::None || shading == Shading::Light || isKept;
-  const bool hasCopies = isTextured && !isKept && state.copies != TextureId::None;
-  Program& program = _programs[{shading, isTextured, hasCopies}];
+  const bool hasCopies = sampled == Sampled::PageOrCopies;
+  Program& program = _programs[{shading, sampled}];
   if (program.name == 0) {
-    const std::string texel = !isTextured ? kWhiteTexel
-                              : hasCopies ? fmt::format(kSampledOrCopyTexel, kCopiesUvShift)
-                                          : kSampledTexel;
+    const std::string texel = sampled == Sampled::Nothing  ? kWhiteTexel
+                              : hasCopies                  ? fmt::format(kSampledOrCopyTexel, kCopiesUvShift)
+                              : sampled == Sampled::Copies ? fmt::format(kCopyTexel, kCopiesUvShift)
+                                                           : kSampledTexel;
     program.name = LinkProgram(fmt::format(kFragmentShader, texel, ShadingCode(shading)));
     program.screenSizeLocation = glGetUniformLocation(program.name, "screenSize");
     program.rowsOfUvLocation = glGetUniformLocation(program.name, "rowsOfUv");
@@ -564,8 +599,8 @@ void GlRenderer::ForgetKeptFrom(TextureId texture) {
   if (_keptTextures.erase(texture) + _layerTextures.erase(texture) != 0) _keptStamp = NewKeptStamp();
 }
 
-void GlRenderer::Apply(const DrawState& state, Vec2i size, PassTarget target) {
-  const Program& program = ProgramFor(state);
+void GlRenderer::Apply(const DrawState& state, Sampled sampled, Vec2i size, PassTarget target) {
+  const Program& program = ProgramFor(state, sampled);
   glUseProgram(program.name);
   glUniform2f(program.screenSizeLocation, size.x, size.y);
   GLuint texture = static_cast<GLuint>(state.texture);
@@ -574,7 +609,8 @@ void GlRenderer::Apply(const DrawState& state, Vec2i size, PassTarget target) {
   if (isKept) texture = _keptTexture;
   const bool turnsUv = isKept && _screenLike.isTopRowFirst;
   glUniform2f(program.rowsOfUvLocation, turnsUv ? 1.0f : 0.0f, turnsUv ? -1.0f : 1.0f);
-  if (state.copies != TextureId::None && !isKept) {
+  if (sampled == Sampled::Copies) texture = static_cast<GLuint>(state.copies);
+  if (sampled == Sampled::PageOrCopies) {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(state.copies));
     glActiveTexture(GL_TEXTURE0);

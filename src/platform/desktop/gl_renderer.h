@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <tuple>
+#include <utility>
 
 #include "platform/desktop/gl_storage_worker.h"
 #include "platform/renderer.h"
@@ -32,6 +32,9 @@ class GlRenderer final : public Renderer {
   void Render(const DrawList& list) override;
   std::uint64_t KeptPictureStamp() const override { return _keptStamp; }
 
+  /// What a draw call's pixels sample.
+  enum class Sampled : std::uint8_t { Nothing, Page, Copies, PageOrCopies };
+
  private:
   using Name = std::uint32_t;
 
@@ -41,12 +44,14 @@ class GlRenderer final : public Renderer {
     int rowsOfUvLocation = -1;
   };
 
+  /// `byTriangles` tells which of a page and its copies the call's triangles sample, where it has copies.
+  static Sampled SampledFor(const DrawState& state, Sampled byTriangles);
   /// Compiles on first use.
-  const Program& ProgramFor(const DrawState& state);
+  const Program& ProgramFor(const DrawState& state, Sampled sampled);
   /// Draws once, where no pixel shows, in each of the common ways that pictures draw. A driver without a GPU prepares
   /// a program anew for each way it is used, which takes milliseconds in the frame that first needs it.
   void WarmUp();
-  void RenderPass(const DrawPass& pass, Vec2i size);
+  void RenderPass(const DrawPass& pass, const DrawList& list);
   /// For the kept picture or the layer that the pass draws, so that a change to one of them can be seen to touch it.
   void NoteTexturesDrawnFrom(const DrawPass& pass);
   /// Gives the layer a stencil only while a pass with masks draws in it.
@@ -68,7 +73,7 @@ class GlRenderer final : public Renderer {
   void StoreDrawnFrom(const DrawList& list);
   /// After a texture has changed or gone.
   void ForgetKeptFrom(TextureId texture);
-  void Apply(const DrawState& state, Vec2i size, PassTarget target);
+  void Apply(const DrawState& state, Sampled sampled, Vec2i size, PassTarget target);
 
   Name _vertexArray = 0;
   std::array<Name, 2> _buffers{};
@@ -78,8 +83,8 @@ class GlRenderer final : public Renderer {
   /// Of those, the ones handed to the storing thread.
   std::set<TextureId> _storedAhead;
   std::unique_ptr<GlStorageWorker> _storing;
-  /// By shading, by whether there is a texture, and by whether its copies are beside it.
-  std::map<std::tuple<Shading, bool, bool>, Program> _programs;
+  /// By shading and by what is sampled.
+  std::map<std::pair<Shading, Sampled>, Program> _programs;
 
   Name _layerFramebuffer = 0;
   Name _layerStencil = 0;

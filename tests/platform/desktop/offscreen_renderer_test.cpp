@@ -256,6 +256,54 @@ TEST_F(PixelTest, APageDrawnAtItsSizeAndSmallSamplesEachFromItsOwnTextureInOneDr
   }
 }
 
+TEST_F(PixelTest, APageAndItsCopiesLookTheSameDrawnInOneCallOrInACallEach) {
+  // Two textures of texels that differ one from the next, the second standing for the first's copies.
+  const auto texels = [](int seed) {
+    std::vector<std::uint8_t> result(std::size_t{4} * 16 * 16);
+    for (std::size_t at = 0; at < result.size(); ++at) result[at] = at % 4 == 3 ? 200 + at % 50 : (at * seed) % 200;
+    return result;
+  };
+  const TextureId page = renderer.CreateTexture({.size = {16, 16}}, texels(37));
+  const TextureId copies = renderer.CreateTexture({.size = {16, 16}}, texels(53));
+  // Tinted squares side by side, at fractions of a texel, each from the page or from its copies.
+  const auto square = [](int at, bool fromCopies) {
+    const Vec2 corner(static_cast<float>(at % 4) * 10 + 0.3f, static_cast<float>(at / 4) * 10 + 0.6f);
+    const Rect area{corner, corner + Vec2(8.7f, 7.9f)};
+    const Vec2 shift(fromCopies ? -kCopiesUvShift : 0, 0);
+    const Rect uv{Vec2(0.05f, 0.1f) + 0.01f * static_cast<float>(at) + shift, Vec2(0.85f, 0.9f) + shift};
+    return TexturedQuad(area, uv, {static_cast<std::uint8_t>(255 - 9 * at), 230, 255, 255});
+  };
+  // In one call, the squares sample both textures in one go; in a call for each texture, each alone. They do not
+  // overlap, and those at odd places sample the copies.
+  const auto draw = [&](Shading shading, bool inOneCall) {
+    DrawList list{.size = {40, 40}};
+    DrawPass& pass = list.passes.emplace_back(DrawPass{.clear = Rgba{0, 0, 1, 1}});
+    for (const int parity : {0, 1}) {
+      const auto firstIndex = static_cast<std::uint32_t>(list.indices.size());
+      for (int at = parity; at < 16; at += 2) {
+        const auto first = static_cast<std::uint32_t>(list.vertices.size());
+        std::ranges::copy(square(at, parity == 1), std::back_inserter(list.vertices));
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) list.indices.push_back(first + corner);
+      }
+      pass.calls.push_back({.state = {.texture = page, .copies = copies, .shading = shading},
+                            .firstIndex = firstIndex,
+                            .indexCount = static_cast<std::uint32_t>(list.indices.size()) - firstIndex});
+    }
+    if (inOneCall) {
+      pass.calls.back().firstIndex = 0;
+      pass.calls.back().indexCount = static_cast<std::uint32_t>(list.indices.size());
+      pass.calls.erase(pass.calls.begin());
+    }
+    renderer.Render(list);
+    return renderer.ReadPicture();
+  };
+  for (const Shading shading : {Shading::Blended, Shading::Opaque}) {
+    const Picture together = draw(shading, true);
+    EXPECT_EQ(draw(shading, false).rgba, together.rgba) << static_cast<int>(shading);
+    EXPECT_NE(together.At({5, 5}), together.At({15, 5}));
+  }
+}
+
 TEST_F(PixelTest, SmallerCopiesFollowEachBandOfRowsWritten) {
   // Red rows, then green ones, written apart: the quarter size copy, of one texel per four rows, is red above green.
   constexpr Vec2i kSize{8, 8};
