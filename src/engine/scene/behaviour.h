@@ -96,6 +96,8 @@ class Behaviour : public Object, public Record {
   std::uint32_t _routineEpoch = 0;
   std::uint16_t _unusedPhases = 0;
   std::uint16_t _restingPhases = 0;
+  /// The phases in whose lists a place names it, so that one that stops running leaves only those.
+  std::uint16_t _listedPhases = 0;
   bool _isEnabled = true;
   bool _isRunning = false;
   bool _hasStarted = false;

@@ -15,7 +15,7 @@ void BehaviourLoop::Resume(Behaviour& behaviour) {
   }
 }
 
-void BehaviourLoop::Suspend(const Behaviour& behaviour) {
+void BehaviourLoop::Suspend(Behaviour& behaviour) {
   for (Round& round : _rounds) Leave(round, behaviour);
 }
 
@@ -35,6 +35,7 @@ bool BehaviourLoop::Wants(const Behaviour& behaviour, const Round& round) {
 }
 
 void BehaviourLoop::Join(Round& round, Behaviour& behaviour) {
+  behaviour._listedPhases |= PhaseBit(round.phase);
   const auto place = FindTurn(round, behaviour._serial);
   if (place != round.turns.end() && place->serial == behaviour._serial) {
     place->behaviour = &behaviour;
@@ -47,7 +48,10 @@ void BehaviourLoop::Join(Round& round, Behaviour& behaviour) {
   }
 }
 
-void BehaviourLoop::Leave(Round& round, const Behaviour& behaviour) {
+void BehaviourLoop::Leave(Round& round, Behaviour& behaviour) {
+  // Most that stop never had a place in most lists, or lost it as their first turn found the hook unused.
+  if ((behaviour._listedPhases & PhaseBit(round.phase)) == 0) return;
+  behaviour._listedPhases &= static_cast<std::uint16_t>(~PhaseBit(round.phase));
   const auto place = FindTurn(round, behaviour._serial);
   if (place != round.turns.end() && place->serial == behaviour._serial && place->behaviour) {
     place->behaviour = nullptr;
@@ -133,6 +137,7 @@ void BehaviourLoop::RunRound(Round& round) {
       behaviour->RunHook(round.hook, round.hookName);
     }
     if (!behaviour || !Wants(*behaviour, round)) {
+      if (behaviour) behaviour->_listedPhases &= static_cast<std::uint16_t>(~PhaseBit(round.phase));
       round.turns[index].behaviour = nullptr;
       round.hasGaps = true;
     }

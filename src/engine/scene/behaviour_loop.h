@@ -19,7 +19,7 @@ class BehaviourLoop final {
   void Enrol(Behaviour& behaviour);
   /// Called as a behaviour starts or stops running.
   void Resume(Behaviour& behaviour);
-  void Suspend(const Behaviour& behaviour);
+  void Suspend(Behaviour& behaviour);
   /// Called as a running behaviour asks for its turns in `phase` again, or for none.
   void Retime(Behaviour& behaviour, TickPhase phase);
   void Run(TickPhase phase);
@@ -61,7 +61,7 @@ class BehaviourLoop final {
   static std::vector<Turn>::iterator FindTurn(Round& round, std::uint64_t serial);
   static bool Wants(const Behaviour& behaviour, const Round& round);
   static void Join(Round& round, Behaviour& behaviour);
-  static void Leave(Round& round, const Behaviour& behaviour);
+  static void Leave(Round& round, Behaviour& behaviour);
   static void Tidy(Round& round);
   /// Puts a behaviour that has begun to run in the list of starts, once.
   void AwaitStart(Behaviour& behaviour);

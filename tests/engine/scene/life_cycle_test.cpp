@@ -108,6 +108,32 @@ TEST_F(LifeCycle, ABehaviourRestingFromAPhaseComesBackToItsPlace) {
   EXPECT_EQ(Take(), "c.enable a.update b.update c.update ");
 }
 
+TEST_F(LifeCycle, ABehaviourThatStopsLosesEveryPlaceItHadInTheRound) {
+  Probe& a = Sleeper("a");
+  Probe& b = Sleeper("b");
+  for (Probe* probe : {&a, &b}) probe->GetNode().SetActive(true);
+  Probe& late = Sleeper("d");
+  Tick();
+  Take();
+  // a rests in its own turn and b wakes it, which gives it its old place back, and then stops it. d joins the round
+  // under way behind the others, is stopped at once, and is destroyed: no list may still name it.
+  a.acts["update"] = [&] { a.WantUpdates(false); };
+  b.acts["update"] = [&] {
+    a.WantUpdates(true);
+    a.SetEnabled(false);
+    late.GetNode().SetActive(true);
+    late.SetEnabled(false);
+    late.GetNode().Destroy();
+  };
+  Tick();
+  EXPECT_EQ(Take(), "a.update b.update a.disable d.create d.enable d.disable d.destroy ");
+  Tick();
+  EXPECT_EQ(Take(), "b.update ");
+  a.SetEnabled(true);
+  Tick();
+  EXPECT_EQ(Take(), "a.enable a.update b.update ");
+}
+
 TEST_F(LifeCycle, StartsFollowCreationAndOneWokenBehindTheStartUnderWayWaits) {
   Probe& a = Sleeper("a");
   Probe& b = Sleeper("b");
