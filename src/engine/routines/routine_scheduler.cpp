@@ -18,7 +18,9 @@ void RoutineHandle::Stop() const {
 }
 
 RunningRoutine::RunningRoutine(Routine routine, Behaviour& owner, RoutineLife life, std::source_location origin)
-    : _routine(std::move(routine)), _owner(&owner), _epoch(owner._routineEpoch), _life(life), _origin(origin) {}
+    : _routine(std::move(routine)), _owner(&owner), _epoch(owner._routineEpoch), _life(life), _origin(origin) {
+  if (life == RoutineLife::WhileActive) owner._mayRunActiveRoutines = true;
+}
 
 bool RunningRoutine::IsRunning() const {
   if (_hasEnded) return false;
@@ -28,7 +30,7 @@ bool RunningRoutine::IsRunning() const {
 
 void RunningRoutine::Stop() {
   _hasEnded = true;
-  Service<RoutineScheduler>().NoteEnding();
+  Service<RoutineScheduler>().NoteStopped(*this);
 }
 
 RunningRoutineInfo RunningRoutine::Info() const {
@@ -173,12 +175,19 @@ void RoutineScheduler::RunEndOfFrame() {
 }
 
 void RoutineScheduler::Sweep() {
-  if (!std::exchange(_mayHaveEnded, false)) return;
+  const bool mayAnyHaveEnded = std::exchange(_mayHaveEnded, false) || _stopped.size() > kMostStoppedLookedFor;
+  if (!mayAnyHaveEnded && _stopped.empty()) return;
+  // Only those that were stopped can have ended, unless an owner stopped or went. Their addresses are only compared,
+  // and a match is asked again, since a routine freed since it stopped may have left its address to a new one.
+  const std::vector<const RunningRoutine*> stopped = std::exchange(_stopped, {});
+  const auto hasEnded = [&](const RunningRoutine& routine) {
+    return (mayAnyHaveEnded || std::ranges::find(stopped, &routine) != stopped.end()) && !routine.IsRunning();
+  };
   // The frames die only once the list is whole again, since their locals may start routines as they go.
   std::vector<std::shared_ptr<RunningRoutine>> ended;
   std::size_t kept = 0;
   for (std::size_t index = 0; index < _routines.size(); ++index) {
-    if (!_routines[index]->IsRunning()) {
+    if (hasEnded(*_routines[index])) {
       ended.push_back(std::move(_routines[index]));
       continue;
     }

@@ -75,8 +75,10 @@ class RoutineScheduler final {
   void RunEndOfFrame();
   /// The routines that still run, in the order in which they were started.
   std::vector<RunningRoutineInfo> Running() const;
-  /// Told as a routine is stopped, as an owner stops all of its own, and as owners are destroyed.
+  /// Told as an owner stops all of its own, and as owners are destroyed.
   void NoteEnding() { _mayHaveEnded = true; }
+  /// Told as a routine is stopped or runs to its end.
+  void NoteStopped(const RunningRoutine& routine) { _stopped.push_back(&routine); }
   /// Frees the frames of ended routines, if any may have ended since it last did. Never called while one runs.
   void Sweep();
 
@@ -95,6 +97,11 @@ class RoutineScheduler final {
   /// Whether a routine may have ended since the last sweep: most ticks end none, and are spared a visit to every
   /// routine and its owner.
   bool _mayHaveEnded = false;
+  /// Those stopped since the last sweep. While no owner has stopped or gone, a sweep looks for these alone, which
+  /// spares it a visit to every routine and its owner.
+  std::vector<const RunningRoutine*> _stopped;
+  /// Beyond this many, looking through the whole list costs less than searching it for each.
+  static constexpr std::size_t kMostStoppedLookedFor = 16;
 };
 
 }  // namespace ember

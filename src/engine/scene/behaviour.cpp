@@ -42,7 +42,7 @@ RoutineHandle Behaviour::CallAfter(float seconds, std::function<void()> callback
 
 void Behaviour::StopAllRoutines() {
   ++_routineEpoch;
-  Service<RoutineScheduler>().NoteEnding();
+  if (std::exchange(_mayRunActiveRoutines, false)) Service<RoutineScheduler>().NoteEnding();
 }
 
 void Behaviour::Describe(Fields& fields) { fields("enabled", _isEnabled); }

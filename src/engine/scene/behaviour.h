@@ -94,6 +94,9 @@ class Behaviour : public Object, public Record {
   std::uint64_t _serial = 0;
   /// Routines that were started under an earlier value have ended.
   std::uint32_t _routineEpoch = 0;
+  /// Whether a routine that lasts while it is active may have been started under the present epoch. Most behaviours
+  /// never start one, and stopping those ends nothing that the scheduler would have to look for.
+  bool _mayRunActiveRoutines = false;
   std::uint16_t _unusedPhases = 0;
   std::uint16_t _restingPhases = 0;
   /// The phases in whose lists a place names it, so that one that stops running leaves only those.

@@ -226,6 +226,34 @@ TEST_F(Routines, TheFrameOfOneThatEndsGoesAtTheEndOfItsTickHoweverItEnds) {
     EXPECT_EQ(token.use_count(), 1) << ending.how;
   }
 
+  // An owner that stops its routines a second time ends those started since the first; a few stopped by their handles
+  // go alone, and many all go; and what still runs stays, whoever owns it.
+  const auto kept = std::make_shared<int>();
+  bool isNeverOver = false;
+  host.StartRoutine(hold(kept, &isNeverOver));
+  Behaviour& owner = Node::Create("Owner").Add<Behaviour>();
+  owner.StartRoutine(hold(std::make_shared<int>(), &isNeverOver));
+  owner.StopAllRoutines();
+  const auto second = std::make_shared<int>();
+  owner.StartRoutine(hold(second, &isNeverOver));
+  Tick();
+  owner.StopAllRoutines();
+  const auto many = std::make_shared<int>();
+  std::vector<RoutineHandle> handles;
+  for (int i = 0; i < 20; ++i) handles.push_back(owner.StartRoutine(hold(many, &isNeverOver)));
+  Tick();
+  EXPECT_EQ(second.use_count(), 1);
+  EXPECT_EQ(many.use_count(), 21);
+  for (int i = 0; i < 3; ++i) handles[i * 7].Stop();
+  Tick();
+  EXPECT_EQ(many.use_count(), 18);
+  for (const RoutineHandle& handle : handles) handle.Stop();
+  Tick();
+  EXPECT_EQ(many.use_count(), 1);
+  owner.GetNode().SetActive(false);
+  Tick();
+  EXPECT_EQ(kept.use_count(), 2);
+
   // A call that waits outlives its owner's deactivation, but not its destruction.
   const auto token = std::make_shared<int>();
   host.CallAfter(100, [token] {});
