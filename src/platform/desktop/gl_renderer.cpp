@@ -305,7 +305,8 @@ void GlRenderer::Store(TextureId texture) {
   if (_unstored.erase(texture) == 0) return;
   const auto name = static_cast<GLuint>(texture);
   if (_storedAhead.erase(texture) != 0 && _storing->Finish(name)) return glBindTexture(GL_TEXTURE_2D, name);
-  DeleteWhatWaits();
+  // Pages still waiting to give their memory back do so on the storing thread meanwhile: giving it back here would
+  // hold up the picture for longer than the memory is needed.
   StoreWithCopies(name, _textures.at(texture));
 }
 
@@ -360,13 +361,14 @@ void GlRenderer::DestroyTexture(TextureId texture) {
   if (_storedAhead.erase(texture) != 0) _storing->Finish(static_cast<GLuint>(texture));
   ForgetKeptFrom(texture);
   const auto name = static_cast<GLuint>(texture);
-  // A page that has its memory gives it back on the storing thread, where textures made ahead take theirs. The layer's
-  // texture is held by a framebuffer of this context.
+  // A page that has its memory gives it back on the storing thread, where textures made ahead take theirs, once this
+  // context holds nothing of it. The layer's texture is held by a framebuffer of this context.
   const auto layout = _textures.find(texture);
   const bool isLarge = layout != _textures.end() && std::int64_t{layout->second.size.x} * layout->second.size.y *
                                                             BytesPerTexel(layout->second.format) >=
                                                         kLeastBytesDeletedApart;
   if (_storing && isLarge && !_unstored.contains(texture) && texture != _layerTexture) {
+    LetGoOfSampling(name);
     _storing->Post({.name = name, .deletes = true});
   } else {
     glDeleteTextures(1, &name);

@@ -67,7 +67,7 @@ class GlRenderer final : public Renderer {
   void WriteRows(TextureId texture, int firstRow, std::span<const std::uint8_t> rows);
   /// Gives a texture its memory, if it has none yet, and leaves it bound if so.
   void Store(TextureId texture);
-  /// Deletes here the textures that wait to be deleted on the storing thread, before this thread takes memory.
+  /// Deletes here the textures that wait to be deleted on the storing thread, as the renderer goes.
   void DeleteWhatWaits();
   /// Those that the list draws from.
   void StoreDrawnFrom(const DrawList& list);

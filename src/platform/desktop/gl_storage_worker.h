@@ -56,8 +56,8 @@ class GlStorageWorker final {
   /// and false is returned: the caller then does it itself. Otherwise waits for the job to end, has the current context
   /// wait for what the worker's context did, and returns true.
   bool Finish(GLuint name);
-  /// On the drawing thread, before it gives a texture its memory itself: takes back the deletions that have not begun,
-  /// for the caller to do first, and waits for one under way.
+  /// On the drawing thread, as it goes: takes back the deletions that have not begun, for the caller to do, and waits
+  /// for one under way.
   std::vector<GLuint> TakeBackDeletions();
 
  private:

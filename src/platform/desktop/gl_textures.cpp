@@ -57,6 +57,18 @@ bool IsOffered(std::string_view extension) {
   return false;
 }
 
+void LetGoOfSampling(GLuint name) {
+  // A new highest level makes the driver drop this context's ways of sampling the texture there and then; no page has
+  // more than one level, so nothing that it samples changes.
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  // A unit that still holds it, as the one of a page's copies may long after its last draw, would keep it alive here.
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
+}
+
 GLenum PixelFormat(TexelFormat format) { return format == TexelFormat::Rgba ? GL_RGBA : GL_RED; }
 
 void StoreTexture(GLuint name, Vec2i size, TexelFormat format) {

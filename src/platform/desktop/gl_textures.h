@@ -23,6 +23,12 @@ void StoreTexture(GLuint name, Vec2i size, TexelFormat format);
 /// Gives the named texture, which has no memory yet, room for the layout, with only the copies if it holds them and the
 /// clear around them, and leaves it bound.
 void StoreWithCopies(GLuint name, const TextureLayout& layout);
+/// Has the current context let go of what it keeps to sample the named texture, which it no longer draws from, and
+/// leaves no texture bound to the first two units, where pages are drawn from. The driver gives a deleted texture's
+/// memory back on the last context that sampled it, whichever context deletes it, at that context's next draw: without
+/// a GPU a millisecond or more for every few megabytes, which would fall on the drawing thread though another deletes
+/// the texture.
+void LetGoOfSampling(GLuint name);
 /// Averages every two by two texels of a picture in `Rgba`, each channel apart, halves rounded up.
 std::vector<std::uint8_t> Halved(Vec2i size, std::span<const std::uint8_t> texels);
 /// Clears what the bound texture, which holds only the copies of a picture of `size`, holds besides them.
