@@ -1,6 +1,7 @@
 #include "platform/desktop/offscreen_renderer.h"
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -94,6 +95,25 @@ void AddWater(Batcher& batcher, TextureId texture, Vec2i size, float drift) {
   auto water = Quad(whole, {0, 90, 120, 255});
   for (ScreenVertex& corner : water) corner.uv.x += drift;
   batcher.Add({.texture = texture, .shading = Shading::Opaque}, water, whole);
+}
+
+/// The corner of a town tile, 70 x 80, in a grid of 12 x 8 that overlap and reach beyond the screen.
+Vec2 TileCorner(int tile) {
+  return Vec2(45.3f * static_cast<float>(tile % 12) - 120, 61.7f * static_cast<float>(tile / 12) - 90);
+}
+
+/// The town's tiles seen from `camera`, opaque where `isOpaque` says and blended elsewhere; `onTile` adds what lies
+/// on a tile, drawn right after it.
+void AddTownTiles(Batcher& batcher, TextureId town, Vec2 camera, const std::function<bool(int)>& isOpaque,
+                  const std::function<void(int, Vec2)>& onTile = {}) {
+  for (int tile = 0; tile < 96; ++tile) {
+    const Vec2 corner = TileCorner(tile);
+    const bool opaque = isOpaque(tile);
+    AddOnScreen(batcher, {.texture = town, .shading = opaque ? Shading::Opaque : Shading::Blended},
+                {corner + camera, corner + camera + Vec2(70, 80)},
+                {200, 150, 100, opaque ? std::uint8_t{255} : std::uint8_t{170}});
+    if (onTile) onTile(tile, corner);
+  }
 }
 
 /// The most that a channel of one pixel differs between two pictures of the same size.
@@ -749,9 +769,7 @@ TEST_F(PixelTest, AKeptPictureMovedWithThePanningCameraLooksAsIfDrawnAgain) {
                   TexturedQuad(screen, {{*drift, 0}, {*drift + 0.5f, 0.5f}}, {0, 90, 120, 255}), screen);
     }
     for (int tile = 0; tile < 96; ++tile) {
-      const int column = tile % 12;
-      const int row = tile / 12;
-      const Vec2 corner = Vec2(45.3f * static_cast<float>(column) - 120, 61.7f * static_cast<float>(row) - 90);
+      const Vec2 corner = TileCorner(tile);
       const Rect area{corner + camera, corner + camera + Vec2(70, 80)};
       const Rect shown{glm::max(area.min, screen.min), glm::min(area.max, screen.max)};
       if (shown.Size().x <= 0 || shown.Size().y <= 0) continue;
@@ -808,13 +826,7 @@ TEST_F(PixelTest, FogThatTheKeptPictureHoldsOverAWalkingFigureLooksAsIfDrawnAgai
       for (ScreenVertex& corner : water) corner.uv.x += *drift;
       batcher.Add({.texture = town, .shading = Shading::Opaque}, water, screen);
     }
-    for (int tile = 0; tile < 96; ++tile) {
-      const Vec2 corner = Vec2(45.3f * static_cast<float>(tile % 12) - 120, 61.7f * static_cast<float>(tile / 12) - 90);
-      const bool isOpaque = tile % 3 == 0;
-      AddOnScreen(batcher, {.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
-                  {corner + camera, corner + camera + Vec2(70, 80)},
-                  {200, 150, 100, isOpaque ? std::uint8_t{255} : std::uint8_t{170}});
-    }
+    AddTownTiles(batcher, town, camera, [](int tile) { return tile % 3 == 0; });
     const Vec2 figure = Vec2(figureAt, 60.5f) + camera;
     AddOnScreen(batcher, {.texture = town}, {figure, figure + Vec2(20, 30)}, {0, 200, 0, 200});
     for (const Vec2& patch : {Vec2(180.5f, 40.25f), Vec2(20.5f, 130.25f), Vec2(240.5f, 150.25f)}) {
@@ -881,7 +893,7 @@ TEST_F(PixelTest, AKeptPictureFollowsThePanningCameraAroundWhatDidNotMoveWithItA
     batcher.Add({.texture = town, .shading = Shading::Opaque},
                 TexturedQuad(screen, {{drift, 0}, {drift + 0.5f, 0.5f}}, {0, 90, 120, 255}), screen);
     for (int tile = 0; tile < 96; ++tile) {
-      const Vec2 corner = Vec2(45.3f * static_cast<float>(tile % 12) - 120, 61.7f * static_cast<float>(tile / 12) - 90);
+      const Vec2 corner = TileCorner(tile);
       const bool isOpaque = tile % 12 == 0;
       AddOnScreen(batcher, {.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
                   {corner + step.camera, corner + step.camera + Vec2(70, 80)}, {{0.05f, 0.1f}, {0.95f, 0.85f}},
@@ -945,17 +957,14 @@ TEST_F(PixelTest, FogThatTheKeptPictureHoldsOverSmokeThatDriftsWhileTheCameraPan
     auto water = Quad(screen, {0, 90, 120, 255});
     for (ScreenVertex& corner : water) corner.uv.x += drift;
     batcher.Add({.texture = town, .shading = Shading::Opaque}, water, screen);
-    for (int tile = 0; tile < 96; ++tile) {
-      const Vec2 corner = Vec2(45.3f * static_cast<float>(tile % 12) - 120, 61.7f * static_cast<float>(tile / 12) - 90);
-      const bool isOpaque = tile % 4 != 0;
-      AddOnScreen(batcher, {.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
-                  {corner + camera, corner + camera + Vec2(70, 80)},
-                  {200, 150, 100, isOpaque ? std::uint8_t{255} : std::uint8_t{170}});
-      if (tile == 55) {
-        const Vec2 at = Vec2(puffAt, 90.5f) + camera;
-        AddOnScreen(batcher, {.texture = town}, {at, at + Vec2(16, 16)}, {220, 220, 220, 160});
-      }
-    }
+    AddTownTiles(
+        batcher, town, camera, [](int tile) { return tile % 4 != 0; },
+        [&](int tile, Vec2 /*corner*/) {
+          if (tile == 55) {
+            const Vec2 at = Vec2(puffAt, 90.5f) + camera;
+            AddOnScreen(batcher, {.texture = town}, {at, at + Vec2(16, 16)}, {220, 220, 220, 160});
+          }
+        });
     const Vec2 figure = Vec2(figureAt, 30.5f) + camera;
     AddOnScreen(batcher, {.texture = town}, {figure, figure + Vec2(20, 30)}, {0, 200, 0, 200});
     for (const Vec2& patch : {Vec2(140.5f, 80.25f), Vec2(20.5f, 130.25f), Vec2(200.5f, 150.25f)}) {
@@ -1001,17 +1010,14 @@ TEST_F(PixelTest, AKeptPictureFollowsThePanningCameraWhileFiguresWalkUnderTheFog
     batcher.Begin(kSize);
     batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
     AddWater(batcher, town, kSize, drift);
-    for (int tile = 0; tile < 96; ++tile) {
-      const Vec2 corner = Vec2(45.3f * static_cast<float>(tile % 12) - 120, 61.7f * static_cast<float>(tile / 12) - 90);
-      const bool isOpaque = tile % 4 != 0;
-      AddOnScreen(batcher, {.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
-                  {corner + camera, corner + camera + Vec2(70, 80)},
-                  {200, 150, 100, isOpaque ? std::uint8_t{255} : std::uint8_t{170}});
-      if (tile == 40) {
-        const Vec2 figure = Vec2(60.25f + std::max(walked - 8, 0.0f), 20.5f) + camera;
-        AddOnScreen(batcher, {.texture = town}, {figure, figure + Vec2(20, 40)}, {0, 200, 0, 200});
-      }
-    }
+    AddTownTiles(
+        batcher, town, camera, [](int tile) { return tile % 4 != 0; },
+        [&](int tile, Vec2 /*corner*/) {
+          if (tile == 40) {
+            const Vec2 figure = Vec2(60.25f + std::max(walked - 8, 0.0f), 20.5f) + camera;
+            AddOnScreen(batcher, {.texture = town}, {figure, figure + Vec2(20, 40)}, {0, 200, 0, 200});
+          }
+        });
     for (const Vec2& patch : kPatches) {
       const Vec2 figure = patch + Vec2(8 + walked, 6.5f) + camera;
       AddOnScreen(batcher, {.texture = town}, {figure, figure + Vec2(20, 30)}, {0, 200, 0, 200});
@@ -1063,13 +1069,7 @@ TEST_F(PixelTest, AKeptPictureThatLosesTheFogItHoldsWhileTheCameraPansFollowsThe
     batcher.Begin(kSize);
     batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
     AddWater(batcher, town, kSize, drift);
-    for (int tile = 0; tile < 96; ++tile) {
-      const Vec2 corner = Vec2(45.3f * static_cast<float>(tile % 12) - 120, 61.7f * static_cast<float>(tile / 12) - 90);
-      const bool isOpaque = tile % 4 != 0;
-      AddOnScreen(batcher, {.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
-                  {corner + camera, corner + camera + Vec2(70, 80)},
-                  {200, 150, 100, isOpaque ? std::uint8_t{255} : std::uint8_t{170}});
-    }
+    AddTownTiles(batcher, town, camera, [](int tile) { return tile % 4 != 0; });
     const Vec2 figure = Vec2(90.25f + walked, 20.5f) + camera;
     AddOnScreen(batcher, {.texture = town}, {figure, figure + Vec2(20, 30)}, {0, 200, 0, 200});
     for (std::size_t patch = 0; patch < kPatches.size(); ++patch) {
@@ -1129,17 +1129,14 @@ TEST_F(PixelTest, AKeptPictureThatCannotFollowThePanningCameraForWhatChangedIsDr
     batcher.Begin(kSize);
     batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
     AddWater(batcher, town, kSize, drift);
-    for (int tile = 0; tile < 96; ++tile) {
-      const Vec2 corner = Vec2(45.3f * static_cast<float>(tile % 12) - 120, 61.7f * static_cast<float>(tile / 12) - 90);
-      const bool isOpaque = tile % 4 != 0;
-      AddOnScreen(batcher, {.texture = town, .shading = isOpaque ? Shading::Opaque : Shading::Blended},
-                  {corner + camera, corner + camera + Vec2(70, 80)},
-                  {200, 150, 100, isOpaque ? std::uint8_t{255} : std::uint8_t{170}});
-      if (tile % 3 == 1) {
-        const Vec2 flag = corner + camera + Vec2(20.25f, 40.5f - raised);
-        AddOnScreen(batcher, {.texture = town}, {flag, flag + Vec2(14, 10)}, {220, 30, 30, 220});
-      }
-    }
+    AddTownTiles(
+        batcher, town, camera, [](int tile) { return tile % 4 != 0; },
+        [&](int tile, Vec2 corner) {
+          if (tile % 3 == 1) {
+            const Vec2 flag = corner + camera + Vec2(20.25f, 40.5f - raised);
+            AddOnScreen(batcher, {.texture = town}, {flag, flag + Vec2(14, 10)}, {220, 30, 30, 220});
+          }
+        });
     batcher.EndView();
     const DrawList& list = batcher.Finish(stamp);
     renderer.Render(list);
