@@ -13,9 +13,13 @@ namespace {
 constexpr double kBeforeStart = -1;
 
 void CallBack(const std::vector<RunningTween::OwnedCallback>& callbacks) {
-  // A copy, because a callback may add another.
-  for (const auto& [owner, callback] : std::vector(callbacks)) {
-    if (Object::Find(owner)) Guard("a tween's callback", callback);
+  // Those that were there at the start. A callback may add another, which can move the list, so each runs from a copy
+  // of its own.
+  const std::size_t count = callbacks.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!Object::Find(callbacks[i].owner)) continue;
+    const Tween::Callback callback = callbacks[i].callback;
+    Guard("a tween's callback", callback);
   }
 }
 

@@ -13,7 +13,36 @@
 namespace ember {
 namespace {
 
-/// A change whose start values have been read.
+/// A change whose start values are read once its delay is over, and which is then shown as an eased share of its way.
+class MotionTween : public RunningTween {
+ public:
+  MotionTween(const Object& target, TweenPace pace)
+      : RunningTween(target, pace.isSpeed ? 0 : pace.value), _pace(pace) {}
+
+ protected:
+  /// Reads the start values, and returns what a speed is measured against.
+  virtual float ReadStart() = 0;
+  /// Is given the eased share of the way.
+  virtual void ShowEased(float share) = 0;
+
+ private:
+  void Begin() final {
+    const float distance = ReadStart();
+    if (_pace.isSpeed && _pace.value > 0) _loopSeconds = distance / _pace.value;
+  }
+  void Show(double seconds, const Pass&) final {
+    ShowShare(_loopSeconds > 0 ? static_cast<float>(seconds / _loopSeconds) : 1);
+  }
+  void Rewind(const Pass&) final { ShowShare(0); }
+  bool HasKnownLength() const final { return !_pace.isSpeed && RunningTween::HasKnownLength(); }
+
+  // The ends are exact whatever the curve says, so that what was sent somewhere arrives there.
+  void ShowShare(float share) { ShowEased(share > 0 && share < 1 ? settings.curve.At(share) : share); }
+
+  TweenPace _pace;
+};
+
+/// A change whose way is worked out at its start, for the shapes that are more than a line between two values.
 struct Motion {
   /// What a speed is measured against.
   float distance = 0;
@@ -21,33 +50,21 @@ struct Motion {
   std::function<void(float)> show;
 };
 
-class MotionTween final : public RunningTween {
+class PlannedTween final : public MotionTween {
  public:
-  MotionTween(const Object& target, TweenPace pace, std::function<Motion()> begin)
-      : RunningTween(target, pace.isSpeed ? 0 : pace.value), _pace(pace), _begin(std::move(begin)) {}
+  PlannedTween(const Object& target, TweenPace pace, std::function<Motion()> plan)
+      : MotionTween(target, pace), _plan(std::move(plan)) {}
 
  private:
-  void Begin() override {
-    _motion = _begin();
-    if (_pace.isSpeed && _pace.value > 0) _loopSeconds = _motion.distance / _pace.value;
+  float ReadStart() override {
+    _motion = _plan();
+    return _motion.distance;
   }
-  void Show(double seconds, const Pass&) override {
-    ShowShare(_loopSeconds > 0 ? static_cast<float>(seconds / _loopSeconds) : 1);
-  }
-  void Rewind(const Pass&) override { ShowShare(0); }
-  bool HasKnownLength() const override { return !_pace.isSpeed && RunningTween::HasKnownLength(); }
+  void ShowEased(float share) override { _motion.show(share); }
 
-  // The ends are exact whatever the curve says, so that what was sent somewhere arrives there.
-  void ShowShare(float share) const { _motion.show(share > 0 && share < 1 ? settings.curve.At(share) : share); }
-
-  TweenPace _pace;
-  std::function<Motion()> _begin;
+  std::function<Motion()> _plan;
   Motion _motion;
 };
-
-Tween Start(const Object& target, TweenPace pace, std::function<Motion()> begin) {
-  return Tween(Service<TweenRunner>().Start<MotionTween>(target, pace, std::move(begin)));
-}
 
 template <class T>
 float Distance(const T& from, const T& to) {
@@ -58,11 +75,42 @@ float Distance(const Rgba& from, const Rgba& to) {
   return glm::distance(Vec4(from.r, from.g, from.b, from.a), Vec4(to.r, to.g, to.b, to.a));
 }
 
+/// A value from where it is at the start to `to` on a straight line. The tween keeps the reader and the writer that it
+/// is given and calls them directly, so that a tween of a node's place holds nothing on the heap but itself.
+template <class T, class Get, class Set>
+class ValueTween final : public MotionTween {
+ public:
+  ValueTween(const Object& target, TweenPace pace, Get get, Set set, T to)
+      : MotionTween(target, pace), _get(std::move(get)), _set(std::move(set)), _to(to) {}
+
+ private:
+  float ReadStart() override {
+    _from = _get();
+    return Distance(_from, _to);
+  }
+  void ShowEased(float share) override { _set(share == 1 ? _to : LerpUnclamped(_from, _to, share)); }
+
+  Get _get;
+  Set _set;
+  T _from{};
+  T _to;
+};
+
+Tween Start(const Object& target, TweenPace pace, std::function<Motion()> plan) {
+  return Tween(Service<TweenRunner>().Start<PlannedTween>(target, pace, std::move(plan)));
+}
+
+template <class T, class Get, class Set>
+Tween StartValue(const Object& target, Get get, Set set, T to, TweenPace pace) {
+  return Tween(Service<TweenRunner>().Start<ValueTween<T, Get, Set>>(target, pace, std::move(get), std::move(set), to));
+}
+
 using VectorGetter = Vec3 (Transform::*)() const;
 using VectorSetter = void (Transform::*)(Vec3);
 
 Tween OfVector(Node& node, VectorGetter get, VectorSetter set, Vec3 to, TweenPace pace) {
-  return Tweens::Value<Vec3>(node, std::bind_front(get, &node), std::bind_front(set, &node), to, pace);
+  return StartValue(
+      node, [&node, get] { return (node.*get)(); }, [&node, set](Vec3 value) { (node.*set)(value); }, to, pace);
 }
 
 Tween OfAxis(Node& node, VectorGetter get, VectorSetter set, TweenAxis axis, float to, TweenPace pace) {
@@ -73,7 +121,7 @@ Tween OfAxis(Node& node, VectorGetter get, VectorSetter set, TweenAxis axis, flo
     vector[index] = value;
     (node.*set)(vector);
   };
-  return Tweens::Value<float>(node, getAxis, setAxis, to, pace);
+  return StartValue(node, getAxis, setAxis, to, pace);
 }
 
 template <class T>
@@ -90,7 +138,7 @@ T& RequireStored(Behaviour& behaviour, std::string_view name) {
 
 template <class T>
 Tween OfStored(Behaviour& behaviour, T& stored, T to, float seconds) {
-  return Tweens::Value<T>(
+  return StartValue(
       behaviour, [&stored] { return stored; }, [&stored](T value) { stored = value; }, to, seconds);
 }
 
@@ -142,11 +190,7 @@ Tween SwingScale(Node& node, float seconds, std::vector<Vec3> offsets) {
 template <class T>
 Tween Tweens::Value(const Object& target, std::type_identity_t<std::function<T()>> get,
                     std::type_identity_t<std::function<void(T)>> set, T to, TweenPace pace) {
-  return Start(target, pace, [get = std::move(get), set = std::move(set), to] {
-    const T from = get();
-    return Motion{Distance(from, to),
-                  [set, from, to](float share) { set(share == 1 ? to : LerpUnclamped(from, to, share)); }};
-  });
+  return StartValue(target, std::move(get), std::move(set), to, pace);
 }
 
 template Tween Tweens::Value(const Object&, std::function<float()>, std::function<void(float)>, float, TweenPace);
@@ -171,8 +215,9 @@ Tween Tweens::MoveLocal(Node& node, TweenAxis axis, float to, TweenPace pace) {
 }
 
 Tween Tweens::MoveAnchored(Node& node, Vec2 to, TweenPace pace) {
-  return Value<Vec2>(node, std::bind_front(&Transform::AnchoredPosition, &node),
-                     std::bind_front(&Transform::SetAnchoredPosition, &node), to, pace);
+  return StartValue(
+      node, [&node] { return node.AnchoredPosition(); }, [&node](Vec2 value) { node.SetAnchoredPosition(value); }, to,
+      pace);
 }
 
 Tween Tweens::MoveAlong(Node& node, std::vector<Vec3> points, TweenPace pace, PathStyle style) {
