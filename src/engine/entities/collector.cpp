@@ -47,7 +47,7 @@ void Collector::Notice(const AnyGroup& group, GroupChange change, AnyEntity& ent
 
 void Collector::Gather(AnyEntity& entity, bool hasLeft) {
   if (!_isActive) return;
-  if (_marks) (*_marks)[_markIndex] = _mark;
+  if (_marks) (*_marks)[_markIndex / 64] |= std::uint64_t{1} << (_markIndex % 64);
   const auto known = std::ranges::find(_gathered, &entity, [](const Gathered& other) { return other.entity.get(); });
   if (known == _gathered.end()) {
     _gathered.push_back({entity.shared_from_this(), hasLeft});

@@ -24,12 +24,11 @@ class Collector final {
 
   void Watch(AnyGroup& group, When when);
 
-  /// Has every gathering set `marks[index]` to `mark`, so that whoever waits for this collector can tell that it is due
-  /// without looking at it. `marks` must outlive the collector.
-  void MarkOnGather(std::vector<std::uint8_t>& marks, std::size_t index, std::uint8_t mark) {
-    _marks = &marks;
+  /// Has every gathering set bit `index` of `bits` (64 to a word), so that whoever waits for this collector can tell
+  /// that it is due without looking at it. `bits` must outlive the collector.
+  void MarkOnGather(std::vector<std::uint64_t>& bits, std::size_t index) {
+    _marks = &bits;
     _markIndex = index;
-    _mark = mark;
   }
 
   /// A collector is active from the start. An inactive one holds and gathers nothing.
@@ -61,9 +60,8 @@ class Collector final {
   std::vector<Watched> _watched;
   std::vector<Gathered> _gathered;
   bool _isActive = true;
-  std::vector<std::uint8_t>* _marks = nullptr;
+  std::vector<std::uint64_t>* _marks = nullptr;
   std::size_t _markIndex = 0;
-  std::uint8_t _mark = 0;
 };
 
 }  // namespace ember

@@ -43,7 +43,7 @@ class System : public Object {
 /// raised it. Lists nest.
 ///
 /// A system with a `Trigger` is passed over in `Execute` while its collector has gathered nothing since its last turn,
-/// without being looked at: a loop of many resting systems then costs a tick a few bytes instead of a visit to each.
+/// without being looked at: a loop of many resting systems then costs a tick a few words instead of a visit to each.
 /// So is one that has no `Execute` of its own, in `Execute`, and one that has no `Cleanup`, in `Cleanup`.
 class SystemList : public System {
  public:
@@ -60,18 +60,22 @@ class SystemList : public System {
   void SetReacting(bool isReacting) override;
 
  private:
-  // What `Execute` does with a system: runs it always, or only once its trigger has gathered something.
-  static constexpr std::uint8_t kAlways = 0;
-  static constexpr std::uint8_t kResting = 1;
-  static constexpr std::uint8_t kDue = 2;
+  /// Bit `position % 64` of word `position / 64` stands for the system at that position.
+  using Bits = std::vector<std::uint64_t>;
 
   template <class Step>
   void RunEach(const char* phase, Step step);
+  /// Copies what the system was found to do nothing in, so that it is not visited for that step again.
+  void NoteIdleSteps(std::size_t position, const System& system);
 
-  /// By position. Before the systems, whose collectors may still gather while the list is being destroyed.
-  std::vector<std::uint8_t> _turns;
-  /// By position: the steps that a system was found to do nothing in, copied here so that they cost no visit.
-  std::vector<std::uint8_t> _knownIdle;
+  /// The systems that `Execute` calls: those without a trigger, and those whose trigger has gathered something since
+  /// their last turn. Before the systems, whose collectors may still gather while the list is being destroyed.
+  Bits _due;
+  Bits _hasTrigger;
+  /// Those whose own `Execute` is not known to do nothing.
+  Bits _executes;
+  /// Those whose own `Cleanup` is not known to do nothing.
+  Bits _cleansUp;
   std::vector<std::unique_ptr<System>> _systems;
 };
 

@@ -123,6 +123,38 @@ TEST_F(SystemTest, AChangeReachesLaterSystemsInThisPassAndEarlierOnesInTheNext) 
   EXPECT_THAT(Pass(), IsEmpty());
 }
 
+TEST_F(SystemTest, OrderAndWakingHoldWhereverTheSystemsStandInALongList) {
+  // Systems that do nothing put the others at the edges of the list's 64-bit words.
+  for (const int padding : {0, 62, 63, 64, 127}) {
+    SystemList list;
+    const auto pad = [&list](int count) {
+      for (int index = 0; index < count; ++index) list.Add<System>();
+    };
+    pad(padding);
+    AddReactor(list, M::Ripe());
+    pad(padding);
+    AddReactor(list, M::Crop()).step = [this](const EntityList<FarmEntity>& entities) {
+      heard.push_back("grow");
+      entities[0].SetRipe(true);
+    };
+    pad(1);
+    AddReactor(list, M::Ripe());
+    pad(padding);
+    list.Add<Narrator>("n", heard);
+    const auto pass = [&] {
+      list.Execute();
+      list.Cleanup();
+      EndTick();
+      return std::exchange(heard, {});
+    };
+
+    Plant("a");
+    EXPECT_THAT(pass(), ElementsAre("grow", "a", "n execute", "n cleanup")) << padding;
+    EXPECT_THAT(pass(), ElementsAre("a", "n execute", "n cleanup")) << padding;
+    EXPECT_THAT(pass(), ElementsAre("n execute", "n cleanup")) << padding;
+  }
+}
+
 TEST_F(SystemTest, ASystemWaitsUntilItsCollectorGathersAndOneHandedOverFullReactsAtOnce) {
   AddReactor(systems, M::Crop());
   auto early = std::make_unique<Reactor>(farm, M::Ripe(), When::Entered);
