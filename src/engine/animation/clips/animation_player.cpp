@@ -29,17 +29,25 @@ class PlayerClock final : public Object {
       _awake.insert(std::ranges::upper_bound(_awake, entry.order, {}, &Entry::order), entry);
     }
     _woken.clear();
+    // The same for every player of this tick: a new time scale only takes effect with the next one.
+    const Step step{GameTime::Frame(), GameTime::Delta(), GameTime::RealDelta()};
     for (Entry& entry : _awake) {
-      if (entry.player && !Visit(*entry.player)) entry.player = nullptr;
+      if (entry.player && !Visit(*entry.player, step)) entry.player = nullptr;
     }
     std::erase_if(_awake, [](const Entry& entry) { return !entry.player; });
   }
 
-  static bool Visit(AnimationPlayer& player) {
-    if (player.IsRunning() && player._startFrame == GameTime::Frame()) return true;
+  struct Step {
+    std::int64_t frame;
+    double delta;
+    double realDelta;
+  };
+
+  static bool Visit(AnimationPlayer& player, const Step& step) {
+    if (player.IsRunning() && player._startFrame == step.frame) return true;
     player._isAwake = false;
     if (player.IsRunning()) {
-      const double delta = player.unscaled ? GameTime::RealDelta() : GameTime::Delta();
+      const double delta = player.unscaled ? step.realDelta : step.delta;
       Guard("an animation", [&] {
         if (player.Advance(delta * std::max(player.speed, 0.0f))) player._isAwake = true;
       });
@@ -72,7 +80,7 @@ void AnimationPlayer::Wake() {
   if (!std::exchange(_isListed, true)) Service<PlayerClock>().Add(*this);
 }
 
-bool AnimationPlayer::DeliverEvents(ClipCursor& cursor, Node& root) {
+bool AnimationPlayer::DeliverDueEvents(ClipCursor& cursor, Node& root) {
   const std::uint32_t epoch = _epoch;
   while (const ClipEvent* event = cursor.TakeEvent()) {
     // A copy, because a listener may let go of the clip.

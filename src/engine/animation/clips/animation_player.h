@@ -34,7 +34,9 @@ class AnimationPlayer : public Behaviour {
   std::uint32_t Epoch() const { return _epoch; }
 
   /// Returns false when the player was restarted meanwhile.
-  bool DeliverEvents(ClipCursor& cursor, Node& root);
+  bool DeliverEvents(ClipCursor& cursor, Node& root) {
+    return !cursor.MayHaveEvents() || DeliverDueEvents(cursor, root);
+  }
 
   /// Makes the pose's coming pictures blend in over some time.
   void StartFade(float seconds);
@@ -50,6 +52,7 @@ class AnimationPlayer : public Behaviour {
   /// Returns whether it wants to be called again.
   virtual bool Advance(double seconds) = 0;
 
+  bool DeliverDueEvents(ClipCursor& cursor, Node& root);
   void Deliver(const ClipEvent& event, Node& root);
 
   std::uint64_t _creationOrder;

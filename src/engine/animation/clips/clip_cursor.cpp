@@ -13,7 +13,8 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
-ClipCursor::ClipCursor(const AnimationClip& clip, bool loops) : _clip(&clip), _end(clip.Length()) {
+ClipCursor::ClipCursor(const AnimationClip& clip, bool loops)
+    : _clip(&clip), _end(clip.Length()), _hasEvents(!clip.Events().empty()) {
   if (!loops || clip.Length() < kTickSeconds) return;
   _lapSeconds = clip.Length();
   _end = kNever;
@@ -24,10 +25,6 @@ float ClipCursor::TimeInLap() const {
   const double within = std::fmod(_time, _lapSeconds);
   return static_cast<float>(HasEnded() && HasElapsed(0, within) ? _lapSeconds : within);
 }
-
-bool ClipCursor::HasEnded() const { return !_clip || HasElapsed(_time, _end); }
-
-void ClipCursor::MoveTo(double time) { _time = HasElapsed(time, _end) ? _end : std::max(time, 0.0); }
 
 void ClipCursor::JumpTo(double time) {
   MoveTo(time);

@@ -1,9 +1,11 @@
 /// A place in a clip that is being played, and which of its events have been passed.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/core/ref.h"
+#include "engine/scene/game_time.h"
 
 namespace ember {
 
@@ -21,10 +23,12 @@ class ClipCursor final {
   /// Counts on through the laps.
   double Time() const { return _time; }
   float TimeInLap() const;
-  bool HasEnded() const;
+  bool HasEnded() const { return !_clip || HasElapsed(_time, _end); }
+  /// False only where no event can ever become due.
+  bool MayHaveEvents() const { return _hasEvents; }
 
   /// The events on the way become due.
-  void MoveTo(double time);
+  void MoveTo(double time) { _time = HasElapsed(time, _end) ? _end : std::max(time, 0.0); }
   /// Passes over the events before `time`.
   void JumpTo(double time);
   void EndAt(double time) { _end = time; }
@@ -44,6 +48,7 @@ class ClipCursor final {
   double _end = 0;
   double _eventLapStart = 0;
   std::size_t _nextEvent = 0;
+  bool _hasEvents = false;
 };
 
 }  // namespace ember

@@ -68,8 +68,9 @@ void Pose::Commit(Leftovers leftovers, float fade) {
 }
 
 void Pose::Commit(NumberChannel& channel, Leftovers leftovers, float fade) {
-  if (!channel.isHeld || !channel.number.Exists()) return;
-  if (!channel.isWanted && leftovers == Leftovers::Stay) return;
+  // A number that is wanted was found alive by its `Want` in this picture, and setting numbers destroys nothing.
+  if (!channel.isHeld) return;
+  if (!channel.isWanted && (leftovers == Leftovers::Stay || !channel.number.Exists())) return;
   const float goal = channel.isWanted ? channel.wanted : channel.rest;
   channel.shown = fade < 1 ? channel.fadeStart + channel.number.Way(channel.fadeStart, goal) * fade : goal;
   channel.isHeld = channel.isWanted || fade < 1;

@@ -36,6 +36,7 @@ class Pose final {
     float fadeStart = 0;
     float wanted = 0;
     bool isHeld = false;
+    /// By a sample of the present picture, which found the number's owner alive.
     bool isWanted = false;
   };
 
