@@ -51,14 +51,23 @@ void PaintSector(Painter& painter, const Brush& brush, const Rect& area, float t
 
 }  // namespace
 
-SizeWish UiImage::Wish(Axis axis) const {
-  if (!sprite) return {};
+float UiImage::PreferredSize(const SpriteFacts& facts, Axis axis) const {
   // A sliced picture is a background, which asks for no more room than its borders take.
-  const float borders = sprite->border[axis] + sprite->border[axis + 2];
-  return {.preferred = fit == ImageFit::Sliced && borders > 0 ? borders * borderScale : sprite->size[axis]};
+  const float borders = facts.border[axis] + facts.border[axis + 2];
+  return fit == ImageFit::Sliced && borders > 0 ? borders * borderScale : facts.size[axis];
 }
 
-void UiImage::AddInputs(LayoutDigest& digest) const { digest.Add(Wish(kAcross).preferred, Wish(kDown).preferred); }
+SizeWish UiImage::Wish(Axis axis) const {
+  if (!sprite) return {};
+  return {.preferred = PreferredSize(*sprite, axis)};
+}
+
+void UiImage::AddInputs(LayoutDigest& digest) const {
+  // Every running layout asks this of its images in each tick: the sprite is followed once for both sides.
+  if (!sprite) return digest.Add(SizeWish::kUnset, SizeWish::kUnset);
+  const SpriteFacts& facts = *sprite;
+  digest.Add(PreferredSize(facts, kAcross), PreferredSize(facts, kDown));
+}
 
 void UiImage::Describe(Fields& fields) {
   UiGraphic::Describe(fields);

@@ -35,6 +35,7 @@ class UiImage final : public UiGraphic, public LayoutSource {
   void Describe(Fields& fields) override;
 
  private:
+  float PreferredSize(const SpriteFacts& facts, Axis axis) const;
   void PaintGraphic(Painter& painter, const Ink& ink) const override;
   Rect DrawnArea() const;
   void PaintSliced(Painter& painter, const Brush& brush, const Rect& area, Rgba tint) const;
