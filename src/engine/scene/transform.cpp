@@ -71,7 +71,10 @@ const Rect& Transform::LocalRect() const {
 
 Vec3 Transform::ToLocal(Vec3 world) const {
   const Transform* parent = ParentTransform();
-  const Vec3 inParent = parent ? parent->ToLocal(world) : world;
+  return FromParentSpace(parent ? parent->ToLocal(world) : world);
+}
+
+Vec3 Transform::FromParentSpace(Vec3 inParent) const {
   return DivideOr(glm::conjugate(_place.rotation) * (inParent - LocalPosition()), _place.scale, Vec3(0));
 }
 

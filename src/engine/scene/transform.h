@@ -34,6 +34,8 @@ class Transform {
   Vec3 ToWorld(Vec3 local) const { return Vec3(WorldMatrix() * Vec4(local, 1)); }
   /// Gives 0 along an axis that is scaled to zero.
   Vec3 ToLocal(Vec3 world) const;
+  /// The last step of `ToLocal`: the same point from what the parent's `ToLocal` gave for it.
+  Vec3 FromParentSpace(Vec3 inParent) const;
 
   Vec2 AnchoredPosition() const { return Vec2(_place.position); }
   void SetAnchoredPosition(Vec2 position);

@@ -1,5 +1,8 @@
 #include "engine/widgets/hit_test.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/graphics/draw_order.h"
 #include "engine/graphics/hit_shape.h"
 #include "engine/graphics/ortho_camera.h"
@@ -10,7 +13,34 @@
 namespace ember {
 namespace {
 
-Node* FrontmostIn(Node& node, const Canvas& canvas, Vec2 world) {
+/// A point of the world in the space of a node on the way down a canvas, found from its parent's the first time it is
+/// asked for, which gives what `Node::ToLocal` gives without a walk up to the root for each node that is looked at.
+class PointInNode final {
+ public:
+  PointInNode(const Node& node, Vec2 world, PointInNode* parent) : _node(node), _world(world), _parent(parent) {}
+
+  /// Where `ToLocal` takes the point of the world at depth `z`.
+  Vec3 At(float z) {
+    if (_isKnown && std::bit_cast<std::uint32_t>(z) == std::bit_cast<std::uint32_t>(_z)) return _local;
+    _local = _parent ? _node.FromParentSpace(_parent->At(z)) : _node.ToLocal({_world, z});
+    _z = z;
+    _isKnown = true;
+    return _local;
+  }
+
+  Vec2 World() const { return _world; }
+
+ private:
+  const Node& _node;
+  Vec2 _world;
+  PointInNode* _parent;
+  bool _isKnown = false;
+  float _z = 0;
+  Vec3 _local{0};
+};
+
+Node* FrontmostIn(Node& node, const Canvas& canvas, PointInNode& point) {
+  const Vec2 world = point.World();
   bool catches = false;
   for (const std::unique_ptr<Behaviour>& behaviour : node.Behaviours()) {
     if (const Widget* widget = CastMemo<Widget>::Cast(behaviour.get())) {
@@ -23,9 +53,11 @@ Node* FrontmostIn(Node& node, const Canvas& canvas, Vec2 world) {
   }
   for (int index = node.ChildCount() - 1; index >= 0; --index) {
     Node& child = node.Child(index);
-    if (Node* hit = child.IsActive() ? FrontmostIn(child, canvas, world) : nullptr) return hit;
+    if (!child.IsActive()) continue;
+    PointInNode inChild(child, world, &point);
+    if (Node* hit = FrontmostIn(child, canvas, inChild)) return hit;
   }
-  return catches && Covers(node, world) ? &node : nullptr;
+  return catches && CoversLocal(node, point.At(node.Position().z)) ? &node : nullptr;
 }
 
 bool TakesPointer(const Canvas& canvas) {
@@ -44,7 +76,8 @@ Node* InterfaceAt(Vec2 screen) {
   DrawOrder frontOrder;
   for (const Canvas* canvas : Canvas::All()) {
     if (!TakesPointer(*canvas)) continue;
-    Node* hit = FrontmostIn(canvas->GetNode(), *canvas, canvas->ScreenToWorld(screen));
+    PointInNode point(canvas->GetNode(), canvas->ScreenToWorld(screen), nullptr);
+    Node* hit = FrontmostIn(canvas->GetNode(), *canvas, point);
     if (!hit) continue;
     if (DrawOrder order = DrawOrder::Of(*canvas); !frontmost || order > frontOrder) {
       frontmost = hit;

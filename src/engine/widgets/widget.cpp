@@ -2,8 +2,10 @@
 
 namespace ember {
 
-bool Covers(const Node& node, Vec2 world) {
-  if (!node.LocalRect().Contains(Vec2(node.ToLocal({world, node.Position().z})))) return false;
+bool Covers(const Node& node, Vec2 world) { return CoversLocal(node, node.ToLocal({world, node.Position().z})); }
+
+bool CoversLocal(const Node& node, Vec3 local) {
+  if (!node.LocalRect().Contains(Vec2(local))) return false;
   const Vec3 scale = node.WorldScale();
   return scale.x != 0 && scale.y != 0;
 }

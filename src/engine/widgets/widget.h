@@ -36,5 +36,7 @@ class Widget : public Behaviour {
 
 /// Whether a point of the world is inside the node's rectangle. A node that is scaled to nothing covers nothing.
 bool Covers(const Node& node, Vec2 world);
+/// The same for the point that `node.ToLocal` gives, at the depth of the node.
+bool CoversLocal(const Node& node, Vec3 local);
 
 }  // namespace ember

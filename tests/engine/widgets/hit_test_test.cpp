@@ -3,6 +3,7 @@
 #include "canvas_fixture.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/ui_image.h"
+#include "engine/widgets/widget.h"
 
 namespace ember {
 namespace {
@@ -52,6 +53,29 @@ TEST_F(HitTesting, FindsTheFrontmostThatCatchesFingers) {
     test.first();
     EXPECT_EQ(Hit(), test.second) << "case " << &test - cases;
   }
+}
+
+TEST_F(HitTesting, ANestedNodeIsHitExactlyWhereItsRectangleCoversThePoint) {
+  // Turned, scaled and set at other depths on the way down, with a tilt that mixes depth into the plane.
+  Show(R"({"name": "Turned", "position": [40, -20, 3], "size": [400, 300], "children": [
+            {"name": "Shrunk", "position": [-30, 10, -7], "size": [300, 200], "children": [
+              {"name": "Leaf", "position": [15, 5, 2], "size": [120, 80], "behaviours": {"UiImage": {}}}]}]})");
+  At("Turned").SetLocalAngle(35);
+  At("Turned/Shrunk").SetLocalScale({0.6f, 1.3f, 1});
+  At("Turned/Shrunk").SetLocalRotation(FromEuler({0, 20, -50}));
+  Tick();
+
+  const Node& leaf = At("Turned/Shrunk/Leaf");
+  const Canvas& canvas = At("../UI").Require<Canvas>();
+  int hits = 0;
+  for (float x = 800; x <= 1120; x += 4) {
+    for (float y = 380; y <= 700; y += 4) {
+      const bool covers = Covers(leaf, canvas.ScreenToWorld({x, y}));
+      hits += covers;
+      EXPECT_EQ(Hit({x, y}), covers ? "Leaf" : "") << x << ", " << y;
+    }
+  }
+  EXPECT_GT(hits, 100);
 }
 
 TEST_F(HitTesting, GoesThroughOverlayThenCameraCanvasThenWorld) {
