@@ -38,6 +38,20 @@ void Pose::Begin() {
   for (ValueChannel& channel : _values) channel.wanted = nullptr;
 }
 
+inline const Pose::Binding& Pose::Bind(const AnimationClip& clip, Node& root) {
+  if (_lastBound < _bindings.size() && _bindings[_lastBound].IsOf(clip, root)) return _bindings[_lastBound];
+  return Rebind(clip, root);
+}
+
+inline void Pose::Want(NumberChannel& channel, ClipTrack::Blend blend, float key) {
+  if (!channel.number.Exists()) return;
+  if (!std::exchange(channel.isHeld, true)) channel.rest = channel.shown = channel.fadeStart = channel.number.Get();
+  channel.isWanted = true;
+  channel.wanted = key;
+  if (blend == ClipTrack::Blend::Add) channel.wanted += channel.rest;
+  if (blend == ClipTrack::Blend::Multiply) channel.wanted *= channel.rest;
+}
+
 void Pose::Sample(const AnimationClip& clip, Node& root, float time) {
   const Binding& binding = Bind(clip, root);
   Vec4 numbers{0};
@@ -53,21 +67,7 @@ void Pose::Sample(const AnimationClip& clip, Node& root, float time) {
   }
 }
 
-void Pose::Want(NumberChannel& channel, ClipTrack::Blend blend, float key) {
-  if (!channel.number.Exists()) return;
-  if (!std::exchange(channel.isHeld, true)) channel.rest = channel.shown = channel.fadeStart = channel.number.Get();
-  channel.isWanted = true;
-  channel.wanted = key;
-  if (blend == ClipTrack::Blend::Add) channel.wanted += channel.rest;
-  if (blend == ClipTrack::Blend::Multiply) channel.wanted *= channel.rest;
-}
-
-void Pose::Commit(Leftovers leftovers, float fade) {
-  for (NumberChannel& channel : _numbers) Commit(channel, leftovers, fade);
-  for (std::size_t i = 0; i < _values.size(); ++i) Commit(_values[i], leftovers);
-}
-
-void Pose::Commit(NumberChannel& channel, Leftovers leftovers, float fade) {
+inline void Pose::Commit(NumberChannel& channel, Leftovers leftovers, float fade) {
   // A number that is wanted was found alive by its `Want` in this picture, and setting numbers destroys nothing.
   if (!channel.isHeld) return;
   if (!channel.isWanted && (leftovers == Leftovers::Stay || !channel.number.Exists())) return;
@@ -75,6 +75,11 @@ void Pose::Commit(NumberChannel& channel, Leftovers leftovers, float fade) {
   channel.shown = fade < 1 ? channel.fadeStart + channel.number.Way(channel.fadeStart, goal) * fade : goal;
   channel.isHeld = channel.isWanted || fade < 1;
   channel.number.Set(channel.shown);
+}
+
+void Pose::Commit(Leftovers leftovers, float fade) {
+  for (NumberChannel& channel : _numbers) Commit(channel, leftovers, fade);
+  for (std::size_t i = 0; i < _values.size(); ++i) Commit(_values[i], leftovers);
 }
 
 void Pose::Commit(ValueChannel& channel, Leftovers leftovers) {
@@ -101,11 +106,10 @@ void Pose::Release(const Node& root) {
   Commit(Leftovers::ReturnToRest);
 }
 
-const Pose::Binding& Pose::Bind(const AnimationClip& clip, Node& root) {
+const Pose::Binding& Pose::Rebind(const AnimationClip& clip, Node& root) {
   const ObjectId clipId = clip.Identity();
   const ObjectId rootId = root.Identity();
   const auto isOf = [&](const Binding& binding) { return binding.clip == clipId && binding.root == rootId; };
-  if (_lastBound < _bindings.size() && isOf(_bindings[_lastBound])) return _bindings[_lastBound];
   const auto found = std::ranges::find_if(_bindings, isOf);
   _lastBound = static_cast<std::size_t>(found - _bindings.begin());
   if (found != _bindings.end()) return *found;

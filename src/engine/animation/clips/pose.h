@@ -62,9 +62,15 @@ class Pose final {
     ObjectId root;
     std::vector<Link> numbers;
     std::vector<Link> values;
+
+    bool IsOf(const Object& clipAsset, const Object& rootNode) const {
+      return clip == clipAsset.Identity() && root == rootNode.Identity();
+    }
   };
 
+  /// The binding found last, or else `Rebind`.
   const Binding& Bind(const AnimationClip& clip, Node& root);
+  const Binding& Rebind(const AnimationClip& clip, Node& root);
   void AddLinks(Binding& binding, const ClipTrack& track, const AnimatedProperty& property);
   static void Want(NumberChannel& channel, ClipTrack::Blend blend, float key);
   static void Commit(NumberChannel& channel, Leftovers leftovers, float fade);
