@@ -14,9 +14,16 @@ class BoardChanges final {
  public:
   static std::uint64_t Count() { return *_count; }
   static void Note() { ++*_count; }
+  /// Of these, the changes to which cells are in play and how they link up alone.
+  static std::uint64_t LayoutCount() { return *_layoutCount; }
+  static void NoteLayout() {
+    ++*_layoutCount;
+    Note();
+  }
 
  private:
   static inline RunLocal<std::uint64_t> _count{0};
+  static inline RunLocal<std::uint64_t> _layoutCount{0};
 };
 
 }  // namespace ember

@@ -18,7 +18,7 @@ void NearSlotMap::Set(Side side, Slot* slot) {
   const std::size_t index = Index(side);
   _slots[index] = slot;
   _has[index] = true;
-  BoardChanges::Note();
+  BoardChanges::NoteLayout();
 }
 
 void NearSlotMap::Add(Side side, Slot* slot) {
@@ -29,7 +29,7 @@ void NearSlotMap::Add(Side side, Slot* slot) {
 void NearSlotMap::Clear() {
   _slots = {};
   _has.reset();
-  BoardChanges::Note();
+  BoardChanges::NoteLayout();
 }
 
 }  // namespace ember

@@ -8,7 +8,7 @@
 namespace ember {
 
 void SlotMap::Set(Vec2i position, Slot& slot) {
-  BoardChanges::Note();
+  BoardChanges::NoteLayout();
   if (const std::size_t entry = Find(position); entry != kNone) {
     _entries[entry].second = slot;
     return;
@@ -18,7 +18,7 @@ void SlotMap::Set(Vec2i position, Slot& slot) {
 }
 
 void SlotMap::Remove(Vec2i position) {
-  BoardChanges::Note();
+  BoardChanges::NoteLayout();
   const std::size_t removed = Find(position);
   if (removed == kNone) return;
   Index(position, kNone);
@@ -27,7 +27,7 @@ void SlotMap::Remove(Vec2i position) {
 }
 
 void SlotMap::Clear() {
-  BoardChanges::Note();
+  BoardChanges::NoteLayout();
   _entries.clear();
   _grid.clear();
   _gridWidth = 0;

@@ -1,6 +1,7 @@
 #include "puzzle/rules/pipeline/falling.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "puzzle/board/contents/block.h"
 #include "puzzle/board/contents/chip.h"
@@ -186,14 +187,104 @@ bool Falling::ProcessAllChipsMoves(const std::vector<Side>& sides, bool priority
       break;
   }
   // A deep level falls over all its rows, not only the window's height.
-  const Vec2i size = _rule->Current()->Design().Area().Size;
-  // A pass moves chips and never cells, so the cells in play are looked up once for all of its sides.
+  KnowLayout(_rule->Current()->Design().Area().Size);
+  return SeeCells() ? ProcessSeenCells(sides, priorityStrightMoves) : ProcessEveryCell(sides, priorityStrightMoves);
+}
+
+void Falling::KnowLayout(Vec2i size) {
+  const std::uint64_t changes = BoardChanges::LayoutCount();
+  if (_layout.isKnown && _layout.changes == changes && _layout.size == size) return;
+  _layout = {.changes = changes, .size = size, .isKnown = true};
   const ember::SlotManager& slots = _rule->SlotManager();
-  _passCells.clear();
+  std::unordered_map<const Slot*, int> entries;
+  const auto entryOf = [&](Slot* slot) {
+    const auto [found, isNew] = entries.try_emplace(slot, static_cast<int>(_layout.cells.size()));
+    if (isNew) _layout.cells.emplace_back(slot);
+    return found->second;
+  };
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
-      if (Slot* slot = slots.GetSlot({x, y})) _passCells.push_back(slot);
+      if (Slot* slot = slots.GetSlot({x, y})) entryOf(slot);
     }
+  }
+  _layout.inPlay = _layout.cells.size();
+  _layout.near.resize(_layout.inPlay);
+  for (std::size_t cell = 0; cell < _layout.inPlay; ++cell) {
+    const Slot& slot = *_layout.cells[cell].Get();
+    for (int side = 0; side < kSideEntries; ++side) {
+      Slot* neighbour = slot[static_cast<Side>(side - 1)];
+      _layout.near[cell][static_cast<std::size_t>(side)] = neighbour ? entryOf(neighbour) : -1;
+    }
+  }
+}
+
+bool Falling::SeeCells() {
+  _seen.resize(_layout.cells.size());
+  bool hasTeleport = false;
+  for (std::size_t entry = 0; entry < _seen.size(); ++entry) {
+    SeeCell(static_cast<int>(entry));
+    const Slot* slot = _seen[entry].slot;
+    hasTeleport = hasTeleport || (entry < _layout.inPlay && slot && slot->GetTeleport());
+  }
+  return !hasTeleport;
+}
+
+void Falling::SeeCell(int entry) {
+  Slot* slot = _layout.cells[static_cast<std::size_t>(entry)].Get();
+  const AChip* chip = slot ? slot->Chip() : nullptr;
+  _seen[static_cast<std::size_t>(entry)] = {
+      .slot = slot, .hasChip = chip != nullptr, .isFalling = chip && chip->Falling(), .hasRoom = slot && !chip};
+}
+
+bool Falling::ProcessSeenCells(const std::vector<Side>& sides, bool priorityStrightMoves) {
+  bool moved = false;
+  for (const Side side : sides) {
+    const int way = NearEntryOf(side);
+    for (std::size_t cell = 0; cell < _layout.inPlay; ++cell) {
+      const SeenCell& seen = _seen[cell];
+      if (!seen.hasChip) continue;
+      // What `ProcessCell` answers for a falling chip, and for one with no way out, without asking the cells again.
+      if (seen.isFalling) {
+        moved = true;
+        continue;
+      }
+      const std::array<int, kSideEntries>& near = _layout.near[cell];
+      if (!HasRoomSeen(near, way) && !(priorityStrightMoves && HasStraightRoomSeen(near))) continue;
+      if (!TryMove(*seen.slot, side, priorityStrightMoves)) continue;
+      moved = true;
+      // A move empties its cell and fills a neighbour, where the chip starts to fall; no cell further off changes.
+      SeeCell(static_cast<int>(cell));
+      for (const int neighbour : near) {
+        if (neighbour >= 0) SeeCell(neighbour);
+      }
+    }
+  }
+  return moved;
+}
+
+int Falling::NearEntryOf(Side side) {
+  const int entry = static_cast<int>(side) + 1;
+  return entry >= 0 && entry < kSideEntries ? entry : -1;
+}
+
+bool Falling::HasRoomSeen(const std::array<int, kSideEntries>& near, int way) const {
+  if (way < 0) return false;
+  const int entry = near[static_cast<std::size_t>(way)];
+  return entry >= 0 && _seen[static_cast<std::size_t>(entry)].hasRoom;
+}
+
+bool Falling::HasStraightRoomSeen(const std::array<int, kSideEntries>& near) const {
+  for (const Side straight : _straightMap) {
+    if (HasRoomSeen(near, NearEntryOf(straight))) return true;
+  }
+  return false;
+}
+
+bool Falling::ProcessEveryCell(const std::vector<Side>& sides, bool priorityStrightMoves) {
+  // A pass moves chips and never cells, so the cells in play are looked up once for all of its sides.
+  _passCells.clear();
+  for (std::size_t cell = 0; cell < _layout.inPlay; ++cell) {
+    if (Slot* slot = _seen[cell].slot) _passCells.push_back(slot);
   }
   bool moved = false;
   for (const Side side : sides) {

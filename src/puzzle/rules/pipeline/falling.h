@@ -59,6 +59,9 @@ class Falling final {
   const std::vector<Side>& StraightMap() const { return _straightMap; }
 
  private:
+  /// The entries of a cell's neighbours, `Side::Null` first.
+  static constexpr int kSideEntries = 9;
+
   /// What a pass over `sides` would do, as one look at the board tells.
   enum class PassOutlook {
     /// No chip is falling, stands on a teleport or `MayLeave` its cell: the pass finds nothing to do.
@@ -79,6 +82,21 @@ class Falling final {
   /// Whether a straight gravity side of `slot` leads to a cell that is there and holds no chip.
   bool HasStraightRoom(const Slot& slot) const;
   bool ProcessCell(Slot& slot, Side side, bool priorityStrightMoves);
+  /// Brings `_layout` up to the board's cells in play and their links, when those have changed.
+  void KnowLayout(Vec2i size);
+  /// Reads the cells' chips into `_seen`; false when a cell holds a teleport, which the quick pass leaves to the full
+  /// one.
+  bool SeeCells();
+  void SeeCell(int entry);
+  /// As `ProcessAllChipsMoves` after a look that found a cell that may change, trying only the cells that `_seen` shows
+  /// with a chip at rest and room to move; what a move changes is read again around it.
+  bool ProcessSeenCells(const std::vector<Side>& sides, bool priorityStrightMoves);
+  bool ProcessEveryCell(const std::vector<Side>& sides, bool priorityStrightMoves);
+  /// The entry of `near` that holds the neighbour on `side`, or -1.
+  static int NearEntryOf(Side side);
+  /// What `HasRoom` and `HasStraightRoom` answer, as `_seen` shows the neighbours.
+  bool HasRoomSeen(const std::array<int, kSideEntries>& near, int way) const;
+  bool HasStraightRoomSeen(const std::array<int, kSideEntries>& near) const;
   /// Ticks once after a pass in which chips came to rest. A chip that ends one step of its fall and is sent on by the
   /// pass is falling again, so a long fall sounds once, where it stops, and not on every frame.
   void SoundLandings();
@@ -97,6 +115,28 @@ class Falling final {
     PassOutlook outlook = PassOutlook::MayChange;
   };
   std::array<KnownOutlook, 2> _knownOutlooks;
+  /// The cells in play in the board's row order, which a pass tries, then the cells out of play next to them; with
+  /// each cell's neighbours as entries of the same list, by side. A pass moves chips and never cells, so the list is
+  /// made again only once cells or their links have changed.
+  struct Layout {
+    std::uint64_t changes = 0;
+    Vec2i size{-1, -1};
+    bool isKnown = false;
+    std::vector<Ref<Slot>> cells;
+    std::size_t inPlay = 0;
+    /// By `static_cast<int>(side) + 1`; -1 for no neighbour.
+    std::vector<std::array<int, kSideEntries>> near;
+  };
+  /// A cell of `_layout` as the pass under way sees it.
+  struct SeenCell {
+    Slot* slot = nullptr;
+    bool hasChip = false;
+    bool isFalling = false;
+    /// The cell is there and holds no chip.
+    bool hasRoom = false;
+  };
+  Layout _layout;
+  std::vector<SeenCell> _seen;
   /// The cells in play of the pass under way, in the board's row order; kept to reuse its room.
   std::vector<Slot*> _passCells;
   LevelRule* _rule;

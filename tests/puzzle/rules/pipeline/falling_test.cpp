@@ -125,5 +125,28 @@ TEST_F(GravityPass, EachChangeToAStillBoardIsSeenByThePassAfterIt) {
   EXPECT_EQ(At(1, 0).Chip(), above);
 }
 
+TEST_F(GravityPass, ACellThatComesIntoPlayIsFilledByThePassAfterIt) {
+  Start(SmallBoardLevel({"rgby", "gbyr", "bgry"}));
+  Falling& falling = Rule().Falling();
+  At(3, 0).SetChip(nullptr);
+  At(3, 0).ChangeActive(false, false);
+  AChip* above = At(3, 1).Chip();
+  ASSERT_TRUE(above);
+  // A pass that moves chips elsewhere, while the cell is out of play.
+  At(0, 0).SetChip(nullptr);
+  EXPECT_TRUE(falling.ProcessStraightMoves());
+  EXPECT_EQ(At(3, 1).Chip(), above);
+  for (int x = 0; x < 4; ++x) {
+    for (int y = 0; y < 3; ++y) {
+      if (AChip* chip = At(x, y).Chip(); chip && chip->Falling()) chip->SetFalling(false);
+    }
+  }
+  EXPECT_FALSE(falling.ProcessStraightMoves());
+
+  At(3, 0).ChangeActive(true, false);
+  EXPECT_TRUE(falling.ProcessStraightMoves());
+  EXPECT_EQ(At(3, 0).Chip(), above);
+}
+
 }  // namespace
 }  // namespace ember
