@@ -130,6 +130,7 @@ void Falling::GenerateNew() {
 }
 
 Falling::PassOutlook Falling::KnownOrNewOutlook(const std::vector<Side>& sides, bool priorityStrightMoves) {
+  // A deep level falls over all its rows, not only the window's height.
   const Vec2i size = _rule->Current()->Design().Area().Size;
   KnownOutlook& known = _knownOutlooks[priorityStrightMoves ? 1 : 0];
   const std::uint64_t changes = BoardChanges::Count();
@@ -144,24 +145,25 @@ Falling::PassOutlook Falling::KnownOrNewOutlook(const std::vector<Side>& sides, 
   return known.outlook;
 }
 
-Falling::PassOutlook Falling::LookAhead(const std::vector<Side>& sides, bool priorityStrightMoves, Vec2i size) const {
-  const ember::SlotManager& slots = _rule->SlotManager();
+Falling::PassOutlook Falling::LookAhead(const std::vector<Side>& sides, bool priorityStrightMoves, Vec2i size) {
+  KnowLayout(size);
+  SeeCells();
   bool isAnyFalling = false;
-  for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) {
-      const Slot* slot = slots.GetSlot({x, y});
-      const AChip* chip = slot ? slot->Chip() : nullptr;
-      if (!chip) continue;
-      // A falling chip ends its cell's turn before a teleport or a way out is looked at.
-      if (chip->Falling()) {
-        isAnyFalling = true;
-        continue;
-      }
-      if (slot->GetTeleport()) return PassOutlook::MayChange;
-      // What `MayLeave` asks of each side, with the straight ways out, which are the same for every side, asked once.
-      if (std::ranges::any_of(sides, [&](Side side) { return HasRoom(*slot, side); })) return PassOutlook::MayChange;
-      if (priorityStrightMoves && !sides.empty() && HasStraightRoom(*slot)) return PassOutlook::MayChange;
+  for (std::size_t cell = 0; cell < _layout.inPlay; ++cell) {
+    const SeenCell& seen = _seen[cell];
+    if (!seen.hasChip) continue;
+    // A falling chip ends its cell's turn before a teleport or a way out is looked at.
+    if (seen.isFalling) {
+      isAnyFalling = true;
+      continue;
     }
+    if (seen.hasTeleport) return PassOutlook::MayChange;
+    // What `MayLeave` asks of each side, with the straight ways out, which are the same for every side, asked once.
+    const std::array<int, kSideEntries>& near = _layout.near[cell];
+    if (std::ranges::any_of(sides, [&](Side side) { return HasRoomSeen(near, NearEntryOf(side)); })) {
+      return PassOutlook::MayChange;
+    }
+    if (priorityStrightMoves && !sides.empty() && HasStraightRoomSeen(near)) return PassOutlook::MayChange;
   }
   return isAnyFalling ? PassOutlook::OnlyFalling : PassOutlook::Still;
 }
@@ -186,9 +188,9 @@ bool Falling::ProcessAllChipsMoves(const std::vector<Side>& sides, bool priority
     case PassOutlook::MayChange:
       break;
   }
-  // A deep level falls over all its rows, not only the window's height.
-  KnowLayout(_rule->Current()->Design().Area().Size);
-  return SeeCells() ? ProcessSeenCells(sides, priorityStrightMoves) : ProcessEveryCell(sides, priorityStrightMoves);
+  // That answer is never taken again, so the look has just read the cells, and nothing has changed since.
+  return _isTeleportSeen ? ProcessEveryCell(sides, priorityStrightMoves)
+                         : ProcessSeenCells(sides, priorityStrightMoves);
 }
 
 void Falling::KnowLayout(Vec2i size) {
@@ -218,22 +220,24 @@ void Falling::KnowLayout(Vec2i size) {
   }
 }
 
-bool Falling::SeeCells() {
+void Falling::SeeCells() {
   _seen.resize(_layout.cells.size());
-  bool hasTeleport = false;
+  _isTeleportSeen = false;
   for (std::size_t entry = 0; entry < _seen.size(); ++entry) {
     SeeCell(static_cast<int>(entry));
-    const Slot* slot = _seen[entry].slot;
-    hasTeleport = hasTeleport || (entry < _layout.inPlay && slot && slot->GetTeleport());
+    SeenCell& seen = _seen[entry];
+    seen.hasTeleport = entry < _layout.inPlay && seen.slot && seen.slot->GetTeleport();
+    _isTeleportSeen = _isTeleportSeen || seen.hasTeleport;
   }
-  return !hasTeleport;
 }
 
 void Falling::SeeCell(int entry) {
-  Slot* slot = _layout.cells[static_cast<std::size_t>(entry)].Get();
-  const AChip* chip = slot ? slot->Chip() : nullptr;
-  _seen[static_cast<std::size_t>(entry)] = {
-      .slot = slot, .hasChip = chip != nullptr, .isFalling = chip && chip->Falling(), .hasRoom = slot && !chip};
+  SeenCell& seen = _seen[static_cast<std::size_t>(entry)];
+  seen.slot = _layout.cells[static_cast<std::size_t>(entry)].Get();
+  const AChip* chip = seen.slot ? seen.slot->Chip() : nullptr;
+  seen.hasChip = chip != nullptr;
+  seen.isFalling = chip && chip->Falling();
+  seen.hasRoom = seen.slot && !chip;
 }
 
 bool Falling::ProcessSeenCells(const std::vector<Side>& sides, bool priorityStrightMoves) {

@@ -75,7 +75,8 @@ class Falling final {
   bool CanBeOccupiedFrom(const Slot* slot, std::vector<const Slot*>& visited) const;
   /// The last look's answer while `BoardChanges` has counted nothing since and the pass is the same, else a new look.
   PassOutlook KnownOrNewOutlook(const std::vector<Side>& sides, bool priorityStrightMoves);
-  PassOutlook LookAhead(const std::vector<Side>& sides, bool priorityStrightMoves, Vec2i size) const;
+  /// Reads the cells into `_seen` for the look, and for the pass that follows it when the board may change.
+  PassOutlook LookAhead(const std::vector<Side>& sides, bool priorityStrightMoves, Vec2i size);
   /// False when the chip in `slot` cannot move by `side` in this pass: the cell there, and when straight falls come
   /// first every straight neighbour, is missing or holds a chip. `TryMove` would then change nothing.
   bool MayLeave(const Slot& slot, Side side, bool priorityStrightMoves) const;
@@ -84,9 +85,9 @@ class Falling final {
   bool ProcessCell(Slot& slot, Side side, bool priorityStrightMoves);
   /// Brings `_layout` up to the board's cells in play and their links, when those have changed.
   void KnowLayout(Vec2i size);
-  /// Reads the cells' chips into `_seen`; false when a cell holds a teleport, which the quick pass leaves to the full
-  /// one.
-  bool SeeCells();
+  /// Reads the cells into `_seen`, and whether any cell in play holds a teleport.
+  void SeeCells();
+  /// Reads the cell's chip again; its teleport stays as `SeeCells` found it, since no pass sets one.
   void SeeCell(int entry);
   /// As `ProcessAllChipsMoves` after a look that found a cell that may change, trying only the cells that `_seen` shows
   /// with a chip at rest and room to move; what a move changes is read again around it.
@@ -134,9 +135,13 @@ class Falling final {
     bool isFalling = false;
     /// The cell is there and holds no chip.
     bool hasRoom = false;
+    /// Of a cell in play.
+    bool hasTeleport = false;
   };
   Layout _layout;
   std::vector<SeenCell> _seen;
+  /// A cell of the pass holds a teleport, which may carry chips anywhere: the pass then tries each cell in full.
+  bool _isTeleportSeen = false;
   /// The cells in play of the pass under way, in the board's row order; kept to reuse its room.
   std::vector<Slot*> _passCells;
   LevelRule* _rule;
