@@ -71,17 +71,12 @@ class ASlotContent : public ALiveContent, public ISounded, public IAnimated {
   virtual Vec2i RectangularSize() const { return _rectangularSize; }
   virtual void SetRectangularSize(Vec2i size) { _rectangularSize = size; }
 
-  /// Found once: a content never changes its class, and matching asks this of every cell it looks at.
-  IColored* Colored() {
-    if (!_hasFoundColored) {
-      _colored = dynamic_cast<IColored*>(this);
-      _hasFoundColored = true;
-    }
-    return _colored;
-  }
+  /// Found once: a content never changes its class, and matching, hits and destruction ask these of every content
+  /// they reach.
+  IColored* Colored() { return Facets().colored; }
   const IColored* Colored() const { return const_cast<ASlotContent*>(this)->Colored(); }
-  ILayered* Layered() { return dynamic_cast<ILayered*>(this); }
-  IDestroyable* Destroyable() { return dynamic_cast<IDestroyable*>(this); }
+  ILayered* Layered() { return Facets().layered; }
+  IDestroyable* Destroyable() { return Facets().destroyable; }
   bool IsActiveContent() const;
   /// The active cell at `LastSlotPosition`, or null.
   ember::Slot* LastSlot() const;
@@ -157,8 +152,22 @@ class ASlotContent : public ALiveContent, public ISounded, public IAnimated {
   ember::HitReason _hitReason = ember::HitReason::Unknown;
   bool _isDestroying = false;
   bool _hasAnnouncedDestruction = false;
-  mutable IColored* _colored = nullptr;
-  mutable bool _hasFoundColored = false;
+  /// The interfaces that its class has, or null.
+  struct InterfaceFacets {
+    IColored* colored = nullptr;
+    ILayered* layered = nullptr;
+    IDestroyable* destroyable = nullptr;
+  };
+  const InterfaceFacets& Facets() {
+    if (!_hasFoundFacets) {
+      _facets = {dynamic_cast<IColored*>(this), dynamic_cast<ILayered*>(this), dynamic_cast<IDestroyable*>(this)};
+      _hasFoundFacets = true;
+    }
+    return _facets;
+  }
+
+  InterfaceFacets _facets;
+  bool _hasFoundFacets = false;
 };
 
 }  // namespace ember
