@@ -232,7 +232,10 @@ class Batcher final {
   /// changed since it was drawn would take holes that cost too much: the run from where the moved run starts to the
   /// end of its view, to draw the kept picture again with, if it is worth that and the kept picture was not already
   /// drawn again in this pan.
-  std::optional<Followed> RunToFollowAgain(std::span<const Polygon> polygons) const;
+  std::optional<Followed> RunToFollowAgain(std::span<const Polygon> polygons, std::uint64_t keptStamp) const;
+  /// When the renderer has lost the kept picture, as when a page that it was drawn from has gone, while the camera
+  /// pans: notes in `_movesTried` how far its run has moved, for it to be drawn again to follow the camera.
+  void NoteMovesOfLostKept(std::span<const Polygon> polygons);
   /// Draws on the kept picture, after the screen, the polygons of `followed` that it is to hold, so that the next
   /// pictures of the pan can lay it again when it could not stand in for the run in this one. Returns true: the kept
   /// picture is drawn on.

@@ -329,9 +329,22 @@ bool Batcher::DrawKeptForPan(std::uint64_t keptStamp, std::span<const Polygon> p
   return true;
 }
 
-// The first move tried is that of the first polygons of the kept run that look alike and lie as they did.
-std::optional<Batcher::Followed> Batcher::RunToFollowAgain(std::span<const Polygon> polygons) const {
-  if (_kept.stamp == 0 || _kept.clear || _kept.isLiftPending || _movesTried.empty()) return std::nullopt;
+// The batcher still knows the run that a lost kept picture held, and so how far it has moved.
+void Batcher::NoteMovesOfLostKept(std::span<const Polygon> polygons) {
+  if (_kept.stamp == 0 || _kept.clear || _kept.size != _list.size || _kept.run.Size() == 0) return;
+  if (const std::optional<Move> move = MovedKeptRunIn(polygons)) {
+    _movesTried.insert(_movesTried.begin(), {move->by, move->first});
+  }
+}
+
+// The first move tried is that of the first polygons of the kept run that look alike and lie as they did. A kept
+// picture drawn for the pan is drawn again for it only when the renderer has lost it.
+std::optional<Batcher::Followed> Batcher::RunToFollowAgain(std::span<const Polygon> polygons,
+                                                           std::uint64_t keptStamp) const {
+  const bool isLost = _kept.stamp != keptStamp;
+  if (_kept.stamp == 0 || _kept.clear || (_kept.isLiftPending && !isLost) || _movesTried.empty()) {
+    return std::nullopt;
+  }
   const std::size_t first = _movesTried.front().second;
   const std::size_t end = ViewEndAfter(first + 1, polygons.size());
   Followed followed{.run = {.first = first}};

@@ -74,7 +74,7 @@ bool Batcher::UseKept(std::uint64_t keptStamp) {
     if (!use && followed) return DrawKeptForPan(keptStamp, polygons, *followed);
   }
   if (!use) {
-    if (const std::optional<Followed> followed = RunToFollowAgain(polygons)) {
+    if (const std::optional<Followed> followed = RunToFollowAgain(polygons, keptStamp)) {
       return DrawKeptForPan(keptStamp, polygons, *followed);
     }
     return false;
@@ -105,10 +105,24 @@ std::optional<Batcher::KeptUse> Batcher::ChooseKept(std::uint64_t keptStamp, std
     if (!isWorthKeeping) return std::nullopt;
     return DrawKeptAnew(keptStamp, polygons, repeated, clear);
   };
-  if (!isKeptUsable) return drawAnew();
+  if (!isKeptUsable) {
+    std::optional<KeptUse> use = drawAnew();
+    if (!use) NoteMovesOfLostKept(polygons);
+    return use;
+  }
+  // Laid shifted in the last picture, the kept picture is found moved by as much again once the camera rests.
+  const auto move = [&](std::size_t mostPassedOver, bool isOnlyWhilePanning = false) -> std::optional<KeptUse> {
+    const std::optional<Move> moved =
+        mostPassedOver == 0 ? MovedKeptRunIn(polygons) : PassingMovedKeptRunIn(polygons, mostPassedOver);
+    if (!moved || (isWorthKeeping && moved->area < repeated.area)) return std::nullopt;
+    if (isOnlyWhilePanning && moved->by == _shiftBefore) return std::nullopt;
+    return MoveKept(polygons, *moved);
+  };
   // Drawn again while the camera panned, the kept picture holds no fog: as soon as the picture repeats, it is drawn
-  // anew with what can be lifted onto it.
+  // anew with what can be lifted onto it. While the camera still pans, what repeats is not the town but what lies
+  // over it, such as a window that closes: the kept picture follows the camera first.
   if (_kept.isLiftPending) {
+    if (std::optional<KeptUse> use = move(0, true)) return use;
     if (std::optional<KeptUse> use = drawAnew()) return use;
   }
   if (const std::optional<Match> kept = KeptRunIn(polygons); kept && (!_kept.clear || kept->first == 0)) {
@@ -121,12 +135,6 @@ std::optional<Batcher::KeptUse> Batcher::ChooseKept(std::uint64_t keptStamp, std
     }
     return KeptUse{.match = *kept, .drawsKept = false};
   }
-  const auto move = [&](std::size_t mostPassedOver) -> std::optional<KeptUse> {
-    const std::optional<Move> moved =
-        mostPassedOver == 0 ? MovedKeptRunIn(polygons) : PassingMovedKeptRunIn(polygons, mostPassedOver);
-    if (!moved || (isWorthKeeping && moved->area < repeated.area)) return std::nullopt;
-    return MoveKept(polygons, *moved);
-  };
   if (std::optional<KeptUse> use = move(0)) return use;
   if (std::optional<Holed> held = HeldRunIn(polygons)) {
     if (std::optional<Holed> holding = HoldingRunFrom(polygons, held->run.first);
