@@ -1166,6 +1166,68 @@ TEST_F(PixelTest, AKeptPictureThatCannotFollowThePanningCameraForWhatChangedIsDr
   }
 }
 
+TEST_F(PixelTest, AKeptPictureLostWhileTheCameraPansIsDrawnAgainAndFollowsItUnderAWindowThatStays) {
+  // Tiles of a town over drifting water, larger than the screen, with a sign among them drawn from a page of its own.
+  // The kept picture is drawn while the camera rests. As the camera pans, the sign scrolls off and its page goes,
+  // and with it the kept picture: that picture is drawn whole, and the kept picture is drawn again to follow the
+  // camera from the next picture on. A window of many pieces opens over the town and stays while the camera goes on:
+  // what repeats is the window, yet the kept picture follows the town. Once the camera rests, the kept picture is
+  // drawn anew. Each picture looks as one drawn without a kept picture.
+  constexpr Vec2i kSize{300, 200};
+  const TextureId town = renderer.CreateTexture({.size = {32, 32}}, TileTexels());
+  const TextureId sign = renderer.CreateTexture({.size = {64, 64}}, TownTexels());
+  bool isFollowed = false;
+  const auto draw = [&](Batcher& batcher, std::uint64_t stamp, Vec2 camera, float drift, bool isSignShown,
+                        bool isWindowOpen) {
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    AddWater(batcher, town, kSize, drift);
+    AddTownTiles(batcher, town, camera, [](int tile) { return tile % 4 != 0; });
+    if (isSignShown) AddOnScreen(batcher, {.texture = sign}, {camera + Vec2(3, 20), camera + Vec2(33, 40)}, kWhite);
+    batcher.EndView();
+    if (isWindowOpen) {
+      for (int piece = 0; piece < 12; ++piece) {
+        const Vec2 corner(25.0f * static_cast<float>(piece), 0);
+        AddOnScreen(batcher, {.texture = town}, {corner, corner + Vec2(26, 200)}, {240, 230, 200, 120});
+      }
+    }
+    batcher.EndView();
+    const DrawList& list = batcher.Finish(stamp);
+    renderer.Render(list);
+    isFollowed = FollowsTheCamera(list);
+    return renderer.ReadPicture();
+  };
+  struct Step {
+    Vec2 move;
+    bool isSignShown = false;
+    bool isWindowOpen = false;
+    /// Whether the kept picture follows the camera in this picture.
+    bool isFollowed = false;
+  };
+  Batcher keeping;
+  Vec2 camera{0.37f, 0.61f};
+  float drift = 0;
+  bool isSignGone = false;
+  for (const Step& step :
+       {Step{{}, true}, Step{{}, true}, Step{{}, true}, Step{{-7, 0}, true, false, true}, Step{{-40, 2}},
+        Step{{-6, 1}, false, false, true}, Step{{-5, 0}, false, true, true}, Step{{-6, 1}, false, true, true},
+        Step{{-4, 0}, false, true, true}, Step{{}, false, true}, Step{{}, false, true}}) {
+    camera += step.move;
+    drift += 0.01f;
+    if (!step.isSignShown && !isSignGone) {
+      renderer.DestroyTexture(sign);
+      isSignGone = true;
+    }
+    const Picture kept = draw(keeping, renderer.KeptPictureStamp(), camera, drift, step.isSignShown, step.isWindowOpen);
+    EXPECT_EQ(isFollowed, step.isFollowed) << camera.x << ", " << camera.y;
+    Batcher plain;
+    const Picture expected = draw(plain, 0, camera, drift, step.isSignShown, step.isWindowOpen);
+    ASSERT_EQ(kept.size, expected.size);
+    // What is laid over the water is blended in another order, which rounds differently.
+    EXPECT_LE(MostApart(kept, expected), 2) << camera.x << ", " << camera.y;
+  }
+}
+
 TEST_F(PixelTest, ALayerLeftAsItIsLightsTheNightAsOneDrawnAgain) {
   // A lamp on the lights' layer over a screen of one colour, drawn by a batcher that may leave the layer as it is and
   // by one that draws it each time, on the same renderer.
