@@ -396,6 +396,9 @@ class Batcher final {
   std::vector<Rect> _keptFilled;
   /// The look and place of the polygons at the start of the pass, for finding how far the kept run has moved.
   std::vector<std::pair<std::uint64_t, std::size_t>> _withLook;
+  /// Where the kept run came in the last picture that laid or drew the kept picture, the first of its polygons in the
+  /// screen's first pass: where it is looked for first when the camera pans.
+  std::size_t _keptRunAt = 0;
   /// The moves by which the kept run was looked for in this picture and not found, and where it would start.
   std::vector<std::pair<Vec2, std::size_t>> _movesTried;
   /// Of each cell of a grid over the screen, whether a run drawn on the kept picture draws there, and those cells

@@ -19,7 +19,7 @@ constexpr float kMoveTolerance = 1.0f / 1024;
 /// A kept picture that follows the camera has been drawn already: laid shifted or moved, it costs only where its run
 /// draws, and so it is worth following for less of the screen than it is worth drawing.
 constexpr float kLeastFollowedScreens = 0.5f;
-/// How many polygons at the start of a pass are looked at to find how far the kept run has moved.
+/// How many polygons about where the kept run came in the last picture are looked at to find how far it has moved.
 constexpr std::size_t kMostLookedForMove = 512;
 /// Of those, how many that look alike are tried for each of the kept run's, and how many moves are tried in all.
 constexpr std::size_t kMostAlikeTried = 4;
@@ -35,12 +35,15 @@ constexpr int kMostGapCalls = 16;
 
 std::optional<Batcher::Move> Batcher::MovedKeptRunIn(std::span<const Polygon> polygons) {
   const Run& kept = _kept.run;
-  // The polygons at the start of the pass that look like one of the first of the kept run tell how far the picture may
-  // have moved; many look alike, such as the tiles of a floor, so each move is tried until one holds for all.
-  // Sorted by look and then by place, so that those alike lie together, first to last.
+  // The polygons about where the kept run came last that look like one of the first of the kept run tell how far the
+  // picture may have moved; many look alike, such as the tiles of a floor, so each move is tried until one holds for
+  // all. The run comes again about where it came, give or take what has come in or gone before it: a town may come
+  // after hundreds of polygons that change in every picture. Sorted by look and then by place, so that those alike
+  // lie together, first to last.
   std::vector<std::pair<std::uint64_t, std::size_t>>& withLook = _withLook;
   withLook.clear();
-  for (std::size_t index = 0; index < std::min(polygons.size(), kMostLookedForMove); ++index) {
+  const std::size_t from = _keptRunAt > kMostLookedForMove / 2 ? _keptRunAt - kMostLookedForMove / 2 : 0;
+  for (std::size_t index = from; index < std::min(polygons.size(), from + kMostLookedForMove); ++index) {
     const Polygon& polygon = polygons[index];
     withLook.emplace_back(LookOf(polygon.state, std::span(&_list.vertices[polygon.firstCorner], polygon.cornerCount)),
                           index);
@@ -325,6 +328,7 @@ bool Batcher::DrawKeptForPan(std::uint64_t keptStamp, std::span<const Polygon> p
   }
   _kept = {.stamp = keptStamp, .size = _list.size, .isLiftPending = true};
   _kept.run.Assign(_keptPolygons, _list.vertices);
+  _keptRunAt = followed.run.first;
   _isKeptDrawnAfter = true;
   return true;
 }

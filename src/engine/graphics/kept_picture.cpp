@@ -206,6 +206,7 @@ Batcher::KeptUse Batcher::PatchKept(std::span<const Polygon> polygons, const Pat
 }
 
 void Batcher::StandIn(std::span<Polygon> polygons, const Match& kept) {
+  _keptRunAt = kept.first;
   for (Polygon& polygon : polygons.subspan(kept.first, kept.count)) {
     polygon.isHidden = true;
     polygon.pieceCount = 0;

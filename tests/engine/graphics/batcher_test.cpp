@@ -448,6 +448,44 @@ TEST_F(KeptPictureTest, MovesTheKeptPictureUnderAPanningCameraAndDrawsOnlyWhatCo
   EXPECT_EQ(clipsByTag(0).size(), 19U);
 }
 
+TEST_F(KeptPictureTest, FollowsAPanningCameraOverATownThatComesAfterHundredsOfPolygonsThatChange) {
+  // Water in 700 thin strips that drift in every picture, then a town of twelve columns of 100 by 800, tagged from 1,
+  // wider than the screen and seen from `camera`, of which only the columns that show are added.
+  const Rect screen = batcher.Screen();
+  const auto picture = [&](float camera, float drift) {
+    batcher.Begin(kScreen);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    for (int strip = 0; strip < 700; ++strip) {
+      const float top = static_cast<float>(strip) * 8 / 7;
+      AddRect(kBlended, {{0, top}, {1000, top + 2}}, 90, {{drift, 0}, {drift + 1, 1}});
+    }
+    for (int tag = 1; tag <= 12; ++tag) {
+      const float left = 100.0f * static_cast<float>(tag - 2) + camera;
+      const Rect area{{left, 0}, {left + 100, 800}};
+      if (!area.Overlaps(screen)) continue;
+      AddRect(tag % 2 ? kOpaque : kBlended, area, static_cast<std::uint8_t>(tag));
+    }
+    list = &batcher.Finish(kStamp);
+  };
+  const auto isLaidShifted = [&] {
+    return std::ranges::any_of(list->passes, [&](const DrawPass& pass) {
+      return pass.movesKeptBy || std::ranges::any_of(pass.calls, [&](const DrawCall& call) {
+               const ScreenVertex& corner = list->vertices.at(list->indices.at(call.firstIndex));
+               const bool isKept = call.state.shading == Shading::Kept || call.state.shading == Shading::SolidKept;
+               return isKept && corner.uv * Vec2(list->size) != corner.position;
+             });
+    });
+  };
+  picture(0, 0);
+  picture(0, 0.01f);
+  ASSERT_EQ(list->passes[0].target, PassTarget::Kept);
+  // The camera pans right in whole pixels, a little in each picture: the kept picture follows it.
+  for (const float camera : {-10.0f, -20.0f, -30.0f}) {
+    picture(camera, camera / 100);
+    EXPECT_TRUE(isLaidShifted()) << camera;
+  }
+}
+
 TEST_F(KeptPictureTest, HoldsWhatComesAfterTheFigureWhereTheFigureIsNotUnderIt) {
   // Fog over the town's lower right, tagged 50, drawn after the figure, and a sign, tagged 60, that the overlay draws
   // after the town's view has ended.
