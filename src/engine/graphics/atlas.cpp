@@ -255,7 +255,14 @@ void AtlasPage::LayInWhatWasPainted(Renderer& renderer) {
 
 void AtlasPage::Foresee(Renderer& renderer, bool needsItsSize, Foresight foresight) {
   if (!CanBeForeseen(renderer, needsItsSize, foresight)) return;
-  PageTexture& texture = TextureToForesee(needsItsSize);
+  BringInAhead(TextureToForesee(needsItsSize), renderer, foresight);
+}
+
+void AtlasPage::ForeseeCopiesBeside(Renderer& renderer, Foresight foresight) {
+  if (CanForeseeCopiesBeside(renderer, foresight)) BringInAhead(_copies, renderer, foresight);
+}
+
+void AtlasPage::BringInAhead(PageTexture& texture, Renderer& renderer, Foresight foresight) {
   CreateTexture(texture, renderer);
   _foreseen = &texture;
   _isForeseenUnseen = true;
@@ -308,6 +315,11 @@ void AtlasPage::NoteForeseen(bool needsItsSize, Foresight foresight) {
   std::optional<Foresight>& asked = TextureToForesee(needsItsSize).foreseenNow;
   // Brought in for a camera on its way, a page is brought in again whatever became of the last guess.
   if (!asked || foresight == Foresight::OnTheWay) asked = foresight;
+}
+
+void AtlasPage::NoteCopiesForeseen(Foresight foresight) {
+  _isForeseenNow = true;
+  if (!_copies.foreseenNow || foresight == Foresight::OnTheWay) _copies.foreseenNow = foresight;
 }
 
 bool AtlasPage::StaysAsForeseenAnew(PageTexture& texture, const Renderer& renderer, std::optional<Foresight> asked,
@@ -375,15 +387,24 @@ std::vector<std::string> SpriteCatalog::NamesStartingWith(std::string_view prefi
 
 void SpriteCatalog::Foresee(AtlasPage& page, Renderer& renderer, bool needsItsSize, Foresight foresight) {
   page.NoteForeseen(needsItsSize, foresight);
-  if (!page.CanBeForeseen(renderer, needsItsSize, foresight)) return;
+  if (page.CanBeForeseen(renderer, needsItsSize, foresight) && HasRoomToForesee(page.TextureBytes(needsItsSize))) {
+    page.Foresee(renderer, needsItsSize, foresight);
+  }
+}
+
+void SpriteCatalog::ForeseeCopiesBeside(AtlasPage& page, Renderer& renderer, Foresight foresight) {
+  page.NoteCopiesForeseen(foresight);
+  if (page.CanForeseeCopiesBeside(renderer, foresight) && HasRoomToForesee(page.TextureBytes())) {
+    page.ForeseeCopiesBeside(renderer, foresight);
+  }
+}
+
+bool SpriteCatalog::HasRoomToForesee(std::int64_t bytes) const {
   std::int64_t othersBytes = 0;
   for (const AtlasPage& other : _pages) {
     if (other.IsForeseenUnseen()) othersBytes += other.ForeseenBytes();
   }
-  // A page larger than the budget may still come alone.
-  if (othersBytes == 0 || othersBytes + page.TextureBytes(needsItsSize) <= kMostForeseenBytes) {
-    page.Foresee(renderer, needsItsSize, foresight);
-  }
+  return othersBytes == 0 || othersBytes + bytes <= kMostForeseenBytes;
 }
 
 void SpriteCatalog::ForeseeAfterThePicture(AtlasPage& page, bool needsItsSize, Foresight foresight) {

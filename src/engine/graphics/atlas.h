@@ -40,6 +40,9 @@ class AtlasPage final {
   /// `Foresight` has it. `needsItsSize` brings in the page at its size, rather than its copies, for a sprite that will
   /// show at its size when it comes into sight, such as one that a moving camera is about to reach.
   void Foresee(Renderer& renderer, bool needsItsSize = false, Foresight foresight = Foresight::AboutToShow);
+  /// As `Foresee`, for a sprite that will be drawn small from a page that is held at its size: brings in the texture
+  /// of its copies beside it, which the sprite's first sight would otherwise make and fill in the picture itself.
+  void ForeseeCopiesBeside(Renderer& renderer, Foresight foresight);
   /// Loads the page on first use, or lays in what is left of it, and keeps no copy: it is read and handed over a band
   /// of rows at a time, so that its file is never in memory whole beside the texture.
   TextureId Resolve(Renderer& renderer);
@@ -76,6 +79,11 @@ class AtlasPage final {
     const bool isHeld = _whole.uploaded.IsIn(renderer) || (!needsItsSize && _copies.uploaded.IsIn(renderer));
     return !isHeld && (foresight == Foresight::OnTheWay || !_isForeseenInVain);
   }
+  /// Held at its size, with no texture of its copies beside it, as `ForeseeCopiesBeside` has it.
+  bool CanForeseeCopiesBeside(const Renderer& renderer, Foresight foresight) const {
+    return HasReducedCopies() && _whole.uploaded.IsIn(renderer) && !_copies.uploaded.IsIn(renderer) &&
+           (foresight == Foresight::OnTheWay || !_isForeseenInVain);
+  }
   /// Brought in ahead, and not drawn from since.
   bool IsForeseenUnseen() const { return _isForeseenUnseen; }
   /// What the texture that `Foresee` would bring it in as holds.
@@ -90,6 +98,8 @@ class AtlasPage final {
   /// A sprite of this picture is about to show from the page, which is then kept when room is made, and asks for the
   /// texture that `Foresee` would bring it in as.
   void NoteForeseen(bool needsItsSize, Foresight foresight);
+  /// The same, for the texture of its copies beside the page at its size.
+  void NoteCopiesForeseen(Foresight foresight);
   /// Lets those of its textures go early that have been idle for `leastIdle` pictures and that this picture has neither
   /// drawn from nor foreseen, as `EndPicture` would once they had been idle long enough. Returns what they took.
   std::int64_t LetIdleGo(Renderer& renderer, int leastIdle);
@@ -128,6 +138,8 @@ class AtlasPage final {
   const PageTexture& TextureToForesee(bool needsItsSize) const {
     return HasReducedCopies() && !needsItsSize ? _copies : _whole;
   }
+  /// Makes the texture ahead of its first sight, as the one that it was last brought in ahead as.
+  void BringInAhead(PageTexture& texture, Renderer& renderer, Foresight foresight);
   /// Lays in what `uvArea` needs, and counts the texture as drawn from.
   TextureId Use(PageTexture& texture, Renderer& renderer, const Rect& uvArea);
   /// Lays in the first `bands` bands of rows that are not in yet, or, given `rows`, those that hold them; once all are
@@ -190,6 +202,8 @@ class SpriteCatalog final {
   /// `AtlasPage::Foresee`, while the pages that were brought in ahead and are not yet seen stay within a budget.
   void Foresee(AtlasPage& page, Renderer& renderer, bool needsItsSize = false,
                Foresight foresight = Foresight::AboutToShow);
+  /// `AtlasPage::ForeseeCopiesBeside`, within the same budget.
+  void ForeseeCopiesBeside(AtlasPage& page, Renderer& renderer, Foresight foresight);
   /// Has `Foresee` done after this picture, for a sprite that is not painted and soon may be, such as one under a
   /// canvas group that is wholly clear and about to fade in. Asked for at its size and as copies alike, a page is
   /// brought in at its size, and asked for as on its way and as about to show, as on its way. Asked for in a tick that
@@ -213,6 +227,9 @@ class SpriteCatalog final {
 
  private:
   void AddIndex(const std::string& path);
+  /// Whether a texture of `bytes` brought in ahead keeps the pages brought in ahead and not yet seen within
+  /// `kMostForeseenBytes`. A page larger than that may still come alone.
+  bool HasRoomToForesee(std::int64_t bytes) const;
   /// Forgets what was asked of `ForeseeAfterThePicture` too long ago, and counts the rest as foreseen by this picture.
   void NoteForeseenAfterThePicture();
   /// While the textures hold more than `mostHeldBytes`, lets pages go that have been idle for a while, the longest

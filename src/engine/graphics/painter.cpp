@@ -399,12 +399,16 @@ void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners, boo
   // One that is about to show, fading in or growing from nothing, has its page brought in ahead of its first sight;
   // one beside the screen may never come into sight.
   const bool isAboutToShow = sampled && (!shows || IsEmpty(bounds));
+  const bool isClearAtItsSize = !shows && !IsEmpty(bounds);
   bounds = Intersection(bounds, VisibleArea());
-  if (!shows || IsEmpty(bounds)) {
-    if (isAboutToShow && !_foreseenArea) Service<SpriteCatalog>().Foresee(*sampled->page, _renderer);
-    return;
-  }
   const std::span<ScreenVertex> drawn = std::span(vertices).first(corners.size());
+  if (!shows || IsEmpty(bounds)) {
+    if (!isAboutToShow || _foreseenArea) return;
+    // One that fades in shows at the scale it has now, and has what that needs brought in: the page's copies beside
+    // it too, where the page is held for others.
+    if (isClearAtItsSize && sampled->page->HasReducedCopies()) return ForeseeReduced(*sampled, corners, drawn);
+    return Service<SpriteCatalog>().Foresee(*sampled->page, _renderer);
+  }
   if (_foreseenArea) {
     if (sampled && sampled->page->HasReducedCopies()) {
       EmitReduced(Shading::Blended, *sampled, corners, drawn, bounds);
@@ -425,6 +429,15 @@ void Painter::Emit(const Brush& brush, std::span<const PaintVertex> corners, boo
   if (sampled) texture = sampled->page->Resolve(_renderer, sampled->uv);
   if (brush.texture) texture = brush.texture->Resolve(_renderer);
   _batcher.Add(StateFor(shading, texture), drawn, bounds);
+}
+
+void Painter::ForeseeReduced(const SpriteFacts& sprite, std::span<const PaintVertex> corners,
+                             std::span<ScreenVertex> vertices) {
+  const std::optional<Rect> area = std::exchange(_foreseenArea, VisibleArea());
+  const Foresight foresight = std::exchange(_foresight, Foresight::AboutToShow);
+  EmitReduced(Shading::Blended, sprite, corners, vertices, {});
+  _foreseenArea = area;
+  _foresight = foresight;
 }
 
 // A polygon whose triangles are drawn at different scales, as a quad that is not a parallelogram, is cut into them.
@@ -448,7 +461,9 @@ void Painter::EmitReduced(Shading shading, const SpriteFacts& sprite, std::span<
   const bool needsItsSize = std::ranges::any_of(drawn, [](int reduction) { return reduction == 0; });
   const bool needsCopies = std::ranges::any_of(drawn, [](int reduction) { return reduction != 0; });
   if (_foreseenArea) {
-    return Service<SpriteCatalog>().Foresee(*sprite.page, _renderer, needsItsSize, _foresight);
+    SpriteCatalog& catalog = Service<SpriteCatalog>();
+    if (needsCopies) catalog.ForeseeCopiesBeside(*sprite.page, _renderer, _foresight);
+    return catalog.Foresee(*sprite.page, _renderer, needsItsSize, _foresight);
   }
   const auto [texture, holdsOnlyCopies, copies] =
       sprite.page->ResolveCopies(_renderer, sprite.uv, needsItsSize, needsCopies);

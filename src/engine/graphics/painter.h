@@ -113,6 +113,9 @@ class Painter final {
   /// Points the texture coordinates at the copy of the page that each triangle is drawn small enough for.
   void EmitReduced(Shading shading, const SpriteFacts& sprite, std::span<const PaintVertex> corners,
                    std::span<ScreenVertex> vertices, const Rect& bounds);
+  /// Brings in what `EmitReduced` would draw from, for a sprite that is about to show as it is drawn now.
+  void ForeseeReduced(const SpriteFacts& sprite, std::span<const PaintVertex> corners,
+                      std::span<ScreenVertex> vertices);
   void EmitScreenRect(const DrawState& state, const Rect& area, std::array<std::uint8_t, 4> color,
                       const Rect& uv = {{0, 0}, {1, 1}});
 

@@ -633,6 +633,52 @@ TEST_F(PainterTest, APageJustAheadOfAMovingCameraComesInAheadAtItsSize) {
   EXPECT_THAT(TakeErrors(), SizeIs(0));
 }
 
+/// Two sprites on the four-texel page with copies: "Here", in view at its size, holds the page; "Small" is drawn at a
+/// quarter of it, and shows from the third picture on, with the camera at `seenFrom`.
+class CopiesAheadTest : public PainterTest {
+ protected:
+  std::vector<bool> OnlyCopies() const {
+    std::vector<bool> layouts;
+    for (const auto& [id, texture] : renderer.textures) layouts.push_back(texture.layout.holdsOnlyCopies);
+    return layouts;
+  }
+
+  /// The second picture has the camera at `onItsWay` and "Small" as clear as `alpha`: its copies must come beside the
+  /// page then, and its first sight draw from them.
+  void ExpectCopiesBroughtInAhead(float x, float alpha, Vec3 onItsWay, Vec3 seenFrom) {
+    Scene& scene = LoadSceneText(fmt::format(R"({{"nodes": [
+      {{"name": "Camera", "tag": "MainCamera", "behaviours": {{"OrthoCamera": {{"size": 5.4}}}}}},
+      {{"name": "Here", "scale": [0.04, 0.04, 1], "behaviours": {{"SpriteRenderer": {{"sprite": "t/frame"}}}}}},
+      {{"name": "Small", "active": false, "position": [{}, 0, 0], "scale": [0.01, 0.01, 1],
+       "behaviours": {{"SpriteRenderer": {{"sprite": "t/frame", "color": [1, 1, 1, {}]}}}}}}]}})",
+                                             x, alpha));
+    Node& small = *scene.Find("Small");
+    Node& camera = *scene.Find("Camera");
+    DrawFrame(renderer);
+    ASSERT_THAT(OnlyCopies(), ElementsAre(false));
+    ASSERT_EQ(renderer.last.passes.at(0).calls.at(0).state.copies, TextureId::None);
+
+    small.SetActive(true);
+    camera.SetPosition(onItsWay);
+    DrawFrame(renderer);
+    EXPECT_THAT(OnlyCopies(), ElementsAre(false, true));
+    const TextureId copies = std::next(renderer.textures.begin())->first;
+
+    small.Require<SpriteRenderer>().color.a = 1;
+    camera.SetPosition(seenFrom);
+    DrawFrame(renderer);
+    EXPECT_EQ(renderer.last.passes.at(0).calls.at(0).state.copies, copies);
+    EXPECT_THAT(OnlyCopies(), ElementsAre(false, true));
+    EXPECT_THAT(TakeErrors(), SizeIs(0));
+  }
+};
+
+TEST_F(CopiesAheadTest, ASpriteJustAheadOfAMovingCameraThatWillShowSmall) {
+  ExpectCopiesBroughtInAhead(12, 1, {0.5f, 0, 0}, {3, 0, 0});
+}
+
+TEST_F(CopiesAheadTest, ASpriteThatFadesInSmall) { ExpectCopiesBroughtInAhead(2, 0, {}, {}); }
+
 TEST_F(PainterTest, ACameraAboutToFlyBringsInWhatItWillShowOnEveryFlight) {
   AddResource("art/long.rgba", std::string(64, 'l'));
   Scene& scene = LoadSceneText(R"({"nodes": [
