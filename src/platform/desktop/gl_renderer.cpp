@@ -354,6 +354,7 @@ void GlRenderer::DestroyTexture(TextureId texture) {
 }
 
 void GlRenderer::Render(const DrawList& list) {
+  if (std::exchange(_sizesKeptAtFirstPicture, false) && _keptSize != list.size) ResizeKept(list.size);
   StoreDrawnFrom(list);
   FillBuffer(GL_ARRAY_BUFFER, list.vertices);
   FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
@@ -442,6 +443,7 @@ void GlRenderer::WarmUp() {
   Render(list);
   DestroyTexture(colour);
   DestroyTexture(coverage);
+  _sizesKeptAtFirstPicture = true;
 }
 
 GlRenderer::Sampled GlRenderer::SampledFor(const DrawState& state, Sampled byTriangles) {

@@ -115,6 +115,10 @@ class GlRenderer final : public Renderer {
   Name _spareKeptFramebuffer = 0;
   Name _spareKeptTexture = 0;
   Vec2i _keptSize{0, 0};
+  /// The warm-up's kept picture is a few texels wide: the first picture, which comes before the game's first frame,
+  /// gives it the screen's size. Without a GPU that takes milliseconds, which the first frame to keep a picture, such
+  /// as the start screen's second, would otherwise spend.
+  bool _sizesKeptAtFirstPicture = false;
   /// What the kept picture was drawn from.
   std::set<TextureId> _keptTextures;
   /// Those that the layer was last drawn from.
