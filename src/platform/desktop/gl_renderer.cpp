@@ -18,6 +18,13 @@ namespace ember {
 namespace {
 
 // `rowsOfUv` turns a texture that is held top row first the right way up: zero and one for others.
+//
+// `none` is zero, handed on flat, and added to each texel. Without a GPU, the driver fills two triangles that make an
+// upright rectangle in one go where they come as a pair at an even place among the triangles that it takes at a time,
+// and then works their texture coordinates out otherwise than for each triangle alone, a level apart in places: how a
+// picture's triangles fall into draw calls, and what comes before them in a call, would move its pixels. It does so
+// only while no input of the shader is flat. Worked out from the vertex's colour, the zero is not known before drawing
+// and stays in the shader.
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 screenSize;
 uniform vec2 rowsOfUv;
@@ -26,9 +33,11 @@ layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
 out vec2 uv;
 out vec4 color;
+flat out float none;
 void main() {
   uv = vec2(vertexUv.x, rowsOfUv.x + rowsOfUv.y * vertexUv.y);
   color = vertexColor;
+  none = min(vertexColor.a, 0.0);
   gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
@@ -38,9 +47,11 @@ uniform sampler2D page;
 uniform sampler2D copies;
 in vec2 uv;
 in vec4 color;
+flat in float none;
 out vec4 result;
 void main() {{
   vec4 texel = {};
+  texel.a += none;
   {}
 }})";
 
@@ -166,8 +177,7 @@ constexpr WarmUpPass kWarmUpPasses[] = {
     {PassTarget::Screen, kOnTheScreen},
 };
 
-/// Which of a page and its copies the triangles of a call sample. Those that sample both are drawn in one go: drawn
-/// apart, the driver would not give every pixel exactly the same colour.
+/// Which of a page and its copies the triangles of a call sample.
 GlRenderer::Sampled SampledBy(const DrawCall& call, const DrawList& list) {
   using Sampled = GlRenderer::Sampled;
   if (call.state.copies == TextureId::None) return Sampled::Page;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <random>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -322,6 +323,56 @@ TEST_F(PixelTest, APageAndItsCopiesLookTheSameDrawnInOneCallOrInACallEach) {
     EXPECT_EQ(draw(shading, false).rgba, together.rgba) << static_cast<int>(shading);
     EXPECT_NE(together.At({5, 5}), together.At({15, 5}));
   }
+}
+
+/// Texels of every colour and alpha, in no order.
+std::vector<std::uint8_t> NoisyTexels(std::mt19937& random, Vec2i size) {
+  std::vector<std::uint8_t> texels(std::size_t{4} * size.x * size.y);
+  for (std::size_t at = 0; at < texels.size(); at += 4) {
+    const auto alpha = static_cast<std::uint8_t>(random() % 256);
+    for (int channel = 0; channel < 3; ++channel) {
+      texels[at + channel] = static_cast<std::uint8_t>(random() % (alpha + 1));
+    }
+    texels[at + 3] = alpha;
+  }
+  return texels;
+}
+
+/// Two triangles that make up `area`, sampling `uv` of the texture, untinted.
+void AddRectangle(DrawList& list, const Rect& area, const Rect& uv) {
+  const auto first = static_cast<std::uint32_t>(list.vertices.size());
+  std::ranges::copy(TexturedQuad(area, uv), std::back_inserter(list.vertices));
+  for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) list.indices.push_back(first + corner);
+}
+
+TEST_F(PixelTest, AnUprightRectangleLooksTheSameWhereverItFallsInItsDrawCall) {
+  // The driver may fill two triangles that make an upright rectangle in one go, where they come at an even place among
+  // those it takes at a time, and then works out their texture coordinates otherwise than for a triangle alone. How
+  // a picture's triangles fall into draw calls must not move its pixels.
+  std::mt19937 random(11);
+  const TextureId page = renderer.CreateTexture({.size = {1024, 512}}, NoisyTexels(random, {1024, 512}));
+  const Rect area{{41, 130}, {101, 213}};
+  const Rect uv{{0.334164977f, 0.39559859f}, {0.425663352f, 0.669378281f}};
+  // After empty triangles in its call, or a triangle to a call.
+  const auto draw = [&](int emptyBefore, bool isApart) {
+    DrawList list{.size = {256, 256}};
+    DrawPass& pass = list.passes.emplace_back(DrawPass{.clear = Rgba{0.2f, 0.3f, 0.4f, 1}});
+    for (int empty = 0; empty < emptyBefore; ++empty) {
+      list.indices.insert(list.indices.end(), 3, static_cast<std::uint32_t>(list.vertices.size()));
+      list.vertices.push_back({.position = {5, 5}});
+    }
+    AddRectangle(list, area, uv);
+    const auto indices = static_cast<std::uint32_t>(list.indices.size());
+    const std::uint32_t perCall = isApart ? 3 : indices;
+    for (std::uint32_t first = 0; first < indices; first += perCall) {
+      pass.calls.push_back({.state = {.texture = page}, .firstIndex = first, .indexCount = perCall});
+    }
+    renderer.Render(list);
+    return renderer.ReadPicture();
+  };
+  const Picture inACall = draw(0, false);
+  for (const int emptyBefore : {1, 2, 3}) EXPECT_EQ(draw(emptyBefore, false).rgba, inACall.rgba) << emptyBefore;
+  EXPECT_EQ(draw(0, true).rgba, inACall.rgba);
 }
 
 TEST_F(PixelTest, SmallerCopiesFollowEachBandOfRowsWritten) {
@@ -798,8 +849,10 @@ TEST_F(PixelTest, AKeptPictureMovedWithThePanningCameraLooksAsIfDrawnAgain) {
       const Picture expected = draw(plain, 0, camera);
       ASSERT_EQ(kept.size, expected.size);
       const int most = MostApart(kept, expected);
-      // What is laid over the water is blended in another order, which rounds differently.
-      EXPECT_LE(most, isOverWater ? 2 : 0) << camera.x << ", " << camera.y;
+      // What is laid over the water is blended in another order, which rounds differently. The driver works a
+      // triangle's texture coordinates out from where it lies on the screen: moved by whole pixels, a tile may come
+      // out a level apart in places.
+      EXPECT_LE(most, isOverWater ? 2 : 1) << camera.x << ", " << camera.y;
     }
     // All but the first pictures, the one that rests, the one that passes the screen and the one that comes back from
     // there to what the kept picture holds. Over the water the kept picture is left where it was while the camera
