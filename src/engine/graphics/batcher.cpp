@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/graphics/batcher_shared.h"
+#include "engine/graphics/copies_runs.h"
 #include "engine/graphics/solid_parts.h"
 
 namespace ember {
@@ -15,6 +16,9 @@ constexpr float kLeastCutArea = 256 * 256;
 /// A dark shape on a layer is clipped to where it falls on colour when that saves more than half of it: the clip
 /// costs it a draw call of its own.
 constexpr float kMostClippedShare = 0.5f;
+/// Calls that sample a page and its copies are drawn in runs of one kind while a picture takes no more draw calls than
+/// this, ten under the most that a picture may take.
+constexpr int kMostCallsWithCopiesRuns = 50;
 
 /// Of a polygon's state and corners, a word at a time.
 std::uint64_t HashOf(const DrawState& state, std::span<const ScreenVertex> corners) {
@@ -169,6 +173,8 @@ const DrawList& Batcher::Finish(std::uint64_t keptStamp) {
   _lastCalls = 0;
   for (const DrawPass& pass : _list.passes) _lastCalls += static_cast<int>(pass.calls.size());
   _lastLiftingCalls = _liftingCalls;
+  // After the count, which the kept picture's choices go by: the runs only take up room that is left.
+  CutIntoCopiesRuns(_list, kMostCallsWithCopiesRuns);
   return _list;
 }
 

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/graphics/batcher.h"
+#include "engine/graphics/copies_runs.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/ortho_camera.h"
 #include "engine/graphics/painter.h"
@@ -247,7 +248,7 @@ TEST_F(PixelTest, FineStripesBlurWhenDrawnSmall) {
   ExpectPixels({{{1, 1}, 0x4040ff}, {{2, 2}, 0x4040ff}});
 }
 
-TEST_F(PixelTest, APageDrawnAtItsSizeAndSmallSamplesEachFromItsOwnTextureInOneDrawCall) {
+TEST_F(PixelTest, APageDrawnAtItsSizeAndSmallSamplesEachFromItsOwnTexture) {
   std::string stripes;
   for (int row = 0; row < 16; ++row) stripes += std::string(64, row % 4 == 0 ? '\xff' : '\0');
   AddResource("art/pixels.rgba", stripes);
@@ -256,9 +257,9 @@ TEST_F(PixelTest, APageDrawnAtItsSizeAndSmallSamplesEachFromItsOwnTextureInOneDr
     p.Fill({.sprite = SpriteRef("t/top")}, {{30, 30}, {34, 34}});
   });
   // The first picture brings in the copies after the page's first sprite has been laid: from the next one on, both
-  // share a draw call.
+  // share a batch, drawn as a run of each.
   DrawFrame(renderer);
-  EXPECT_EQ(DrawFrame(renderer).drawCalls, 1);
+  EXPECT_EQ(DrawFrame(renderer).drawCalls, 2);
   const Picture picture = renderer.ReadPicture();
   // A texel to a pixel, the page's stripes are sharp: one white row in four, in a column across them.
   int white = 0;
@@ -373,6 +374,35 @@ TEST_F(PixelTest, AnUprightRectangleLooksTheSameWhereverItFallsInItsDrawCall) {
   const Picture inACall = draw(0, false);
   for (const int emptyBefore : {1, 2, 3}) EXPECT_EQ(draw(emptyBefore, false).rgba, inACall.rgba) << emptyBefore;
   EXPECT_EQ(draw(0, true).rgba, inACall.rgba);
+}
+
+TEST_F(PixelTest, APageAndItsCopiesDrawnInRunsLookAsInOneCallThatSamplesBoth) {
+  std::mt19937 random(7);
+  const Vec2i size{1024, 512};
+  const TextureId page = renderer.CreateTexture({.size = size}, NoisyTexels(random, size));
+  const TextureId copies = renderer.CreateTexture({.size = size}, NoisyTexels(random, size));
+  // Rectangles of the page and of its copies, five of one after five of the
+  // other, overlapping, some reaching past the screen's edges.
+  DrawList list{.size = {256, 256}};
+  for (int rectangle = 0; rectangle < 40; ++rectangle) {
+    const Vec2 corner(static_cast<float>(random() % 296) - 20, static_cast<float>(random() % 296) - 20);
+    const Vec2 extent(static_cast<float>(random() % 120 + 4), static_cast<float>(random() % 120 + 4));
+    const Vec2 uvCorner(static_cast<float>(random() % 500) / 1000, static_cast<float>(random() % 500) / 1000);
+    const Vec2 uvExtent(static_cast<float>(random() % 500 + 1) / 1000, static_cast<float>(random() % 500 + 1) / 1000);
+    const Vec2 shift(rectangle / 5 % 2 == 0 ? -kCopiesUvShift : 0, 0);
+    AddRectangle(list, {corner, corner + extent}, {uvCorner + shift, uvCorner + uvExtent + shift});
+  }
+  for (const Shading shading : {Shading::Blended, Shading::Opaque}) {
+    list.passes = {DrawPass{.clear = Rgba{0.2f, 0.3f, 0.4f, 1}}};
+    list.passes[0].calls = {{.state = {.texture = page, .copies = copies, .shading = shading},
+                             .indexCount = static_cast<std::uint32_t>(list.indices.size())}};
+    renderer.Render(list);
+    const Picture inOneCall = renderer.ReadPicture();
+    CutIntoCopiesRuns(list, 60);
+    EXPECT_EQ(list.passes[0].calls.size(), 8u);
+    renderer.Render(list);
+    EXPECT_EQ(renderer.ReadPicture().rgba, inOneCall.rgba) << static_cast<int>(shading);
+  }
 }
 
 TEST_F(PixelTest, SmallerCopiesFollowEachBandOfRowsWritten) {
