@@ -11,6 +11,8 @@ namespace ember {
 
 class ABlock : public ASlotContent {
  public:
+  ABlock() : ASlotContent(ContentLayer::Block) {}
+
   /// Whether a chip under it may fall.
   bool CanFall() const { return canFall; }
   /// Whether this kind shares its cell with a chip.
@@ -32,6 +34,8 @@ class ABlock : public ASlotContent {
 
 class ACover : public ASlotContent {
  public:
+  ACover() : ASlotContent(ContentLayer::Cover) {}
+
   /// A chip under a cover never falls.
   bool CanFall() const { return false; }
   void ParentRemove();
@@ -44,9 +48,25 @@ class ACover : public ASlotContent {
 };
 
 /// Being one is what files a content in the modifier layer.
-class ASlotModifier : public ASlotContent {};
+class ASlotModifier : public ASlotContent {
+ public:
+  ASlotModifier() : ASlotContent(ContentLayer::Modifier) {}
+};
 
 /// The picture of a coin that flies from a cell to the coin counter.
 class ACoin final : public ASlotContent {};
+
+// Each the same as a `dynamic_cast`, read from the content's layer.
+
+inline ABlock* AsBlock(ASlotContent* content) {
+  return content && content->Layer() == ContentLayer::Block ? static_cast<ABlock*>(content) : nullptr;
+}
+inline const ABlock* AsBlock(const ASlotContent* content) { return AsBlock(const_cast<ASlotContent*>(content)); }
+inline ACover* AsCover(ASlotContent* content) {
+  return content && content->Layer() == ContentLayer::Cover ? static_cast<ACover*>(content) : nullptr;
+}
+inline ASlotModifier* AsModifier(ASlotContent* content) {
+  return content && content->Layer() == ContentLayer::Modifier ? static_cast<ASlotModifier*>(content) : nullptr;
+}
 
 }  // namespace ember

@@ -26,6 +26,8 @@ class ITargetable {
 
 class AChip : public ASlotContent, public ITargetable {
  public:
+  AChip() : ASlotContent(ContentLayer::Chip) {}
+
   /// The push of nearby explosions, added up.
   Vec3 Impulse{0, 0, 0};
   /// The next fall step is the first of a fall.
@@ -76,6 +78,12 @@ class AChip : public ASlotContent, public ITargetable {
   std::string _targetedBy;
   Tween _fall;
 };
+
+/// `content` as a chip, or null: what a `dynamic_cast` answers, read from the content's layer.
+inline AChip* AsChip(ASlotContent* content) {
+  return content && content->Layer() == ContentLayer::Chip ? static_cast<AChip*>(content) : nullptr;
+}
+inline const AChip* AsChip(const ASlotContent* content) { return AsChip(const_cast<ASlotContent*>(content)); }
 
 class ChipUtils final {
  public:

@@ -16,6 +16,7 @@
 #include "puzzle/board/session/session_info.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
+#include "puzzle/features/bombs/i_bomb.h"
 #include "puzzle/rules/destroy/destroys_execution_order.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "puzzle/ui/colors/set_sprite_color.h"
@@ -30,7 +31,26 @@ constexpr std::string_view kUnpressName = "Unpress";
 /// How long a destroyed content waits after its death effect, before its own destruction plays.
 constexpr float kPrepareDestroySeconds = 0.05f;
 
+constexpr std::uint8_t kFoundDefaultContent = 1;
+constexpr std::uint8_t kFoundNeedsSetup = 2;
+constexpr std::uint8_t kFoundBomb = 4;
+
 }  // namespace
+
+template <class Interface>
+Interface* ASlotContent::FoundOnce(Interface*& answer, std::uint8_t bit) {
+  if ((_foundOnce & bit) == 0) {
+    answer = dynamic_cast<Interface*>(this);
+    _foundOnce |= bit;
+  }
+  return answer;
+}
+
+IDefaultSlotContent* ASlotContent::DefaultContent() { return FoundOnce(_defaultContent, kFoundDefaultContent); }
+
+INeedToBeSetup* ASlotContent::NeedsSetup() { return FoundOnce(_needsSetup, kFoundNeedsSetup); }
+
+IBomb* ASlotContent::Bomb() { return FoundOnce(_bomb, kFoundBomb); }
 
 ember::Slot* ASlotContent::GetSlot() const { return _slot.Get(); }
 

@@ -9,6 +9,7 @@
 /// A content's node name equals its class name; the pool and several tables find contents by it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +27,12 @@ namespace ember {
 class AEffect;
 class ContentAnimator;
 class ContentSound;
+class IBomb;
 class NativeContentAnimator;
 class Slot;
+
+/// The layer of a cell that a content's base class files it in.
+enum class ContentLayer : std::uint8_t { None, Chip, Block, Cover, Modifier };
 
 class ASlotContent : public ALiveContent, public ISounded, public IAnimated {
  public:
@@ -76,7 +81,16 @@ class ASlotContent : public ALiveContent, public ISounded, public IAnimated {
   IColored* Colored() { return Facets().colored; }
   const IColored* Colored() const { return const_cast<ASlotContent*>(this)->Colored(); }
   ILayered* Layered() { return Facets().layered; }
+  const ILayered* Layered() const { return const_cast<ASlotContent*>(this)->Layered(); }
   IDestroyable* Destroyable() { return Facets().destroyable; }
+  /// Found on first ask, each on its own: rarer questions, some asked of every chip in every frame of a slide.
+  IDefaultSlotContent* DefaultContent();
+  const IDefaultSlotContent* DefaultContent() const { return const_cast<ASlotContent*>(this)->DefaultContent(); }
+  INeedToBeSetup* NeedsSetup();
+  IBomb* Bomb();
+  const IBomb* Bomb() const { return const_cast<ASlotContent*>(this)->Bomb(); }
+  /// Set by the base classes' constructors; `AsChip` and the like read it instead of casting.
+  ContentLayer Layer() const { return _layer; }
   bool IsActiveContent() const;
   /// The active cell at `LastSlotPosition`, or null.
   ember::Slot* LastSlot() const;
@@ -133,6 +147,8 @@ class ASlotContent : public ALiveContent, public ISounded, public IAnimated {
   void OnAdditionalValidate() override;
   void OnKill() override;
 
+  explicit ASlotContent(ContentLayer layer = ContentLayer::None) : _layer(layer) {}
+
  private:
   bool IsBornLater() const;
   void PlayEverywhere(std::string_view name);
@@ -168,6 +184,15 @@ class ASlotContent : public ALiveContent, public ISounded, public IAnimated {
 
   InterfaceFacets _facets;
   bool _hasFoundFacets = false;
+
+  /// Each answer of `DefaultContent`, `NeedsSetup` and `Bomb` is looked for once, when first asked.
+  template <class Interface>
+  Interface* FoundOnce(Interface*& answer, std::uint8_t bit);
+  IDefaultSlotContent* _defaultContent = nullptr;
+  INeedToBeSetup* _needsSetup = nullptr;
+  IBomb* _bomb = nullptr;
+  std::uint8_t _foundOnce = 0;
+  ContentLayer _layer;
 };
 
 }  // namespace ember

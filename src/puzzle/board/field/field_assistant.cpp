@@ -168,7 +168,7 @@ void FieldAssistant::CreateAuthoredContent(ASlotContent& prefab, Slot& slot, con
   if (!content) return;
   SlotContent settings = entry;
   content->Setup(slot, settings.RectangularSize());
-  if (auto* needsSetup = dynamic_cast<INeedToBeSetup*>(content)) {
+  if (INeedToBeSetup* needsSetup = content->NeedsSetup()) {
     const SlotContent* first = cell.GetSlotContent(content->GetNode().name);
     needsSetup->ApplyContentSettings(slot, first ? *first : entry);
   }
@@ -283,7 +283,7 @@ ASlotContent* FieldAssistant::CreateNewContent(ASlotContent* reference, Slot* sl
   content->GetNode().SetParent(&slot->GetNode(), Keep::WorldPlace);
   content->GetNode().SetLocalScale({1, 1, 1});
   content->SetSlot(slot);
-  if (dynamic_cast<INeedToBeSetup*>(content)) content->Setup(*slot, content->RectangularSize());
+  if (content->NeedsSetup()) content->Setup(*slot, content->RectangularSize());
   return content;
 }
 
@@ -294,7 +294,7 @@ std::vector<Slot*> FieldAssistant::CandidatesFor(const ASlotContent& reference) 
   for (const auto& [position, ref] : SlotManager().AllActive) {
     Slot* slot = ref.Get();
     if (!slot) continue;
-    if (isChipOrBlock && (slot->Block || !dynamic_cast<IDefaultSlotContent*>(slot->Chip()))) continue;
+    if (isChipOrBlock && (slot->Block || !slot->Chip() || !slot->Chip()->DefaultContent())) continue;
     if (modifier && slot->CheckModifier(
                         [modifier](const ASlotModifier& present) { return typeid(present) == typeid(*modifier); })) {
       continue;
@@ -309,11 +309,11 @@ ASlotContent* FieldAssistant::Add(ASlotContent* reference, Slot* slot, ItemColor
   if (!slot) return nullptr;
 
   ASlotContent* occupant = nullptr;
-  if (dynamic_cast<AChip*>(reference)) {
+  if (AsChip(reference)) {
     occupant = slot->Chip();
-  } else if (dynamic_cast<ABlock*>(reference)) {
+  } else if (AsBlock(reference)) {
     occupant = slot->Block.Get();
-  } else if (dynamic_cast<ACover*>(reference)) {
+  } else if (AsCover(reference)) {
     occupant = slot->Cover.Get();
   }
   // One whose destruction is under way goes only once the new content stands in its cell, so that whoever waits for

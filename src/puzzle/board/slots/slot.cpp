@@ -78,22 +78,22 @@ void Slot::SetCover(ACover* cover) {
 
 void Slot::AttachContent(ASlotContent* content) {
   if (!content || !content->IsAlive()) return;
-  if (auto* chip = dynamic_cast<AChip*>(content)) {
+  if (auto* chip = AsChip(content)) {
     _chip = chip;
     BoardChanges::Note();
     _lift.Take(chip->GetNode());
-  } else if (auto* block = dynamic_cast<ABlock*>(content)) {
+  } else if (auto* block = AsBlock(content)) {
     Block = block;
     block->SetSlot(this);
     AChip* chip = Chip();
     block->GetNode().SetParent(chip ? &chip->GetNode() : &GetNode());
     ProcessNonUnitSize(*block);
-  } else if (auto* cover = dynamic_cast<ACover*>(content)) {
+  } else if (auto* cover = AsCover(content)) {
     Cover = cover;
     cover->SetSlot(this);
     cover->GetNode().SetParent(&GetNode());
     ProcessNonUnitSize(*cover);
-  } else if (auto* modifier = dynamic_cast<ASlotModifier*>(content)) {
+  } else if (auto* modifier = AsModifier(content)) {
     if (std::ranges::none_of(Modifiers, [&](const Ref<ASlotModifier>& held) { return held.Get() == modifier; })) {
       Modifiers.emplace_back(*modifier);
     }
@@ -106,21 +106,21 @@ void Slot::DetachContent(ASlotContent* content) {
     AChip* chip = Chip();
     if (chip && Gravity()) chip->SetFalling(true);
   };
-  if (auto* chip = dynamic_cast<AChip*>(content)) {
+  if (auto* chip = AsChip(content)) {
     if (_chip.Get() != chip) return;
     _chip = nullptr;
     BoardChanges::Note();
     // A chip that is destroyed goes back to its pool, to come out again elsewhere.
     _lift.Lower(chip->GetNode());
-  } else if (auto* block = dynamic_cast<ABlock*>(content)) {
+  } else if (auto* block = AsBlock(content)) {
     if (Block.Get() != block) return;
     Block = nullptr;
     letChipFall();
-  } else if (auto* cover = dynamic_cast<ACover*>(content)) {
+  } else if (auto* cover = AsCover(content)) {
     if (Cover.Get() != cover) return;
     Cover = nullptr;
     letChipFall();
-  } else if (auto* modifier = dynamic_cast<ASlotModifier*>(content)) {
+  } else if (auto* modifier = AsModifier(content)) {
     std::erase_if(Modifiers, [&](const Ref<ASlotModifier>& held) { return held.Get() == modifier; });
   }
 }
@@ -128,8 +128,8 @@ void Slot::DetachContent(ASlotContent* content) {
 void Slot::ProcessNonUnitSize(ASlotContent& content) {
   const Vec2i size = content.RectangularSize();
   if (size == Vec2i(1, 1)) return;
-  auto* block = dynamic_cast<ABlock*>(&content);
-  auto* cover = dynamic_cast<ACover*>(&content);
+  auto* block = AsBlock(&content);
+  auto* cover = AsCover(&content);
   if (block && !Block) return;
   if (cover && !Cover) return;
   // The anchor is the rectangle's top row. A negative size runs the other way, and a zero size spans two lines: the

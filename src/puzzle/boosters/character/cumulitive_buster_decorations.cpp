@@ -184,7 +184,7 @@ void CumulitiveBusterDecorations::ReleaseCumulitiveBooster() {
 void CumulitiveBusterDecorations::OnSlotContentKill(ASlotContent& content) {
   SessionInfo* session = Current();
   if (!session || !_counted) return;
-  if (!dynamic_cast<AChip*>(&content) || dynamic_cast<IBomb*>(&content)) return;
+  if (!AsChip(&content) || content.Bomb()) return;
   const IColored* colored = content.Colored();
   if (!colored || colored->Color() != _counted->Color) return;
   session->SetCumulitiveBonuseKilledChips(session->CumulitiveBonuseKilledChips() + 1);

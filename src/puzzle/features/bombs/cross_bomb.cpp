@@ -8,6 +8,7 @@
 #include "foundation/log.h"
 #include "puzzle/board/animation/content_animator.h"
 #include "puzzle/board/animation/content_sound.h"
+#include "puzzle/board/contents/final_cast.h"
 #include "puzzle/board/contents/stone_chip.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/pool/content.h"
@@ -70,9 +71,7 @@ Area CrossBomb::AreaInPlay() const {
   return session ? session->ActiveArea : Area({0, 0}, {FieldAssistant::MaxWidth, FieldAssistant::MaxHeight});
 }
 
-bool CrossBomb::IsStopper(const Slot& slot) {
-  return dynamic_cast<const StoneChip*>(slot.Chip()) && !slot.IsBlockedByContent();
-}
+bool CrossBomb::IsStopper(const Slot& slot) { return FinalCast<StoneChip>(slot.Chip()) && !slot.IsBlockedByContent(); }
 
 void CrossBomb::Explode() {
   if (Slot* slot = GetSlot()) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "foundation/log.h"
+#include "puzzle/board/contents/final_cast.h"
 #include "puzzle/board/contents/slot_content.h"
 #include "puzzle/board/level/level_design.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
@@ -82,7 +83,7 @@ Slot* SmartTargetSelector::GetRandomTarget() {
   for (const auto& [position, slot] : SlotManager().AllActive) {
     // The quick choice does not pass over the own cell.
     // An ingredient only ever moves down; no hit is any use on its cell.
-    if (IsCandidate(*slot, nullptr) && !dynamic_cast<IngredientChip*>(slot->Chip())) candidates.push_back(slot.Get());
+    if (IsCandidate(*slot, nullptr) && !FinalCast<IngredientChip>(slot->Chip())) candidates.push_back(slot.Get());
   }
   Slot* chosen = M3Random::RandomElement(candidates);
   if (chosen) chosen->IsSelectedAsSmartTarget = true;
@@ -186,7 +187,7 @@ const CarpetGoal* SmartTargetSelector::LevelCarpetGoal() const {
   const SessionInfo* session = Current();
   if (!session) return nullptr;
   for (const Ref<ALevelGoal>& goal : session->Goals()) {
-    if (const auto* carpet = goal.As<CarpetGoal>()) return carpet;
+    if (const auto* carpet = FinalCast<CarpetGoal>(goal.Get())) return carpet;
   }
   return nullptr;
 }
@@ -196,7 +197,7 @@ int SmartTargetSelector::ContentValue(Vec2i pos, const ASlotContent& content) {
   const auto found = _contentValuations.find(name);
   int value = found == _contentValuations.end() ? 0 : found->second;
   CollectDebugInfo(pos, name + " ", value);
-  if (const auto* chip = dynamic_cast<const SimpleChip*>(&content)) {
+  if (const auto* chip = FinalCast<SimpleChip>(&content)) {
     const SessionInfo* session = Current();
     const std::vector<ItemColor>* dropped = session ? &session->Design().colorsToGenerate : nullptr;
     if (dropped && std::ranges::find(*dropped, chip->Color()) == dropped->end()) {
@@ -209,7 +210,7 @@ int SmartTargetSelector::ContentValue(Vec2i pos, const ASlotContent& content) {
       CollectDebugInfo(pos, name + " for Crypt", kCryptValue);
     }
   }
-  if (const ILayered* layered = dynamic_cast<const ILayered*>(&content)) {
+  if (const ILayered* layered = content.Layered()) {
     for (int layer = 1; layer < layered->Layer(); ++layer) {
       value += kLayerValue;
       CollectDebugInfo(pos, fmt::format("{} From Layer {}", name, layer), kLayerValue);
@@ -235,7 +236,7 @@ int SmartTargetSelector::JarValue(Vec2i pos, const std::string& name, ItemColor 
 
 int SmartTargetSelector::GoalValue(Vec2i pos, const ASlotContent& content) {
   // A jar fills by the chips of its colour, never by a hit.
-  if (dynamic_cast<const JarOfJam*>(&content)) return 0;
+  if (FinalCast<JarOfJam>(&content)) return 0;
   if (!content.GetSlot()) {
     Log::MessageError("Content has no slot! " + content.IdOnTheField());
     return 0;
@@ -246,7 +247,7 @@ int SmartTargetSelector::GoalValue(Vec2i pos, const ASlotContent& content) {
   for (const Ref<ALevelGoal>& goal : session->Goals()) {
     const ALevelGoal* live = goal.Get();
     // The carpet goal and the ingredients goal have their own parts of the score.
-    if (!live || dynamic_cast<const CarpetGoal*>(live) || dynamic_cast<const IngredientsGoal*>(live)) continue;
+    if (!live || FinalCast<CarpetGoal>(live) || FinalCast<IngredientsGoal>(live)) continue;
     const int part = live->EvaluateContent(content);
     value += part;
     CollectDebugInfo(pos, live->GetNode().name + "/" + content.GetNode().name, part);

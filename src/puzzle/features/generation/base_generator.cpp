@@ -135,7 +135,7 @@ AChip* BaseGenerator::GenerationLogic(ExceptionChips exceptionChips) {
     auto* chipTemplate = Content().GetPrefab<AChip>(data->Name);
     ASlotContent* created =
         chipTemplate ? FieldAssistant().CreateNewContent(chipTemplate, slot, Vec3(0), data->Color) : nullptr;
-    auto* chip = dynamic_cast<AChip*>(created);
+    AChip* chip = AsChip(created);
     if (!chip) throw std::runtime_error("the chip cannot be made");
     chip->FirstMove = false;
     return chip;

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene_fields.h"
 #include "puzzle/board/animation/content_animator.h"
+#include "puzzle/board/contents/final_cast.h"
 #include "puzzle/board/contents/stone_chip.h"
 #include "puzzle/board/pool/content.h"
 #include "puzzle/board/slots/slot.h"
@@ -49,7 +50,7 @@ void Carpet::RotateElement() {
 }
 
 bool Carpet::HasCarpet(const Slot& slot) {
-  return slot.CheckModifier([](const ASlotModifier& modifier) { return dynamic_cast<const Carpet*>(&modifier); });
+  return slot.CheckModifier([](const ASlotModifier& modifier) { return FinalCast<Carpet>(&modifier) != nullptr; });
 }
 
 void Carpet::Initialize() {
@@ -91,7 +92,8 @@ void Carpet::OnKill() {
 
 void Carpet::SwapSuccessHandler(Slot& from, Slot& to) {
   // The swap has moved the chip of `from` into `to`: a bomb swapped off carpet takes the carpet along.
-  if (!dynamic_cast<const IBomb*>(to.CurrentContent()) || !HasCarpet(from)) return;
+  const ASlotContent* arriving = to.CurrentContent();
+  if (!arriving || !arriving->Bomb() || !HasCarpet(from)) return;
   ProcessSpreading({&from, &to});
 }
 
@@ -155,7 +157,7 @@ std::vector<Slot*> Carpet::GetSpreadSlotsFromCrossBomb(Vec2i startPos, const Pro
 void Carpet::TrySpread(const std::vector<Slot*>& slots) {
   std::vector<Slot*> open;
   for (Slot* slot : slots) {
-    if (!slot || slot->IsBlockedByContent() || dynamic_cast<const StoneChip*>(slot->Chip())) continue;
+    if (!slot || slot->IsBlockedByContent() || FinalCast<StoneChip>(slot->Chip())) continue;
     open.push_back(slot);
   }
   ProcessSpreading(open);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "puzzle/board/contents/chip.h"
+#include "puzzle/board/contents/final_cast.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/match3_root.h"
 #include "puzzle/board/session/session_info.h"
@@ -31,7 +32,7 @@ bool IsOfKind(const ASlotContent* content) {
 }
 
 bool IsSource(const Slot& slot) {
-  return dynamic_cast<const DoughChip*>(slot.CurrentContent()) || dynamic_cast<const DoughSpawner*>(slot.Block.Get());
+  return FinalCast<DoughChip>(slot.CurrentContent()) || FinalCast<DoughSpawner>(slot.Block.Get());
 }
 
 }  // namespace

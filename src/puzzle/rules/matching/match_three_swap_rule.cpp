@@ -490,7 +490,7 @@ Routine MatchThreeSwapRule::SlideToBombSlots() {
       const Vec3 to = target->GetNode().Position();
       for (const Ref<ASlotContent>& entry : solution.Contents) {
         ASlotContent* content = entry.Get();
-        if (!content || !dynamic_cast<IDefaultSlotContent*>(content)) continue;
+        if (!content || !content->DefaultContent()) continue;
         Node& node = content->GetNode();
         const Vec3 from = node.Parent() ? node.Parent()->Position() : node.Position();
         node.SetPosition(isLast ? to : Lerp(from, to, t));
@@ -504,7 +504,7 @@ Routine MatchThreeSwapRule::SlideToBombSlots() {
 
 void MatchThreeSwapRule::CheckupCombinations(Solution& solution) {
   const Solution::Condition isPlainChip = [](const ASlotContent& content) {
-    return dynamic_cast<const IDefaultSlotContent*>(&content) != nullptr;
+    return content.DefaultContent() != nullptr;
   };
   solution.BombSlot = solution.GetCenteredSlot(SlotManager(), _lastSwaped, isPlainChip);
   if (!solution.BombSlot) {

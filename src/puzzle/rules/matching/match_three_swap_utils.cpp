@@ -9,7 +9,6 @@
 
 #include "engine/core/engine_log.h"
 #include "engine/core/run_local.h"
-#include "engine/scene/cast_memo.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/contents/slot_content.h"
 #include "puzzle/board/contents/wall_view.h"
@@ -125,7 +124,10 @@ SolutionPtr SingleChipSolution(AChip* first, AChip* second = nullptr) {
   return solution;
 }
 
-IBomb* BombIn(const Slot& slot) { return CastMemo<IBomb>::Cast(slot.CurrentContent()); }
+IBomb* BombIn(const Slot& slot) {
+  ASlotContent* content = slot.CurrentContent();
+  return content ? content->Bomb() : nullptr;
+}
 
 /// Whether a chip of `color` arriving at `to` from `from` could be part of a match there. A line needs two cells of
 /// its colour in a row beside it; a square needs the cell beyond it and one at its side. The cell left behind then

@@ -26,7 +26,7 @@ constexpr float kExplosionInterval = 0.2f;
 
 /// A cell that the bonus may turn into a bomb: a plain chip, with nothing over it.
 bool HoldsPlainChip(const Slot& slot) {
-  return !slot.Block && !slot.Cover && slot.Chip() && CastMemo<IDefaultSlotContent>::Cast(slot.Chip());
+  return !slot.Block && !slot.Cover && slot.Chip() && slot.Chip()->DefaultContent();
 }
 
 }  // namespace
