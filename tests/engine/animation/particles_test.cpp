@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/animation/particles/burst_pool.h"
 #include "engine/animation/particles/particle_emitter.h"
 #include "engine/animation/particles/ribbons.h"
 #include "engine/graphics/frame.h"
@@ -13,11 +14,15 @@ namespace {
 class ParticlesTest : public EngineTest {
  protected:
   Node& Load(std::string_view behaviours) {
-    Scene& scene = LoadSceneText(fmt::format(R"({{"nodes": [{{"name": "Camera", "behaviours": {{"OrthoCamera": {{}}}}}},
-      {{"name": "Effect", "behaviours": {{{}}}}}]}})",
-                                             behaviours));
+    return *LoadNodes(fmt::format(R"({{"name": "Effect", "behaviours": {{{}}}}})", behaviours)).Find("Effect");
+  }
+
+  /// These nodes after a camera.
+  Scene& LoadNodes(std::string_view nodes) {
+    Scene& scene = LoadSceneText(
+        fmt::format(R"({{"nodes": [{{"name": "Camera", "behaviours": {{"OrthoCamera": {{}}}}}}, {}]}})", nodes));
     _camera = scene.FindFirst<OrthoCamera>();
-    return *scene.Find("Effect");
+    return scene;
   }
 
   /// The box in the world around each polygon of a new picture.
@@ -153,6 +158,42 @@ TEST_F(ParticlesTest, SeededEmitterRepeatsItselfAfterPooling) {
   EXPECT_THAT(Drawn(), testing::IsEmpty());
   Tick(10);
   EXPECT_EQ(Drawn(), first);
+}
+
+TEST_F(ParticlesTest, BurstHandedOutAgainDrawsWhatANewCopyDraws) {
+  // Neither emitter has a seed: each draws one from the shared generator at its first turn, in the order of the turns,
+  // so the burst must take its turn after the puff made just before it, as a new copy would.
+  Scene& scene = LoadNodes(R"({"name": "Folder"},
+    {"name": "Burst", "active": false, "scale": 0.5, "behaviours": {"ParticleEmitter": {"bursts": [[0, 5]],
+      "rate": 30, "duration": 0.2, "lifetime": [0.3, 0.6], "speed": [1, 3], "space": "World"}}},
+    {"name": "Puff", "active": false, "behaviours": {"ParticleEmitter": {"bursts": [[0, 2]], "lifetime": 0.2,
+      "speed": [1, 2]}}})");
+  Node& folder = *scene.Find("Folder");
+  const Node& burst = *scene.Find("Burst");
+  BurstPool pool;
+  const auto play = [&](Node& copy) {
+    copy.SetPosition({1, 2, 0});
+    copy.SetActive(true);
+    std::vector<std::vector<Rect>> pictures;
+    for (int tick = 0; tick < 50; ++tick, Tick(1)) pictures.push_back(Drawn());
+    return pictures;
+  };
+  const auto playAfterPuff = [&](const auto& copyBurst) {
+    Random() = RandomGenerator(11);
+    scene.Find("Puff")->Instantiate(&folder).SetActive(true);
+    return play(copyBurst());
+  };
+
+  const auto fresh = playAfterPuff([&]() -> Node& { return burst.Instantiate(&folder); });
+  ASSERT_GT(fresh[5].size(), 5u);
+  Node& first = pool.Take(burst, burst, folder);
+  play(first);
+  pool.PutBack(first, burst);
+  EXPECT_FALSE(first.IsActiveSelf());
+  first.SetLocalScale(3);
+  const auto again = playAfterPuff([&]() -> Node& { return pool.Take(burst, burst, folder); });
+  EXPECT_EQ(&folder.Child(folder.ChildCount() - 1), &first) << "handed out again, as the last child";
+  EXPECT_EQ(again, fresh);
 }
 
 TEST_F(ParticlesTest, InsideACanvasTheyAreDrawnOnceAndFadeWithIt) {

@@ -96,6 +96,18 @@ void ParticleEmitter::Clear() {
   }
 }
 
+void ParticleEmitter::Rewind() {
+  // Ends a rest first: its alarm then finds it awake and drops itself, since a rest's number is never used again.
+  Wake();
+  _births.clear();
+  _isEmitting = false;
+  _clock = 0;
+  _elapsed = -1;
+  _owed = 0;
+  _firstEnd = std::numeric_limits<double>::infinity();
+  _rest = {};
+}
+
 void ParticleEmitter::Begin() {
   if (_isEmitting && loop) return;
   Wake();

@@ -51,6 +51,9 @@ class ParticleEmitter final : public Drawable {
   /// Ends the emission; the particles live on.
   void Stop();
   void Clear();
+  /// Back to how a new copy begins: no particles, nothing owed and its clock at zero. For a copy that is kept to be
+  /// played again, while it is not running.
+  void Rewind();
 
   /// Whether it emits or has particles.
   bool IsPlaying() const { return _isEmitting || !_births.empty(); }

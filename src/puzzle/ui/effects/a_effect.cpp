@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/animation/particles/burst_pool.h"
 #include "engine/animation/particles/particle_emitter.h"
+#include "engine/core/run_local.h"
 #include "engine/scene/scene_fields.h"
 #include "puzzle/board/animation/content_animator.h"
 #include "puzzle/board/animation/content_sound.h"
@@ -62,7 +64,10 @@ void AEffect::Repaint(ItemColor color) {
 void AEffect::LeaveBehind(std::string_view childName) {
   const Node* child = GetNode().Find(childName);
   if (!child) return;
-  Node& copy = child->Instantiate(GetNode().Parent());
+  Node* parent = GetNode().Parent();
+  // A burst is kept for the next flight of the same template: copying and destroying it cost more than its playing.
+  const Node* kind = parent && BurstPool::Keeps(*child) ? KindOf(*child, childName) : nullptr;
+  Node& copy = kind ? Service<BurstPool>().Take(*child, *kind, *parent) : child->Instantiate(parent);
   copy.SetPosition(child->Position());
   copy.SetActive(true);
   float lasts = kLeftBehindSeconds;
@@ -70,9 +75,21 @@ void AEffect::LeaveBehind(std::string_view childName) {
     lasts = std::max(lasts, emitter->LongestRun());
   }
   // The copy goes with the scene if the scene goes first.
-  CallAfter(lasts, [piece = Ref(&copy)] {
-    if (piece) piece->Destroy();
+  CallAfter(lasts, [piece = Ref(&copy), kind = Ref(kind)] {
+    Node* live = piece.Get();
+    if (!live) return;
+    if (kind) {
+      Service<BurstPool>().PutBack(*live, *kind);
+    } else {
+      live->Destroy();
+    }
   });
+}
+
+const Node* AEffect::KindOf(const Node& child, std::string_view childName) const {
+  // Nothing changes a burst of a pooled effect, so the template's own is what all copies of it are alike to.
+  const Node* original = Original ? Original->Find(childName) : nullptr;
+  return original ? original : &child;
 }
 
 void AEffect::OnKill() {

@@ -50,6 +50,8 @@ class AEffect : public ALiveContent, public ISounded, public IAnimated {
   bool isStarted = false;
 
  private:
+  /// What the copies left behind for `child` are alike to, and kept for.
+  const Node* KindOf(const Node& child, std::string_view childName) const;
   Routine LifetimeCheck();
 };
 
