@@ -112,6 +112,43 @@ TEST_F(ClipsTest, LoopRaisesEachEventOnceALapAndGivesWayToTheQueue) {
   EXPECT_FALSE(Body().IsActive());
 }
 
+TEST_F(ClipsTest, PlayingAgainShowsWhatStoppingAndPlayingAnewShows) {
+  // A chip lands at every cell of its fall, so its clip starts again while it plays, after it has ended, and after the
+  // game has moved what it animates. Places and scales take the short way; a turn and a value take the long one.
+  const char* const tracks[] = {
+      R"("Body:scale*": [[0, [1, 1]], [0.06, [1.12, 0.86]], [0.18, 1, "OutBack"]], "Body:x+": [[0, 0], [0.1, 3]])",
+      R"("Body:angle+": [[0, 10], [0.1, 35]], "Body:y": [[0, 1], [0.1, 2]])",
+      R"("Arm:active": [[0, false], [0.05, true]], "Body:scale*": [[0, 1], [0.1, 2]])",
+  };
+  for (const char* track : tracks) {
+    const auto run = [&](bool again) {
+      ClipPlayer& player = Load<ClipPlayer>(fmt::format(R"("clips": {{"Land": {{"tracks": {{{}}}}}}})", track));
+      Body().SetLocalAngle(23.7f);
+      std::vector<float> seen;
+      const auto restart = [&] {
+        if (again) return player.PlayAgain();
+        player.SetPosition(0);
+        player.Stop();
+        player.Play("Land");
+      };
+      player.Play("Land");
+      for (const int ticks : {4, 2, 20, 3}) {
+        Tick(ticks);
+        if (ticks == 2) Body().SetLocalScale(Vec3(0.5f, 2, 1));
+        restart();
+        for (int tick = 0; tick < 8; ++tick, Tick(1)) {
+          const Vec3 place = Body().LocalPosition();
+          const Vec3 scale = Body().LocalScale();
+          seen.insert(seen.end(), {place.x, place.y, scale.x, scale.y, Body().LocalAngle(),
+                                   actor->At("Body/Arm").IsActiveSelf() ? 1.f : 0.f});
+        }
+      }
+      return seen;
+    };
+    EXPECT_EQ(run(true), run(false)) << track;
+  }
+}
+
 TEST_F(ClipsTest, ClipMayReplaceItselfOrHideItsOwnNode) {
   ClipPlayer& player = Load<ClipPlayer>(R"("clips": {
     "First": {"events": [[0.05, "Play", "Hide"], [0.05, "late"]]},

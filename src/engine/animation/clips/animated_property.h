@@ -26,6 +26,8 @@ class AnimatedNumber final {
   void Set(float value) const;
   /// How far it is from one value to another; for an angle, the short way round.
   float Way(float from, float to) const;
+  /// Whether `Get` gives back exactly what `Set` wrote. An angle goes through a turn and back.
+  bool ReadsBackExactly() const { return _kind != Kind::Angle; }
 
   bool operator==(const AnimatedNumber&) const = default;
 

@@ -57,6 +57,25 @@ void ClipPlayer::Stop() {
   _pose.Release(GetNode());
 }
 
+void ClipPlayer::PlayAgain() {
+  if (_current.empty()) return;
+  const AnimationClip& clip = ClipNamed(_current);
+  if (!_pose.ShowsAgainAlike(clip, GetNode())) {
+    std::string name = _current;
+    SetPosition(0);
+    Stop();
+    Play(std::move(name));
+    return;
+  }
+  // The clip's first picture sets all that it moves from the same rest, so the pose need not go back to rest between.
+  _queue.clear();
+  StartFade(0);
+  _cursor = ClipCursor(clip, clip.Loops());
+  _isPlaying = true;
+  Restarted();
+  Show();
+}
+
 void ClipPlayer::SetPosition(float seconds) {
   if (_current.empty()) return;
   _cursor.JumpTo(seconds);

@@ -34,6 +34,9 @@ class ClipPlayer : public AnimationPlayer {
   /// After all that is playing and queued. A looping clip gives way at the end of a lap.
   void Queue(std::string name, std::optional<bool> loops = {});
   void Stop();
+  /// Plays the current clip again from its start, as though its start were shown, the player stopped, and the clip
+  /// played anew: without a fade, and with what it moved at rest underneath.
+  void PlayAgain();
 
   /// The clip that was last played, until it is stopped; else empty.
   const std::string& Current() const { return _current; }

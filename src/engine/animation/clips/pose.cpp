@@ -97,6 +97,8 @@ void Pose::Commit(ValueChannel& channel, Leftovers leftovers) {
   });
 }
 
+bool Pose::ShowsAgainAlike(const AnimationClip& clip, Node& root) { return Bind(clip, root).isPlain; }
+
 void Pose::Release(const Node& root) {
   NoticeChanges();
   for (ValueChannel& channel : _values) {
@@ -122,6 +124,9 @@ const Pose::Binding& Pose::Rebind(const AnimationClip& clip, Node& root) {
       EngineLog::Error(fmt::format("Clip {}: {}", name.empty() ? "written in place" : name, error.what()));
     }
   }
+  binding.isPlain = binding.values.empty() && std::ranges::all_of(binding.numbers, [this](const Link& link) {
+                      return _numbers[link.channel].number.ReadsBackExactly();
+                    });
   return _bindings.emplace_back(std::move(binding));
 }
 

@@ -27,6 +27,9 @@ class Pose final {
 
   /// Returns everything to rest, except the activity of `root`.
   void Release(const Node& root);
+  /// Whether a picture of `clip` taken over straight from one of it shows what it would after `Release`: the clip sets
+  /// numbers only, each of which reads back as it was written, so that their rest stays the same to the bit.
+  bool ShowsAgainAlike(const AnimationClip& clip, Node& root);
 
  private:
   struct NumberChannel {
@@ -62,6 +65,8 @@ class Pose final {
     ObjectId root;
     std::vector<Link> numbers;
     std::vector<Link> values;
+    /// No values, and no number that reads back other than it was written.
+    bool isPlain = false;
 
     bool IsOf(const Object& clipAsset, const Object& rootNode) const {
       return clip == clipAsset.Identity() && root == rootNode.Identity();

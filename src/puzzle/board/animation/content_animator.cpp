@@ -139,6 +139,18 @@ void ContentAnimator::ResetAnimation(std::string_view name) {
   _currentAnimDuration = 0;
 }
 
+void ContentAnimator::Replay(std::string_view name) {
+  const Mapped* clip = Find(name);
+  ClipPlayer* player = _animation.Get();
+  if (!clip || !player || player->Current() != clip->assetName) {
+    ResetAnimation(name);
+    Play(name);
+    return;
+  }
+  Restart(name, clip->length);
+  player->PlayAgain();
+}
+
 std::vector<std::string> ContentAnimator::GetClipNames() const {
   std::vector<std::string> names;
   for (const IAnimated* animated : GetNode().GetAll<IAnimated>()) {

@@ -84,6 +84,8 @@ class ContentAnimator final : public ABaseAnimator {
   /// Lets a looping clip run on to its loop's start, then stops it.
   void Complete(std::string_view name);
   void ResetAnimation(std::string_view name);
+  /// `ResetAnimation` and then `Play`, in one step where the clip is playing already.
+  void Replay(std::string_view name);
   /// The names that the `IAnimated` behaviours of this node declare, sorted, without repeats.
   std::vector<std::string> GetClipNames() const;
 

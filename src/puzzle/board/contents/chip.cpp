@@ -68,8 +68,8 @@ void AChip::OnLand() {
     native->Play(kLandingClip);
   }
   if (ContentAnimator* animator = Animator.Get()) {
-    animator->ResetAnimation(kLandingClip);
-    animator->Play(kLandingClip);
+    // A falling chip lands at every cell on its way.
+    animator->Replay(kLandingClip);
   }
 }
 
