@@ -148,11 +148,14 @@ bool ParticleEmitter::RestUntilNextEnd() {
   const double delta = TickDelta(unscaled);
   // A frozen clock ends nothing, however long it waits.
   if (delta == 0) return false;
-  const int ticks = SkippedTicks::TicksUntil(
-      _clock, delta, [this](double clock) { return HasElapsed(clock + kRoundingMargin, _firstEnd); });
+  double clockAtEnd = _clock;
+  const int ticks = TicksUntilNextEnd(delta, clockAtEnd);
   if (ticks == 1) return false;
   const std::int64_t counted = Service<BehaviourLoop>().LastRunOf(TickPhase::Clips);
   _rest.CountFrom(counted, delta);
+  _restEnd = counted + ticks;
+  _restPace = delta;
+  _clockAtRestEnd = clockAtEnd;
   _isResting = true;
   ++_rests;
   Service<Rests>().Add(*this, counted + ticks);
@@ -160,15 +163,33 @@ bool ParticleEmitter::RestUntilNextEnd() {
   return true;
 }
 
+int ParticleEmitter::TicksUntilNextEnd(double pace, double& clock) const {
+  // As `SkippedTicks::TicksUntil`, keeping the sum at the tick that it finds.
+  int ticks = 1;
+  for (clock += pace; ticks < SkippedTicks::kLongestSkip && !HasElapsed(clock + kRoundingMargin, _firstEnd); ++ticks) {
+    clock += pace;
+  }
+  return ticks;
+}
+
 void ParticleEmitter::Wake() {
   if (!_isResting) return;
+  _isResting = false;
+  const std::int64_t through = Service<BehaviourLoop>().LastRunOf(TickPhase::Clips);
   // Only the running tick can have a new time scale: the rests look again in the tick that brings one.
-  _rest.CountThrough(Service<BehaviourLoop>().LastRunOf(TickPhase::Clips), TickDelta(unscaled), [this](double delta) {
+  const double running = TickDelta(unscaled);
+  if (through == _restEnd && (through != GameTime::Frame() || running == _restPace)) {
+    // Woken when its rest was to end, at the pace it began with: the ticks that it missed add up to the sum that found
+    // that tick, and only in the last of them could a particle end.
+    _clock = _clockAtRestEnd;
+    if (HasElapsed(_clock + kRoundingMargin, _firstEnd)) DropEnded();
+    return;
+  }
+  _rest.CountThrough(through, running, [this](double delta) {
     if (delta == 0) return;
     _clock += delta;
     if (HasElapsed(_clock + kRoundingMargin, _firstEnd)) DropEnded();
   });
-  _isResting = false;
 }
 
 double ParticleEmitter::ClockNow() const {

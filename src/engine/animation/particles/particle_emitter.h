@@ -81,6 +81,9 @@ class ParticleEmitter final : public Drawable {
   double ClockNow() const;
   /// Leaves the turns of the clips until the tick in which its next particle ends, if that is not the next one.
   bool RestUntilNextEnd();
+  /// In how many ticks of `pace` its next particle ends, at most `SkippedTicks::kLongestSkip`; `clock` comes forward by
+  /// as many.
+  int TicksUntilNextEnd(double pace, double& clock) const;
   /// Gives birth to what is due up to now.
   void Emit(double delta);
   void EmitBursts(double lapStart, double since, double delta);
@@ -104,6 +107,10 @@ class ParticleEmitter final : public Drawable {
   double _firstEnd = std::numeric_limits<double>::infinity();
   /// While it rests, the ticks that `_clock` has not counted yet.
   SkippedTicks _rest;
+  /// The tick in which the rest is to end, the pace it counts, and `_clock` as that tick's turn would leave it.
+  std::int64_t _restEnd = 0;
+  double _restPace = 0;
+  double _clockAtRestEnd = 0;
   /// Tells a rest from the ones before it.
   std::uint32_t _rests = 0;
   bool _isResting = false;
