@@ -22,16 +22,27 @@ inline bool HasElapsed(double elapsed, double duration) {
 /// The phases of a tick, in order. After them come scene changes and deferred destruction.
 enum class TickPhase { Input, Start, FixedStep, Update, Routines, Tweens, Clips, LateUpdate, Layout, EndOfFrame };
 
+namespace detail {
+
+/// What the clock says. The next run starts at 0 again.
+struct ClockReadings {
+  std::int64_t frame = 0;
+  double now = 0;
+  float delta = static_cast<float>(kTickSeconds);
+};
+
+}  // namespace detail
+
 class GameTime final {
  public:
   /// The number of the running tick; 0 before the first.
-  static std::int64_t Frame();
+  static std::int64_t Frame() { return _readings.frame; }
   /// Game time since the start, in seconds.
-  static double Now();
+  static double Now() { return _readings.now; }
   /// The game time that this tick adds.
-  static float Delta();
+  static float Delta() { return _readings.delta; }
   /// `Now` and `Delta` as if the time scale were always 1.
-  static double RealNow();
+  static double RealNow() { return static_cast<double>(_readings.frame) * kTickSeconds; }
   static float RealDelta() { return static_cast<float>(kTickSeconds); }
 
   static float Scale();
@@ -44,6 +55,9 @@ class GameTime final {
  private:
   friend class Engine;
   static void Advance();
+
+  /// Read in every tick by nearly everything, so kept where a reading is one load; set back as the run ends.
+  static inline detail::ClockReadings _readings;
 };
 
 }  // namespace ember
