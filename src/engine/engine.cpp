@@ -17,13 +17,13 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
-void RunPhase(TickPhase phase) {
+void RunPhase(TickPhase phase, BehaviourLoop& behaviours, RoutineScheduler& routines) {
   if (phase == TickPhase::FixedStep && GameTime::Delta() == 0) return;
   if (phase == TickPhase::Input) Guard("input", DispatchInput);
-  Service<BehaviourLoop>().Run(phase);
-  if (phase == TickPhase::Routines) Service<RoutineScheduler>().RunTick();
+  behaviours.Run(phase);
+  if (phase == TickPhase::Routines) routines.RunTick();
   if (phase == TickPhase::Layout) Guard("layout", LayOutInterface);
-  if (phase == TickPhase::EndOfFrame) Service<RoutineScheduler>().RunEndOfFrame();
+  if (phase == TickPhase::EndOfFrame) routines.RunEndOfFrame();
   GameTime::During(phase).Raise();
 }
 
@@ -49,8 +49,10 @@ Engine& Engine::Current() {
 
 void Engine::Tick() {
   GameTime::Advance();
+  BehaviourLoop& behaviours = Service<BehaviourLoop>();
+  RoutineScheduler& routines = Service<RoutineScheduler>();
   for (int phase = 0; phase <= static_cast<int>(TickPhase::EndOfFrame); ++phase)
-    RunPhase(static_cast<TickPhase>(phase));
+    RunPhase(static_cast<TickPhase>(phase), behaviours, routines);
   // A picture may be drawn next, and must not show a new scene in a heap or the gap of a destroyed row.
   if (Scenes().EndTick()) Guard("layout", LayOutInterface);
   // Files written behind the game tell here, on the main thread, what could not be written.

@@ -20,13 +20,12 @@ void BehaviourLoop::Suspend(Behaviour& behaviour) {
 }
 
 void BehaviourLoop::Retime(Behaviour& behaviour, TickPhase phase) {
-  for (Round& round : _rounds) {
-    if (round.phase != phase) continue;
-    if (Wants(behaviour, round)) {
-      Join(round, behaviour);
-    } else {
-      Leave(round, behaviour);
-    }
+  Round* round = RoundOf(phase);
+  if (!round) return;
+  if (Wants(behaviour, *round)) {
+    Join(*round, behaviour);
+  } else {
+    Leave(*round, behaviour);
   }
 }
 
@@ -74,8 +73,33 @@ void BehaviourLoop::Tidy(Round& round) {
 
 void BehaviourLoop::Run(TickPhase phase) {
   if (phase == TickPhase::Start) RunStarts();
-  for (Round& round : _rounds) {
-    if (round.phase == phase) RunRound(round);
+  // Each round names its hook at compile time, so a turn is one virtual call.
+  switch (phase) {
+    case TickPhase::FixedStep:
+      return RunRound<&Behaviour::OnFixedStep>(_rounds[0]);
+    case TickPhase::Update:
+      return RunRound<&Behaviour::OnUpdate>(_rounds[1]);
+    case TickPhase::Clips:
+      return RunRound<&Behaviour::OnAnimate>(_rounds[2]);
+    case TickPhase::LateUpdate:
+      return RunRound<&Behaviour::OnLateUpdate>(_rounds[3]);
+    default:
+      return;
+  }
+}
+
+BehaviourLoop::Round* BehaviourLoop::RoundOf(TickPhase phase) {
+  switch (phase) {
+    case TickPhase::FixedStep:
+      return &_rounds[0];
+    case TickPhase::Update:
+      return &_rounds[1];
+    case TickPhase::Clips:
+      return &_rounds[2];
+    case TickPhase::LateUpdate:
+      return &_rounds[3];
+    default:
+      return nullptr;
   }
 }
 
@@ -125,6 +149,7 @@ void BehaviourLoop::RunStarts() {
   });
 }
 
+template <void (Behaviour::*kHook)()>
 void BehaviourLoop::RunRound(Round& round) {
   const bool needsStart = round.phase != TickPhase::Clips;
   round.lastRun = GameTime::Frame();
@@ -134,7 +159,11 @@ void BehaviourLoop::RunRound(Round& round) {
   for (std::size_t index = 0, count = round.turns.size(); index < count; ++index) {
     Behaviour* behaviour = round.turns[index].behaviour;
     if (behaviour && behaviour->_isRunning && (behaviour->_hasStarted || !needsStart)) {
-      behaviour->RunHook(round.hook, round.hookName);
+      try {
+        (behaviour->*kHook)();
+      } catch (...) {
+        behaviour->ReportHookError(round.hookName);
+      }
     }
     if (!behaviour || !Wants(*behaviour, round)) {
       if (behaviour) behaviour->_listedPhases &= static_cast<std::uint16_t>(~PhaseBit(round.phase));

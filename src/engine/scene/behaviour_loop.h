@@ -47,7 +47,6 @@ class BehaviourLoop final {
 
   struct Round {
     TickPhase phase;
-    void (Behaviour::*hook)();
     const char* hookName;
     /// By serial.
     std::vector<Turn> turns;
@@ -58,6 +57,8 @@ class BehaviourLoop final {
     bool hasGaps = false;
   };
 
+  /// The round of a phase that has one; null for the others.
+  Round* RoundOf(TickPhase phase);
   static std::vector<Turn>::iterator FindTurn(Round& round, std::uint64_t serial);
   static bool Wants(const Behaviour& behaviour, const Round& round);
   static void Join(Round& round, Behaviour& behaviour);
@@ -66,6 +67,7 @@ class BehaviourLoop final {
   /// Puts a behaviour that has begun to run in the list of starts, once.
   void AwaitStart(Behaviour& behaviour);
   void RunStarts();
+  template <void (Behaviour::*kHook)()>
   void RunRound(Round& round);
   void TellAll(const char* hookName, const std::function<void(Behaviour&)>& hook);
 
@@ -75,10 +77,11 @@ class BehaviourLoop final {
   std::vector<AwaitedStart> _starts;
   std::size_t _startIndex = 0;
   bool _areStartsUnderWay = false;
-  std::array<Round, 4> _rounds{{{TickPhase::FixedStep, &Behaviour::OnFixedStep, "OnFixedStep"},
-                                {TickPhase::Update, &Behaviour::OnUpdate, "OnUpdate"},
-                                {TickPhase::Clips, &Behaviour::OnAnimate, "OnAnimate"},
-                                {TickPhase::LateUpdate, &Behaviour::OnLateUpdate, "OnLateUpdate"}}};
+  /// In the order of `RoundOf`.
+  std::array<Round, 4> _rounds{{{TickPhase::FixedStep, "OnFixedStep"},
+                                {TickPhase::Update, "OnUpdate"},
+                                {TickPhase::Clips, "OnAnimate"},
+                                {TickPhase::LateUpdate, "OnLateUpdate"}}};
 };
 
 inline std::uint16_t PhaseBit(TickPhase phase) { return static_cast<std::uint16_t>(1U << static_cast<int>(phase)); }
