@@ -80,6 +80,22 @@ TEST_F(ResourcesFile, OneThatCannotBeReadIsSetAsideAndNotPassedOffAsProgress) {
   }
 }
 
+TEST_F(ResourcesFile, AWriteKeepsThePairOfWhatTheFileHoldsNotOfWhatWasWrittenLast) {
+  const std::string path = PathOf("data");
+  AESTool::WriteFile(path, R"({"Coins": 1})");
+  const std::optional<std::string> first = ReadFile("data");
+  AESTool::WriteFile(path, R"({"Coins": 2})");
+  // The second text never reached the disk, and neither does the third.
+  WriteFile("data", first.value());
+  AESTool::WriteFile(path, R"({"Coins": 3})");
+  WriteFile("data", first.value());
+
+  EXPECT_EQ(AESTool::ReadFile(path), R"({"Coins": 1})");
+  AESTool::WriteFile(path, R"({"Coins": 4})");
+  AESTool::WriteFile(path, R"({"Coins": 5})");
+  EXPECT_EQ(AESTool::ReadFile(path), R"({"Coins": 5})");
+}
+
 enum class Fault { OneStepFails, PowerIsCut };
 
 class InterruptedSave : public ProgressTest, public testing::WithParamInterface<Fault> {

@@ -8,6 +8,7 @@
 
 #include "engine/assets/preferences.h"
 #include "engine/core/error.h"
+#include "engine/core/run_local.h"
 #include "engine/core/strings.h"
 #include "engine/data/json.h"
 #include "engine/engine.h"
@@ -133,6 +134,27 @@ std::optional<OpenedText> OpenWithStoredPairs(const std::string& text) {
 
 FileSystem& Files() { return CurrentPlatform().GetFiles(); }
 
+/// The text that this run last wrote, and its pair. A file that still holds it, while that pair is still the latest,
+/// is known to open with it: saving again need not decrypt and parse the file to learn so.
+struct WrittenText {
+  std::string path;
+  std::string cipherText;
+  KeyPair pair;
+};
+
+RunLocal<std::optional<WrittenText>> lastWritten;
+
+/// The pair that opens the text now in a file, if any does.
+std::optional<KeyPair> PairOfPresent(const std::string& path, const std::string& present) {
+  const std::optional<WrittenText>& written = *lastWritten;
+  if (written && written->path == path && written->cipherText == present) {
+    const KeyPair latest = kLatest.Read();
+    if (latest.key == written->pair.key && latest.iv == written->pair.iv) return latest;
+  }
+  std::optional<OpenedText> opened = OpenWithStoredPairs(present);
+  return opened ? std::optional(std::move(opened->pair)) : std::nullopt;
+}
+
 }  // namespace
 
 std::string AESTool::Encrypt(std::string_view plainText) {
@@ -159,15 +181,17 @@ bool AESTool::TryDecrypt(std::string_view cipherText, std::string& plainText) {
 void AESTool::WriteFile(const std::string& path, std::string_view json) {
   // Only the file can tell which pair is its own: the last write may have failed before or after replacing it.
   const std::optional<std::string> present = Files().Read(path);
-  const std::optional<OpenedText> opened = present ? OpenWithStoredPairs(*present) : std::nullopt;
+  const std::optional<KeyPair> presentPair = present ? PairOfPresent(path, *present) : std::nullopt;
 
   std::string cipherText;
   Prefs().ChangeTogether([&] {
-    opened ? kPrevious.Write(opened->pair) : kPrevious.Clear();
+    presentPair ? kPrevious.Write(*presentPair) : kPrevious.Clear();
     cipherText = Encrypt(json);
   });
   Prefs().Save();
+  *lastWritten = std::nullopt;
   Files().Write(path, cipherText);
+  *lastWritten = WrittenText{path, std::move(cipherText), kLatest.Read()};
 }
 
 std::optional<std::string> AESTool::ReadFile(const std::string& path) {
