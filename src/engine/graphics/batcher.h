@@ -158,9 +158,11 @@ class Batcher final {
     /// figures: each lies clear of all that comes between the run and it and that the kept picture does not hold, so
     /// that it looks the same drawn on the kept picture right after the run. Where they lie now, as drawn on it.
     Run lifted;
-    /// Drawn while the camera panned, it holds nothing lifted: once the camera rests, it is drawn anew with what can
-    /// be.
+    /// Drawn while the camera panned, or laid for a while with nothing lifted where something could be, it holds
+    /// nothing lifted: once the camera rests, it is drawn anew with what can be.
     bool isLiftPending = false;
+    /// Pictures that laid it as it is, holding nothing lifted, since it was drawn or last found worth drawing anew.
+    int laidWithoutLifted = 0;
   };
 
   /// The run that the kept picture followed a panning camera for, and of each of its polygons whether it moved with
@@ -218,6 +220,9 @@ class Batcher final {
   /// Finds the lifted polygons for the kept picture's use in this picture, draws on it those it must, and leaves them
   /// out of the screen's pass; false if the kept picture holds lifted polygons that are not there as they were.
   bool LiftAfter(std::span<Polygon> polygons, const KeptUse& use);
+  /// Has a kept picture that holds nothing lifted, laid as it is while what follows its run could be lifted onto it,
+  /// drawn anew in the next picture.
+  void LiftLaterIfLeftOut(std::span<const Polygon> polygons, const KeptUse& use);
   /// Lays the kept picture around this picture's holes and where its run and lifted polygons draw; false if that
   /// takes more parts than the run has slots.
   bool LayAroundHolesWithLifted(std::span<const Polygon> run);

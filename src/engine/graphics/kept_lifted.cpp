@@ -28,6 +28,11 @@ constexpr float kLiftingMargin = 8;
 /// when one of them changes.
 constexpr float kLeastLiftedScreens = 0.05f;
 
+/// A kept picture laid this many pictures in a row with nothing lifted, while what follows its run could be lifted, is
+/// drawn anew: what follows it has stayed the same for long enough to be likely to stay so, and a kept picture that
+/// cannot lift it after all is not drawn anew more often than this.
+constexpr int kPicturesBeforeLiftingAgain = 12;
+
 /// Merges holes that overlap, and then those whose merging adds least while there are more than `most`.
 void MergeHolesDownTo(std::vector<Rect>& holes, std::size_t most) {
   const auto merged = [](const Rect& a, const Rect& b) { return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)}; };
@@ -90,6 +95,20 @@ bool Batcher::LiftAfter(std::span<Polygon> polygons, const KeptUse& use) {
     polygons[index].pieceCount = 0;
   }
   return true;
+}
+
+// A kept picture drawn anew while what follows its run was changing, as the fog in the pictures when a window closes,
+// or while the picture took too many calls to lift anything, or moved with a panning camera, holds nothing lifted, and
+// would go on being laid so for as long as the camera rests, with the fog drawn over it in every picture.
+void Batcher::LiftLaterIfLeftOut(std::span<const Polygon> polygons, const KeptUse& use) {
+  const bool isLaidAsItIs = !use.drawsKept && !_keptMove && !_isKeptPatched && _laidShift == Vec2(0, 0);
+  if (!isLaidAsItIs || _kept.isLiftPending || _kept.lifted.Size() > 0) return;
+  if (++_kept.laidWithoutLifted < kPicturesBeforeLiftingAgain) return;
+  if (_lastCalls - _lastLiftingCalls > kMostCallsBeforeLifting) return;
+  const std::size_t from = use.match.first + use.match.count;
+  if (LiftableFrom(polygons, from, ViewEndAfter(from, polygons.size()), false).at.empty()) return;
+  _kept.isLiftPending = true;
+  _kept.laidWithoutLifted = 0;
 }
 
 // The kept picture's use holds, moved by as much as its run, or not at all: a figure that has walked under the fog

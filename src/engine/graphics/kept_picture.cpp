@@ -79,6 +79,7 @@ bool Batcher::UseKept(std::uint64_t keptStamp) {
     }
     return false;
   }
+  LiftLaterIfLeftOut(polygons, *use);
   StandIn(polygons, use->match);
   CutLiftedToHoles(polygons);
   return use->drawsKept;

@@ -515,6 +515,35 @@ TEST_F(KeptPictureTest, HoldsWhatComesAfterTheFigureWhereTheFigureIsNotUnderIt) 
   EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(20, 50, 60)));
 }
 
+TEST_F(KeptPictureTest, TakesInWhatComesAfterTheFigureOnceItHasStoppedChanging) {
+  const auto picture = [&](float figureAt, float fogDrift) {
+    Town();
+    AddRect({.texture = TextureId{9}}, {{figureAt, 100}, {figureAt + 50, 200}}, 20);
+    AddRect(kBlended, {{700, 150}, {1000, 600}}, 50, {{fogDrift, 0}, {fogDrift + 1, 1}});
+    list = &batcher.Finish(kStamp);
+  };
+  std::vector<int> townAndFog = kTown;
+  townAndFog.push_back(50);
+  picture(100, 0);
+  picture(110, 0);
+  ASSERT_THAT(TagsByPass(), ElementsAre(townAndFog, ElementsAre(20)));
+
+  // The fog drifts once: the kept picture is drawn anew without it, and laid under it while it stays as it is, until
+  // it is drawn anew once more, fog and all.
+  picture(120, 0.5f);
+  EXPECT_THAT(TagsByPass(), ElementsAre(kTown, ElementsAre(20, 50)));
+  int laidUnderTheFog = 0;
+  for (float figureAt = 130; TagsByPass().back() != std::vector<int>{20} && laidUnderTheFog < 100; figureAt += 10) {
+    picture(figureAt, 0.5f);
+    laidUnderTheFog += TagsByPass() == std::vector<std::vector<int>>{{20, 50}} ? 1 : 0;
+  }
+  EXPECT_GT(laidUnderTheFog, 0);
+  EXPECT_LT(laidUnderTheFog, 20);
+  EXPECT_THAT(TagsByPass(), ElementsAre(townAndFog, ElementsAre(20)));
+  picture(400, 0.5f);
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(20)));
+}
+
 TEST_F(KeptPictureTest, KeepsNothingWithoutAStampOrForTooLittle) {
   Picture(100, {}, 0);
   Picture(100, {}, 0);
