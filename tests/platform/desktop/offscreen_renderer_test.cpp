@@ -956,6 +956,58 @@ TEST_F(PixelTest, FogThatTheKeptPictureHoldsOverAWalkingFigureLooksAsIfDrawnAgai
   }
 }
 
+TEST_F(PixelTest, FogTakenIntoTheKeptPictureOnceItStopsChangingLooksAsIfDrawnAgain) {
+  // A resting town over drifting water and a figure that walks, under fog whose colour changes in one picture: the kept
+  // picture is drawn anew without the fog, and some pictures later with it.
+  constexpr Vec2i kSize{300, 200};
+  const TextureId town = renderer.CreateTexture({.size = {32, 32}}, TileTexels());
+  bool isFogOnScreen = false;
+  const auto draw = [&](Batcher& batcher, std::uint64_t stamp, int picture, bool& isFogKept) {
+    isFogOnScreen = false;
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    auto water = Quad(batcher.Screen(), {0, 90, 120, 255});
+    for (ScreenVertex& corner : water) corner.uv.x += 0.01f * static_cast<float>(picture);
+    batcher.Add({.texture = town, .shading = Shading::Opaque}, water, batcher.Screen());
+    AddTownTiles(batcher, town, {0.37f, 0.61f}, [](int tile) { return tile % 3 == 0; });
+    const Vec2 figure(20.25f + 3.5f * static_cast<float>(picture), 60.5f);
+    AddOnScreen(batcher, {.texture = town}, {figure, figure + Vec2(20, 30)}, {0, 200, 0, 200});
+    const std::array<std::uint8_t, 4> fog{210, static_cast<std::uint8_t>(picture < 3 ? 215 : 205), 230, 150};
+    AddOnScreen(batcher, {.texture = town}, {{180.5f, 40.25f}, {270.5f, 175.25f}}, fog);
+    batcher.EndView();
+    const DrawList& list = batcher.Finish(stamp);
+    renderer.Render(list);
+    isFogKept = false;
+    for (const DrawPass& pass : list.passes) {
+      for (const DrawCall& call : pass.calls) {
+        const auto indices = std::span(list.indices).subspan(call.firstIndex, call.indexCount);
+        const bool isFog =
+            std::ranges::any_of(indices, [&](std::uint32_t at) { return list.vertices[at].color == fog; });
+        isFogKept = isFogKept || (isFog && pass.target == PassTarget::Kept);
+        isFogOnScreen = isFogOnScreen || (isFog && pass.target == PassTarget::Screen);
+      }
+    }
+    return renderer.ReadPicture();
+  };
+  Batcher keeping;
+  int lastFogKeptAt = 0;
+  bool isFogLaid = false;
+  for (int picture = 0; picture < 30; ++picture) {
+    bool isFogKept = false;
+    const Picture kept = draw(keeping, renderer.KeptPictureStamp(), picture, isFogKept);
+    if (isFogKept) lastFogKeptAt = picture;
+    isFogLaid = !isFogOnScreen;
+    Batcher plain;
+    const Picture expected = draw(plain, 0, picture, isFogKept);
+    ASSERT_EQ(kept.size, expected.size);
+    // Laid over the water, the fog is blended in another order, which rounds differently.
+    EXPECT_LE(MostApart(kept, expected), 2) << picture;
+  }
+  // Drawn on the kept picture once more, the fog is laid with it from then on.
+  EXPECT_GT(lastFogKeptAt, 3);
+  EXPECT_TRUE(isFogLaid);
+}
+
 TEST_F(PixelTest, AKeptPictureFollowsThePanningCameraAroundWhatDidNotMoveWithItAndLooksAsIfDrawnAgain) {
   // Tiles of a town over drifting water, larger than the screen, and among them a figure that stands while the kept
   // picture is first drawn and then walks while the camera pans, and a puff of smoke that changes in every picture.
