@@ -429,6 +429,8 @@ class Batcher final {
   int _liftingCalls = 0;
   int _lastLiftingCalls = 0;
   int _lastCalls = 0;
+  /// How many times in a row a kept picture drawn anew to lift what follows its run has held nothing lifted after all.
+  int _timesLiftedInVain = 0;
   /// What the layer holds: the last layer pass drawn, over its clear.
   Kept _layer;
 };

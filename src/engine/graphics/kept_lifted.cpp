@@ -29,9 +29,11 @@ constexpr float kLiftingMargin = 8;
 constexpr float kLeastLiftedScreens = 0.05f;
 
 /// A kept picture laid this many pictures in a row with nothing lifted, while what follows its run could be lifted, is
-/// drawn anew: what follows it has stayed the same for long enough to be likely to stay so, and a kept picture that
-/// cannot lift it after all is not drawn anew more often than this.
+/// drawn anew: what follows it has stayed the same for long enough to be likely to stay so. Each time in a row that it
+/// still holds nothing lifted after that, as when the holes that the lifted polygons would take cost too much, the next
+/// waits twice as long, up to this many times.
 constexpr int kPicturesBeforeLiftingAgain = 12;
+constexpr int kMostTimesLiftedInVain = 6;
 
 /// Merges holes that overlap, and then those whose merging adds least while there are more than `most`.
 void MergeHolesDownTo(std::vector<Rect>& holes, std::size_t most) {
@@ -102,13 +104,15 @@ bool Batcher::LiftAfter(std::span<Polygon> polygons, const KeptUse& use) {
 // would go on being laid so for as long as the camera rests, with the fog drawn over it in every picture.
 void Batcher::LiftLaterIfLeftOut(std::span<const Polygon> polygons, const KeptUse& use) {
   const bool isLaidAsItIs = !use.drawsKept && !_keptMove && !_isKeptPatched && _laidShift == Vec2(0, 0);
+  if (_kept.lifted.Size() > 0) _timesLiftedInVain = 0;
   if (!isLaidAsItIs || _kept.isLiftPending || _kept.lifted.Size() > 0) return;
-  if (++_kept.laidWithoutLifted < kPicturesBeforeLiftingAgain) return;
+  if (++_kept.laidWithoutLifted < kPicturesBeforeLiftingAgain << _timesLiftedInVain) return;
   if (_lastCalls - _lastLiftingCalls > kMostCallsBeforeLifting) return;
   const std::size_t from = use.match.first + use.match.count;
   if (LiftableFrom(polygons, from, ViewEndAfter(from, polygons.size()), false).at.empty()) return;
   _kept.isLiftPending = true;
   _kept.laidWithoutLifted = 0;
+  _timesLiftedInVain = std::min(_timesLiftedInVain + 1, kMostTimesLiftedInVain);
 }
 
 // The kept picture's use holds, moved by as much as its run, or not at all: a figure that has walked under the fog
