@@ -429,7 +429,8 @@ class Batcher final {
   int _liftingCalls = 0;
   int _lastLiftingCalls = 0;
   int _lastCalls = 0;
-  /// How many times in a row a kept picture drawn anew to lift what follows its run has held nothing lifted after all.
+  /// How many times in a row a kept picture has been drawn anew to lift what follows its run without then being laid
+  /// with anything lifted: the lifted polygons were left out, or changed in the very next picture.
   int _timesLiftedInVain = 0;
   /// What the layer holds: the last layer pass drawn, over its clear.
   Kept _layer;

@@ -104,7 +104,8 @@ bool Batcher::LiftAfter(std::span<Polygon> polygons, const KeptUse& use) {
 // would go on being laid so for as long as the camera rests, with the fog drawn over it in every picture.
 void Batcher::LiftLaterIfLeftOut(std::span<const Polygon> polygons, const KeptUse& use) {
   const bool isLaidAsItIs = !use.drawsKept && !_keptMove && !_isKeptPatched && _laidShift == Vec2(0, 0);
-  if (_kept.lifted.Size() > 0) _timesLiftedInVain = 0;
+  // Lifted polygons count once they have been found again, not in the picture that drew them.
+  if (isLaidAsItIs && _kept.lifted.Size() > 0) _timesLiftedInVain = 0;
   if (!isLaidAsItIs || _kept.isLiftPending || _kept.lifted.Size() > 0) return;
   if (++_kept.laidWithoutLifted < kPicturesBeforeLiftingAgain << _timesLiftedInVain) return;
   if (_lastCalls - _lastLiftingCalls > kMostCallsBeforeLifting) return;
