@@ -76,7 +76,8 @@ const char* ShadingCode(Shading shading) {
       return "result = vec4(mix(vec3(1.0), min(mix(color.rgb, vec3(1.0), texel.a) + texel.rgb, 1.0), color.a), 1.0);";
     case Shading::EvenLight:
       return "result = vec4(mix(vec3(1.0), min(mix(color.rgb, vec3(1.0), uv.x) + uv.y, 1.0), color.a), 1.0);";
-    // Laid as it is, its vertices being white: without a GPU, multiplying by them takes a sixth or more of the time.
+    // Laid as it is, its vertices being white, as are those of any picture drawn untinted: without a GPU, multiplying
+    // by them takes a tenth to a sixth of the time.
     case Shading::Kept:
       return "result = texel;";
     default:
@@ -135,6 +136,8 @@ void FillBuffer(GLenum target, const std::vector<T>& items) {
   glBufferData(target, items.size() * sizeof(T), items.data(), GL_STREAM_DRAW);
 }
 
+constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
+
 /// What a draw of the warm-up samples.
 enum class WarmUpTexture { None, Colour, Coverage, ColourWithCopies, OnlyCopies };
 
@@ -143,6 +146,8 @@ enum class WarmUpTexture { None, Colour, Coverage, ColourWithCopies, OnlyCopies 
 struct DrawingWay {
   Shading shading = Shading::Blended;
   WarmUpTexture texture = WarmUpTexture::None;
+  /// Drawn in white, for which the texels need no multiplying.
+  bool isUntinted = false;
 };
 
 /// The ways in which a pass draws, by where it draws.
@@ -152,8 +157,9 @@ struct WarmUpPass {
 };
 
 // Plain shapes, pictures and text, in colour and in grey, a picture that hides what is under it, the night's light and
-// the kept picture; on the lights' layer, the lamps. Masks are left to their first use: each way costs the driver a
-// megabyte or so of memory for as long as the renderer lasts, and few pictures have one.
+// the kept picture, and pictures and text in white; on the lights' layer, the lamps, in colour and in white. Masks are
+// left to their first use: each way costs the driver a megabyte or so of memory for as long as the renderer lasts, and
+// few pictures have one.
 constexpr DrawingWay kOnTheScreen[] = {
     {Shading::Blended, WarmUpTexture::None},
     {Shading::Blended, WarmUpTexture::Colour},
@@ -169,8 +175,16 @@ constexpr DrawingWay kOnTheScreen[] = {
     {Shading::Opaque, WarmUpTexture::OnlyCopies},
     {Shading::Kept, WarmUpTexture::None},
     {Shading::SolidKept, WarmUpTexture::None},
+    {Shading::Blended, WarmUpTexture::Colour, true},
+    {Shading::Blended, WarmUpTexture::Coverage, true},
+    {Shading::Opaque, WarmUpTexture::Colour, true},
+    {Shading::Blended, WarmUpTexture::ColourWithCopies, true},
+    {Shading::Opaque, WarmUpTexture::ColourWithCopies, true},
+    {Shading::Blended, WarmUpTexture::OnlyCopies, true},
+    {Shading::Opaque, WarmUpTexture::OnlyCopies, true},
 };
-constexpr DrawingWay kOnTheLayer[] = {{Shading::Blended, WarmUpTexture::Colour}};
+constexpr DrawingWay kOnTheLayer[] = {{Shading::Blended, WarmUpTexture::Colour},
+                                      {Shading::Blended, WarmUpTexture::Colour, true}};
 /// The layer first, since the light on the screen samples it.
 constexpr WarmUpPass kWarmUpPasses[] = {
     {PassTarget::Layer, kOnTheLayer},
@@ -188,6 +202,22 @@ GlRenderer::Sampled SampledBy(const DrawCall& call, const DrawList& list) {
     if (samplesPage && samplesCopies) return Sampled::PageOrCopies;
   }
   return samplesCopies ? Sampled::Copies : Sampled::Page;
+}
+
+/// Whether every vertex of the call is white, so that multiplying by its colour changes no texel.
+bool IsUntinted(const DrawCall& call, const DrawList& list) {
+  return std::ranges::all_of(std::span(list.indices).subspan(call.firstIndex, call.indexCount),
+                             [&](std::uint32_t index) { return list.vertices[index].color == kWhite; });
+}
+
+/// The shading of the program that draws: an opaque call differs from a blended one only in its blending, and one
+/// drawn in white takes its texels as they are, as the kept picture does.
+Shading ProgramShading(Shading shading, GlRenderer::Sampled sampled, bool isUntinted) {
+  const bool isPlain = shading == Shading::Blended || shading == Shading::Opaque;
+  if (shading == Shading::SolidKept || (isPlain && isUntinted && sampled != GlRenderer::Sampled::Nothing)) {
+    return Shading::Kept;
+  }
+  return shading == Shading::Opaque ? Shading::Blended : shading;
 }
 
 bool HasMasks(const DrawPass& pass) {
@@ -392,7 +422,7 @@ void GlRenderer::RenderPass(const DrawPass& pass, const DrawList& list) {
     Clear(pass);
   }
   for (const DrawCall& call : pass.calls) {
-    Apply(call.state, SampledFor(call.state, SampledBy(call, list)), size, pass.target);
+    Apply(call.state, SampledFor(call.state, SampledBy(call, list)), IsUntinted(call, list), size, pass.target);
     glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT, BufferOffset(call.firstIndex * sizeof(GLuint)));
   }
   if (isMaskedScreen) CopyColours(_maskedScreen.framebuffer, 0, size);
@@ -431,11 +461,14 @@ void GlRenderer::WarmUp() {
   // The kept picture's sides are not powers of two, as a screen's are not: the driver prepares for such textures apart.
   if (_keptSize == Vec2i(0, 0)) ResizeKept({3, 3});
   // Triangles beside the screen: the driver prepares what a draw needs before it finds that no pixel is covered. The
-  // first samples a page, the second its copies.
-  DrawList list{.size = kSize, .indices = {0, 1, 2, 3, 4, 5}};
-  for (const float u : {0.0f, -kCopiesUvShift}) {
-    for (const Vec2& position : {Vec2(-2, -2), Vec2(-1, -2), Vec2(-2, -1)}) {
-      list.vertices.push_back({.position = position, .uv = {u, 0}});
+  // first samples a page, the second its copies; then the same in white.
+  DrawList list{.size = kSize};
+  for (const auto& tint : {std::array<std::uint8_t, 4>{}, kWhite}) {
+    for (const float u : {0.0f, -kCopiesUvShift}) {
+      for (const Vec2& position : {Vec2(-2, -2), Vec2(-1, -2), Vec2(-2, -1)}) {
+        list.indices.push_back(static_cast<std::uint32_t>(list.vertices.size()));
+        list.vertices.push_back({.position = position, .uv = {u, 0}, .color = tint});
+      }
     }
   }
   for (const WarmUpPass& warmUp : kWarmUpPasses) {
@@ -446,7 +479,7 @@ void GlRenderer::WarmUp() {
       pass.calls.push_back({.state = {.texture = textureOf(way.texture),
                                       .copies = hasCopies ? colour : TextureId::None,
                                       .shading = way.shading},
-                            .firstIndex = onlyCopies ? 3u : 0u,
+                            .firstIndex = (way.isUntinted ? 6u : 0u) + (onlyCopies ? 3u : 0u),
                             .indexCount = way.texture == WarmUpTexture::ColourWithCopies ? 6u : 3u});
     }
   }
@@ -463,9 +496,8 @@ GlRenderer::Sampled GlRenderer::SampledFor(const DrawState& state, Sampled byTri
   return state.copies == TextureId::None ? Sampled::Page : byTriangles;
 }
 
-const GlRenderer::Program& GlRenderer::ProgramFor(const DrawState& state, Sampled sampled) {
-  const bool isKept = state.shading == Shading::Kept || state.shading == Shading::SolidKept;
-  const Shading shading = isKept ? Shading::Kept : state.shading == Shading::Opaque ? Shading::Blended : state.shading;
+const GlRenderer::Program& GlRenderer::ProgramFor(const DrawState& state, Sampled sampled, bool isUntinted) {
+  const Shading shading = ProgramShading(state.shading, sampled, isUntinted);
   const bool hasCopies = sampled == Sampled::PageOrCopies;
   Program& program = _programs[{shading, sampled}];
   if (program.name == 0) {
@@ -484,8 +516,8 @@ const GlRenderer::Program& GlRenderer::ProgramFor(const DrawState& state, Sample
   return program;
 }
 
-void GlRenderer::Apply(const DrawState& state, Sampled sampled, Vec2i size, PassTarget target) {
-  const Program& program = ProgramFor(state, sampled);
+void GlRenderer::Apply(const DrawState& state, Sampled sampled, bool isUntinted, Vec2i size, PassTarget target) {
+  const Program& program = ProgramFor(state, sampled, isUntinted);
   glUseProgram(program.name);
   glUniform2f(program.screenSizeLocation, size.x, size.y);
   GLuint texture = static_cast<GLuint>(state.texture);

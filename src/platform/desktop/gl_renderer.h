@@ -46,8 +46,8 @@ class GlRenderer final : public Renderer {
 
   /// `byTriangles` tells which of a page and its copies the call's triangles sample, where it has copies.
   static Sampled SampledFor(const DrawState& state, Sampled byTriangles);
-  /// Compiles on first use.
-  const Program& ProgramFor(const DrawState& state, Sampled sampled);
+  /// Compiles on first use. `isUntinted`: every vertex of the call is white.
+  const Program& ProgramFor(const DrawState& state, Sampled sampled, bool isUntinted);
   /// Draws once, where no pixel shows, in each of the common ways that pictures draw. A driver without a GPU prepares
   /// a program anew for each way it is used, which takes milliseconds in the frame that first needs it.
   void WarmUp();
@@ -73,7 +73,7 @@ class GlRenderer final : public Renderer {
   void StoreDrawnFrom(const DrawList& list);
   /// After a texture has changed or gone.
   void ForgetKeptFrom(TextureId texture);
-  void Apply(const DrawState& state, Sampled sampled, Vec2i size, PassTarget target);
+  void Apply(const DrawState& state, Sampled sampled, bool isUntinted, Vec2i size, PassTarget target);
 
   Name _vertexArray = 0;
   std::array<Name, 2> _buffers{};

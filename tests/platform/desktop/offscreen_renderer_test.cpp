@@ -405,6 +405,44 @@ TEST_F(PixelTest, APageAndItsCopiesDrawnInRunsLookAsInOneCallThatSamplesBoth) {
   }
 }
 
+TEST_F(PixelTest, ACallDrawnInWhiteLooksAsOneWhoseTexelsAreMultipliedByItsColour) {
+  // A call whose vertices are all white takes its texels as they are. One clear triangle in another colour, beside the
+  // screen, has the same call multiply them by the vertices' colour.
+  std::mt19937 random(5);
+  const Vec2i size{512, 256};
+  const TextureId page = renderer.CreateTexture({.size = size}, NoisyTexels(random, size));
+  const TextureId copies = renderer.CreateTexture({.size = size}, NoisyTexels(random, size));
+  DrawList list{.size = {256, 256}};
+  for (int rectangle = 0; rectangle < 12; ++rectangle) {
+    const Vec2 corner(static_cast<float>(random() % 276) - 10, static_cast<float>(random() % 276) - 10);
+    const Vec2 extent(static_cast<float>(random() % 150 + 4), static_cast<float>(random() % 150 + 4));
+    const Vec2 uvCorner(static_cast<float>(random() % 500) / 1000, static_cast<float>(random() % 500) / 1000);
+    // Drawn larger and smaller than the page, some from its copies.
+    const Vec2 uvExtent(static_cast<float>(random() % 300 + 1) / 1000, static_cast<float>(random() % 300 + 1) / 1000);
+    const Vec2 shift(rectangle % 3 == 0 ? -kCopiesUvShift : 0, 0);
+    AddRectangle(list, {corner, corner + extent}, {uvCorner + shift, uvCorner + uvExtent + shift});
+  }
+  const auto whiteIndices = static_cast<std::uint32_t>(list.indices.size());
+  list.indices.insert(list.indices.end(), {static_cast<std::uint32_t>(list.vertices.size()),
+                                           static_cast<std::uint32_t>(list.vertices.size() + 1),
+                                           static_cast<std::uint32_t>(list.vertices.size() + 2)});
+  for (const Vec2& position : {Vec2(-9, -9), Vec2(-8, -9), Vec2(-9, -8)})
+    list.vertices.push_back({.position = position});
+  for (const TextureId withCopies : {TextureId::None, copies}) {
+    for (const Shading shading : {Shading::Blended, Shading::Opaque}) {
+      const auto draw = [&](std::uint32_t indexCount) {
+        list.passes = {DrawPass{.clear = Rgba{0.2f, 0.3f, 0.4f, 1}}};
+        list.passes[0].calls = {
+            {.state = {.texture = page, .copies = withCopies, .shading = shading}, .indexCount = indexCount}};
+        renderer.Render(list);
+        return renderer.ReadPicture();
+      };
+      EXPECT_EQ(draw(whiteIndices).rgba, draw(whiteIndices + 3).rgba)
+          << static_cast<int>(shading) << " " << (withCopies != TextureId::None);
+    }
+  }
+}
+
 TEST_F(PixelTest, SmallerCopiesFollowEachBandOfRowsWritten) {
   // Red rows, then green ones, written apart: the quarter size copy, of one texel per four rows, is red above green.
   constexpr Vec2i kSize{8, 8};
