@@ -210,7 +210,7 @@ TEST_F(PainterTest, TakesTheReducedCopyThatItsScaleAsksFor) {
   }
 
   // A quad that is no parallelogram is drawn as its two triangles, each with the copy for its own slope, and still in
-  // one batch, drawn as a run from the page and one from its copies.
+  // one batch: one call, its two runs being too small for a call each.
   constexpr Rgba kWhite{1, 1, 1, 1};
   const std::vector<DrawCall> calls = Paint([&](Painter& p) {
     p.Quads(frame, std::array<PaintVertex, 4>{{{{0, 0}, {0, 0}, kWhite},
@@ -218,8 +218,7 @@ TEST_F(PainterTest, TakesTheReducedCopyThatItsScaleAsksFor) {
                                                {{400, 4}, {1, 1}, kWhite},
                                                {{0, 1}, {0, 1}, kWhite}}});
   });
-  ASSERT_THAT(calls, SizeIs(2));
-  EXPECT_EQ(calls[0].state, calls[1].state);
+  ASSERT_THAT(calls, SizeIs(1));
   EXPECT_THAT(CopiesTaken(), ElementsAre(0, 2));
 }
 
@@ -252,11 +251,10 @@ TEST_F(PainterTest, APageKeepsItsCopiesInATextureOfTheirOwnWhileSomethingIsDrawn
   EXPECT_THAT(CopiesTaken(), ElementsAre(2));
 
   // Drawn at its size too, the page comes in without copies of its own, and the copies are drawn beside it in the same
-  // batch, as a run after the page's.
+  // batch, in one call.
   std::vector<DrawCall> calls = paint({{4, 4}, {1, 1}, {2, 4}});
   EXPECT_THAT(held(), ElementsAre(copies, page));
-  ASSERT_THAT(calls, SizeIs(2));
-  EXPECT_EQ(calls[0].state, calls[1].state);
+  ASSERT_THAT(calls, SizeIs(1));
   EXPECT_FALSE(renderer.textures.at(calls[0].state.texture).layout.holdsOnlyCopies);
   EXPECT_TRUE(renderer.textures.at(calls[0].state.copies).layout.holdsOnlyCopies);
   EXPECT_THAT(CopiesTaken(), ElementsAre(0, 2, 1));
