@@ -407,13 +407,15 @@ bool SpriteCatalog::HasRoomToForesee(std::int64_t bytes) const {
   return othersBytes == 0 || othersBytes + bytes <= kMostForeseenBytes;
 }
 
-void SpriteCatalog::ForeseeAfterThePicture(AtlasPage& page, bool needsItsSize, Foresight foresight) {
+void SpriteCatalog::ForeseeAfterThePicture(AtlasPage& page, bool needsItsSize, Foresight foresight,
+                                           bool needsCopiesBeside) {
   const std::int64_t tick = GameTime::Frame();
   const auto found = std::ranges::find(_foreseenAfterThePicture, &page, &ForeseenPage::page);
   if (found == _foreseenAfterThePicture.end()) {
-    _foreseenAfterThePicture.push_back({&page, needsItsSize, foresight, tick});
+    _foreseenAfterThePicture.push_back({&page, needsItsSize, needsCopiesBeside, foresight, tick});
   } else {
     found->needsItsSize = found->needsItsSize || needsItsSize;
+    found->needsCopiesBeside = found->needsCopiesBeside || needsCopiesBeside;
     if (foresight == Foresight::OnTheWay) found->foresight = foresight;
     found->askedIn = tick;
   }
@@ -432,7 +434,14 @@ void SpriteCatalog::EndPicture(Renderer& renderer) {
   // All of them first: the room that one makes must not be taken from another, which would then be loaded again.
   NoteForeseenAfterThePicture();
   for (const ForeseenPage& foreseen : _foreseenAfterThePicture) {
-    Foresee(*foreseen.page, renderer, foreseen.needsItsSize, foreseen.foresight);
+    AtlasPage& page = *foreseen.page;
+    // Held at its size for others, a page is drawn small from its copies, which would otherwise be made in the
+    // picture that first shows the sprite, on the drawing thread.
+    if (foreseen.needsCopiesBeside && page.CanForeseeCopiesBeside(renderer, foreseen.foresight)) {
+      ForeseeCopiesBeside(page, renderer, foreseen.foresight);
+    } else {
+      Foresee(page, renderer, foreseen.needsItsSize, foreseen.foresight);
+    }
   }
   _foreseenAfterThePicture.clear();
   FinishPainting(renderer);

@@ -207,8 +207,11 @@ class SpriteCatalog final {
   /// Has `Foresee` done after this picture, for a sprite that is not painted and soon may be, such as one under a
   /// canvas group that is wholly clear and about to fade in. Asked for at its size and as copies alike, a page is
   /// brought in at its size, and asked for as on its way and as about to show, as on its way. Asked for in a tick that
-  /// no picture followed soon, as in a stretch of play without pictures, it is forgotten.
-  void ForeseeAfterThePicture(AtlasPage& page, bool needsItsSize = false, Foresight foresight = Foresight::AboutToShow);
+  /// no picture followed soon, as in a stretch of play without pictures, it is forgotten. `needsCopiesBeside`, for a
+  /// sprite known to show small, has a page held at its size bring in the texture of its copies beside it instead
+  /// (`ForeseeCopiesBeside`).
+  void ForeseeAfterThePicture(AtlasPage& page, bool needsItsSize = false, Foresight foresight = Foresight::AboutToShow,
+                              bool needsCopiesBeside = false);
   /// After a picture has been painted and before it is drawn, when all the pages that it draws from are known: makes
   /// the room that the textures that it brought in need, from pages that it neither draws from nor has been asked to
   /// bring in after it (`ForeseeAfterThePicture`), and then lays in what their sprites need. Room made while painting
@@ -240,6 +243,7 @@ class SpriteCatalog final {
   struct ForeseenPage {
     AtlasPage* page = nullptr;
     bool needsItsSize = false;
+    bool needsCopiesBeside = false;
     Foresight foresight = Foresight::AboutToShow;
     /// The tick in which it was last asked for.
     std::int64_t askedIn = 0;

@@ -25,6 +25,10 @@ void SpriteRef::Foresee(bool needsItsSize, Foresight foresight) const {
   if (_facts && _facts->page) Service<SpriteCatalog>().ForeseeAfterThePicture(*_facts->page, needsItsSize, foresight);
 }
 
+void SpriteRef::ForeseeSmall(Foresight foresight) const {
+  if (_facts && _facts->page) Service<SpriteCatalog>().ForeseeAfterThePicture(*_facts->page, false, foresight, true);
+}
+
 void FieldType<SpriteRef>::Read(SpriteRef& sprite, const Json& json, Reader&) {
   sprite = json.IsNull() ? SpriteRef() : SpriteRef(json.AsString());
 }

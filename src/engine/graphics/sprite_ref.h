@@ -79,6 +79,9 @@ class SpriteRef final {
   /// in, which is brought in even where guesses about that page have been wrong before. Does nothing when the handle is
   /// empty.
   void Foresee(bool needsItsSize = false, Foresight foresight = Foresight::AboutToShow) const;
+  /// As `Foresee`, for a sprite known to show well below its size, such as a portrait in a window: a page with smaller
+  /// copies that is held at its size for others has the texture of its copies brought in beside it.
+  void ForeseeSmall(Foresight foresight = Foresight::AboutToShow) const;
 
   bool operator==(const SpriteRef&) const = default;
 

@@ -63,6 +63,9 @@ void TutorialHelpMessagePopup::SetCharacter(const SpriteRef& picture) {
   if (!Image) return;
   Image->sprite = picture;
   Image->GetNode().SetActive(static_cast<bool>(picture));
+  // Set as the message opens: the portrait, drawn small, comes from its page's copies, which its first sight would
+  // otherwise make on the drawing thread.
+  picture.ForeseeSmall();
 }
 
 void TutorialHelpMessagePopup::SetCloseButton() {

@@ -679,6 +679,25 @@ TEST_F(CopiesAheadTest, ASpriteJustAheadOfAMovingCameraThatWillShowSmall) {
 
 TEST_F(CopiesAheadTest, ASpriteThatFadesInSmall) { ExpectCopiesBroughtInAhead(2, 0, {}, {}); }
 
+TEST_F(CopiesAheadTest, ASpriteAskedForSmallAfterThePictureWhileItsPageIsHeld) {
+  LoadSceneText(R"({"nodes": [
+    {"name": "Camera", "tag": "MainCamera", "behaviours": {"OrthoCamera": {"size": 5.4}}},
+    {"name": "Here", "scale": [0.04, 0.04, 1], "behaviours": {"SpriteRenderer": {"sprite": "t/frame"}}}]})");
+  DrawFrame(renderer);
+  ASSERT_THAT(OnlyCopies(), ElementsAre(false));
+
+  // Asked for as any sprite about to show, the page held is all that it needs.
+  SpriteRef("t/frame").Foresee();
+  DrawFrame(renderer);
+  EXPECT_THAT(OnlyCopies(), ElementsAre(false));
+
+  // Known to show small, as a portrait in a window: its copies come beside the page, not in its first sight.
+  SpriteRef("t/frame").ForeseeSmall();
+  DrawFrame(renderer);
+  EXPECT_THAT(OnlyCopies(), ElementsAre(false, true));
+  EXPECT_THAT(TakeErrors(), SizeIs(0));
+}
+
 TEST_F(PainterTest, ACameraAboutToFlyBringsInWhatItWillShowOnEveryFlight) {
   AddResource("art/long.rgba", std::string(64, 'l'));
   Scene& scene = LoadSceneText(R"({"nodes": [
