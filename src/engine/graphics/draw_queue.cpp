@@ -1,6 +1,7 @@
 #include "engine/graphics/draw_queue.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <optional>
 
@@ -59,17 +60,27 @@ void DrawQueue::Visit(const Node& node, Inherited inherited) {
 }
 
 void DrawQueue::TakeParts(const Node& node, Inherited& inherited) {
-  int partsLeft = node.PicturePartCount();
   SortScope scope;
   _partsOfNode.clear();
-  for (const std::unique_ptr<Behaviour>& behaviour : node.Behaviours()) {
-    if (!behaviour->IsPicturePart()) continue;
-    const auto* part = static_cast<const PicturePart*>(behaviour.get());
-    if (part->IsRunning()) {
-      scope.Take(*part);
-      _partsOfNode.push_back(part);
+  const auto take = [&](const Behaviour& behaviour) {
+    const auto* part = static_cast<const PicturePart*>(&behaviour);
+    if (!part->IsRunning()) return;
+    scope.Take(*part);
+    _partsOfNode.push_back(part);
+  };
+  const std::vector<std::unique_ptr<Behaviour>>& behaviours = node.Behaviours();
+  std::uint32_t slots = node.PicturePartSlots();
+  if (std::popcount(slots) == node.PicturePartCount()) {
+    for (; slots != 0; slots &= slots - 1) {
+      take(*behaviours[static_cast<std::size_t>(std::countr_zero(slots))]);
     }
-    if (--partsLeft == 0) break;
+  } else {
+    int partsLeft = node.PicturePartCount();
+    for (const std::unique_ptr<Behaviour>& behaviour : behaviours) {
+      if (!behaviour->IsPicturePart()) continue;
+      take(*behaviour);
+      if (--partsLeft == 0) break;
+    }
   }
 
   if (scope.stage) inherited.stage = *scope.stage;

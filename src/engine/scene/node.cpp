@@ -152,7 +152,10 @@ void Node::ThrowMissing(const std::type_info& type) const {
 Behaviour& Node::Attach(std::unique_ptr<Behaviour> behaviour) {
   Behaviour& attached = *_behaviours.emplace_back(std::move(behaviour));
   attached._node = this;
-  if (attached.IsPicturePart()) ++_picturePartCount;
+  if (attached.IsPicturePart()) {
+    ++_picturePartCount;
+    if (_behaviours.size() <= kPartSlots) _picturePartSlots |= 1u << (_behaviours.size() - 1);
+  }
   attached.Refresh();
   return attached;
 }
@@ -160,8 +163,17 @@ Behaviour& Node::Attach(std::unique_ptr<Behaviour> behaviour) {
 std::unique_ptr<Behaviour> Node::DetachBehaviour(const Behaviour& behaviour) {
   const auto place = std::ranges::find(_behaviours, &behaviour, &std::unique_ptr<Behaviour>::get);
   std::unique_ptr<Behaviour> detached = std::move(*place);
+  const auto slot = static_cast<std::size_t>(place - _behaviours.begin());
   _behaviours.erase(place);
   if (detached->IsPicturePart()) --_picturePartCount;
+  if (slot < kPartSlots) {
+    // The slots above the one that went move down by one, and the first behaviour beyond them comes into the last.
+    const std::uint32_t below = (1u << slot) - 1;
+    _picturePartSlots = (_picturePartSlots & below) | ((_picturePartSlots >> 1) & ~below);
+    if (_behaviours.size() >= kPartSlots && _behaviours[kPartSlots - 1]->IsPicturePart()) {
+      _picturePartSlots |= 1u << (kPartSlots - 1);
+    }
+  }
   return detached;
 }
 

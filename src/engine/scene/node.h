@@ -95,6 +95,10 @@ class Node final : public Object, public Transform {
   /// How many of its behaviours have a say in what is drawn: the drawing, which looks at every node in each picture,
   /// passes over those without any, and stops looking at the behaviours of one once it has met them all.
   int PicturePartCount() const { return _picturePartCount; }
+  /// Of its first `kPartSlots` behaviours, a bit for each that has a say in what is drawn, lowest first: the drawing
+  /// goes straight to those, as a load of each behaviour in between would cost more than the parts themselves.
+  std::uint32_t PicturePartSlots() const { return _picturePartSlots; }
+  static constexpr std::size_t kPartSlots = 32;
 
   /// The first behaviour of a class or an interface, or null.
   template <class T>
@@ -180,6 +184,7 @@ class Node final : public Object, public Transform {
   std::vector<std::unique_ptr<Behaviour>> _behaviours;
   /// Set on the hidden node that is the parent of a scene's roots.
   Scene* _holdsRoots = nullptr;
+  std::uint32_t _picturePartSlots = 0;
   std::uint16_t _picturePartCount = 0;
   bool _isActiveSelf = true;
   bool _isActive = false;

@@ -186,6 +186,29 @@ TEST_F(DrawOrderTest, FollowsPicturePartsThatComeAndGoAmongOtherBehaviours) {
   EXPECT_EQ(later.PicturePartCount(), 0);
 }
 
+// The drawing goes straight to the parts among a node's first behaviours, and looks through the rest only beyond them:
+// a part that moves into the first ones as others go must be found either way.
+TEST_F(DrawOrderTest, FindsPicturePartsBeyondTheFirstBehavioursAndAsTheyMoveIn) {
+  Scene& scene = Load(R"({"name": "crowded"})");
+  Node& crowded = *scene.Find("crowded");
+  std::vector<Idle*> idles;
+  for (std::size_t slot = 0; slot < Node::kPartSlots; ++slot) idles.push_back(&crowded.Add<Idle>());
+  crowded.Add<Probe>();
+  EXPECT_EQ(crowded.PicturePartSlots(), 0u);
+  EXPECT_THAT(Drawn(), ElementsAre("crowded"));
+
+  crowded.Remove(*idles[0]);
+  Tick();
+  EXPECT_EQ(crowded.PicturePartSlots(), 1u << (Node::kPartSlots - 1));
+  EXPECT_THAT(Drawn(), ElementsAre("crowded"));
+
+  crowded.Remove(*idles[5]);
+  crowded.Add<Probe>().SetEnabled(false);
+  Tick();
+  EXPECT_EQ(crowded.PicturePartSlots(), 3u << (Node::kPartSlots - 2));
+  EXPECT_THAT(Drawn(), ElementsAre("crowded"));
+}
+
 TEST_F(DrawOrderTest, PickingFindsShapesFrontFirst) {
   Scene& scene = Load(R"(
     {"name": "disc", "position": [1, 0, 0], "behaviours": {"HitCircle": {"radius": 1}},
