@@ -101,7 +101,7 @@ void DrawQueue::TakeParts(const Node& node, Inherited& inherited) {
     const auto* drawable = static_cast<const Drawable*>(part);
     if (!layer) layer = LayerOf(node);
     group.members.push_back({SortKey::Of(node, drawable->sortingLayer, drawable->sortingOrder, inherited.bodyRank),
-                             {drawable, inherited.stage, inherited.group, *layer}});
+                             {drawable, inherited.stage, inherited.group, *layer, drawable->WorldBounds()}});
   }
 }
 

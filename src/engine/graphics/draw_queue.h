@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ class DrawQueue final {
     int group = 0;
     /// Of its node's layer, among `_layers`.
     std::uint32_t layer = 0;
+    /// Its `WorldBounds`, asked for while gathering, when the drawable and its node have just been read: most of the
+    /// town lies outside the view, and reading each of those again to cull it would cost more than the asking.
+    std::optional<Rect> bounds;
   };
 
   void Gather();

@@ -121,7 +121,7 @@ class FrameBuilder final {
     _shown.clear();
     for (const DrawQueue::Item& item : _queue.Items()) {
       if (!Shows(_queue, camera, item)) continue;
-      const std::optional<Rect> bounds = item.drawable->WorldBounds();
+      const std::optional<Rect>& bounds = item.bounds;
       _shown.push_back({item.drawable, bounds});
       if (!bounds || bounds->Overlaps(view)) masked.Paint(*item.drawable, _queue.MasksOf(item));
     }
