@@ -1,6 +1,7 @@
 #include "engine/iso/iso_sorter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ember {
 namespace {
@@ -51,6 +52,7 @@ IsoSorter::Id IsoSorter::Add(const IsoBox& box) {
   _free.pop_back();
   _entries[id].isUsed = true;
   _entries[id].box = box;
+  _farFirst.clear();
   MarkChanged(id);
   return id;
 }
@@ -62,6 +64,7 @@ void IsoSorter::Move(Id id, const IsoBox& box) {
 void IsoSorter::Remove(Id id) {
   _entries.at(id).isUsed = false;
   _free.push_back(id);
+  _farFirst.clear();
   MarkChanged(id);
 }
 
@@ -77,6 +80,7 @@ int IsoSorter::RankOf(Id id) {
 void IsoSorter::MarkChanged(Id id) {
   Entry& entry = _entries[id];
   entry.reach = ReachOf(entry.box);
+  entry.distance = DistanceOf(entry.box);
   if (!std::exchange(entry.hasChanged, true)) _changed.push_back(id);
 }
 
@@ -105,14 +109,47 @@ void IsoSorter::Link(Id first, Id second) {
 }
 
 void IsoSorter::Rank() {
-  std::vector<Id> farFirst;
-  for (Id id = 0; id < std::ssize(_entries); ++id) {
-    _entries[id].rank = kUnranked;
-    if (_entries[id].isUsed) farFirst.push_back(id);
-  }
-  std::ranges::stable_sort(farFirst, std::greater(), [this](Id id) { return DistanceOf(_entries[id].box); });
+  for (Entry& entry : _entries) entry.rank = kUnranked;
+  SortFarFirst();
   int lastRank = 0;
-  for (const Id id : farFirst) RankWithAllBehind(id, lastRank);
+  for (const Id id : _farFirst) RankWithAllBehind(id, lastRank);
+}
+
+// Far first and by id among those as far is a strict order while no distance is NaN, so any sort gives the one order.
+// Between rankings only the boxes that moved change places, so an insertion sort from the last order is quick; one
+// that has too much to move gives way to a full sort.
+void IsoSorter::SortFarFirst() {
+  const bool isAnyNaN =
+      std::ranges::any_of(_entries, [](const Entry& entry) { return entry.isUsed && std::isnan(entry.distance); });
+  if (_farFirst.empty() || isAnyNaN) {
+    _farFirst.clear();
+    for (Id id = 0; id < std::ssize(_entries); ++id) {
+      if (_entries[id].isUsed) _farFirst.push_back(id);
+    }
+    // Boxes at no distance that can be told keep the order of their ids, as a stable sort leaves them.
+    if (isAnyNaN) {
+      std::ranges::stable_sort(_farFirst, std::greater(), [this](Id id) { return _entries[id].distance; });
+      return;
+    }
+  }
+  const auto isBefore = [this](Id a, Id b) {
+    const float first = _entries[a].distance;
+    const float second = _entries[b].distance;
+    return first > second || (first == second && a < b);
+  };
+  constexpr std::size_t kMovesPerBox = 4;
+  std::size_t movesLeft = kMovesPerBox * _farFirst.size();
+  for (std::size_t index = 1; index < _farFirst.size(); ++index) {
+    const Id id = _farFirst[index];
+    std::size_t to = index;
+    for (; to > 0 && isBefore(id, _farFirst[to - 1]) && movesLeft > 0; --to, --movesLeft)
+      _farFirst[to] = _farFirst[to - 1];
+    _farFirst[to] = id;
+    if (movesLeft == 0) {
+      std::ranges::sort(_farFirst, isBefore);
+      return;
+    }
+  }
 }
 
 // Boxes that hide each other in a ring have no right order; the ring is broken where it closes.

@@ -38,6 +38,8 @@ class IsoSorter final {
     /// Roughly what it covers of the screen, in cells.
     Rect reach;
     std::vector<Id> behind;
+    /// Larger for boxes further from the viewer.
+    float distance = 0;
     int rank = 0;
     bool isUsed = false;
     bool hasChanged = false;
@@ -47,9 +49,14 @@ class IsoSorter final {
   void Relink();
   void Link(Id first, Id second);
   void Rank();
+  /// Puts `_farFirst` in order again, from the order of the last ranking.
+  void SortFarFirst();
   void RankWithAllBehind(Id id, int& lastRank);
 
   std::vector<Entry> _entries;
+  /// The boxes in use, furthest first and by id among those as far, as last ranked; empty when boxes have come or gone
+  /// since.
+  std::vector<Id> _farFirst;
   std::vector<Id> _free;
   std::vector<Id> _changed;
 };

@@ -1,3 +1,5 @@
+#include <functional>
+#include <numeric>
 #include <random>
 
 #include "engine/iso/iso_object.h"
@@ -59,6 +61,50 @@ TEST(IsoSorterTest, StaysRightWhileBoxesComeMoveAndGo) {
       }
     }
   }
+}
+
+// Boxes far apart never hide one another, so only their distance ranks them: further first, and by the order they came
+// in where equally far. The order is kept from one ranking to the next, and must come out the same however many move.
+TEST(IsoSorterTest, RanksBoxesApartByDistanceHoweverManyMove) {
+  constexpr int kBoxes = 40;
+  IsoSorter sorter;
+  std::vector<IsoSorter::Id> ids;
+  const auto placeAll = [&](auto distanceOf) {
+    for (int box = 0; box < kBoxes; ++box) {
+      const Vec3 position{100.0f * static_cast<float>(box), -100.0f * static_cast<float>(box) + distanceOf(box), 0};
+      if (std::ssize(ids) == box) ids.push_back(sorter.Add(BoxAt(position, {1, 1, 1})));
+      sorter.Move(ids[box], BoxAt(position, {1, 1, 1}));
+    }
+  };
+  const auto ranked = [&] {
+    std::vector<int> ranks;
+    for (const IsoSorter::Id id : ids) ranks.push_back(sorter.RankOf(id));
+    return ranks;
+  };
+  const auto expected = [&](auto distanceOf) {
+    std::vector<int> order(kBoxes);
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(), distanceOf);
+    std::vector<int> ranks(kBoxes);
+    for (int place = 0; place < kBoxes; ++place) ranks[order[place]] = place + 1;
+    return ranks;
+  };
+
+  const std::function<float(int)> layouts[] = {
+      [](int box) { return static_cast<float>(box); },
+      [](int box) { return static_cast<float>(-box); },
+      [](int box) { return box == 7 ? 100.0f : static_cast<float>(-box); },
+      [](int box) { return static_cast<float>(box % 3); },
+      [](int box) { return static_cast<float>((box * 17) % 11); },
+  };
+  for (std::size_t layout = 0; layout < std::size(layouts); ++layout) {
+    placeAll(layouts[layout]);
+    EXPECT_EQ(ranked(), expected(layouts[layout])) << "layout " << layout;
+  }
+  sorter.Remove(ids[3]);
+  ids.erase(ids.begin() + 3);
+  const IsoSorter::Id added = sorter.Add(BoxAt({5000, -5050, 0}, {1, 1, 1}));
+  EXPECT_EQ(sorter.RankOf(added), kBoxes);
 }
 
 class IsoObjectTest : public EngineTest {};
