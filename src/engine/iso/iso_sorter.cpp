@@ -79,14 +79,32 @@ int IsoSorter::RankOf(Id id) {
 
 void IsoSorter::MarkChanged(Id id) {
   Entry& entry = _entries[id];
+  if (!std::exchange(entry.hasChanged, true)) {
+    entry.linkedReach = entry.reach;
+    _changed.push_back(id);
+  }
   entry.reach = ReachOf(entry.box);
   entry.distance = DistanceOf(entry.box);
-  if (!std::exchange(entry.hasChanged, true)) _changed.push_back(id);
 }
 
 void IsoSorter::Relink() {
+  // A box has a changed one behind it only where their reaches overlapped when the link was made, and its own reach
+  // has stayed since, or it would have changed too: the lists of the others need not be read. While many boxes
+  // change, as when a town is laid out, every list is looked through.
+  constexpr std::size_t kFewChanges = 16;
+  _changedReaches.clear();
+  for (const Id id : _changed) _changedReaches.push_back(_entries[id].linkedReach);
+  const bool isFew = _changed.size() <= kFewChanges;
+  const auto mayHideAChanged = [&](const Entry& entry) {
+    return !isFew ||
+           std::ranges::any_of(_changedReaches, [&](const Rect& reach) { return reach.Overlaps(entry.reach); });
+  };
   for (Entry& entry : _entries) {
-    std::erase_if(entry.behind, [&](Id other) { return entry.hasChanged || _entries[other].hasChanged; });
+    if (entry.hasChanged) {
+      entry.behind.clear();
+    } else if (!entry.behind.empty() && mayHideAChanged(entry)) {
+      std::erase_if(entry.behind, [&](Id other) { return _entries[other].hasChanged; });
+    }
   }
   for (const Id id : _changed) {
     // Of two changed boxes, the later one makes the link.

@@ -37,6 +37,8 @@ class IsoSorter final {
     IsoBox box;
     /// Roughly what it covers of the screen, in cells.
     Rect reach;
+    /// Its reach when its links were last made: only boxes that overlap it there can have it behind them.
+    Rect linkedReach;
     std::vector<Id> behind;
     /// Larger for boxes further from the viewer.
     float distance = 0;
@@ -59,6 +61,8 @@ class IsoSorter final {
   std::vector<Id> _farFirst;
   std::vector<Id> _free;
   std::vector<Id> _changed;
+  /// The `linkedReach` of each of `_changed`, for a look through them without reading their entries.
+  std::vector<Rect> _changedReaches;
 };
 
 }  // namespace ember
