@@ -61,6 +61,15 @@ std::vector<WallView*> Wall::Views() {
   return views;
 }
 
+void Wall::AppendClosedEdges(std::vector<std::uintptr_t>& to) {
+  for (const Registered& entry : *_views) {
+    const WallView* view = entry.view.Get();
+    to.push_back(reinterpret_cast<std::uintptr_t>(entry.slot.Get()));
+    to.push_back(reinterpret_cast<std::uintptr_t>(view));
+    to.push_back(view ? (view->HasHorizontal() ? 1U : 0U) | (view->HasVertical() ? 2U : 0U) : 0U);
+  }
+}
+
 WallView* Wall::GetWallAt(const Slot& slot) {
   for (const Registered& entry : *_views) {
     if (entry.slot == &slot) return entry.view.Get();

@@ -11,6 +11,7 @@
 /// a horizontal one only when the cell that records it is.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -45,6 +46,8 @@ class Wall final : public ALevelExtension {
 
   /// The wall views of the board, in the order they were made.
   static std::vector<WallView*> Views();
+  /// Each registered cell with its view and which of the view's two edges are closed, in the order `GetWallAt` asks.
+  static void AppendClosedEdges(std::vector<std::uintptr_t>& to);
   /// The view of the walls on the cell's left and bottom edges, or null.
   static WallView* GetWallAt(const Slot& slot);
   /// Whether a wall stands on that side of the cell; never on a diagonal side.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -203,9 +204,18 @@ const BombMix* MatchThreeSwapRule::GetBombMix(const std::string& chipAname, cons
 }
 
 bool MatchThreeSwapRule::IsThereAnyMoves() {
-  Moves.Clear();
-  MatchThreeSwapUtils::FindMoves(Moves, SlotManager(), BombMixes, Squares);
+  SearchMoves();
   return Moves.Count() > 0;
+}
+
+void MatchThreeSwapRule::SearchMoves() {
+  ember::SlotManager& slots = SlotManager();
+  MatchThreeSwapUtils::ReadSearchInputs(slots, _searchInputsNow);
+  if (_hasSearched && _searchInputsNow == _searchedInputs) return;
+  Moves.Clear();
+  MatchThreeSwapUtils::FindMoves(Moves, slots, BombMixes, Squares);
+  std::swap(_searchedInputs, _searchInputsNow);
+  _hasSearched = true;
 }
 
 // The swap.

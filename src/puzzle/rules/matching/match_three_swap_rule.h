@@ -7,6 +7,7 @@
 /// slides the matched chips into the bomb's cell.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,7 @@ class MatchThreeSwapRule final : public LevelRule {
   void Initialize() override;
 
   void Control(bool isBegan, bool isPress, bool isOverUI, Vec2 point, bool isEnded) override;
+  /// Searches the board for moves into `Moves`, unless the board is as the last search found it.
   bool IsThereAnyMoves() override;
 
   /// The rule waits for the player and no feature is busy.
@@ -88,6 +90,10 @@ class MatchThreeSwapRule final : public LevelRule {
   void TrySwapFromPress(Vec2 point);
   bool AcceptsTouch(const Slot* slot) const;
 
+  /// Fills `Moves` for the board as it is. Each turn asks twice, the second time after a wait that mostly leaves the
+  /// board as it was, and the search costs far more than reading what it depends on.
+  void SearchMoves();
+
   // The Matching step.
   Routine MatchingStep();
   void FindSolutions();
@@ -115,6 +121,10 @@ class MatchThreeSwapRule final : public LevelRule {
   /// Cells still free for a match during one selection, by [x][y] over the level's area.
   std::vector<std::vector<bool>> _mask;
   PriorityQueue<SolutionPtr> _finalSolutions;
+  /// What the last search read, and the board now; `Moves` holds that search's answer while they match.
+  std::vector<std::uintptr_t> _searchedInputs;
+  std::vector<std::uintptr_t> _searchInputsNow;
+  bool _hasSearched = false;
 };
 
 }  // namespace ember

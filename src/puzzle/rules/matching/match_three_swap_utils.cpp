@@ -9,10 +9,12 @@
 
 #include "engine/core/engine_log.h"
 #include "engine/core/run_local.h"
+#include "puzzle/board/contents/block.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/contents/slot_content.h"
 #include "puzzle/board/contents/wall_view.h"
 #include "puzzle/board/item_color.h"
+#include "puzzle/board/slots/board_changes.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/features/blockers/wall.h"
@@ -365,6 +367,37 @@ void MatchThreeSwapUtils::MakeSwap(SlotManager& slotManager, const Move& move) {
   // The model only: a swap that the search tries and takes back moves no node, nor leaves one moved.
   firstSlot.SetChipInModel(second);
   secondSlot.SetChipInModel(first);
+}
+
+void MatchThreeSwapUtils::ReadSearchInputs(const SlotManager& slotManager, std::vector<std::uintptr_t>& inputs) {
+  const auto word = [&inputs](const void* address) { inputs.push_back(reinterpret_cast<std::uintptr_t>(address)); };
+  const auto content = [&](const ASlotContent* each) {
+    word(each);
+    if (!each) return;
+    // A content's template gives its name, which the mix table reads.
+    word(each->Original.Get());
+    word(each->GetSlot());
+    const IColored* colored = each->Colored();
+    const std::uintptr_t color = colored ? static_cast<std::uintptr_t>(colored->Color()) + 1 : 0;
+    const IBomb* bomb = each->Bomb();
+    const std::uintptr_t bombWays =
+        bomb ? 1U | (bomb->ActivatesBySwap() ? 2U : 0U) | (bomb->ActivatesByDoubleTap() ? 4U : 0U) : 0U;
+    inputs.push_back(color << 4 | bombWays << 1 | (each->CanBeMatched ? 1U : 0U));
+  };
+  inputs.clear();
+  inputs.push_back(BoardChanges::LayoutCount());
+  // Neighbours out of play lend their colour and contents to the analysis too.
+  for (const auto& [position, ref] : slotManager.All) {
+    const Slot* slot = ref.Get();
+    word(slot);
+    if (!slot) continue;
+    inputs.push_back(slot->IsActiveSlot ? 1U : 0U);
+    content(slot->Cover.Get());
+    content(slot->Block.Get());
+    content(slot->Chip());
+  }
+  for (const auto& [position, ref] : slotManager.AllActive) word(ref.Get());
+  Wall::AppendClosedEdges(inputs);
 }
 
 void MatchThreeSwapUtils::FindMoves(PriorityQueue<Move>& moves, SlotManager& slotManager,

@@ -5,6 +5,7 @@
 /// the slot manager's order, because found contents, tie-breaks and replays depend on that order.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "puzzle/board/grid/side.h"
@@ -34,6 +35,11 @@ class MatchThreeSwapUtils final {
   /// Exchanges the chips of the move's cells in the board model; doing it twice restores the board.
   static void MakeSwap(SlotManager& slotManager, const Move& move);
 
+  /// What the move search reads of the board, as a list that compares equal only while every answer of the search
+  /// would be the same: the cells, in play or not, and how they link up; each cell's chip, block and cover, with their
+  /// templates (which give their names), colours, bombs' triggers and whether they can be matched; the walls' closed
+  /// edges.
+  static void ReadSearchInputs(const SlotManager& slotManager, std::vector<std::uintptr_t>& inputs);
   /// Pushes every move worth something; does not clear `moves`.
   static void FindMoves(PriorityQueue<Move>& moves, SlotManager& slotManager, const std::vector<BombMix>& bombMixes,
                         bool squares);

@@ -102,8 +102,7 @@ void MoveHint::TryToStartBoosterTutor() {
 }
 
 bool MoveHint::FindMoves() {
-  _rule.Moves.Clear();
-  MatchThreeSwapUtils::FindMoves(_rule.Moves, _rule.SlotManager(), _rule.BombMixes, _rule.Squares);
+  _rule.SearchMoves();
   return _rule.Moves.Count() > 0 && _rule.Moves.Top().Solution;
 }
 

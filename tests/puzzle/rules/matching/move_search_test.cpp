@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <utility>
@@ -127,6 +129,62 @@ struct SearchedBoard {
 
   friend void PrintTo(const SearchedBoard& board, std::ostream* out) { *out << board.what; }
 };
+
+struct BoardChange {
+  const char* what;
+  std::function<void(MoveSearchTest&)> make;
+
+  friend void PrintTo(const BoardChange& change, std::ostream* out) { *out << change.what; }
+};
+
+class SearchInputsShowChange : public MoveSearchTest, public testing::WithParamInterface<BoardChange> {};
+
+// The rule searches again only when what the search reads has changed, so each change that could alter a move must
+// show in the inputs, and a board that the search leaves as it was must read the same.
+TEST_P(SearchInputsShowChange, AfterTheChangeOnly) {
+  Build({"RGRb", "GRBb"});
+  std::vector<std::uintptr_t> before;
+  std::vector<std::uintptr_t> after;
+  MatchThreeSwapUtils::ReadSearchInputs(slots, before);
+  Search();
+  MatchThreeSwapUtils::ReadSearchInputs(slots, after);
+  EXPECT_EQ(after, before) << "the search puts back what it tries";
+  GetParam().make(*this);
+  MatchThreeSwapUtils::ReadSearchInputs(slots, after);
+  EXPECT_NE(after, before);
+}
+
+AChip* ChipAt(MoveSearchTest& test, Vec2i cell) { return test.At(cell)->Chip(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SearchInputsShowChange,
+    testing::Values(BoardChange{"a chip's colour",
+                                [](MoveSearchTest& test) {
+                                  dynamic_cast<IColored*>(ChipAt(test, {0, 1}))->SetColor(ItemColor::Blue);
+                                }},
+                    BoardChange{"a chip that can no longer be matched",
+                                [](MoveSearchTest& test) {
+                                  ChipAt(test, {1, 1})->CanBeMatched = false;
+                                }},
+                    BoardChange{"two chips exchanged in the model",
+                                [](MoveSearchTest& test) {
+                                  MatchThreeSwapUtils::MakeSwap(test.slots, Move{{0, 0}, {1, 0}, 0, nullptr});
+                                }},
+                    BoardChange{"a chip gone from its cell",
+                                [](MoveSearchTest& test) {
+                                  test.At({2, 0})->SetChipInModel(nullptr);
+                                }},
+                    BoardChange{"a cell out of play",
+                                [](MoveSearchTest& test) {
+                                  test.At({2, 1})->IsActiveSlot = false;
+                                }},
+                    BoardChange{"a bomb no longer set off by a swap",
+                                [](MoveSearchTest& test) {
+                                  dynamic_cast<SwapTestBomb*>(ChipAt(test, {3, 0}))->bySwap = false;
+                                }},
+                    BoardChange{"a bomb no longer set off by a double tap", [](MoveSearchTest& test) {
+                                  dynamic_cast<SwapTestBomb*>(ChipAt(test, {3, 0}))->byDoubleTap = false;
+                                }}));
 
 class MoveSearchAgreesWithTrial : public MoveSearchTest, public testing::WithParamInterface<SearchedBoard> {};
 
