@@ -19,6 +19,20 @@ namespace {
 RunLocal<std::vector<Canvas*>> runningCanvases;
 /// Changes whenever a canvas is made or destroyed: a canvas above a node counts whether it runs or not.
 std::uint64_t canvasesVersion = 1;
+/// Changes whenever a canvas starts or stops running.
+std::uint64_t runningVersion = 1;
+
+/// The running canvases that no other canvas holds, in the order of `runningCanvases`. A layout phase fits these alone,
+/// and they are found again only once the tree or the running canvases have changed, so that most phases visit
+/// neither the nested canvases nor their nodes.
+struct OuterCanvases {
+  std::vector<Canvas*> canvases;
+  std::uint64_t lineageVersion = 0;
+  std::uint64_t canvasesVersion = 0;
+  std::uint64_t runningVersion = 0;
+};
+
+RunLocal<OuterCanvases> outerCanvases;
 
 Vec2 ScreenSize() { return Vec2(glm::max(CurrentPlatform().GetDisplay().Size(), Vec2i(1))); }
 
@@ -163,6 +177,21 @@ void Canvas::FitToScreen() {
                           : Vec3(origin, 0));
 }
 
+void Canvas::FitAllToScreen() {
+  OuterCanvases& outer = *outerCanvases;
+  if (outer.lineageVersion != Node::LineageVersion() || outer.canvasesVersion != canvasesVersion ||
+      outer.runningVersion != runningVersion) {
+    outer.canvases.clear();
+    for (Canvas* canvas : *runningCanvases) {
+      if (!canvas->Nesting().isInsideAnother) outer.canvases.push_back(canvas);
+    }
+    outer.lineageVersion = Node::LineageVersion();
+    outer.canvasesVersion = canvasesVersion;
+    outer.runningVersion = runningVersion;
+  }
+  for (Canvas* canvas : outer.canvases) canvas->FitToScreen();
+}
+
 void Canvas::Draw(Painter& painter) const {
   const Canvas& root = Root();
   if (!SortsItself() || !root.IsRunning()) return;
@@ -190,10 +219,14 @@ void Canvas::Describe(Fields& fields) {
 
 void Canvas::OnEnable() {
   runningCanvases->push_back(this);
+  ++runningVersion;
   FitToScreen();
 }
 
-void Canvas::OnDisable() { std::erase(*runningCanvases, this); }
+void Canvas::OnDisable() {
+  std::erase(*runningCanvases, this);
+  ++runningVersion;
+}
 
 const OrthoCamera* Canvas::Viewer() const {
   if (mode == CanvasMode::Overlay) return nullptr;

@@ -53,6 +53,8 @@ class Canvas final : public Drawable {
 
   /// Follows the window and the camera. Happens by itself on enabling and in each layout phase.
   void FitToScreen();
+  /// The layout phase's part: fits every running canvas that places its own node.
+  static void FitAllToScreen();
 
   void Draw(Painter& painter) const override;
   std::optional<Stage> OwnStage() const override;

@@ -35,7 +35,7 @@ void DispatchInput() {
 }
 
 void LayOutInterface() {
-  for (Canvas* canvas : Canvas::All()) canvas->FitToScreen();
+  Canvas::FitAllToScreen();
   UpdateLayouts();
 }
 
