@@ -11,6 +11,7 @@
 #include "engine/graphics/sprite_ref.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/main_loop.h"
+#include "platform/host/large_code_pages.h"
 #include "platform/host/launch_options.h"
 #include "platform/host/locations.h"
 #include "platform/host/terminal_log.h"
@@ -76,6 +77,7 @@ void Play(const Options& options) {
 int main(int argc, char** argv) {
   // A peer that hangs up is a failed request, not the end of the game.
   std::signal(SIGPIPE, SIG_IGN);
+  ember::MoveCodeOntoLargePages();
   try {
     if (const auto options = ember::ParseOptions(argc, argv)) ember::Play(*options);
     return EXIT_SUCCESS;

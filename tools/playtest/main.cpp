@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "platform/host/large_code_pages.h"
 #include "playtest/commands/command.h"
 
 namespace ember::playtest {
@@ -61,6 +62,7 @@ int Run(int argc, char** argv) {
 }  // namespace ember::playtest
 
 int main(int argc, char** argv) {
+  ember::MoveCodeOntoLargePages();
   std::signal(SIGPIPE, SIG_IGN);
   // Progress and the engine log stay in order when both go into one pipe.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
