@@ -42,10 +42,21 @@ Span CodeMapping() {
   return found;
 }
 
+/// Whether the kernel hands out large pages to a region that asks for them.
+bool AreLargePagesOffered() {
+  std::FILE* setting = std::fopen("/sys/kernel/mm/transparent_hugepage/enabled", "r");
+  if (!setting) return false;
+  char line[128] = {};
+  const bool isRead = std::fgets(line, sizeof line, setting) != nullptr;
+  std::fclose(setting);
+  return isRead && std::string_view(line).find("[never]") == std::string_view::npos;
+}
+
 }  // namespace
 
 void MoveCodeOntoLargePages() {
   if (const char* keep = std::getenv("EMBER_SMALL_CODE_PAGES"); keep && keep[0] == '1') return;
+  if (!AreLargePagesOffered()) return;
   const Span code = CodeMapping();
   MoveOntoLargePages(code.start, code.end);
 }
