@@ -131,6 +131,13 @@ TEST_F(HitTesting, ACanvasFitsTheScreenOnlyWhileNoCanvasHoldsIt) {
   EXPECT_FALSE(isFitted());
   loose.SetParent(nullptr);
   EXPECT_TRUE(isFitted());
+
+  // One that stops is left alone by the layout phase until it runs again.
+  Canvas& own = loose.Require<Canvas>();
+  own.SetEnabled(false);
+  EXPECT_FALSE(isFitted());
+  own.SetEnabled(true);
+  EXPECT_TRUE(isFitted());
 }
 
 TEST_F(HitTesting, ARememberedOutermostCanvasFollowsMovesAndNewCanvases) {
