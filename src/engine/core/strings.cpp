@@ -40,7 +40,17 @@ std::string EncodeUtf8(std::u32string_view text) {
 std::string ToLower(std::string_view text) { return MapCharacters(text, u_tolower); }
 std::string ToUpper(std::string_view text) { return MapCharacters(text, u_toupper); }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return a == b || ToUpper(a) == ToUpper(b); }
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a == b) return true;
+  // Letters beyond ASCII may upper-case into it, as the long s does into S, so only two ASCII texts are told apart
+  // without the full mapping: theirs changes a to z alone, and keeps the length.
+  const auto isAscii = [](std::string_view text) {
+    return std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+  };
+  if (!isAscii(a) || !isAscii(b)) return ToUpper(a) == ToUpper(b);
+  const auto upper = [](char byte) { return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : byte; };
+  return std::ranges::equal(a, b, [&](char x, char y) { return upper(x) == upper(y); });
+}
 
 bool IsWordCharacter(char32_t character) {
   constexpr std::uint32_t kWordCategories = U_GC_L_MASK | U_GC_MN_MASK | U_GC_ND_MASK | U_GC_PC_MASK;

@@ -32,6 +32,10 @@ TEST(RandomNumbers, CoverTheRangeWithoutItsEnd) {
 TEST(Strings, KnowCyrillicAndSurviveBadBytes) {
   EXPECT_EQ(ToLower("ЁЖик Cat"), "ёжик cat");
   EXPECT_TRUE(EqualsIgnoringCase("Main", "mAIN"));
+  EXPECT_FALSE(EqualsIgnoringCase("Main", "Mains"));
+  EXPECT_FALSE(EqualsIgnoringCase("a[", "A{"));
+  EXPECT_TRUE(EqualsIgnoringCase("\u017Fit", "SIT")) << "the long s upper-cases into ASCII";
+  EXPECT_TRUE(EqualsIgnoringCase("Ёж", "ёЖ"));
   EXPECT_EQ(DecodeUtf8("a\xff"
                        "b\xd0"),
             U"a\uFFFDb\uFFFD");
