@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/engine_log.h"
+#include "engine/core/object.h"
 #include "engine/core/run_local.h"
 #include "puzzle/board/contents/block.h"
 #include "puzzle/board/contents/chip.h"
@@ -371,8 +372,14 @@ void MatchThreeSwapUtils::MakeSwap(SlotManager& slotManager, const Move& move) {
 
 void MatchThreeSwapUtils::ReadSearchInputs(const SlotManager& slotManager, std::vector<std::uintptr_t>& inputs) {
   const auto word = [&inputs](const void* address) { inputs.push_back(reinterpret_cast<std::uintptr_t>(address)); };
+  // An object made where a destroyed one was has another identity: the answer's handles to the old one are dead.
+  const auto identity = [&inputs](const Object* each) {
+    const ObjectId id = each ? each->Identity() : ObjectId{};
+    inputs.push_back(static_cast<std::uintptr_t>(id.index) << 32 | id.generation);
+  };
   const auto content = [&](const ASlotContent* each) {
     word(each);
+    identity(each);
     if (!each) return;
     // A content's template gives its name, which the mix table reads.
     word(each->Original.Get());
@@ -390,6 +397,7 @@ void MatchThreeSwapUtils::ReadSearchInputs(const SlotManager& slotManager, std::
   for (const auto& [position, ref] : slotManager.All) {
     const Slot* slot = ref.Get();
     word(slot);
+    identity(slot);
     if (!slot) continue;
     inputs.push_back(slot->IsActiveSlot ? 1U : 0U);
     content(slot->Cover.Get());
