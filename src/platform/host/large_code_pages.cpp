@@ -13,6 +13,13 @@ namespace {
 
 constexpr std::uintptr_t kLargePage = 2 << 20;
 
+// The sanitizers name a report's frames, and match their suppressions, by the file that holds the code.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kIsSanitized = true;
+#else
+constexpr bool kIsSanitized = false;
+#endif
+
 struct Span {
   std::uintptr_t start = 0;
   std::uintptr_t end = 0;
@@ -55,6 +62,7 @@ bool AreLargePagesOffered() {
 }  // namespace
 
 void MoveCodeOntoLargePages() {
+  if (kIsSanitized) return;
   if (const char* keep = std::getenv("EMBER_SMALL_CODE_PAGES"); keep && keep[0] == '1') return;
   if (!AreLargePagesOffered()) return;
   const Span code = CodeMapping();
