@@ -346,6 +346,34 @@ void AddRectangle(DrawList& list, const Rect& area, const Rect& uv) {
   for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) list.indices.push_back(first + corner);
 }
 
+/// How far random rectangles reach: corners up to `pastEdge` pixels outside the screen, sides of 4 pixels and up
+/// (`sides` lengths), texture spans of 0.001 and up (`uvSpans` of them, a thousandth apart) from corners in the first
+/// half of the texture.
+struct RectangleRanges {
+  int pastEdge;
+  int sides;
+  int uvSpans;
+};
+
+/// Adds `count` random rectangles to `list`, each sampling the page, or its copies where `fromCopies(rectangle)` holds.
+void AddRandomRectangles(DrawList& list, std::mt19937& random, int count, RectangleRanges ranges,
+                         const std::function<bool(int rectangle)>& fromCopies) {
+  const auto corners = static_cast<std::uint32_t>(list.size.x + 2 * ranges.pastEdge);
+  const auto sides = static_cast<std::uint32_t>(ranges.sides);
+  const auto uvSpans = static_cast<std::uint32_t>(ranges.uvSpans);
+  const auto pastEdge = static_cast<float>(ranges.pastEdge);
+  for (int rectangle = 0; rectangle < count; ++rectangle) {
+    const Vec2 corner(static_cast<float>(random() % corners) - pastEdge,
+                      static_cast<float>(random() % corners) - pastEdge);
+    const Vec2 extent(static_cast<float>(random() % sides + 4), static_cast<float>(random() % sides + 4));
+    const Vec2 uvCorner(static_cast<float>(random() % 500) / 1000, static_cast<float>(random() % 500) / 1000);
+    const Vec2 uvExtent(static_cast<float>(random() % uvSpans + 1) / 1000,
+                        static_cast<float>(random() % uvSpans + 1) / 1000);
+    const Vec2 shift(fromCopies(rectangle) ? -kCopiesUvShift : 0, 0);
+    AddRectangle(list, {corner, corner + extent}, {uvCorner + shift, uvCorner + uvExtent + shift});
+  }
+}
+
 TEST_F(PixelTest, AnUprightRectangleLooksTheSameWhereverItFallsInItsDrawCall) {
   // The driver may fill two triangles that make an upright rectangle in one go, where they come at an even place among
   // those it takes at a time, and then works out their texture coordinates otherwise than for a triangle alone. How
@@ -384,14 +412,8 @@ TEST_F(PixelTest, APageAndItsCopiesDrawnInRunsLookAsInOneCallThatSamplesBoth) {
   // Rectangles of the page and of its copies, five of one after five of the
   // other, overlapping, some reaching past the screen's edges.
   DrawList list{.size = {256, 256}};
-  for (int rectangle = 0; rectangle < 40; ++rectangle) {
-    const Vec2 corner(static_cast<float>(random() % 296) - 20, static_cast<float>(random() % 296) - 20);
-    const Vec2 extent(static_cast<float>(random() % 120 + 4), static_cast<float>(random() % 120 + 4));
-    const Vec2 uvCorner(static_cast<float>(random() % 500) / 1000, static_cast<float>(random() % 500) / 1000);
-    const Vec2 uvExtent(static_cast<float>(random() % 500 + 1) / 1000, static_cast<float>(random() % 500 + 1) / 1000);
-    const Vec2 shift(rectangle / 5 % 2 == 0 ? -kCopiesUvShift : 0, 0);
-    AddRectangle(list, {corner, corner + extent}, {uvCorner + shift, uvCorner + uvExtent + shift});
-  }
+  AddRandomRectangles(list, random, 40, {.pastEdge = 20, .sides = 120, .uvSpans = 500},
+                      [](int rectangle) { return rectangle / 5 % 2 == 0; });
   for (const Shading shading : {Shading::Blended, Shading::Opaque}) {
     list.passes = {DrawPass{.clear = Rgba{0.2f, 0.3f, 0.4f, 1}}};
     list.passes[0].calls = {{.state = {.texture = page, .copies = copies, .shading = shading},
@@ -413,15 +435,9 @@ TEST_F(PixelTest, ACallDrawnInWhiteLooksAsOneWhoseTexelsAreMultipliedByItsColour
   const TextureId page = renderer.CreateTexture({.size = size}, NoisyTexels(random, size));
   const TextureId copies = renderer.CreateTexture({.size = size}, NoisyTexels(random, size));
   DrawList list{.size = {256, 256}};
-  for (int rectangle = 0; rectangle < 12; ++rectangle) {
-    const Vec2 corner(static_cast<float>(random() % 276) - 10, static_cast<float>(random() % 276) - 10);
-    const Vec2 extent(static_cast<float>(random() % 150 + 4), static_cast<float>(random() % 150 + 4));
-    const Vec2 uvCorner(static_cast<float>(random() % 500) / 1000, static_cast<float>(random() % 500) / 1000);
-    // Drawn larger and smaller than the page, some from its copies.
-    const Vec2 uvExtent(static_cast<float>(random() % 300 + 1) / 1000, static_cast<float>(random() % 300 + 1) / 1000);
-    const Vec2 shift(rectangle % 3 == 0 ? -kCopiesUvShift : 0, 0);
-    AddRectangle(list, {corner, corner + extent}, {uvCorner + shift, uvCorner + uvExtent + shift});
-  }
+  // Drawn larger and smaller than the page, some from its copies.
+  AddRandomRectangles(list, random, 12, {.pastEdge = 10, .sides = 150, .uvSpans = 300},
+                      [](int rectangle) { return rectangle % 3 == 0; });
   const auto whiteIndices = static_cast<std::uint32_t>(list.indices.size());
   list.indices.insert(list.indices.end(), {static_cast<std::uint32_t>(list.vertices.size()),
                                            static_cast<std::uint32_t>(list.vertices.size() + 1),
