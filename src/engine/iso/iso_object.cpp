@@ -13,13 +13,23 @@ void IsoObject::SetPosition(Vec3 position) {
   PlaceWithAllBelow();
 }
 
+void IsoObject::SetSize(Vec3 size) {
+  _size = size;
+  LookAgainLater();
+}
+
 int IsoObject::DepthRank() const { return _sortedAs ? Service<IsoSorter>().RankOf(*_sortedAs) : 0; }
 
 void IsoObject::Describe(Fields& fields) {
   Behaviour::Describe(fields);
   fields("position", _localPosition);
-  fields("size", size);
+  fields("size", _size);
   fields("IsUpdateDataGrid", IsUpdateDataGrid);
+}
+
+void IsoObject::OnCreate() {
+  // Enabling places it; after that only a change of size or parent wakes it.
+  SetWantsPhase(TickPhase::LateUpdate, false);
 }
 
 void IsoObject::OnEnable() {
@@ -32,8 +42,12 @@ void IsoObject::OnDisable() {
   _sortedAs.reset();
 }
 
+void IsoObject::OnParentChanged() { LookAgainLater(); }
+
 void IsoObject::OnLateUpdate() {
+  // A change may have been undone since it woke the object, and placing again is not free: the sorter relinks the box.
   if (CurrentPlacement() != _placed) PlaceWithAllBelow();
+  SetWantsPhase(TickPhase::LateUpdate, false);
 }
 
 const IsoObject* IsoObject::Above() const {
@@ -62,7 +76,7 @@ void IsoObject::Place() {
 
   _placed = CurrentPlacement();
   const Vec3 position = Position();
-  if (_sortedAs) Service<IsoSorter>().Move(*_sortedAs, {position, position + size});
+  if (_sortedAs) Service<IsoSorter>().Move(*_sortedAs, {position, position + _size});
 }
 
 }  // namespace ember

@@ -57,6 +57,9 @@ class Behaviour : public Object, public Record {
   /// Only for a behaviour that was created. Handles to it are still good.
   virtual void OnDestroy() {}
 
+  /// After its node was moved under another, whether the behaviour runs or not.
+  virtual void OnParentChanged() {}
+
   virtual void OnFocus(bool /*hasFocus*/) {}
   virtual void OnPause(bool /*isPaused*/) {}
   virtual void OnQuit() {}

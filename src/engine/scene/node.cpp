@@ -205,6 +205,10 @@ void Node::MoveUnder(Node& holder, Keep keep) {
   holder.Adopt(Detach());
   if (keep == Keep::WorldPlace) RestoreWorldPlace(position, rotation, scale);
   RefreshActivity();
+  // By index: a hook may add behaviours.
+  for (std::size_t index = 0, count = _behaviours.size(); index < count; ++index) {
+    _behaviours[index]->RunHook(&Behaviour::OnParentChanged, "OnParentChanged");
+  }
 }
 
 void Node::RefreshActivity() {

@@ -126,14 +126,37 @@ TEST_F(IsoObjectTest, PlacesItsNodeAndCarriesTheObjectsBelow) {
   EXPECT_EQ(door.GetNode().Position(), Vec3(10, 10, 0));
   EXPECT_LT(door.DepthRank(), tree.DepthRank());
 
-  *Fields::FindField(tree, "position").value().As<Vec3>() = {9, 1, 0};
-  Tick();
+  tree.SetPosition({9, 1, 0});
   EXPECT_EQ(tree.GetNode().Position(), Vec3(16, 10, 0));
   EXPECT_GT(house.DepthRank(), tree.DepthRank());
 
   const IsoProjection projection = IsoWorld::ProjectionAt(tree.GetNode());
   EXPECT_EQ(projection.ToGround({16, 10}), Vec2(9, 1));
   EXPECT_EQ(projection.Matrix() * Vec4(9, 1, 2, 1), Vec4(16, 10, 6, 1));
+}
+
+// Objects at rest are not looked at in a tick, so what changes their placement other than a new position has to wake
+// them.
+TEST_F(IsoObjectTest, FollowsANewParentAndANewSizeAfterResting) {
+  Scene& scene = LoadSceneText(R"({"nodes": [
+    {"name": "World", "behaviours": {"IsoWorld": {"tileSize": [4, 2], "tileHeight": 3}}},
+    {"name": "Wall", "behaviours": {"IsoObject": {"position": [0, 0, 0], "size": [1, 2, 3]}}},
+    {"name": "Figure", "behaviours": {"IsoObject": {"position": [9, -1, 0], "size": [1, 1, 2]}}},
+    {"name": "Cart", "behaviours": {"IsoObject": {"position": [2, 1, 0]}}}]})");
+  auto& wall = scene.Find("Wall")->Require<IsoObject>();
+  auto& figure = scene.Find("Figure")->Require<IsoObject>();
+  auto& cart = scene.Find("Cart")->Require<IsoObject>();
+  Tick(3);
+  EXPECT_LT(figure.DepthRank(), wall.DepthRank()) << "further back, and apart";
+
+  wall.SetSize({10, 2, 3});
+  Tick();
+  EXPECT_GT(figure.DepthRank(), wall.DepthRank()) << "in front of the longer wall";
+
+  cart.GetNode().SetParent(&figure.GetNode());
+  Tick();
+  EXPECT_EQ(cart.Position(), Vec3(11, 0, 0));
+  EXPECT_EQ(cart.GetNode().Position(), Vec3(22, 11, 0));
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ Stream OverrideIsoSizeActionProcessor::Play(AIEntity& entity,
   return Stream::Do([request = Ref<AIEntity>(entity), description] {
     CharactersEntity& character = CharacterOf(*request);
     const Ref<IsoObject> iso = character.isoObjectReference().value;
-    iso->size = Vec3(static_cast<float>(description->X), static_cast<float>(description->Y),
-                     static_cast<float>(description->Z));
+    iso->SetSize(Vec3(static_cast<float>(description->X), static_cast<float>(description->Y),
+                      static_cast<float>(description->Z)));
     character.ReplaceIsoObjectReference(iso);
   });
 }

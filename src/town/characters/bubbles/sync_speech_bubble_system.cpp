@@ -28,7 +28,7 @@ constexpr float kSmallBubbleShare = 0.6f;
 Vec3 HeadOf(const CharactersEntity& character) {
   const Node& node = character.objectView().value->GetNode();
   const float height = character.hasIsoObjectReference() && character.isoObjectReference().value
-                           ? character.isoObjectReference().value->size.z
+                           ? character.isoObjectReference().value->Size().z
                            : 0;
   return node.Position() + Vec3(0, height * 0.5f, 0);
 }

@@ -21,7 +21,7 @@ int Ceil(float value) { return static_cast<int>(std::ceil(value)); }
 /// Sets every cell that the object covers, measured from `origin`; cells off the grid are passed over.
 void Cover(GridData& gridData, const IsoObject& isoObject, Vec2 origin, int cost) {
   const Vec3 position = isoObject.Position();
-  const Vec3 size = isoObject.size;
+  const Vec3 size = isoObject.Size();
   const int firstX = Ceil(position.x - origin.x);
   const int firstY = Ceil(position.y - origin.y);
   const int lastX = firstX + Ceil(size.x) - 1;
@@ -100,11 +100,11 @@ std::vector<IsoObject*> GridDataUtilities::FilterObjectByScene(const IsoWorld& i
 IsoBounds GridDataUtilities::SceneBoundsByIsoObjects(std::span<IsoObject* const> isoObjects) {
   const IsoObject& first = *isoObjects.front();
   const Vec3 center = first.Position();
-  IsoBounds bounds{center - first.size * 0.5f, center + first.size * 0.5f};
+  IsoBounds bounds{center - first.Size() * 0.5f, center + first.Size() * 0.5f};
   for (const IsoObject* isoObject : isoObjects) {
     if (Ignore(*isoObject)) continue;
     bounds.Encapsulate(isoObject->Position());
-    bounds.Encapsulate(isoObject->Position() + isoObject->size);
+    bounds.Encapsulate(isoObject->Position() + isoObject->Size());
   }
   return bounds;
 }
@@ -112,7 +112,7 @@ IsoBounds GridDataUtilities::SceneBoundsByIsoObjects(std::span<IsoObject* const>
 bool GridDataUtilities::Ignore(const IsoObject& isoObject) {
   const Node& node = isoObject.GetNode();
   return node.GetInParents<PointViewInstance>() || node.Get<LocalPoint>() || !isoObject.IsUpdateDataGrid ||
-         isoObject.size.z < kMinBlockingHeight;
+         isoObject.Size().z < kMinBlockingHeight;
 }
 
 GridMesh GridDataUtilities::GetMesh(const GridData& gridData, const Mat4& matrix, Rgba blocked, Rgba nonBlocked) {

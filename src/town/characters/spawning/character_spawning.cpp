@@ -234,10 +234,10 @@ Routine FixPositionsLater(Contexts& contexts) {
 Routine NudgeSize(Ref<IsoObject> isoObject) {
   co_await Seconds{kSortingNudgeDelay};
   if (!isoObject) co_return;
-  isoObject->size += kSortingNudge;
+  isoObject->SetSize(isoObject->Size() + kSortingNudge);
   co_await NextFrame{};
   if (!isoObject) co_return;
-  isoObject->size -= kSortingNudge;
+  isoObject->SetSize(isoObject->Size() - kSortingNudge);
 }
 
 }  // namespace
@@ -258,7 +258,7 @@ CharactersEntity& CharactersHelper::SpawnCharacter(Contexts& contexts,
   if (auto* characterView = dynamic_cast<CharacterViewInstance*>(view.Get())) {
     character.AddCharacterView(characterView);
     IsoObject& iso = object.Require<IsoObject>();
-    iso.size = description->Size;
+    iso.SetSize(description->Size);
     character.AddIsoObjectReference(&iso);
   } else {
     Log::MessageErrorFormat("ViewInstance is not characterViewInstance: {0}", view ? view->Id : std::string("none"));

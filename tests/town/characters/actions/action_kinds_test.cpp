@@ -254,7 +254,7 @@ const std::vector<ActionCase> kActions = {
            });
          },
      .check = [](CharactersTest&,
-                 CharactersEntity& nessa) { EXPECT_EQ(nessa.isoObjectReference().value->size, Vec3(2, 2, 3)); }},
+                 CharactersEntity& nessa) { EXPECT_EQ(nessa.isoObjectReference().value->Size(), Vec3(2, 2, 3)); }},
     {.name = "ChangeShadowState",
      .description = [] { return Make<ChangeShadowStateAction>(); },
      .check =

@@ -49,7 +49,7 @@ class Moves : public TownTest {
   static CharactersEntity& Walker(Vec3 at) {
     Node& node = Node::Create("walker", &TownObjects());
     auto& box = node.Add<IsoObject>();
-    box.size = {0.5f, 0.5f, 1.6f};
+    box.SetSize({0.5f, 0.5f, 1.6f});
     box.SetPosition(at);
     auto description = std::make_shared<CharacterDescription>();
     description->Id = "walker";

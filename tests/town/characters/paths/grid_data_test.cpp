@@ -103,7 +103,7 @@ class GridFill : public GameTest {
   static IsoObject& Box(Node& parent, Vec3 position, Vec3 size, bool inGrid = true) {
     Node& node = Node::Create("Box", &parent);
     auto& box = node.Add<IsoObject>();
-    box.size = size;
+    box.SetSize(size);
     box.IsUpdateDataGrid = inGrid;
     box.SetPosition(position);
     return box;
