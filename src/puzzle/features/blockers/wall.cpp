@@ -16,6 +16,7 @@
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/board/slots/slot_map.h"
 #include "puzzle/features/mechanics/anti_gravitation.h"
+#include "puzzle/rules/matching/match_three_swap_utils.h"
 
 namespace ember {
 namespace {
@@ -64,8 +65,8 @@ std::vector<WallView*> Wall::Views() {
 void Wall::AppendClosedEdges(std::vector<std::uintptr_t>& to) {
   for (const Registered& entry : *_views) {
     const WallView* view = entry.view.Get();
-    to.push_back(reinterpret_cast<std::uintptr_t>(entry.slot.Get()));
-    to.push_back(reinterpret_cast<std::uintptr_t>(view));
+    to.push_back(MatchThreeSwapUtils::IdentityWord(entry.slot.Get()));
+    to.push_back(MatchThreeSwapUtils::IdentityWord(view));
     to.push_back(view ? (view->HasHorizontal() ? 1U : 0U) | (view->HasVertical() ? 2U : 0U) : 0U);
   }
 }

@@ -370,20 +370,19 @@ void MatchThreeSwapUtils::MakeSwap(SlotManager& slotManager, const Move& move) {
   secondSlot.SetChipInModel(first);
 }
 
+std::uintptr_t MatchThreeSwapUtils::IdentityWord(const Object* each) {
+  const ObjectId id = each ? each->Identity() : ObjectId{};
+  return static_cast<std::uintptr_t>(id.index) << 32 | id.generation;
+}
+
 void MatchThreeSwapUtils::ReadSearchInputs(const SlotManager& slotManager, std::vector<std::uintptr_t>& inputs) {
-  const auto word = [&inputs](const void* address) { inputs.push_back(reinterpret_cast<std::uintptr_t>(address)); };
-  // An object made where a destroyed one was has another identity: the answer's handles to the old one are dead.
-  const auto identity = [&inputs](const Object* each) {
-    const ObjectId id = each ? each->Identity() : ObjectId{};
-    inputs.push_back(static_cast<std::uintptr_t>(id.index) << 32 | id.generation);
-  };
+  const auto identity = [&inputs](const Object* each) { inputs.push_back(IdentityWord(each)); };
   const auto content = [&](const ASlotContent* each) {
-    word(each);
     identity(each);
     if (!each) return;
     // A content's template gives its name, which the mix table reads.
-    word(each->Original.Get());
-    word(each->GetSlot());
+    identity(each->Original.Get());
+    identity(each->GetSlot());
     const IColored* colored = each->Colored();
     const std::uintptr_t color = colored ? static_cast<std::uintptr_t>(colored->Color()) + 1 : 0;
     const IBomb* bomb = each->Bomb();
@@ -396,7 +395,6 @@ void MatchThreeSwapUtils::ReadSearchInputs(const SlotManager& slotManager, std::
   // Neighbours out of play lend their colour and contents to the analysis too.
   for (const auto& [position, ref] : slotManager.All) {
     const Slot* slot = ref.Get();
-    word(slot);
     identity(slot);
     if (!slot) continue;
     inputs.push_back(slot->IsActiveSlot ? 1U : 0U);
@@ -404,7 +402,7 @@ void MatchThreeSwapUtils::ReadSearchInputs(const SlotManager& slotManager, std::
     content(slot->Block.Get());
     content(slot->Chip());
   }
-  for (const auto& [position, ref] : slotManager.AllActive) word(ref.Get());
+  for (const auto& [position, ref] : slotManager.AllActive) identity(ref.Get());
   Wall::AppendClosedEdges(inputs);
 }
 

@@ -17,6 +17,7 @@
 namespace ember {
 
 class LevelRule;
+class Object;
 class Slot;
 class SlotManager;
 
@@ -40,6 +41,9 @@ class MatchThreeSwapUtils final {
   /// templates (which give their names), colours, bombs' triggers and whether they can be matched; the walls' closed
   /// edges.
   static void ReadSearchInputs(const SlotManager& slotManager, std::vector<std::uintptr_t>& inputs);
+  /// An object as one word of those inputs: its identity, which no other object is ever given, even one made where a
+  /// destroyed one lay. Its address could be, and the answer's handles to the one that is gone would be dead.
+  static std::uintptr_t IdentityWord(const Object* each);
   /// Pushes every move worth something; does not clear `moves`.
   static void FindMoves(PriorityQueue<Move>& moves, SlotManager& slotManager, const std::vector<BombMix>& bombMixes,
                         bool squares);

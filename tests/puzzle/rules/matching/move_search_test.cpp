@@ -170,6 +170,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](MoveSearchTest& test) {
                                   MatchThreeSwapUtils::MakeSwap(test.slots, Move{{0, 0}, {1, 0}, 0, nullptr});
                                 }},
+                    BoardChange{"a chip replaced by a new one of the same colour",
+                                [](MoveSearchTest& test) {
+                                  Slot& cell = *test.At({0, 1});
+                                  AChip* old = cell.Chip();
+                                  cell.SetChipInModel(nullptr);
+                                  old->GetNode().Destroy();
+                                  cell.SetChipInModel(
+                                      &Node::Create("SimpleChip", &cell.GetNode()).Add<PlainTestChip>());
+                                }},
                     BoardChange{"a chip gone from its cell",
                                 [](MoveSearchTest& test) {
                                   test.At({2, 0})->SetChipInModel(nullptr);
