@@ -24,7 +24,9 @@ namespace ember {
 
 RunTimeData::RunTimeData()
     : SlotManager(std::make_unique<ember::SlotManager>()),
-      RuntimeContentManager(std::make_unique<ember::RuntimeContentManager>()) {}
+      RuntimeContentManager(std::make_unique<ember::RuntimeContentManager>()) {
+  RuntimeContentManager->OnFirstGravityLocker([this] { SetWantsPhase(TickPhase::Update, true); });
+}
 
 RunTimeData::~RunTimeData() = default;
 
@@ -60,6 +62,8 @@ void RunTimeData::OnUpdate() {
   for (std::size_t sweep = RuntimeContentManager->GravityLockers().size(); sweep > 0; --sweep) {
     if (!RuntimeContentManager->Update()) break;
   }
+  // With none left there is nothing to sweep until the next one comes.
+  if (RuntimeContentManager->GravityLockers().empty()) SetWantsPhase(TickPhase::Update, false);
 }
 
 void RunTimeData::OnCreate() {

@@ -71,7 +71,8 @@ class RunTimeData final : public Behaviour {
  private:
   void OnCreate() override;
   /// Sweeps the registry's stale gravity lockers. Each sweep drops one, and every puzzle object would sweep once a
-  /// frame, so the hub sweeps once for each locker: all that went stale before this frame are gone after it.
+  /// frame, so the hub sweeps once for each locker: all that went stale before this frame are gone after it. With no
+  /// locker it sleeps until one comes.
   void OnUpdate() override;
   /// Fills each empty scene reference with the scene's single object of its type.
   void OnBuilt() override;

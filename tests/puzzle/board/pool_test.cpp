@@ -105,5 +105,21 @@ TEST_F(Pool, StaleGravityLockersGoOneAtATime) {
   EXPECT_EQ(Registry().GravityLockers().front().Get(), &live);
 }
 
+// The hub sleeps while there is no locker to sweep, and must wake for the first that comes, each time.
+TEST_F(Pool, TheHubSweepsStaleLockersThatComeAfterALull) {
+  Tick(2);
+  for (int lull = 0; lull < 2; ++lull) {
+    TestChip& one = Emit<TestChip>();
+    TestChip& two = Emit<TestChip>();
+    Registry().AddContentToGravityLocker(one);
+    Registry().AddContentToGravityLocker(two);
+    one.GetNode().SetActive(false);
+    two.GetNode().SetActive(false);
+    Tick();
+    EXPECT_TRUE(Registry().GravityLockers().empty()) << "after lull " << lull;
+    Tick(2);
+  }
+}
+
 }  // namespace
 }  // namespace ember

@@ -43,7 +43,9 @@ void RuntimeContentManager::Remove(ALiveContent& content) {
 }
 
 void RuntimeContentManager::AddContentToGravityLocker(ALiveContent& content) {
-  if (!Holds(_gravityLockers, content)) _gravityLockers.emplace_back(content);
+  if (Holds(_gravityLockers, content)) return;
+  _gravityLockers.emplace_back(content);
+  if (_gravityLockers.size() == 1 && _onFirstGravityLocker) _onFirstGravityLocker();
 }
 
 void RuntimeContentManager::RemoveContentFromGravityLocker(const ALiveContent& content) {

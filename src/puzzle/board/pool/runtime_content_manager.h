@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -29,6 +30,8 @@ class RuntimeContentManager final {
   void Remove(ALiveContent& content);
 
   void AddContentToGravityLocker(ALiveContent& content);
+  /// Called whenever a locker comes while there was none, for a sweeper that sleeps meanwhile.
+  void OnFirstGravityLocker(std::function<void()> call) { _onFirstGravityLocker = std::move(call); }
   void RemoveContentFromGravityLocker(const ALiveContent& content);
   /// Drops the first locker whose node is gone or inactive, at most one a call, with a note in the log. False when
   /// there was none to drop.
@@ -103,6 +106,7 @@ class RuntimeContentManager final {
   }
 
   std::vector<Ref<ALiveContent>> _gravityLockers;
+  std::function<void()> _onFirstGravityLocker;
   std::vector<Ref<ALiveContent>> _all;
   std::vector<Ref<ASlotContent>> _destroyings;
   std::vector<Ref<AChip>> _falling;
