@@ -18,7 +18,7 @@ void RoutineHandle::Stop() const {
 }
 
 RunningRoutine::RunningRoutine(Routine routine, Behaviour& owner, RoutineLife life, std::source_location origin)
-    : _routine(std::move(routine)), _owner(&owner), _epoch(owner._routineEpoch), _life(life), _origin(origin) {
+    : _life(life), _epoch(owner._routineEpoch), _owner(&owner), _routine(std::move(routine)), _origin(origin) {
   if (life == RoutineLife::WhileActive) owner._mayRunActiveRoutines = true;
 }
 

@@ -52,18 +52,19 @@ class RunningRoutine final {
   double Pace() const;
   void Fail();
 
-  Routine _routine;
-  Ref<Behaviour> _owner;
-  std::uint32_t _epoch;
+  // What a tick reads of a routine that it looks at comes first, within the first lines of its block.
+  bool _hasEnded = false;
   RoutineLife _life;
-  std::source_location _origin;
-
-  AnyWait _wait;
+  std::uint32_t _epoch;
+  Ref<Behaviour> _owner;
   std::int64_t _waitBegan = 0;
+  AnyWait _wait;
   double _waited = 0;
   /// A wait for time leaves out of `_waited` the ticks in which it was not looked at, until it is next looked at.
   SkippedTicks _skipped;
-  bool _hasEnded = false;
+
+  Routine _routine;
+  std::source_location _origin;
   std::vector<std::weak_ptr<RunningRoutine>> _waiters;
 };
 
