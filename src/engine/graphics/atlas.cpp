@@ -430,19 +430,52 @@ void SpriteCatalog::NoteForeseenAfterThePicture() {
   }
 }
 
+void SpriteCatalog::BringIn(Renderer& renderer, const ForeseenPage& foreseen) {
+  AtlasPage& page = *foreseen.page;
+  // Held at its size for others, a page is drawn small from its copies, which would otherwise be made in the
+  // picture that first shows the sprite, on the drawing thread.
+  if (foreseen.needsCopiesBeside && page.CanForeseeCopiesBeside(renderer, foreseen.foresight)) {
+    ForeseeCopiesBeside(page, renderer, foreseen.foresight);
+  } else {
+    Foresee(page, renderer, foreseen.needsItsSize, foreseen.foresight);
+  }
+}
+
+std::int64_t SpriteCatalog::BytesToBringIn(const Renderer& renderer, const ForeseenPage& foreseen) {
+  const AtlasPage& page = *foreseen.page;
+  if (foreseen.needsCopiesBeside && page.CanForeseeCopiesBeside(renderer, foreseen.foresight)) {
+    return page.TextureBytes();
+  }
+  return page.CanBeForeseen(renderer, foreseen.needsItsSize, foreseen.foresight)
+             ? page.TextureBytes(foreseen.needsItsSize)
+             : 0;
+}
+
+void SpriteCatalog::StartPicture(Renderer& renderer) {
+  std::optional<std::int64_t> held;
+  for (const ForeseenPage& foreseen : _foreseenAfterThePicture) {
+    if (GameTime::Frame() - foreseen.askedIn > kTicksForeseenFor) continue;
+    const std::int64_t bytes = BytesToBringIn(renderer, foreseen);
+    if (bytes == 0) continue;
+    if (!held) {
+      held = 0;
+      for (const AtlasPage& page : _pages) *held += page.HeldBytes(renderer);
+    }
+    if (*held + bytes > mostHeldBytes) continue;
+    const std::int64_t before = foreseen.page->HeldBytes(renderer);
+    BringIn(renderer, foreseen);
+    const std::int64_t made = foreseen.page->HeldBytes(renderer) - before;
+    if (made == 0) continue;
+    *held += made;
+    // Nothing is painted yet: the texture goes to the storing thread at once.
+    foreseen.page->LayInWhatWasPainted(renderer);
+  }
+}
+
 void SpriteCatalog::EndPicture(Renderer& renderer) {
   // All of them first: the room that one makes must not be taken from another, which would then be loaded again.
   NoteForeseenAfterThePicture();
-  for (const ForeseenPage& foreseen : _foreseenAfterThePicture) {
-    AtlasPage& page = *foreseen.page;
-    // Held at its size for others, a page is drawn small from its copies, which would otherwise be made in the
-    // picture that first shows the sprite, on the drawing thread.
-    if (foreseen.needsCopiesBeside && page.CanForeseeCopiesBeside(renderer, foreseen.foresight)) {
-      ForeseeCopiesBeside(page, renderer, foreseen.foresight);
-    } else {
-      Foresee(page, renderer, foreseen.needsItsSize, foreseen.foresight);
-    }
-  }
+  for (const ForeseenPage& foreseen : _foreseenAfterThePicture) BringIn(renderer, foreseen);
   _foreseenAfterThePicture.clear();
   FinishPainting(renderer);
   int bands = kBandsPerPicture;

@@ -212,6 +212,12 @@ class SpriteCatalog final {
   /// (`ForeseeCopiesBeside`).
   void ForeseeAfterThePicture(AtlasPage& page, bool needsItsSize = false, Foresight foresight = Foresight::AboutToShow,
                               bool needsCopiesBeside = false);
+  /// Before a picture is painted: brings in what the ticks since the last one asked for after the picture
+  /// (`ForeseeAfterThePicture`), where that needs no room made, so that the storing thread gives it its memory while
+  /// this picture is painted and drawn. Brought in after it, a page that the next picture shows, such as that of a
+  /// window opened in the tick before, would have the drawing thread wait for it there. What needs room waits for the
+  /// end of the picture, when it is known which pages the picture draws from.
+  void StartPicture(Renderer& renderer);
   /// After a picture has been painted and before it is drawn, when all the pages that it draws from are known: makes
   /// the room that the textures that it brought in need, from pages that it neither draws from nor has been asked to
   /// bring in after it (`ForeseeAfterThePicture`), and then lays in what their sprites need. Room made while painting
@@ -229,17 +235,6 @@ class SpriteCatalog final {
   std::vector<char>& BandBuffer() { return _bandBuffer; }
 
  private:
-  void AddIndex(const std::string& path);
-  /// Whether a texture of `bytes` brought in ahead keeps the pages brought in ahead and not yet seen within
-  /// `kMostForeseenBytes`. A page larger than that may still come alone.
-  bool HasRoomToForesee(std::int64_t bytes) const;
-  /// Forgets what was asked of `ForeseeAfterThePicture` too long ago, and counts the rest as foreseen by this picture.
-  void NoteForeseenAfterThePicture();
-  /// While the textures hold more than `mostHeldBytes`, lets pages go that have been idle for a while, the longest
-  /// idle first.
-  void MakeRoom(Renderer& renderer);
-
-  std::deque<AtlasPage> _pages;
   struct ForeseenPage {
     AtlasPage* page = nullptr;
     bool needsItsSize = false;
@@ -248,6 +243,22 @@ class SpriteCatalog final {
     /// The tick in which it was last asked for.
     std::int64_t askedIn = 0;
   };
+  void AddIndex(const std::string& path);
+  /// Whether a texture of `bytes` brought in ahead keeps the pages brought in ahead and not yet seen within
+  /// `kMostForeseenBytes`. A page larger than that may still come alone.
+  bool HasRoomToForesee(std::int64_t bytes) const;
+  /// Brings in what one call of `ForeseeAfterThePicture` asked for, as far as it is not held and within the budget of
+  /// `Foresee`.
+  void BringIn(Renderer& renderer, const ForeseenPage& foreseen);
+  /// What bringing it in would take.
+  static std::int64_t BytesToBringIn(const Renderer& renderer, const ForeseenPage& foreseen);
+  /// Forgets what was asked of `ForeseeAfterThePicture` too long ago, and counts the rest as foreseen by this picture.
+  void NoteForeseenAfterThePicture();
+  /// While the textures hold more than `mostHeldBytes`, lets pages go that have been idle for a while, the longest
+  /// idle first.
+  void MakeRoom(Renderer& renderer);
+
+  std::deque<AtlasPage> _pages;
   /// In the order asked for, once each.
   std::vector<ForeseenPage> _foreseenAfterThePicture;
   /// Whose textures have been made since room was last made; in the order made, once each.

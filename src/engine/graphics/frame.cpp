@@ -81,6 +81,7 @@ class FrameBuilder final {
  public:
   const DrawList& Build(Renderer& renderer) {
     _queue.Gather();
+    Service<SpriteCatalog>().StartPicture(renderer);
     _batcher.Begin(CurrentPlatform().GetDisplay().Size());
 
     std::vector<OrthoCamera*> cameras = OrthoCamera::All();

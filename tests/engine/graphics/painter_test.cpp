@@ -598,6 +598,27 @@ TEST_F(PainterTest, ASpriteAskedForAheadComesInAfterTheNextPictureUnlessNoPictur
   EXPECT_THAT(TakeErrors(), SizeIs(0));
 }
 
+TEST_F(PainterTest, ASpriteAskedForAheadInATickGoesToBeStoredBeforeTheNextPictureIsDrawnWhereItNeedsNoRoom) {
+  AddResource("art/tall.rgba", std::string(4 * 260 * 4, 't'));
+  SpriteCatalog& catalog = Service<SpriteCatalog>();
+  // With room, it is handed over before the picture is drawn, and the picture does not bring it in again.
+  SpriteRef("t/trimmed").Foresee();
+  Tick();
+  DrawFrame(renderer);
+  EXPECT_THAT(renderer.storedAhead, SizeIs(1));
+  EXPECT_EQ(renderer.storedAheadWhenDrawn, 1u);
+  EXPECT_THAT(renderer.textures, SizeIs(1));
+
+  // Without, it waits for the end of the picture, which makes the room.
+  catalog.mostHeldBytes = 0;
+  SpriteRef("t/tall").Foresee();
+  Tick();
+  DrawFrame(renderer);
+  EXPECT_THAT(renderer.storedAhead, SizeIs(2));
+  EXPECT_EQ(renderer.storedAheadWhenDrawn, 1u);
+  EXPECT_THAT(TakeErrors(), SizeIs(0));
+}
+
 TEST_F(PainterTest, APageJustAheadOfAMovingCameraComesInAheadAtItsSize) {
   // A hundred pixels a unit: the view reaches 9.6 units to each side of the camera.
   AddResource("art/long.rgba", std::string(64, 'l'));
