@@ -71,7 +71,9 @@ class CountingRenderer final : public Renderer {
   }
   std::uint64_t KeptPictureStamp() const override { return _drawing.KeptPictureStamp(); }
 
-  Picture ReadPicture() const { return _drawing.ReadPicture(); }
+  Picture ReadPicture() { return _drawing.ReadPicture(); }
+  std::optional<OffscreenRenderer::Clock::time_point> FinishPicture() { return _drawing.FinishPicture(); }
+  OffscreenRenderer::PictureTimes LastPictureTimes() { return _drawing.LastPictureTimes(); }
 
   int lastDrawCalls = 0;
 
@@ -115,6 +117,15 @@ Picture Playthrough::TakePicture() {
 void Playthrough::DrawPicture() {
   if (!_renderer) _renderer = std::make_unique<CountingRenderer>();
   DrawFrame(*_renderer);
+}
+
+std::optional<OffscreenRenderer::Clock::time_point> Playthrough::FinishPicture() {
+  return _renderer ? _renderer->FinishPicture() : std::nullopt;
+}
+
+std::optional<OffscreenRenderer::PictureTimes> Playthrough::LastPictureTimes() {
+  if (!_renderer) return std::nullopt;
+  return _renderer->LastPictureTimes();
 }
 
 int Playthrough::LastDrawCalls() const { return _renderer ? _renderer->lastDrawCalls : 0; }

@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/graphics/picture.h"
+#include "platform/desktop/offscreen_renderer.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/host/temporary_folder.h"
 #include "platform/host/terminal_log.h"
@@ -52,8 +53,13 @@ class Playthrough final : public HeadlessDriver {
 
   /// Draws what the screen would show now.
   Picture TakePicture();
-  /// Draws it without reading it back, as a window would.
+  /// Draws it without reading it back, as a window would: the picture is sent to the driver, whose threads draw it
+  /// while the game goes on, and the next picture waits for it first.
   void DrawPicture();
+  /// Returns once the last picture is done, with when it was, where the driver can tell.
+  std::optional<OffscreenRenderer::Clock::time_point> FinishPicture();
+  /// Of the last picture drawn; none before the first.
+  std::optional<OffscreenRenderer::PictureTimes> LastPictureTimes();
   /// The draw calls of the last picture.
   int LastDrawCalls() const;
 

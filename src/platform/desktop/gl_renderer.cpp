@@ -289,6 +289,7 @@ GlRenderer::GlRenderer(bool warmsUp, std::optional<GlStorageWorker::Context> sto
 }
 
 GlRenderer::~GlRenderer() {
+  FinishPicture();
   DeleteWhatWaits();
   _storing.reset();
   _storedAhead.clear();
@@ -385,7 +386,13 @@ void GlRenderer::DestroyTexture(TextureId texture) {
                                                         kLeastBytesDeletedApart;
   if (_storing && isLarge && !_unstored.contains(texture) && texture != _layerTexture) {
     LetGoOfSampling(name);
-    _storing->Post({.name = name, .deletes = true});
+    // Only this context's own commands are kept in order with the deletion.
+    GLsync after = nullptr;
+    if (_isPictureUnderWay) {
+      after = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+      glFlush();
+    }
+    _storing->Post({.name = name, .deletes = true, .after = after});
   } else {
     glDeleteTextures(1, &name);
   }
@@ -393,7 +400,22 @@ void GlRenderer::DestroyTexture(TextureId texture) {
   _unstored.erase(texture);
 }
 
+void GlRenderer::Send() {
+  if (!_sentPicture) _sentPicture = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+}
+
+void GlRenderer::FinishPicture() {
+  if (!std::exchange(_isPictureUnderWay, false)) return;
+  if (!_sentPicture) return glFinish();
+  GlStorageWorker::Await(_sentPicture);
+  glDeleteSync(std::exchange(_sentPicture, nullptr));
+}
+
 void GlRenderer::Render(const DrawList& list) {
+  // A picture that a window shows is waited for as the window takes it.
+  if (_sentPicture) FinishPicture();
+  _isPictureUnderWay = true;
   if (std::exchange(_sizesKeptAtFirstPicture, false) && _keptSize != list.size) ResizeKept(list.size);
   StoreDrawnFrom(list);
   FillBuffer(GL_ARRAY_BUFFER, list.vertices);

@@ -29,8 +29,15 @@ class GlRenderer final : public Renderer {
   void DestroyTexture(TextureId texture) override;
   void StoreAhead(TextureId texture) override;
   bool IsStoringAhead(TextureId texture) const override;
+  /// Waits first for the picture sent before, if any: at most one is sent and under way.
   void Render(const DrawList& list) override;
   std::uint64_t KeptPictureStamp() const override { return _keptStamp; }
+
+  /// Sends the picture just rendered on its way without waiting for it, so that the game can go on while the driver's
+  /// threads draw it.
+  void Send();
+  /// Returns once the picture sent last is done, as before it is read back.
+  void FinishPicture();
 
   /// What a draw call's pixels sample.
   enum class Sampled : std::uint8_t { Nothing, Page, Copies, PageOrCopies };
@@ -124,6 +131,10 @@ class GlRenderer final : public Renderer {
   /// Those that the layer was last drawn from.
   std::set<TextureId> _layerTextures;
   std::uint64_t _keptStamp;
+  /// After the picture that was sent last, until it is known to be done.
+  GLsync _sentPicture = nullptr;
+  /// A picture has been rendered and not yet waited for: another context must not take away what it draws from.
+  bool _isPictureUnderWay = false;
 };
 
 }  // namespace ember

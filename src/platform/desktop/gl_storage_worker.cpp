@@ -16,6 +16,7 @@ GlStorageWorker::~GlStorageWorker() {
   {
     const std::lock_guard lock(_mutex);
     _isStopping = true;
+    for (const Job& job : _waiting) glDeleteSync(job.after);
     _waiting.clear();
   }
   _changed.notify_all();
@@ -58,11 +59,20 @@ std::vector<GLuint> GlStorageWorker::TakeBackDeletions() {
   std::unique_lock lock(_mutex);
   std::vector<GLuint> names;
   for (const Job& job : _waiting) {
-    if (job.deletes) names.push_back(job.name);
+    if (!job.deletes) continue;
+    names.push_back(job.name);
+    // The caller deletes it in the drawing context, after anything that context drew from it.
+    glDeleteSync(job.after);
   }
   std::erase_if(_waiting, [](const Job& job) { return job.deletes; });
   _changed.wait(lock, [this] { return !_isDeleting; });
   return names;
+}
+
+void GlStorageWorker::Await(GLsync fence) {
+  constexpr GLuint64 kSecond = 1'000'000'000;
+  while (glClientWaitSync(fence, 0, kSecond) == GL_TIMEOUT_EXPIRED) {
+  }
 }
 
 void GlStorageWorker::Work(const Context& context) {
@@ -83,6 +93,10 @@ void GlStorageWorker::Work(const Context& context) {
     if (job.deletes) {
       _isDeleting = true;
       lock.unlock();
+      if (job.after) {
+        Await(job.after);
+        glDeleteSync(job.after);
+      }
       glDeleteTextures(1, &job.name);
       lock.lock();
       _isDeleting = false;

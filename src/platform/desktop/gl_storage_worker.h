@@ -38,6 +38,9 @@ class GlStorageWorker final {
     /// millisecond or more to give a page's memory back. Jobs are done in the order posted, so that memory given back
     /// before a texture takes its own is given back first.
     bool deletes = false;
+    /// Of a deletion: a fence of the drawing context that comes after the last picture to draw from the texture, which
+    /// may still be under way. The worker waits for it, and deletes it.
+    GLsync after = nullptr;
   };
 
   /// Returns once the thread's context is current, or has failed to be.
@@ -59,6 +62,9 @@ class GlStorageWorker final {
   /// On the drawing thread, as it goes: takes back the deletions that have not begun, for the caller to do, and waits
   /// for one under way.
   std::vector<GLuint> TakeBackDeletions();
+
+  /// Returns once the commands before the fence are done. The context that made it must have flushed it.
+  static void Await(GLsync fence);
 
  private:
   void Work(const Context& context);

@@ -1,8 +1,13 @@
 #include "platform/desktop/offscreen_renderer.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #define EGL_NO_X11
@@ -66,6 +71,7 @@ class MemoryScreen final {
   }
 
   Vec2i Size() const { return _size; }
+  EGLDisplay Display() const { return _display; }
 
   void Resize(Vec2i size) {
     if (size == _size) return;
@@ -110,11 +116,99 @@ class MemoryScreen final {
   Vec2i _size{0, 0};
 };
 
+/// Notes when the driver finishes each picture, on a thread of its own that waits for them: nobody else waits for a
+/// picture as it ends, since the game goes on meanwhile.
+class PictureWatch final {
+ public:
+  using Clock = OffscreenRenderer::Clock;
+
+  explicit PictureWatch(EGLDisplay display) : _display(display), _thread([this] { Watch(); }) {}
+  PictureWatch(const PictureWatch&) = delete;
+  PictureWatch& operator=(const PictureWatch&) = delete;
+
+  /// Waits for what is still watched.
+  ~PictureWatch() {
+    {
+      const std::lock_guard lock(_mutex);
+      _isStopping = true;
+    }
+    _changed.notify_all();
+    _thread.join();
+  }
+
+  /// In the drawing context, after the picture's commands and before they are flushed. Pictures are numbered from one
+  /// on, each once.
+  void Add(std::uint64_t picture) {
+    const EGLSync fence = eglCreateSync(_display, EGL_SYNC_FENCE, nullptr);
+    if (fence == EGL_NO_SYNC) return;
+    {
+      const std::lock_guard lock(_mutex);
+      _waiting.push_back({picture, fence});
+    }
+    _changed.notify_all();
+  }
+
+  /// Once the picture is done: when it was, if it was watched.
+  std::optional<Clock::time_point> DoneAt(std::uint64_t picture) {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] {
+      return _underWay != picture && std::ranges::find(_waiting, picture, &Fence::picture) == _waiting.end();
+    });
+    const auto done = std::ranges::find(_done, picture, &Done::picture);
+    if (done == _done.end()) return std::nullopt;
+    return done->at;
+  }
+
+ private:
+  struct Fence {
+    std::uint64_t picture = 0;
+    EGLSync fence = EGL_NO_SYNC;
+  };
+  struct Done {
+    std::uint64_t picture = 0;
+    Clock::time_point at;
+  };
+  /// Only the last few are asked for.
+  static constexpr std::size_t kDoneKept = 4;
+
+  void Watch() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+      _changed.wait(lock, [this] { return _isStopping || !_waiting.empty(); });
+      if (_waiting.empty()) break;
+      const Fence watched = _waiting.front();
+      _waiting.pop_front();
+      _underWay = watched.picture;
+      lock.unlock();
+      const EGLint result = eglClientWaitSync(_display, watched.fence, 0, EGL_FOREVER);
+      const Clock::time_point at = Clock::now();
+      eglDestroySync(_display, watched.fence);
+      lock.lock();
+      _underWay = 0;
+      if (result == EGL_CONDITION_SATISFIED) _done.push_back({watched.picture, at});
+      if (_done.size() > kDoneKept) _done.pop_front();
+      _changed.notify_all();
+    }
+  }
+
+  EGLDisplay _display;
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  std::deque<Fence> _waiting;
+  std::uint64_t _underWay = 0;
+  std::deque<Done> _done;
+  bool _isStopping = false;
+  std::thread _thread;
+};
+
 }  // namespace
 
 struct OffscreenRenderer::Parts {
   MemoryScreen screen;
   GlRenderer renderer{true, screen.StoringContext()};
+  PictureWatch watch{screen.Display()};
+  std::uint64_t pictures = 0;
+  PictureTimes last;
 };
 
 OffscreenRenderer::OffscreenRenderer() : _parts(std::make_unique<Parts>()) {}
@@ -140,15 +234,32 @@ void OffscreenRenderer::StoreAhead(TextureId texture) { _parts->renderer.StoreAh
 bool OffscreenRenderer::IsStoringAhead(TextureId texture) const { return _parts->renderer.IsStoringAhead(texture); }
 
 void OffscreenRenderer::Render(const DrawList& list) {
+  const Clock::time_point start = Clock::now();
+  _parts->renderer.FinishPicture();
+  _parts->last = {.waited = Clock::now() - start, .sent = Clock::now()};
   _parts->screen.Resize(list.size);
   _parts->renderer.Render(list);
-  glFinish();
+  _parts->watch.Add(++_parts->pictures);
+  _parts->renderer.Send();
   if (const GLenum error = glGetError()) throw std::runtime_error(fmt::format("drawing failed (GL {:#x})", error));
+}
+
+std::optional<OffscreenRenderer::Clock::time_point> OffscreenRenderer::FinishPicture() {
+  _parts->renderer.FinishPicture();
+  return _parts->watch.DoneAt(_parts->pictures);
+}
+
+OffscreenRenderer::PictureTimes OffscreenRenderer::LastPictureTimes() {
+  if (_parts->pictures > 1 && !_parts->last.previousDone) {
+    _parts->last.previousDone = _parts->watch.DoneAt(_parts->pictures - 1);
+  }
+  return _parts->last;
 }
 
 std::uint64_t OffscreenRenderer::KeptPictureStamp() const { return _parts->renderer.KeptPictureStamp(); }
 
-Picture OffscreenRenderer::ReadPicture() const {
+Picture OffscreenRenderer::ReadPicture() {
+  FinishPicture();
   const Vec2i size = _parts->screen.Size();
   const std::size_t rowBytes = size.x * BytesPerTexel(TexelFormat::Rgba);
   Picture picture{size, std::vector<std::uint8_t>(rowBytes * size.y)};

@@ -5,7 +5,9 @@
 ///     files.Write(path, EncodePng(renderer.ReadPicture()));
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/graphics/picture.h"
@@ -15,6 +17,18 @@ namespace ember {
 
 class OffscreenRenderer final : public Renderer {
  public:
+  using Clock = std::chrono::steady_clock;
+
+  /// How a picture went, for a frame clock.
+  struct PictureTimes {
+    /// How long it waited for the picture before it to be done.
+    Clock::duration waited{};
+    /// When it began to be sent, the picture before it being done.
+    Clock::time_point sent;
+    /// When the driver finished the picture before it; none for the first, or where the driver cannot tell.
+    std::optional<Clock::time_point> previousDone;
+  };
+
   /// Throws `std::runtime_error` when the machine cannot draw. Only one may exist at a time, and not beside a window.
   OffscreenRenderer();
   ~OffscreenRenderer() override;
@@ -25,12 +39,16 @@ class OffscreenRenderer final : public Renderer {
   void DestroyTexture(TextureId texture) override;
   void StoreAhead(TextureId texture) override;
   bool IsStoringAhead(TextureId texture) const override;
-  /// Returns when the picture is finished.
+  /// Waits for the picture before, and returns once this one is on its way: the driver's threads draw it meanwhile.
   void Render(const DrawList& list) override;
   std::uint64_t KeptPictureStamp() const override;
 
-  /// What was rendered last.
-  Picture ReadPicture() const;
+  /// What was rendered last, once it is done.
+  Picture ReadPicture();
+  /// Returns once the last picture is done, with when it was done, where the driver can tell.
+  std::optional<Clock::time_point> FinishPicture();
+  /// Of the last picture rendered.
+  PictureTimes LastPictureTimes();
 
  private:
   struct Parts;

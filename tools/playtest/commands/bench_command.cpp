@@ -90,6 +90,11 @@ constexpr double kPercentile = 0.99;
 
 /// Draws a picture after every tick, as a window would, and times both. Pictures that a loading screen covers are drawn
 /// but not counted: they are the only ones that may be slow.
+///
+/// The driver's threads draw a picture while the game goes on to the next tick, and the next picture waits for it
+/// first: a frame lasts from the end of the one before until its own picture is on its way, and at least as long as the
+/// driver took over the picture before it. Between frames the bot plays, which a player's game does not; what the
+/// driver drew meanwhile still counts, as a player would have waited for it.
 class FrameClock {
  public:
   explicit FrameClock(Playthrough& game) : _game(game) { Start(); }
@@ -98,11 +103,20 @@ class FrameClock {
   ~FrameClock() { Stop(); }
 
   void Start() {
-    // What the processors did while the clock was stopped belongs to no frame.
+    // What the processors did while the clock was stopped belongs to no frame, nor does a picture drawn then.
+    _game.FinishPicture();
+    _lastFrameEnd.reset();
+    _isLastCounted = false;
     _processorSecondsBefore = ProcessorSeconds();
     _game.afterEachTick = [this](double tickSeconds) { Frame(tickSeconds); };
   }
-  void Stop() { _game.afterEachTick = nullptr; }
+  void Stop() {
+    if (!_game.afterEachTick) return;
+    _game.afterEachTick = nullptr;
+    // No frame follows to wait for the last picture: it is its own frame's.
+    const std::optional<Clock::time_point> done = _game.FinishPicture();
+    if (_isLastCounted && done && _lastFrameEnd) frames.back() += std::max(0.0, Seconds(*done) - *_lastFrameEnd);
+  }
 
   std::vector<double> frames;
   std::vector<double> levelTicks;
@@ -127,15 +141,32 @@ class FrameClock {
   std::vector<SlowFrame> longestFrames;
 
  private:
+  using Clock = OffscreenRenderer::Clock;
+
+  /// The part of a frame's picture spent waiting for the one before, as a player would have waited, and the picture's
+  /// time with that wait.
+  struct Drawing {
+    double waitSeconds = 0;
+    double seconds = 0;
+  };
+
   void Frame(double tickSeconds) {
     const double start = MonotonicSeconds();
     _game.DrawPicture();
-    const double drawSeconds = MonotonicSeconds() - start;
+    const double end = MonotonicSeconds();
+    const Drawing drawing = AsPlayed(tickSeconds, start, end);
+    const double drawSeconds = drawing.seconds;
     // From the end of the frame before: the tick, the picture, and what the bot did between them.
     const double processorNow = ProcessorSeconds();
     const double processorSeconds = processorNow - std::exchange(_processorSecondsBefore, processorNow);
     mostDrawCalls = std::max(mostDrawCalls, _game.LastDrawCalls());
-    if (Scenes().FindNode("LoadingScreen")) return;
+    _lastFrameEnd = end;
+    const bool wasLastCounted = std::exchange(_isLastCounted, !Scenes().FindNode("LoadingScreen"));
+    if (!_isLastCounted) {
+      // The wait was for the last counted frame's picture.
+      if (wasLastCounted) frames.back() += drawing.waitSeconds;
+      return;
+    }
     frames.push_back(tickSeconds + drawSeconds);
     if (CurrentLevelState() != LevelState::Absent) levelTicks.push_back(tickSeconds);
     if (slowFramesKept > 0) KeepIfSlow(tickSeconds, drawSeconds, processorSeconds);
@@ -157,6 +188,20 @@ class FrameClock {
     if (kept.size() > slowFramesKept) kept.pop_back();
   }
 
+  Drawing AsPlayed(double tickSeconds, double start, double end) {
+    const std::optional<OffscreenRenderer::PictureTimes> times = _game.LastPictureTimes();
+    if (!times) return {.seconds = end - start};
+    const double waited = std::chrono::duration<double>(times->waited).count();
+    const double sent = Seconds(times->sent);
+    // Where the driver cannot tell, the picture before was done by the time that this one was sent.
+    const double previousDone = times->previousDone ? Seconds(*times->previousDone) : sent;
+    const double work = tickSeconds + (sent - start) - waited;
+    const double wait = _lastFrameEnd ? std::max(0.0, previousDone - *_lastFrameEnd - work) : waited;
+    return {.waitSeconds = wait, .seconds = end - start - waited + wait};
+  }
+
+  static double Seconds(Clock::time_point at) { return std::chrono::duration<double>(at.time_since_epoch()).count(); }
+
   static double ProcessorSeconds() {
     timespec time{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
@@ -165,6 +210,9 @@ class FrameClock {
 
   Playthrough& _game;
   double _processorSecondsBefore = ProcessorSeconds();
+  /// When the last frame's picture was on its way, by `MonotonicSeconds`.
+  std::optional<double> _lastFrameEnd;
+  bool _isLastCounted = false;
 };
 
 double PercentileOf(std::vector<double> values, double share) {
@@ -252,6 +300,7 @@ Verdict MeasureGame(const GameBenchOptions& options) {
     throw std::runtime_error("the start screen did not show");
   }
   game.DrawPicture();
+  game.FinishPicture();
   const double firstPictureAt = MonotonicSeconds();
 
   LevelBot bot(game);
