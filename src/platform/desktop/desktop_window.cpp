@@ -195,6 +195,8 @@ WindowState DesktopWindow::Poll() {
 
 Renderer& DesktopWindow::GetRenderer() { return _parts->renderer; }
 
+void DesktopWindow::SendPicture() { _parts->renderer.Send(); }
+
 void DesktopWindow::Present() { SDL_GL_SwapWindow(_parts->window.get()); }
 
 void DesktopWindow::SetIcon(const Picture& icon) {

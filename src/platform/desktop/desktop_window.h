@@ -43,7 +43,9 @@ class DesktopWindow final : public Display, public InputSource {
   WindowState Poll();
 
   Renderer& GetRenderer();
-  /// Shows what was rendered.
+  /// Sends what was rendered to the driver without waiting for it: its threads draw it while the game goes on.
+  void SendPicture();
+  /// Shows what was rendered, once it is drawn.
   void Present();
 
   void SetIcon(const Picture& icon);

@@ -26,6 +26,7 @@ bool MainLoop::RunOnce() {
   const Clock::time_point now = Clock::now();
   const RealDuration passed = now - std::exchange(_lastRound, now);
   if (_isPaused) {
+    ShowSentPicture();
     std::this_thread::sleep_for(kPausedNap);
   } else {
     TickAndDraw(passed.count());
@@ -42,6 +43,7 @@ void MainLoop::SetPaused(bool isPaused) {
 void MainLoop::TickAndDraw(double seconds) {
   const int ticks = _pacer.TicksDue(seconds);
   for (int tick = 0; tick < ticks && !_engine.IsQuitRequested(); ++tick) _engine.Tick();
+  ShowSentPicture();
   if (!IsPictureDue(seconds)) {
     const double untilNext = std::min(_pacer.SecondsToNextTick(), _picturePacer.SecondsToNextTick());
     return std::this_thread::sleep_for(RealDuration(untilNext));
@@ -49,7 +51,12 @@ void MainLoop::TickAndDraw(double seconds) {
 
   DesktopWindow& window = _platform.GetDisplay();
   DrawFrame(window.GetRenderer());
-  window.Present();
+  window.SendPicture();
+  _isPictureSent = true;
+}
+
+void MainLoop::ShowSentPicture() {
+  if (std::exchange(_isPictureSent, false)) _platform.GetDisplay().Present();
 }
 
 bool MainLoop::IsPictureDue(double seconds) {
