@@ -161,13 +161,18 @@ class PixelTest : public EngineTest {
 
   /// Draws `uv` of `texture` over the whole 40 by 40 screen, on blue, and reads the picture back.
   Picture DrawWhole(TextureId texture, const Rect& uv) {
+    SendWhole(texture, uv);
+    return renderer.ReadPicture();
+  }
+
+  /// As `DrawWhole`, without waiting for the picture.
+  void SendWhole(TextureId texture, const Rect& uv) {
     const Rect area{{0, 0}, {40, 40}};
     Batcher batcher;
     batcher.Begin({40, 40});
     batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
     batcher.Add({.texture = texture}, TexturedQuad(area, uv), area);
     renderer.Render(batcher.Finish());
-    return renderer.ReadPicture();
   }
 
   /// What is laid over the whole town: a haze, or a window's opaque middle.
@@ -549,6 +554,34 @@ TEST_F(PixelTest, LargeTexturesGoingOnTheStoringThreadLeaveTheOthersWhole) {
   const TextureId kept = made(true);
   renderer.DestroyTexture(last);
   EXPECT_EQ(MostApart(DrawWhole(kept, uv), expected), 0);
+}
+
+TEST_F(PixelTest, APictureUnderWayShowsTheTexturesAsTheyWereWhenItWasSent) {
+  // A megabyte, so that it goes on the storing thread: red rows above green ones, and then all blue.
+  constexpr Vec2i kSize{512, 512};
+  std::vector<std::uint8_t> rows;
+  for (int row = 0; row < kSize.y; ++row) {
+    for (int x = 0; x < kSize.x; ++x) rows.insert(rows.end(), {std::uint8_t(row < 256 ? 255 : 0), 0, 0, 255});
+  }
+  for (std::size_t at = rows.size() / 2; at < rows.size(); at += 4) rows[at + 1] = 255;
+  std::vector<std::uint8_t> blue(rows.size());
+  for (std::size_t at = 0; at < blue.size(); at += 4) blue[at + 2] = blue[at + 3] = 255;
+  const Rect uv{{0, 0}, {1, 1}};
+  const TextureId first = renderer.CreateTexture({.size = kSize}, rows);
+  const Picture expected = DrawWhole(first, uv);
+  renderer.DestroyTexture(first);
+
+  for (const bool goes : {false, true}) {
+    const TextureId texture = renderer.CreateTexture({.size = kSize}, rows);
+    SendWhole(texture, uv);
+    if (goes) {
+      renderer.DestroyTexture(texture);
+    } else {
+      renderer.UpdateTexture(texture, 0, blue);
+    }
+    EXPECT_EQ(MostApart(renderer.ReadPicture(), expected), 0) << goes;
+    if (!goes) renderer.DestroyTexture(texture);
+  }
 }
 
 TEST_F(PixelTest, MasksNestAndLeaveNoTrace) {
