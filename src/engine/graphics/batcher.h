@@ -163,6 +163,9 @@ class Batcher final {
     bool isLiftPending = false;
     /// Pictures that laid it as it is, holding nothing lifted, since it was drawn or last found worth drawing anew.
     int laidWithoutLifted = 0;
+    /// Drawn for a pan in the last picture, holding all that its run drew: it may be drawn again once, holding only
+    /// what moved with the camera since, if it cannot follow the camera in this picture.
+    bool mayFollowAgain = false;
   };
 
   /// The run that the kept picture followed a panning camera for, and of each of its polygons whether it moved with
@@ -170,6 +173,9 @@ class Batcher final {
   struct Followed {
     Match run;
     std::vector<std::uint8_t> isHeld;
+    /// Whether the kept picture drawn for it may be drawn again in the next picture, holding only what moved with the
+    /// camera since, if it cannot follow the camera there.
+    bool mayFollowAgain = false;
   };
 
   struct Batch {
@@ -236,8 +242,12 @@ class Batcher final {
   /// When the kept run has moved with a panning camera, but the kept picture cannot follow it, as when what has
   /// changed since it was drawn would take holes that cost too much: the run from where the moved run starts to the
   /// end of its view, to draw the kept picture again with, if it is worth that and the kept picture was not already
-  /// drawn again in this pan.
+  /// drawn again in this pan; or, for a kept picture drawn for the pan in the last picture, its moved run holding what
+  /// moved with the camera since.
   std::optional<Followed> RunToFollowAgain(std::span<const Polygon> polygons, std::uint64_t keptStamp) const;
+  /// The moved run of a kept picture drawn for the pan in the last picture, holding what has moved with the camera
+  /// since, if that is worth drawing again.
+  std::optional<Followed> RunMovedWithCamera(std::span<const Polygon> polygons) const;
   /// When the renderer has lost the kept picture, as when a page that it was drawn from has gone, while the camera
   /// pans: notes in `_movesTried` how far its run has moved, for it to be drawn again to follow the camera.
   void NoteMovesOfLostKept(std::span<const Polygon> polygons);
@@ -406,6 +416,8 @@ class Batcher final {
   std::size_t _keptRunAt = 0;
   /// The moves by which the kept run was looked for in this picture and not found, and where it would start.
   std::vector<std::pair<Vec2, std::size_t>> _movesTried;
+  /// Whether the kept picture was drawn for a pan in the last picture and may be drawn again once in this one.
+  bool _mayFollowAgain = false;
   /// Of each cell of a grid over the screen, whether a run drawn on the kept picture draws there, and those cells
   /// merged into rectangles.
   std::vector<std::uint8_t> _drawnCells;

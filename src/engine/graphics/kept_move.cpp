@@ -30,6 +30,9 @@ constexpr std::size_t kMostLookedAhead = 32;
 /// them, in about one draw call for each change of state from one polygon to the next in a gap; and as many again on
 /// the kept picture when it is moved. Gaps that would take more are drawn on the kept picture alone, before the screen.
 constexpr int kMostGapCalls = 16;
+/// How many polygons may be passed over in finding how far the run of a kept picture drawn for a pan a picture ago has
+/// moved, to draw it again with what moved with the camera: as many again as a move that is followed may pass over.
+constexpr std::size_t kMostPassedOverAfterPan = 48;
 
 }  // namespace
 
@@ -311,7 +314,7 @@ bool Batcher::LayMovedAroundNew(std::span<const Polygon> polygons, const Move& m
 std::optional<Batcher::Followed> Batcher::FollowedRun(const KeptUse& use) const {
   const bool isFollowing = _keptMove.has_value() || _laidShift != Vec2(0, 0);
   if (!isFollowing || _kept.clear) return std::nullopt;
-  Followed followed{.run = use.match};
+  Followed followed{.run = use.match, .mayFollowAgain = true};
   if (_holed && _holed->run.first == use.match.first && _holed->isHeld.size() == use.match.count) {
     followed.isHeld = _holed->isHeld;
   } else {
@@ -326,7 +329,7 @@ bool Batcher::DrawKeptForPan(std::uint64_t keptStamp, std::span<const Polygon> p
   for (std::size_t index = 0; index < run.size(); ++index) {
     if (followed.isHeld[index] != 0) _keptPolygons.push_back(run[index]);
   }
-  _kept = {.stamp = keptStamp, .size = _list.size, .isLiftPending = true};
+  _kept = {.stamp = keptStamp, .size = _list.size, .isLiftPending = true, .mayFollowAgain = followed.mayFollowAgain};
   _kept.run.Assign(_keptPolygons, _list.vertices);
   _keptRunAt = followed.run.first;
   _isKeptDrawnAfter = true;
@@ -342,16 +345,17 @@ void Batcher::NoteMovesOfLostKept(std::span<const Polygon> polygons) {
 }
 
 // The first move tried is that of the first polygons of the kept run that look alike and lie as they did. A kept
-// picture drawn for the pan is drawn again for it only when the renderer has lost it.
+// picture drawn for the pan is drawn again for it only when the renderer has lost it, or once, in the very next
+// picture, when it cannot follow the camera for what did not move with it.
 std::optional<Batcher::Followed> Batcher::RunToFollowAgain(std::span<const Polygon> polygons,
                                                            std::uint64_t keptStamp) const {
   const bool isLost = _kept.stamp != keptStamp;
-  if (_kept.stamp == 0 || _kept.clear || (_kept.isLiftPending && !isLost) || _movesTried.empty()) {
-    return std::nullopt;
-  }
+  if (_kept.stamp == 0 || _kept.clear) return std::nullopt;
+  if (_kept.isLiftPending && !isLost) return _mayFollowAgain ? RunMovedWithCamera(polygons) : std::nullopt;
+  if (_movesTried.empty()) return std::nullopt;
   const std::size_t first = _movesTried.front().second;
   const std::size_t end = ViewEndAfter(first + 1, polygons.size());
-  Followed followed{.run = {.first = first}};
+  Followed followed{.run = {.first = first}, .mayFollowAgain = true};
   for (std::size_t index = first; index < end && polygons[index].isLasting; ++index) {
     followed.run.area += AreaOf(Intersection(Screen(), polygons[index].bounds));
     ++followed.run.count;
@@ -360,6 +364,22 @@ std::optional<Batcher::Followed> Batcher::RunToFollowAgain(std::span<const Polyg
     return std::nullopt;
   }
   followed.isHeld.assign(followed.run.count, 1);
+  return followed;
+}
+
+// Drawn for the pan a picture ago, the kept picture holds what has changed since it was drawn before, such as a flag
+// raised as the pan began, which moves with the camera from then on, and what changes in every picture, such as figures
+// that walk: those it shows where they no longer are, and they take holes on both sides. Of its move, what has moved
+// with the camera since is what it holds from now on.
+std::optional<Batcher::Followed> Batcher::RunMovedWithCamera(std::span<const Polygon> polygons) const {
+  const std::optional<Move> moved = PassingMovedKeptRunIn(polygons, kMostPassedOverAfterPan);
+  if (!moved) return std::nullopt;
+  Followed followed{.run = {.first = moved->first, .count = moved->count}, .isHeld = moved->isHeld};
+  const auto run = polygons.subspan(moved->first, moved->count);
+  for (std::size_t index = 0; index < run.size(); ++index) {
+    if (moved->isHeld[index] != 0) followed.run.area += AreaOf(Intersection(Screen(), run[index].bounds));
+  }
+  if (followed.run.area < AreaOf(Screen()) * kLeastLaidScreens) return std::nullopt;
   return followed;
 }
 

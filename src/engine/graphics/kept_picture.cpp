@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/batcher_shared.h"
@@ -45,6 +46,7 @@ void Batcher::ResetKeptUse() {
 
 bool Batcher::UseKept(std::uint64_t keptStamp) {
   _shiftBefore = _keptShift;
+  _mayFollowAgain = std::exchange(_kept.mayFollowAgain, false);
   ResetKeptUse();
   const bool isPossible =
       keptStamp != 0 && !_passStarts.empty() && _list.passes[0].target == PassTarget::Screen && _list.passes[0].clear;

@@ -1388,6 +1388,62 @@ TEST_F(PixelTest, AKeptPictureThatCannotFollowThePanningCameraForWhatChangedIsDr
   }
 }
 
+TEST_F(PixelTest, AKeptPictureDrawnAgainForAPanLeavesOutWhatDidNotMoveWithTheCamera) {
+  // Tiles of a town over drifting water, larger than the screen, with a crowd of small figures on one tile that walk
+  // in every picture. The kept picture is laid around holes for the crowd while the camera rests. The camera then
+  // jumps by two thirds of the screen: following it would take too many calls for the gap it leaves, so that picture
+  // is drawn whole and the kept picture is drawn again for the pan, with the crowd. In the next picture the crowd
+  // would take holes where it was and where it is, more than can be passed over: that picture is drawn whole too, and
+  // the kept picture is drawn once more, with only what moved with the camera, to follow it from then on. Each picture
+  // looks as one drawn without a kept picture.
+  constexpr Vec2i kSize{300, 200};
+  constexpr int kCrowd = 13;
+  const TextureId town = renderer.CreateTexture({.size = {32, 32}}, TileTexels());
+  bool isFollowed = false;
+  const auto draw = [&](Batcher& batcher, std::uint64_t stamp, Vec2 camera, float walked, float drift) {
+    batcher.Begin(kSize);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    AddWater(batcher, town, kSize, drift);
+    AddTownTiles(
+        batcher, town, camera, [](int tile) { return tile % 4 != 0; },
+        [&](int tile, Vec2 corner) {
+          if (tile != 44) return;
+          for (int figure = 0; figure < kCrowd; ++figure) {
+            const Vec2 at = corner + camera + Vec2(4.25f + 4 * static_cast<float>(figure), 30.5f + walked);
+            AddOnScreen(batcher, {.texture = town, .shading = Shading::Opaque}, {at, at + Vec2(3, 3)},
+                        {0, 200, 0, 255});
+          }
+        });
+    batcher.EndView();
+    const DrawList& list = batcher.Finish(stamp);
+    renderer.Render(list);
+    isFollowed = FollowsTheCamera(list);
+    return renderer.ReadPicture();
+  };
+  struct Step {
+    Vec2 move;
+    /// Whether the kept picture follows the camera in this picture.
+    bool isFollowed = false;
+  };
+  Batcher keeping;
+  Vec2 camera{0.37f, 0.61f};
+  float walked = 0;
+  float drift = 0;
+  for (const Step& step : {Step{}, Step{}, Step{}, Step{{-200, 0}}, Step{{-5, 2}}, Step{{-6, 3}, true},
+                           Step{{-4, 1}, true}, Step{{-3, 0}, true}, Step{{-5, -1}, true}}) {
+    camera += step.move;
+    walked += 1;
+    drift += 0.01f;
+    const Picture kept = draw(keeping, renderer.KeptPictureStamp(), camera, walked, drift);
+    EXPECT_EQ(isFollowed, step.isFollowed) << camera.x << ", " << camera.y;
+    Batcher plain;
+    const Picture expected = draw(plain, 0, camera, walked, drift);
+    ASSERT_EQ(kept.size, expected.size);
+    // What is laid over the water is blended in another order, which rounds differently.
+    EXPECT_LE(MostApart(kept, expected), 2) << camera.x << ", " << camera.y;
+  }
+}
+
 TEST_F(PixelTest, AKeptPictureLostWhileTheCameraPansIsDrawnAgainAndFollowsItUnderAWindowThatStays) {
   // Tiles of a town over drifting water, larger than the screen, with a sign among them drawn from a page of its own.
   // The kept picture is drawn while the camera rests. As the camera pans, the sign scrolls off and its page goes,
