@@ -30,6 +30,10 @@ constexpr std::size_t kMostLookedAhead = 32;
 /// them, in about one draw call for each change of state from one polygon to the next in a gap; and as many again on
 /// the kept picture when it is moved. Gaps that would take more are drawn on the kept picture alone, before the screen.
 constexpr int kMostGapCalls = 16;
+/// Drawn for a pan, the kept picture is laid shifted in the pictures after, where it costs a copy wherever its run
+/// draws instead of drawing the run: worth it for a run of less than a screen too, such as the town seen near the map's
+/// edge with water about it, or without the figures that walk in it.
+constexpr float kLeastDrawnForPanScreens = 0.8f;
 /// How many polygons may be passed over in finding how far the run of a kept picture drawn for a pan a picture ago has
 /// moved, to draw it again with what moved with the camera: as many again as a move that is followed may pass over.
 constexpr std::size_t kMostPassedOverAfterPan = 48;
@@ -360,7 +364,7 @@ std::optional<Batcher::Followed> Batcher::RunToFollowAgain(std::span<const Polyg
     followed.run.area += AreaOf(Intersection(Screen(), polygons[index].bounds));
     ++followed.run.count;
   }
-  if (followed.run.count < kLeastKeptPolygons || followed.run.area < AreaOf(Screen()) * kLeastLaidScreens) {
+  if (followed.run.count < kLeastKeptPolygons || followed.run.area < AreaOf(Screen()) * kLeastDrawnForPanScreens) {
     return std::nullopt;
   }
   followed.isHeld.assign(followed.run.count, 1);
@@ -379,7 +383,7 @@ std::optional<Batcher::Followed> Batcher::RunMovedWithCamera(std::span<const Pol
   for (std::size_t index = 0; index < run.size(); ++index) {
     if (moved->isHeld[index] != 0) followed.run.area += AreaOf(Intersection(Screen(), run[index].bounds));
   }
-  if (followed.run.area < AreaOf(Screen()) * kLeastLaidScreens) return std::nullopt;
+  if (followed.run.area < AreaOf(Screen()) * kLeastDrawnForPanScreens) return std::nullopt;
   return followed;
 }
 
