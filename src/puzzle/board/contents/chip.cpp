@@ -19,10 +19,16 @@ constexpr std::string_view kLandingClip = "Landing";
 constexpr std::string_view kFlashingClip = "Flashing";
 constexpr std::string_view kUnFlashingClip = "UnFlashing";
 
+/// The one cell whose look changes with the chip's fall or death, or null when a cell that holds the chip is not known.
+const Slot* CellShowing(const AChip& chip) {
+  const Slot* cell = chip.GetSlot();
+  return cell && cell->Chip() == &chip ? cell : nullptr;
+}
+
 }  // namespace
 
 void AChip::SetFalling(bool falling) {
-  BoardChanges::Note();
+  BoardChanges::NoteAt(CellShowing(*this));
   ember::RuntimeContentManager* registry = RuntimeContentManager();
   if (!falling) {
     _falling = false;
@@ -150,7 +156,7 @@ void AChip::OnKill() {
 }
 
 void AChip::OnDestroy() {
-  BoardChanges::Note();
+  BoardChanges::NoteAt(CellShowing(*this));
   if (ember::RuntimeContentManager* registry = RuntimeContentManager()) registry->RemoveFalling(*this);
   Tweens::Kill(GetNode());
   ASlotContent::OnDestroy();

@@ -37,7 +37,7 @@ void Slot::SetChip(AChip* chip) { PlaceChip(chip, true); }
 void Slot::SetChipInModel(AChip* chip) { PlaceChip(chip, false); }
 
 void Slot::PlaceChip(AChip* chip, bool movesNode) {
-  BoardChanges::Note();
+  BoardChanges::NoteAt(this);
   if (!chip) {
     if (AChip* current = Chip()) current->SetSlot(nullptr);
     _chip = nullptr;
@@ -80,7 +80,7 @@ void Slot::AttachContent(ASlotContent* content) {
   if (!content || !content->IsAlive()) return;
   if (auto* chip = AsChip(content)) {
     _chip = chip;
-    BoardChanges::Note();
+    BoardChanges::NoteAt(this);
     _lift.Take(chip->GetNode());
   } else if (auto* block = AsBlock(content)) {
     Block = block;
@@ -109,7 +109,7 @@ void Slot::DetachContent(ASlotContent* content) {
   if (auto* chip = AsChip(content)) {
     if (_chip.Get() != chip) return;
     _chip = nullptr;
-    BoardChanges::Note();
+    BoardChanges::NoteAt(this);
     // A chip that is destroyed goes back to its pool, to come out again elsewhere.
     _lift.Lower(chip->GetNode());
   } else if (auto* block = AsBlock(content)) {

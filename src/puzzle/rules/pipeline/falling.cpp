@@ -146,8 +146,8 @@ Falling::PassOutlook Falling::KnownOrNewOutlook(const std::vector<Side>& sides, 
 }
 
 Falling::PassOutlook Falling::LookAhead(const std::vector<Side>& sides, bool priorityStrightMoves, Vec2i size) {
-  KnowLayout(size);
-  SeeCells();
+  const bool isLayoutNew = KnowLayout(size);
+  SeeChangedCells(isLayoutNew);
   bool isAnyFalling = false;
   for (std::size_t cell = 0; cell < _layout.inPlay; ++cell) {
     const SeenCell& seen = _seen[cell];
@@ -193,12 +193,12 @@ bool Falling::ProcessAllChipsMoves(const std::vector<Side>& sides, bool priority
                          : ProcessSeenCells(sides, priorityStrightMoves);
 }
 
-void Falling::KnowLayout(Vec2i size) {
+bool Falling::KnowLayout(Vec2i size) {
   const std::uint64_t changes = BoardChanges::LayoutCount();
-  if (_layout.isKnown && _layout.changes == changes && _layout.size == size) return;
+  if (_layout.isKnown && _layout.changes == changes && _layout.size == size) return false;
   _layout = {.changes = changes, .size = size, .isKnown = true};
   const ember::SlotManager& slots = _rule->SlotManager();
-  std::unordered_map<const Slot*, int> entries;
+  std::unordered_map<const Slot*, int>& entries = _layout.entries;
   const auto entryOf = [&](Slot* slot) {
     const auto [found, isNew] = entries.try_emplace(slot, static_cast<int>(_layout.cells.size()));
     if (isNew) _layout.cells.emplace_back(slot);
@@ -217,6 +217,20 @@ void Falling::KnowLayout(Vec2i size) {
       Slot* neighbour = slot[static_cast<Side>(side - 1)];
       _layout.near[cell][static_cast<std::size_t>(side)] = neighbour ? entryOf(neighbour) : -1;
     }
+  }
+  return true;
+}
+
+void Falling::SeeChangedCells(bool isLayoutNew) {
+  const bool isEachChangeNamed = BoardChanges::TakeCellsNamedSince(_seenAtChange, _changedCells);
+  _seenAtChange = BoardChanges::Count();
+  // A teleport may come or go without a change being noted, so a board that holds one is read whole each time.
+  if (isLayoutNew || !isEachChangeNamed || _isTeleportSeen || _seen.size() != _layout.cells.size()) {
+    SeeCells();
+    return;
+  }
+  for (const Slot* cell : _changedCells) {
+    if (const auto found = _layout.entries.find(cell); found != _layout.entries.end()) SeeCell(found->second);
   }
 }
 

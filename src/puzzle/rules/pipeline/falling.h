@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -83,8 +84,11 @@ class Falling final {
   /// Whether a straight gravity side of `slot` leads to a cell that is there and holds no chip.
   bool HasStraightRoom(const Slot& slot) const;
   bool ProcessCell(Slot& slot, Side side, bool priorityStrightMoves);
-  /// Brings `_layout` up to the board's cells in play and their links, when those have changed.
-  void KnowLayout(Vec2i size);
+  /// Brings `_layout` up to the board's cells in play and their links, when those have changed; whether it did.
+  bool KnowLayout(Vec2i size);
+  /// Brings `_seen` up to the board: reads again only the cells that changed since the last look, where the board's
+  /// changes name them all, and every cell otherwise.
+  void SeeChangedCells(bool isLayoutNew);
   /// Reads the cells into `_seen`, and whether any cell in play holds a teleport.
   void SeeCells();
   /// Reads the cell's chip again; its teleport stays as `SeeCells` found it, since no pass sets one.
@@ -127,6 +131,8 @@ class Falling final {
     std::size_t inPlay = 0;
     /// By `static_cast<int>(side) + 1`; -1 for no neighbour.
     std::vector<std::array<int, kSideEntries>> near;
+    /// Each cell's entry.
+    std::unordered_map<const Slot*, int> entries;
   };
   /// A cell of `_layout` as the pass under way sees it.
   struct SeenCell {
@@ -142,6 +148,10 @@ class Falling final {
   std::vector<SeenCell> _seen;
   /// A cell of the pass holds a teleport, which may carry chips anywhere: the pass then tries each cell in full.
   bool _isTeleportSeen = false;
+  /// `BoardChanges::Count` when `_seen` was last brought up to the board.
+  std::uint64_t _seenAtChange = 0;
+  /// The cells named as changed since then; kept to reuse its room.
+  std::vector<const Slot*> _changedCells;
   /// The cells in play of the pass under way, in the board's row order; kept to reuse its room.
   std::vector<Slot*> _passCells;
   LevelRule* _rule;

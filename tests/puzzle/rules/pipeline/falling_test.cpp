@@ -1,6 +1,10 @@
 #include "puzzle/rules/pipeline/falling.h"
 
+#include <functional>
+#include <vector>
+
 #include "../../board/board_fixture.h"
+#include "puzzle/board/slots/board_changes.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "support/game/small_board_scene.h"
 
@@ -146,6 +150,70 @@ TEST_F(GravityPass, ACellThatComesIntoPlayIsFilledByThePassAfterIt) {
   At(3, 0).ChangeActive(true, false);
   EXPECT_TRUE(falling.ProcessStraightMoves());
   EXPECT_EQ(At(3, 0).Chip(), above);
+}
+
+TEST_F(GravityPass, AChangeNamedAfterTheListOfChangedCellsIsFullIsStillSeen) {
+  Start(SmallBoardLevel({"rgby", "gbyr", "bgry"}));
+  Falling& falling = Rule().Falling();
+  EXPECT_FALSE(falling.ProcessStraightMoves());
+  // Many changes to one cell, more than the list of changed cells holds, that end where they began.
+  AChip* corner = At(0, 0).Chip();
+  for (int turn = 0; turn < 100; ++turn) {
+    corner->SetFalling(true);
+    corner->SetFalling(false);
+  }
+  AChip* above = At(2, 1).Chip();
+  At(2, 0).SetChip(nullptr);
+  EXPECT_TRUE(falling.ProcessStraightMoves());
+  EXPECT_EQ(At(2, 0).Chip(), above);
+}
+
+TEST_F(GravityPass, TheBoardNamesTheCellsThatChangedSinceALookWhileItKnowsThemAll) {
+  Start(SmallBoardLevel({"rgby", "gbyr", "bgry"}));
+  const Slot* first = &At(0, 0);
+  const Slot* second = &At(1, 2);
+  std::vector<const Slot*> cells;
+  const auto lookNow = [&cells] {
+    BoardChanges::TakeCellsNamedSince(BoardChanges::Count(), cells);
+    return BoardChanges::Count();
+  };
+
+  std::uint64_t look = lookNow();
+  BoardChanges::NoteAt(first);
+  BoardChanges::NoteAt(second);
+  ASSERT_TRUE(BoardChanges::TakeCellsNamedSince(look, cells));
+  EXPECT_EQ(cells, (std::vector<const Slot*>{first, second}));
+
+  struct Case {
+    const char* name;
+    std::function<void(std::uint64_t& look)> changes;
+  };
+  const std::vector<Case> unknown = {
+      {"a change that may show anywhere", [](std::uint64_t&) { BoardChanges::Note(); }},
+      {"a cell that is not named", [](std::uint64_t&) { BoardChanges::NoteAt(nullptr); }},
+      {"more cells than the list holds",
+       [first](std::uint64_t&) {
+         for (int change = 0; change < 200; ++change) BoardChanges::NoteAt(first);
+       }},
+      {"a list started again by another look since",
+       [&](std::uint64_t& stale) {
+         const std::uint64_t before = stale;
+         BoardChanges::NoteAt(first);
+         stale = lookNow();
+         BoardChanges::NoteAt(second);
+         stale = before;
+       }},
+  };
+  for (const Case& test : unknown) {
+    look = lookNow();
+    test.changes(look);
+    EXPECT_FALSE(BoardChanges::TakeCellsNamedSince(look, cells)) << test.name;
+    // The next look starts a list of its own.
+    look = BoardChanges::Count();
+    BoardChanges::NoteAt(second);
+    ASSERT_TRUE(BoardChanges::TakeCellsNamedSince(look, cells)) << test.name;
+    EXPECT_EQ(cells, std::vector<const Slot*>{second}) << test.name;
+  }
 }
 
 }  // namespace
