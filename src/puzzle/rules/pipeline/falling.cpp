@@ -109,12 +109,27 @@ Routine Falling::ProcessGravity() {
 }
 
 void Falling::SoundLandings() {
-  const bool hasLanded = std::ranges::any_of(
-      _inFlight, [](const Ref<AChip>& chip) { return chip && !chip->FreeInPool && !chip->Falling(); });
-  _inFlight = _rule->RuntimeContentManager()->FallingList();
+  const std::vector<Ref<AChip>>& falling = _rule->RuntimeContentManager()->FallingList();
+  const bool hasLanded = HasAnyLanded(falling);
+  _inFlight = falling;
   if (MusicPlayer* music = hasLanded ? MusicPlayer::SharedInstance->Get() : nullptr) {
     music->PlaySoundWithName(kFallSound);
   }
+}
+
+bool Falling::HasAnyLanded(const std::vector<Ref<AChip>>& falling) const {
+  // A chip on the list is falling, so only the chips of the last list that are not on this one need a look. The list
+  // keeps its order as chips leave it and takes new ones at its end, so walking both in turn finds nearly all of them.
+  std::size_t next = 0;
+  for (const Ref<AChip>& was : _inFlight) {
+    if (next < falling.size() && falling[next].Identity() == was.Identity()) {
+      ++next;
+      continue;
+    }
+    const AChip* chip = was.Get();
+    if (chip && !chip->FreeInPool && !chip->Falling()) return true;
+  }
+  return false;
 }
 
 void Falling::GenerateNew() {

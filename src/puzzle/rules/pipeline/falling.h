@@ -105,6 +105,9 @@ class Falling final {
   /// Ticks once after a pass in which chips came to rest. A chip that ends one step of its fall and is sent on by the
   /// pass is falling again, so a long fall sounds once, where it stops, and not on every frame.
   void SoundLandings();
+  /// Whether a chip that was falling after the last pass has come to rest and is still on the board; `falling` is the
+  /// list of the chips falling now.
+  bool HasAnyLanded(const std::vector<Ref<AChip>>& falling) const;
 
   std::vector<Ref<BaseGenerator>> _generators;
   /// The chips that were falling after the last pass.
