@@ -1,6 +1,7 @@
 #include "puzzle/rules/pipeline/falling.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 #include "puzzle/board/contents/block.h"
@@ -163,6 +164,8 @@ Falling::PassOutlook Falling::KnownOrNewOutlook(const std::vector<Side>& sides, 
 Falling::PassOutlook Falling::LookAhead(const std::vector<Side>& sides, bool priorityStrightMoves, Vec2i size) {
   const bool isLayoutNew = KnowLayout(size);
   SeeChangedCells(isLayoutNew);
+  const RoomBits ways = WayBitsOf(sides);
+  const RoomBits straightWays = priorityStrightMoves && !sides.empty() ? WayBitsOf(_straightMap) : 0;
   bool isAnyFalling = false;
   for (std::size_t cell = 0; cell < _layout.inPlay; ++cell) {
     const SeenCell& seen = _seen[cell];
@@ -174,11 +177,7 @@ Falling::PassOutlook Falling::LookAhead(const std::vector<Side>& sides, bool pri
     }
     if (seen.hasTeleport) return PassOutlook::MayChange;
     // What `MayLeave` asks of each side, with the straight ways out, which are the same for every side, asked once.
-    const std::array<int, kSideEntries>& near = _layout.near[cell];
-    if (std::ranges::any_of(sides, [&](Side side) { return HasRoomSeen(near, NearEntryOf(side)); })) {
-      return PassOutlook::MayChange;
-    }
-    if (priorityStrightMoves && !sides.empty() && HasStraightRoomSeen(near)) return PassOutlook::MayChange;
+    if ((_roomNear[cell] & (ways | straightWays)) != 0) return PassOutlook::MayChange;
   }
   return isAnyFalling ? PassOutlook::OnlyFalling : PassOutlook::Still;
 }
@@ -233,6 +232,15 @@ bool Falling::KnowLayout(Vec2i size) {
       _layout.near[cell][static_cast<std::size_t>(side)] = neighbour ? entryOf(neighbour) : -1;
     }
   }
+  _layout.seenFrom.resize(_layout.cells.size());
+  for (std::size_t cell = 0; cell < _layout.inPlay; ++cell) {
+    for (int way = 0; way < kSideEntries; ++way) {
+      const int neighbour = _layout.near[cell][static_cast<std::size_t>(way)];
+      if (neighbour >= 0) {
+        _layout.seenFrom[static_cast<std::size_t>(neighbour)].push_back({static_cast<int>(cell), way});
+      }
+    }
+  }
   return true;
 }
 
@@ -258,6 +266,17 @@ void Falling::SeeCells() {
     seen.hasTeleport = entry < _layout.inPlay && seen.slot && seen.slot->GetTeleport();
     _isTeleportSeen = _isTeleportSeen || seen.hasTeleport;
   }
+  _roomNear.resize(_layout.inPlay);
+  for (std::size_t cell = 0; cell < _layout.inPlay; ++cell) _roomNear[cell] = SeenRoomNear(cell);
+}
+
+Falling::RoomBits Falling::SeenRoomNear(std::size_t cell) const {
+  RoomBits bits = 0;
+  for (int way = 0; way < kSideEntries; ++way) {
+    const int neighbour = _layout.near[cell][static_cast<std::size_t>(way)];
+    if (neighbour >= 0 && _seen[static_cast<std::size_t>(neighbour)].hasRoom) bits |= WayBit(way);
+  }
+  return bits;
 }
 
 void Falling::SeeCell(int entry) {
@@ -266,13 +285,20 @@ void Falling::SeeCell(int entry) {
   const AChip* chip = seen.slot ? seen.slot->Chip() : nullptr;
   seen.hasChip = chip != nullptr;
   seen.isFalling = chip && chip->Falling();
+  const bool hadRoom = seen.hasRoom;
   seen.hasRoom = seen.slot && !chip;
+  // A whole read works the bits out afresh once every cell is read.
+  if (seen.hasRoom == hadRoom || _roomNear.size() != _layout.inPlay) return;
+  for (const Layout::Link link : _layout.seenFrom[static_cast<std::size_t>(entry)]) {
+    _roomNear[static_cast<std::size_t>(link.cell)] ^= WayBit(link.way);
+  }
 }
 
 bool Falling::ProcessSeenCells(const std::vector<Side>& sides, bool priorityStrightMoves) {
   bool moved = false;
+  const RoomBits straightWays = priorityStrightMoves ? WayBitsOf(_straightMap) : 0;
   for (const Side side : sides) {
-    const int way = NearEntryOf(side);
+    const RoomBits ways = WayBitsOf(std::span(&side, 1)) | straightWays;
     for (std::size_t cell = 0; cell < _layout.inPlay; ++cell) {
       const SeenCell& seen = _seen[cell];
       if (!seen.hasChip) continue;
@@ -281,10 +307,10 @@ bool Falling::ProcessSeenCells(const std::vector<Side>& sides, bool priorityStri
         moved = true;
         continue;
       }
-      const std::array<int, kSideEntries>& near = _layout.near[cell];
-      if (!HasRoomSeen(near, way) && !(priorityStrightMoves && HasStraightRoomSeen(near))) continue;
+      if ((_roomNear[cell] & ways) == 0) continue;
       if (!TryMove(*seen.slot, side, priorityStrightMoves)) continue;
       moved = true;
+      const std::array<int, kSideEntries>& near = _layout.near[cell];
       // A move empties its cell and fills a neighbour, where the chip starts to fall; no cell further off changes.
       SeeCell(static_cast<int>(cell));
       for (const int neighbour : near) {
@@ -300,17 +326,12 @@ int Falling::NearEntryOf(Side side) {
   return entry >= 0 && entry < kSideEntries ? entry : -1;
 }
 
-bool Falling::HasRoomSeen(const std::array<int, kSideEntries>& near, int way) const {
-  if (way < 0) return false;
-  const int entry = near[static_cast<std::size_t>(way)];
-  return entry >= 0 && _seen[static_cast<std::size_t>(entry)].hasRoom;
-}
-
-bool Falling::HasStraightRoomSeen(const std::array<int, kSideEntries>& near) const {
-  for (const Side straight : _straightMap) {
-    if (HasRoomSeen(near, NearEntryOf(straight))) return true;
+Falling::RoomBits Falling::WayBitsOf(std::span<const Side> sides) {
+  RoomBits bits = 0;
+  for (const Side side : sides) {
+    if (const int way = NearEntryOf(side); way >= 0) bits |= WayBit(way);
   }
-  return false;
+  return bits;
 }
 
 bool Falling::ProcessEveryCell(const std::vector<Side>& sides, bool priorityStrightMoves) {
@@ -381,8 +402,8 @@ Side Falling::GetStrightPathSide(const Slot& slot) const {
 }
 
 bool Falling::CanBeOccupiedByStrightMove(const Slot* slot) const {
-  std::vector<const Slot*> visited;
-  return CanBeOccupiedFrom(slot, visited);
+  _visited.clear();
+  return CanBeOccupiedFrom(slot, _visited);
 }
 
 bool Falling::CanBeOccupiedFrom(const Slot* slot, std::vector<const Slot*>& visited) const {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -91,7 +92,8 @@ class Falling final {
   void SeeChangedCells(bool isLayoutNew);
   /// Reads the cells into `_seen`, and whether any cell in play holds a teleport.
   void SeeCells();
-  /// Reads the cell's chip again; its teleport stays as `SeeCells` found it, since no pass sets one.
+  /// Reads the cell's chip again, and brings the room bits of the cells next to it up to it; its teleport stays as
+  /// `SeeCells` found it, since no pass sets one.
   void SeeCell(int entry);
   /// As `ProcessAllChipsMoves` after a look that found a cell that may change, trying only the cells that `_seen` shows
   /// with a chip at rest and room to move; what a move changes is read again around it.
@@ -99,9 +101,13 @@ class Falling final {
   bool ProcessEveryCell(const std::vector<Side>& sides, bool priorityStrightMoves);
   /// The entry of `near` that holds the neighbour on `side`, or -1.
   static int NearEntryOf(Side side);
-  /// What `HasRoom` and `HasStraightRoom` answer, as `_seen` shows the neighbours.
-  bool HasRoomSeen(const std::array<int, kSideEntries>& near, int way) const;
-  bool HasStraightRoomSeen(const std::array<int, kSideEntries>& near) const;
+  /// A bit for each entry of `near`.
+  using RoomBits = std::uint16_t;
+  static RoomBits WayBit(int way) { return static_cast<RoomBits>(1U << static_cast<unsigned>(way)); }
+  /// The bits of the ways out by `sides`.
+  static RoomBits WayBitsOf(std::span<const Side> sides);
+  /// The ways out of a cell in play that lead to a neighbour with room, as `_seen` shows them.
+  RoomBits SeenRoomNear(std::size_t cell) const;
   /// Ticks once after a pass in which chips came to rest. A chip that ends one step of its fall and is sent on by the
   /// pass is falling again, so a long fall sounds once, where it stops, and not on every frame.
   void SoundLandings();
@@ -134,6 +140,13 @@ class Falling final {
     std::size_t inPlay = 0;
     /// By `static_cast<int>(side) + 1`; -1 for no neighbour.
     std::vector<std::array<int, kSideEntries>> near;
+    /// A cell in play that has another as its neighbour, and by which entry of its `near`.
+    struct Link {
+      int cell = 0;
+      int way = 0;
+    };
+    /// For each entry, the cells in play that have it as a neighbour.
+    std::vector<std::vector<Link>> seenFrom;
     /// Each cell's entry.
     std::unordered_map<const Slot*, int> entries;
   };
@@ -149,6 +162,9 @@ class Falling final {
   };
   Layout _layout;
   std::vector<SeenCell> _seen;
+  /// For each cell in play, the ways out that lead to a neighbour with room, as `_seen` shows them: what `HasRoom` and
+  /// `HasStraightRoom` answer. Kept up as `SeeCell` finds a cell's room changed.
+  std::vector<RoomBits> _roomNear;
   /// A cell of the pass holds a teleport, which may carry chips anywhere: the pass then tries each cell in full.
   bool _isTeleportSeen = false;
   /// `BoardChanges::Count` when `_seen` was last brought up to the board.
@@ -157,6 +173,8 @@ class Falling final {
   std::vector<const Slot*> _changedCells;
   /// The cells in play of the pass under way, in the board's row order; kept to reuse its room.
   std::vector<Slot*> _passCells;
+  /// The cells that the question of a straight fall has climbed through; kept to reuse its room.
+  mutable std::vector<const Slot*> _visited;
   LevelRule* _rule;
 };
 
