@@ -341,6 +341,18 @@ bool GlRenderer::IsStoringAhead(TextureId texture) const {
   return _storedAhead.contains(texture) && !_storing->IsDone(static_cast<GLuint>(texture));
 }
 
+void GlRenderer::NoteDrawnFromUnderWay(const DrawList& list) {
+  for (const DrawPass& pass : list.passes) {
+    for (const DrawCall& call : pass.calls) {
+      for (const TextureId texture : {call.state.texture, call.state.copies}) {
+        if (texture != TextureId::None && std::ranges::find(_drawnFromUnderWay, texture) == _drawnFromUnderWay.end()) {
+          _drawnFromUnderWay.push_back(texture);
+        }
+      }
+    }
+  }
+}
+
 void GlRenderer::StoreDrawnFrom(const DrawList& list) {
   if (_unstored.empty()) return;
   for (const DrawPass& pass : list.passes) {
@@ -361,6 +373,20 @@ void GlRenderer::WriteUnseenRows(TextureId texture, int firstRow, std::span<cons
 }
 
 void GlRenderer::WriteRows(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) {
+  if (_isPictureUnderWay && std::ranges::find(_drawnFromUnderWay, texture) != _drawnFromUnderWay.end()) {
+    _rowsAfterThePicture.push_back({texture, firstRow, {rows.begin(), rows.end()}});
+    return;
+  }
+  WriteRowsNow(texture, firstRow, rows);
+}
+
+void GlRenderer::WriteRowsThatWaited() {
+  for (const RowsToWrite& waited : std::exchange(_rowsAfterThePicture, {})) {
+    WriteRowsNow(waited.texture, waited.firstRow, waited.rows);
+  }
+}
+
+void GlRenderer::WriteRowsNow(TextureId texture, int firstRow, std::span<const std::uint8_t> rows) {
   Store(texture);
   const TextureLayout& layout = _textures.at(texture);
   const int rowCount = static_cast<int>(rows.size()) / (layout.size.x * BytesPerTexel(layout.format));
@@ -374,6 +400,9 @@ void GlRenderer::WriteRows(TextureId texture, int firstRow, std::span<const std:
 }
 
 void GlRenderer::DestroyTexture(TextureId texture) {
+  // What waits to be written to it is not wanted, and a texture made later may take its name.
+  std::erase_if(_rowsAfterThePicture, [&](const RowsToWrite& waiting) { return waiting.texture == texture; });
+  std::erase(_drawnFromUnderWay, texture);
   // Not while the storing thread may still be at work on it.
   if (_storedAhead.erase(texture) != 0) _storing->Finish(static_cast<GLuint>(texture));
   ForgetKeptFrom(texture);
@@ -407,17 +436,25 @@ void GlRenderer::Send() {
 
 void GlRenderer::FinishPicture() {
   if (!std::exchange(_isPictureUnderWay, false)) return;
-  if (!_sentPicture) return glFinish();
-  GlStorageWorker::Await(_sentPicture);
-  glDeleteSync(std::exchange(_sentPicture, nullptr));
+  if (_sentPicture) {
+    GlStorageWorker::Await(_sentPicture);
+    glDeleteSync(std::exchange(_sentPicture, nullptr));
+  } else {
+    glFinish();
+  }
+  _drawnFromUnderWay.clear();
+  WriteRowsThatWaited();
 }
 
 void GlRenderer::Render(const DrawList& list) {
   // A picture that a window shows is waited for as the window takes it.
   if (_sentPicture) FinishPicture();
+  // Rows that wait for a picture rendered and never sent follow its commands, which the driver keeps in order.
+  WriteRowsThatWaited();
   _isPictureUnderWay = true;
   if (std::exchange(_sizesKeptAtFirstPicture, false) && _keptSize != list.size) ResizeKept(list.size);
   StoreDrawnFrom(list);
+  NoteDrawnFromUnderWay(list);
   FillBuffer(GL_ARRAY_BUFFER, list.vertices);
   FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
   glViewport(0, 0, list.size.x, list.size.y);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/desktop/gl_storage_worker.h"
 #include "platform/renderer.h"
@@ -71,13 +72,19 @@ class GlRenderer final : public Renderer {
   void AttachScreenLike(Name texture);
   /// Copies the kept picture, moved, over the clear onto the spare one, which then becomes the kept picture.
   void MoveKept(Vec2i by, Rgba clear);
+  /// Rows written to a texture that the picture under way draws from wait for that picture: without a GPU the driver
+  /// would have the game wait for it to be drawn first, where the game could go on with its next tick. They are
+  /// written once it is done, before the next picture is drawn.
   void WriteRows(TextureId texture, int firstRow, std::span<const std::uint8_t> rows);
+  void WriteRowsNow(TextureId texture, int firstRow, std::span<const std::uint8_t> rows);
+  void WriteRowsThatWaited();
   /// Gives a texture its memory, if it has none yet, and leaves it bound if so.
   void Store(TextureId texture);
   /// Deletes here the textures that wait to be deleted on the storing thread, as the renderer goes.
   void DeleteWhatWaits();
   /// Those that the list draws from.
   void StoreDrawnFrom(const DrawList& list);
+  void NoteDrawnFromUnderWay(const DrawList& list);
   /// After a texture has changed or gone.
   void ForgetKeptFrom(TextureId texture);
   void Apply(const DrawState& state, Sampled sampled, bool isUntinted, Vec2i size, PassTarget target);
@@ -135,6 +142,15 @@ class GlRenderer final : public Renderer {
   GLsync _sentPicture = nullptr;
   /// A picture has been rendered and not yet waited for: another context must not take away what it draws from.
   bool _isPictureUnderWay = false;
+  /// The textures that the picture under way draws from, once each.
+  std::vector<TextureId> _drawnFromUnderWay;
+  struct RowsToWrite {
+    TextureId texture = TextureId::None;
+    int firstRow = 0;
+    std::vector<std::uint8_t> rows;
+  };
+  /// In the order written.
+  std::vector<RowsToWrite> _rowsAfterThePicture;
 };
 
 }  // namespace ember

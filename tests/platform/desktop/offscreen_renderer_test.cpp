@@ -580,7 +580,18 @@ TEST_F(PixelTest, APictureUnderWayShowsTheTexturesAsTheyWereWhenItWasSent) {
       renderer.UpdateTexture(texture, 0, blue);
     }
     EXPECT_EQ(MostApart(renderer.ReadPicture(), expected), 0) << goes;
-    if (!goes) renderer.DestroyTexture(texture);
+    if (goes) continue;
+    // What was written meanwhile, in the order written, shows in the next picture.
+    std::vector<std::uint8_t> green(rows.size());
+    for (std::size_t at = 0; at < green.size(); at += 4) green[at + 1] = green[at + 3] = 255;
+    const TextureId allGreen = renderer.CreateTexture({.size = kSize}, green);
+    const Picture greenExpected = DrawWhole(allGreen, uv);
+    renderer.DestroyTexture(allGreen);
+    SendWhole(texture, uv);
+    renderer.UpdateTexture(texture, 0, rows);
+    renderer.UpdateTexture(texture, 0, green);
+    EXPECT_EQ(MostApart(DrawWhole(texture, uv), greenExpected), 0);
+    renderer.DestroyTexture(texture);
   }
 }
 
