@@ -171,7 +171,12 @@ const DrawList& Batcher::Finish(std::uint64_t keptStamp) {
     PlacePass(_list.passes.size() - 1, _keptPolygons);
   }
   _lastCalls = 0;
-  for (const DrawPass& pass : _list.passes) _lastCalls += static_cast<int>(pass.calls.size());
+  _lastCallsAfterKept = 0;
+  for (const DrawPass& pass : _list.passes) {
+    _lastCalls += static_cast<int>(pass.calls.size());
+    const bool drawsKeptAnew = pass.target == PassTarget::Kept && pass.clear && !pass.movesKeptBy;
+    if (!drawsKeptAnew) _lastCallsAfterKept += static_cast<int>(pass.calls.size());
+  }
   _lastLiftingCalls = _liftingCalls;
   // After the count, which the kept picture's choices go by: the runs only take up room that is left.
   CutIntoCopiesRuns(_list, kMostCallsWithCopiesRuns);

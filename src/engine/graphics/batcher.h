@@ -216,9 +216,11 @@ class Batcher final {
   void LiftWithHoles(std::span<const Polygon> polygons, const Match& run, std::size_t end);
   /// Lays the kept picture around holes where lifted polygons lie over others, in which all is drawn in order; false
   /// if the holes cost too much, or the kept picture is copied in place of the clear or patched in this picture.
-  bool MakeHolesUnderLifted(std::span<const Polygon> polygons, const Match& run, std::span<const Rect> overlaps);
-  /// How many draw calls the holes under lifted polygons, and their parts in holes, may take in this picture.
-  int LiftingCallBudget() const;
+  bool MakeHolesUnderLifted(std::span<const Polygon> polygons, const Match& run, std::span<const Rect> overlaps,
+                            bool isKeptDrawnAnew);
+  /// How many draw calls the holes under lifted polygons, and their parts in holes, may take in this picture, which
+  /// draws the kept picture anew or not.
+  int LiftingCallBudget(bool isKeptDrawnAnew) const;
   /// Has each lifted polygon that lies in a hole drawn there in its own place, clipped to the hole.
   void CutLiftedToHoles(std::span<Polygon> polygons);
   /// Whether `polygon` is the lifted polygon `index` of the kept picture moved by `by`.
@@ -436,11 +438,13 @@ class Batcher final {
   /// moved, those where it showed what did not move with the camera, wiped and drawn on again.
   Rect _patchedPart;
   std::vector<Rect> _movedPatches;
-  /// About how many draw calls this picture's holes take for its lifted polygons; and of the last picture, those and
-  /// all the calls that it took.
+  /// About how many draw calls this picture's holes take for its lifted polygons; and of the last picture, those, all
+  /// the calls that it took, and those apart from the calls that drew the kept picture anew, which a picture that lays
+  /// it does not take again.
   int _liftingCalls = 0;
   int _lastLiftingCalls = 0;
   int _lastCalls = 0;
+  int _lastCallsAfterKept = 0;
   /// How many times in a row a kept picture has been drawn anew to lift what follows its run without then being laid
   /// with anything lifted: the lifted polygons were left out, or changed in the very next picture.
   int _timesLiftedInVain = 0;

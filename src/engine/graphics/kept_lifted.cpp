@@ -74,7 +74,9 @@ bool Batcher::LiftAfter(std::span<Polygon> polygons, const KeptUse& use) {
   const auto run = polygons.subspan(use.match.first, use.match.count);
   const std::size_t end = ViewEndAfter(use.match.first + use.match.count, polygons.size());
   const bool isDrawnAnew = use.drawsKept && !_keptMove && !_isKeptPatched;
-  if (isDrawnAnew && _lastCalls - _lastLiftingCalls <= kMostCallsBeforeLifting) {
+  // The holes that the last picture took for its lifted polygons count: drawn anew, the kept picture is likely to take
+  // them again, beside the calls that draw it.
+  if (isDrawnAnew && _lastCalls <= kMostCallsBeforeLifting) {
     LiftWithHoles(polygons, use.match, end);
   } else if (!isDrawnAnew && _kept.lifted.Size() > 0 && !FindLiftedAgain(polygons, use.match, end)) {
     return false;
@@ -83,7 +85,8 @@ bool Batcher::LiftAfter(std::span<Polygon> polygons, const KeptUse& use) {
   if (_holed && !_lifted.empty() && _liftingCalls == 0) {
     _liftingCalls = CallsWithin(std::span<const Rect>(_holed->holes), std::span<const Polygon>(_lifted));
   }
-  if (_holed && !_lifted.empty() && (_liftingCalls > LiftingCallBudget() || !LayAroundHolesWithLifted(run))) {
+  if (_holed && !_lifted.empty() &&
+      (_liftingCalls > LiftingCallBudget(isDrawnAnew) || !LayAroundHolesWithLifted(run))) {
     if (!isDrawnAnew) return false;
     _liftedAt.clear();
     _lifted.clear();
@@ -124,7 +127,7 @@ bool Batcher::FindLiftedAgain(std::span<const Polygon> polygons, const Match& ru
   if (!again) return false;
   _liftedAt = std::move(again->at);
   for (const std::size_t index : _liftedAt) _lifted.push_back(polygons[index]);
-  return again->overlaps.empty() || MakeHolesUnderLifted(polygons, run, again->overlaps);
+  return again->overlaps.empty() || MakeHolesUnderLifted(polygons, run, again->overlaps, false);
 }
 
 void Batcher::DrawLiftedOnKept(bool isDrawnAnew) {
@@ -160,7 +163,7 @@ void Batcher::LiftWithHoles(std::span<const Polygon> polygons, const Match& run,
     for (const std::size_t index : _liftedAt) _lifted.push_back(polygons[index]);
   };
   take();
-  if (liftable.overlaps.empty() || MakeHolesUnderLifted(polygons, run, liftable.overlaps)) return;
+  if (liftable.overlaps.empty() || MakeHolesUnderLifted(polygons, run, liftable.overlaps, true)) return;
   _holed = holed;
   _keptCovers = covers;
   _keptRest = rest;
@@ -174,8 +177,8 @@ void Batcher::LiftWithHoles(std::span<const Polygon> polygons, const Match& run,
 // Holes change nothing of what the kept picture holds, so it may have been moved with the camera before the screen,
 // or be moved after it for the next picture. One copied in place of the clear is copied whole and can have none; one
 // patched in this picture is given none either, so that a patch and holes never meet in one picture.
-bool Batcher::MakeHolesUnderLifted(std::span<const Polygon> polygons, const Match& run,
-                                   std::span<const Rect> overlaps) {
+bool Batcher::MakeHolesUnderLifted(std::span<const Polygon> polygons, const Match& run, std::span<const Rect> overlaps,
+                                   bool isKeptDrawnAnew) {
   if (_kept.clear || _isKeptPatched) return false;
   if (!_holed) {
     const Holed holed{.run = run, .isHeld = std::vector<std::uint8_t>(run.count, 1)};
@@ -201,12 +204,16 @@ bool Batcher::MakeHolesUnderLifted(std::span<const Polygon> polygons, const Matc
   holes.insert(holes.end(), inShown.begin(), inShown.end());
   _liftingCalls = CallsWithin(std::span<const Rect>(holes), drawn) - callsBefore +
                   CallsWithin(std::span<const Rect>(holes), std::span<const Polygon>(_lifted));
-  if (area > AreaOf(screen) * kMostPatchedScreens || _liftingCalls > LiftingCallBudget()) return false;
+  if (area > AreaOf(screen) * kMostPatchedScreens || _liftingCalls > LiftingCallBudget(isKeptDrawnAnew)) return false;
   return LayAroundHolesWithLifted(drawn);
 }
 
-int Batcher::LiftingCallBudget() const {
-  return std::clamp(kMostCallsWhileLifting - (_lastCalls - _lastLiftingCalls), 0, kMostLiftingCalls);
+// A picture that lays the kept picture does not take again the calls that drew it anew in the last picture. Counted,
+// they would leave it no room for the holes where a figure has walked under the fog since, and it would draw the kept
+// picture anew once more, without the fog. One that draws it anew takes such calls of its own.
+int Batcher::LiftingCallBudget(bool isKeptDrawnAnew) const {
+  const int lastCalls = isKeptDrawnAnew ? _lastCalls : _lastCallsAfterKept;
+  return std::clamp(kMostCallsWhileLifting - (lastCalls - _lastLiftingCalls), 0, kMostLiftingCalls);
 }
 
 void Batcher::CutLiftedToHoles(std::span<Polygon> polygons) {

@@ -544,6 +544,41 @@ TEST_F(KeptPictureTest, TakesInWhatComesAfterTheFigureOnceItHasStoppedChanging) 
   EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(20)));
 }
 
+TEST_F(KeptPictureTest, AfterDrawingAManyPagedTownWithItsFogLaysItAroundAFigureThatWalksUnderTheFog) {
+  // A town of many pages over drifting water takes a call for each page when it is drawn: more than a picture that
+  // lays it may take.
+  constexpr int kPages = 48;
+  float drift = 0;
+  const auto picture = [&](float figureAt) {
+    batcher.Begin(kScreen);
+    batcher.BeginPass(PassTarget::Screen, Rgba{0, 0, 1, 1});
+    drift += 0.01f;
+    AddRect(kOpaque, {{0, 0}, {1000, 800}}, 40, {{drift, 0}, {drift + 1, 1}});
+    for (int page = 0; page < kPages; ++page) {
+      const float left = 25.0f * static_cast<float>(page);
+      AddRect({.texture = TextureId{static_cast<std::uint32_t>(100 + page)}}, {{left, 0}, {left + 25, 800}}, 1);
+    }
+    AddRect({.texture = TextureId{9}}, {{figureAt, 100}, {figureAt + 50, 200}}, 20);
+    AddRect(kBlended, {{700, 150}, {1000, 600}}, 50);
+    list = &batcher.Finish(kStamp);
+  };
+  const auto drawsKept = [&] {
+    return std::ranges::find(list->passes, PassTarget::Kept, &DrawPass::target) != list->passes.end();
+  };
+  // Drawn anew after the town was drawn whole, the kept picture leaves the fog out at first, and takes it in later.
+  float figureAt = 100;
+  picture(figureAt);
+  const auto isFogKept = [&] { return drawsKept() && std::ranges::count(TagsByPass().front(), 50) > 0; };
+  for (int tries = 0; !isFogKept() && tries < 100; ++tries) picture(figureAt += 5);
+  ASSERT_TRUE(isFogKept());
+
+  // The figure walks under the fog: the kept picture, white, is laid around it, and the town and the fog are drawn over
+  // it in a hole.
+  picture(720);
+  EXPECT_FALSE(drawsKept());
+  EXPECT_THAT(TagsByPass(), ElementsAre(ElementsAre(40, 255, 1, 20, 50)));
+}
+
 TEST_F(KeptPictureTest, KeepsNothingWithoutAStampOrForTooLittle) {
   Picture(100, {}, 0);
   Picture(100, {}, 0);
