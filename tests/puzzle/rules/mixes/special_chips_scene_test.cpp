@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <string>
@@ -271,6 +272,22 @@ TEST_P(LedMix, AColourBombTurnsTheColourOfALineBombIntoLineBombsThatAllGoOff) {
       << lines << " line bombs went off for " << reds << " red chips";
 }
 
+TEST_P(LedMix, AColourBombTurnsTheCommonestColourIntoAreaBombsBesideAColourlessAreaBomb) {
+  Start(Level(Chip("SimpleBomb"), Chip("RiddleBomb"), kGreenGoal));
+  // Red and yellow are the commonest, and red comes first among the colours that the level makes.
+  const int reds = ChipsOfColor(ItemColor::Red);
+  ASSERT_EQ(reds, ChipsOfColor(ItemColor::Yellow));
+  ASSERT_GT(reds, ChipsOfColor(ItemColor::Blue));
+  int areas = 0;
+  Object listening;
+  Project::BeforeExplosion->Add(&listening, [&areas](ASlotContent* bomb, const Project::Slots&, std::optional<Vec2i>) {
+    if (bomb && bomb->GetNode().name == "SimpleBomb") ++areas;
+  });
+  Swap();
+  EXPECT_TRUE(WaitFor([&] { return areas >= reds && ChipsOfColor(ItemColor::Red) == 0; }, 20))
+      << areas << " area bombs went off for " << reds << " red chips";
+}
+
 TEST_F(SpecialChipsScene, AnAirplaneGoesForTheGoalBeforeAPlainChip) {
   // The goal wants blue; every other chip is worth as little as a plain chip.
   constexpr const char* kBlueGoal = R"({"name": "count", "Float": 3}, {"name": "count_2", "Float": 100})";
@@ -302,6 +319,21 @@ TEST_P(LedMix, AnAirplaneWithALineBombCarriesTheBombToItsTarget) {
   ASSERT_EQ(arrivals.size(), 1U);
   // The copy of the line bomb went off along the target's row.
   for (int x = 0; x < 7; ++x) EXPECT_EQ(attacked.count({x, arrivals.front().y}), 1U) << x;
+}
+
+TEST_P(LedMix, AnAirplaneWithAnAreaBombCarriesTheBombToItsTarget) {
+  Start(Level(Chip("SimpleBomb"), Chip("Airplane", "Red"), kGreenGoal));
+  SwapAndSettle(GetParam());
+  ASSERT_EQ(arrivals.size(), 1U);
+  // The copy of the area bomb went off round the target: every cell of the square less its corners that the board has.
+  const Vec2i target = arrivals.front();
+  for (int dx = -2; dx <= 2; ++dx) {
+    for (int dy = -2; dy <= 2; ++dy) {
+      if (std::abs(dx) == 2 && std::abs(dy) == 2) continue;
+      if (!At(target.x + dx, target.y + dy)) continue;
+      EXPECT_EQ(attacked.count({target.x + dx, target.y + dy}), 1U) << target.x + dx << ", " << target.y + dy;
+    }
+  }
 }
 
 }  // namespace
