@@ -148,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Pairs, MixTable,
                          testing::Combine(testing::Values(
                                               // A cross through the second chip: its row and its column.
                                               MixCase{"HorizontalBomb", "VerticalBomb", 14, 14},
+                                              MixCase{"HorizontalBomb", "HorizontalBomb", 14, 14},
+                                              MixCase{"VerticalBomb", "VerticalBomb", 14, 14},
                                               // Three rows and three columns.
                                               MixCase{"HorizontalBomb", "SimpleBomb", 36, 36},
                                               // Four rings less the outer corners.
@@ -304,9 +306,9 @@ TEST_F(SpecialChipsScene, AnAirplaneGoesForTheGoalBeforeAPlainChip) {
       << arrivals.front().x << ", " << arrivals.front().y;
 }
 
-TEST_F(SpecialChipsScene, TwoMixedAirplanesReachThreeDifferentCells) {
+TEST_P(LedMix, TwoMixedAirplanesReachThreeDifferentCells) {
   Start(Level(Chip("Airplane", "Red"), Chip("Airplane", "Green"), kGreenGoal));
-  SwapAndSettle(false);
+  SwapAndSettle(GetParam());
   ASSERT_EQ(arrivals.size(), 3U);
   const std::set<std::pair<int, int>> cells{
       {arrivals[0].x, arrivals[0].y}, {arrivals[1].x, arrivals[1].y}, {arrivals[2].x, arrivals[2].y}};
