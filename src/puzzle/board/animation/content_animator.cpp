@@ -124,6 +124,8 @@ void ContentAnimator::Stop(std::string_view name) {
   const Mapped* clip = Find(name);
   ClipPlayer* player = _animation.Get();
   if (clip && player && player->Current() == clip->assetName) player->Stop();
+  // A clip played since, such as the burst of a chip whose hint was ending, keeps its own timer.
+  if (_currentClip != name) return;
   _currentAnimDuration = 0;
   _currentClip.clear();
 }

@@ -1,4 +1,5 @@
 #include "engine/scene/scene_manager.h"
+#include "puzzle/board/animation/content_animator.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/level/level_design.h"
 #include "puzzle/board/project.h"
@@ -121,6 +122,33 @@ TEST_F(SwapRuleScene, TheHintShowsAfterTheIdleTime) {
   Wait(2);
   EXPECT_EQ(Match3InfoAnalytics::Get()._hintCount, before + 1);
   EXPECT_EQ(Rule().Moves.Top().From, (Vec2i{2, 2})) << "the L is the best move";
+}
+
+TEST_F(SwapRuleScene, TheHintedChipsSwellUntilTheMoveAndThenBurstInFull) {
+  Wait(Rule().HintDelay + 0.1);
+  std::vector<AChip*> hinted;
+  for (const Ref<ASlotContent>& content : Rule().Moves.Top().Solution->Contents) {
+    if (auto* chip = dynamic_cast<AChip*>(content.Get())) hinted.push_back(chip);
+  }
+  ASSERT_EQ(hinted.size(), 5U) << "the L of five";
+  const auto scale = [](const AChip& chip) { return chip.GetNode().At("Picture").LocalScale().x; };
+  const float still = scale(*At(0, 0)->Chip());
+  float largest = 0;
+  // The move comes as the pictures are at their largest, well inside the loop that the hint plays.
+  for (int tick = 0; tick < kTicksPerSecond && largest < 1.1f; ++tick) {
+    Tick();
+    largest = std::max(largest, scale(*hinted.front()));
+  }
+  EXPECT_GT(largest, 1.1f) << "the hint shows";
+  EXPECT_EQ(scale(*At(0, 0)->Chip()), still) << "and only on the chips of the move";
+
+  AChip& matched = *At(0, 2)->Chip();
+  ASSERT_NE(std::ranges::find(hinted, &matched), hinted.end());
+  Rule().SwapByPlayer(At(3, 2), Side::Left);
+  ASSERT_TRUE(WaitFor([&matched] { return !matched.Animator->IsComplete("Destroying"); }, 2)) << "no burst";
+  Tick(3);
+  // The end of the hint's loop must not cut the burst short.
+  EXPECT_FALSE(matched.Animator->IsComplete("Destroying"));
 }
 
 TEST_F(SwapRuleScene, ALevelLeftInMidCascadeDoesNotHoldUpTheNext) {
