@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../../board/board_fixture.h"
+#include "engine/scene/game_time.h"
 #include "puzzle/board/contents/stone_chip.h"
 #include "puzzle/board/field/field_assistant.h"
 #include "puzzle/board/project.h"
@@ -113,6 +114,29 @@ TEST_F(Bombs, ALineBombClearsItsRowAndHoldsGravityUntilItHasFinished) {
   EXPECT_EQ(ChipsLeft(), 27 - 9);
   for (int x = 0; x < 9; ++x) EXPECT_EQ(At(x, 1).Chip(), nullptr);
   EXPECT_TRUE(Registry().GravityLockers().empty());
+}
+
+TEST_F(Bombs, ALineBombReachesACellFurtherOutEverySixHundredthsOfASecondRoundedUpToTicks) {
+  MakeGrid(9, 1);
+  Fill();
+  std::vector<AChip*> chips;
+  for (int x = 0; x < 9; ++x) chips.push_back(At(x, 0).Chip());
+  PlaceBomb<HorizontalBomb>(4, 0).Explode();
+  const std::int64_t start = GameTime::Frame();
+  std::vector<std::int64_t> hitAt(9, -1);
+  for (int tick = 0; tick < kTicksPerSecond; ++tick) {
+    for (int x = 0; x < 9; ++x) {
+      if (x != 4 && hitAt[x] < 0 && chips[x]->IsDestroying()) hitAt[x] = GameTime::Frame() - start;
+    }
+    Tick();
+  }
+  // 0.06 s is 3.6 ticks: each line reaches a cell further out four ticks after the one before. The line to the left
+  // goes second, so its cells come a step after those at the same distance to the right.
+  for (int distance = 2; distance <= 4; ++distance) {
+    EXPECT_EQ(hitAt[4 + distance] - hitAt[4 + distance - 1], 4) << "right, " << distance;
+    EXPECT_EQ(hitAt[4 - distance] - hitAt[4 - distance + 1], 4) << "left, " << distance;
+  }
+  EXPECT_EQ(hitAt[3] - hitAt[5], 4);
 }
 
 TEST_F(Bombs, ALineBombKilledHalfWayLetsGoOfItsCells) {

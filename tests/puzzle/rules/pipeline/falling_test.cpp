@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../../board/board_fixture.h"
+#include "engine/scene/game_time.h"
 #include "puzzle/board/slots/board_changes.h"
 #include "puzzle/rules/pipeline/level_rule.h"
 #include "support/game/small_board_scene.h"
@@ -166,6 +167,31 @@ TEST_F(GravityPass, AChangeNamedAfterTheListOfChangedCellsIsFullIsStillSeen) {
   At(2, 0).SetChip(nullptr);
   EXPECT_TRUE(falling.ProcessStraightMoves());
   EXPECT_EQ(At(2, 0).Chip(), above);
+}
+
+TEST_F(GravityPass, AChipAtRestFallsThreeCellsFirstSlowlyAndThenQuicklyInWholeTicks) {
+  // Swapping the red of the second row into the first column lines up three reds under the blue at the top.
+  Start(SmallBoardLevel({"bgyr", "grbg", "ryrb", "rbgy"}));
+  AChip& faller = *At(0, 3).Chip();
+  Rule().SwapByPlayer(&At(1, 2), Side::Left);
+  std::vector<std::int64_t> steps;
+  std::int64_t began = 0;
+  bool wasFalling = false;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        if (faller.Falling() != wasFalling) {
+          wasFalling = faller.Falling();
+          if (wasFalling)
+            began = GameTime::Frame();
+          else
+            steps.push_back(GameTime::Frame() - began);
+        }
+        return steps.size() == 3;
+      },
+      5));
+  // 0.16 s and twice 0.08 s, each rounded up to whole ticks.
+  EXPECT_EQ(steps, (std::vector<std::int64_t>{10, 5, 5}));
+  EXPECT_EQ(faller.GetSlot(), &At(0, 0));
 }
 
 TEST_F(GravityPass, TheBoardNamesTheCellsThatChangedSinceALookWhileItKnowsThemAll) {
