@@ -2,6 +2,7 @@
 #include "app/town/helpers/automatic_sprite_renderer_resorter.h"
 #include "app/town/helpers/iso_authoring.h"
 #include "app/town/helpers/vfx_helper.h"
+#include "app/town/objects/building_effect_controller.h"
 #include "engine/animation/particles/particle_emitter.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -13,6 +14,7 @@ namespace ember {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class TownHelpers : public GameTest {};
 
@@ -64,6 +66,34 @@ TEST_F(TownHelpers, AnEffectStartsAgainAfterItsPauseOrAsSoonAsItStops) {
   EXPECT_TRUE(long_.IsPlaying() && long_.ParticleCount() == 0);
   Wait(1.1);
   EXPECT_GT(long_.ParticleCount(), 0);
+}
+
+TEST_F(TownHelpers, ABuildingPlaysTheEffectsThatItHasAndLogsTheOthers) {
+  Node& building = Node::Create("Stall");
+  auto& controller = building.Add<BuildingEffectController>();
+  Node& dust = Node::Create("Dust", &building);
+  dust.SetActive(false);
+  auto& puff = dust.Add<ParticleEmitter>();
+  puff.autoplay = false;
+  puff.bursts = {{0, 3}};
+  dust.SetActive(true);
+  controller.effects = {Ref<ParticleEmitter>(&puff)};
+  std::vector<std::string> warnings;
+  Lifetime listening;
+  EngineLog::Written().Add(&listening, [&](const LogLine& line) {
+    if (line.kind == LogKind::Warning) warnings.push_back(line.text);
+  });
+
+  // Past the end of the list, before its start, and a number that names no effect at all.
+  for (const Effects effect : {Effects::Leaves, Effects::None, static_cast<Effects>(9)}) {
+    EXPECT_NO_THROW(controller.PlayEffect(effect));
+  }
+  EXPECT_FALSE(puff.IsPlaying());
+  EXPECT_THAT(warnings,
+              ElementsAre(HasSubstr("has no effect 2"), HasSubstr("has no effect 0"), HasSubstr("has no effect 9")));
+
+  controller.PlayEffect(Effects::Dust);
+  EXPECT_TRUE(puff.IsPlaying());
 }
 
 TEST_F(TownHelpers, WaterLiesOnTheGroundAndPlacementsAreNamedBelowTheirWorld) {
