@@ -1,4 +1,7 @@
 // The shuffle of a board without a move.
+#include <algorithm>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "puzzle/board/contents/chip.h"
@@ -28,6 +31,41 @@ TEST_F(Shuffle, PutsEveryChipIntoExactlyOneCell) {
   for (int x = 0; x < 5; ++x) {
     for (int y = 0; y < 5; ++y) EXPECT_NE(At(x, y).Chip(), nullptr) << x << ", " << y;
   }
+}
+
+TEST_F(Shuffle, ABoardLeftWithoutAMoveIsShuffledIntoOneAtNoCost) {
+  // The one move lines up three blues in the top row; nothing refills it, and what is left has no move.
+  Start(SmallBoardLevel({"bgbbg", "ggrry", "ybbry", "yrygg"}));
+  SwapAndSettle({0, 3}, Side::Right);
+
+  EXPECT_EQ(MovesLeft(), 19) << "only the swap cost a move";
+  EXPECT_TRUE(Rule().IsThereAnyMoves());
+  const auto letter = [](const Slot& cell) {
+    switch (cell.Chip() ? cell.Color() : ItemColor::Unknown) {
+      case ItemColor::Red:
+        return 'r';
+      case ItemColor::Green:
+        return 'g';
+      case ItemColor::Blue:
+        return 'b';
+      case ItemColor::Yellow:
+        return 'y';
+      default:
+        return '_';
+    }
+  };
+  std::string board;
+  for (int y = 3; y >= 0; --y) {
+    for (int x = 0; x < 5; ++x) board += letter(At(x, y));
+  }
+  EXPECT_EQ(std::ranges::count(board, '_'), 3);
+  EXPECT_EQ(board.substr(1, 3), "___") << "nothing fills the top row";
+  EXPECT_NE(board,
+            "g___g"
+            "ggrry"
+            "ybbry"
+            "yrygg")
+      << "the board was shuffled";
 }
 
 }  // namespace
