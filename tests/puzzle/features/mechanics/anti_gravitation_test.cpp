@@ -106,5 +106,19 @@ TEST_F(GravityMap, ChipsFallUpwardsWhereTheMapSaysSo) {
   EXPECT_TRUE(falling.CanBeOccupiedByStrightMove(&At(0, 2)));
 }
 
+TEST_F(GravityMap, TwoCellsThatFallTowardsEachOtherAreNoWayIntoEither) {
+  MakeGrid(2, 1);
+  LevelExtensionInfo info;
+  info._slotParameters = {Entry({0, 0}, {"Right", "DiagonalRestrict"}), Entry({1, 0}, {"Left", "DiagonalRestrict"})};
+  map.Setup(info);
+  ASSERT_TRUE(map.Initialized());
+  StillRule& rule = Node::Create("Rule").Add<StillRule>();
+  Falling falling(rule);
+  falling.SetGravityMap(&map);
+  // Each empty cell asks the other whether a chip will come, which asks back: the question must end, with no.
+  EXPECT_FALSE(falling.CanBeOccupiedByStrightMove(&At(0, 0)));
+  EXPECT_FALSE(falling.CanBeOccupiedByStrightMove(&At(1, 0)));
+}
+
 }  // namespace
 }  // namespace ember
