@@ -1,3 +1,4 @@
+#include "engine/core/engine_log.h"
 #include "engine/scene/scene_manager.h"
 #include "puzzle/board/animation/content_animator.h"
 #include "puzzle/board/contents/chip.h"
@@ -149,6 +150,22 @@ TEST_F(SwapRuleScene, TheHintedChipsSwellUntilTheMoveAndThenBurstInFull) {
   Tick(3);
   // The end of the hint's loop must not cut the burst short.
   EXPECT_FALSE(matched.Animator->IsComplete("Destroying"));
+}
+
+TEST_F(SwapRuleScene, ASwapIntoAnEmptyCellAndATouchOffTheBoardAreQuietPlay) {
+  std::vector<std::string> written;
+  Object listening;
+  EngineLog::Written().Add(&listening, [&written](const LogLine& line) {
+    if (line.kind != LogKind::Message) written.push_back(line.text);
+  });
+  At(0, 1)->Chip()->Kill();
+  EXPECT_TRUE(SwapAndSettle(1, 1, Side::Left));
+  // Far outside the board, as a finger that lands on the sky does.
+  Rule().Control(true, true, false, Vec2(500, 500), false);
+  Rule().Control(false, false, false, Vec2(500, 500), true);
+  Tick();
+  EXPECT_TRUE(Rule().IsControlAvaliable());
+  EXPECT_TRUE(written.empty()) << written.front();
 }
 
 TEST_F(SwapRuleScene, ALevelLeftInMidCascadeDoesNotHoldUpTheNext) {
