@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "ecs/contexts/player_data_context.h"
+#include "engine/assets/asset_pack.h"
 #include "engine/scene/scene_manager.h"
 #include "persistence/boosters/booster_data.h"
 #include "puzzle/board/field/field_assistant.h"
+#include "puzzle/board/level/level_object.h"
+#include "puzzle/board/level/levels_asset_decompose.h"
 #include "puzzle/board/pool/content.h"
+#include "puzzle/board/project.h"
 #include "puzzle/board/session/control_assistant.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/boosters/booster_assistant.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
+#include "puzzle/rules/pipeline/reaction.h"
 #include "puzzle/ui/boosters/booster_button.h"
 
 namespace ember {
@@ -61,6 +66,42 @@ void BoardUnderFire::EachBooster(const std::function<void()>& check) {
     AimAt(aim);
     ASSERT_NO_FATAL_FAILURE(SettleAfterFlights());
     check();
+  }
+}
+
+void BoardUnderFire::EachCharacterBooster(const std::function<void()>& check) {
+  for (const char* character : kCharacters) {
+    SCOPED_TRACE(character);
+    ASSERT_NO_FATAL_FAILURE(FireCharacter(character));
+    check();
+  }
+}
+
+void BoardUnderFire::FireCharacter(const std::string& character) {
+  // Every start clones the level's record from the loaded file, so the character set here comes with the next one.
+  auto level = BuiltInAssets().Load<LevelObject>(LevelsAssetDecompose::AssetPath("level_1"));
+  ASSERT_NE(level, nullptr);
+  LevelDesign& design = level->LevelInfo;
+  design.hasCumulitiveBooster = true;
+  design.CumulitiveBooster = TemplateRef<>("puzzle/boosters/characters/" + character);
+  design.CumulitiveAmount = 1;
+  ASSERT_NO_FATAL_FAILURE(PlayAgain());
+  ASSERT_TRUE(Session().CumulitiveBooster) << "the level has no character";
+
+  int used = 0;
+  int hit = 0;
+  Object listening;
+  Reaction::OnCumulativeBoosterUsed->Add(&listening, [&used] { ++used; });
+  Project::OnSlotContentPrepareToDestroy->Add(&listening, [&hit](ASlotContent&) { ++hit; });
+  const int moves = MovesLeft();
+  Session().SetCumulitiveBonuseKilledChips(design.CumulitiveAmount);
+  Rule().Mode = PlayingMode::Reaction;
+  Tick();
+  ASSERT_NO_FATAL_FAILURE(SettleAfterFlights());
+  EXPECT_EQ(used, 1) << "the charge did not go off once";
+  EXPECT_GT(hit, 0) << "the charge changed nothing on the board";
+  if (IsGoingOn()) {
+    EXPECT_EQ(MovesLeft(), moves) << "a charge spends no move";
   }
 }
 

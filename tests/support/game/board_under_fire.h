@@ -1,5 +1,6 @@
-/// Sets off every special chip, every mix of two and every booster of the game on one small level of the test's, each
-/// on a fresh start of it, and after each runs the test's check of what the board and the goals show.
+/// Sets off every special chip, every mix of two, every booster and every character's charge of the game on one small
+/// level of the test's, each on a fresh start of it, and after each runs the test's check of what the board and the
+/// goals show.
 ///
 ///     class CratesUnderFire : public BoardUnderFire {
 ///      public:
@@ -8,7 +9,8 @@
 ///     TEST_F(CratesUnderFire, EachSpecialChip) { EachSpecialChip([this] { ExpectEachCrateCountedOnce(); }); }
 ///
 /// A special chip is put into the weapon's cell and swapped with the cell below it, which holds the second chip of a
-/// mix; a booster aims at the weapon's cell, or swaps it with the one below for the glove.
+/// mix; a booster aims at the weapon's cell, or swaps it with the one below for the glove. A character picks its own
+/// target, as it does in a level.
 #pragma once
 
 #include <functional>
@@ -33,6 +35,8 @@ class BoardUnderFire : public SmallBoardScene {
                                           {"FireworkBooster", Aim::Cell},  {"GloveBooster", Aim::TwoCells},
                                           {"ReplaceBooster", Aim::Tap},    {"ZiveduBooster", Aim::Tap},
                                           {"RiddleBooster", Aim::Tap},     {"ExtraMovesBooster", Aim::Nothing}};
+  static constexpr const char* kCharacters[] = {"TibbsBooster",   "MarlaBooster",  "DorrinBooster", "OsricBooster",
+                                                "DuvirirBooster", "VorireBooster", "FinnBooster"};
   static constexpr double kSettleSeconds = 60;
   /// Longer than any flight to a counter or out of a box.
   static constexpr double kFlightSeconds = 4;
@@ -42,6 +46,7 @@ class BoardUnderFire : public SmallBoardScene {
   void EachSpecialChip(const std::function<void()>& check);
   void EachMixOfTwo(const std::function<void()>& check);
   void EachBooster(const std::function<void()>& check);
+  void EachCharacterBooster(const std::function<void()>& check);
 
   /// Plays the level from its start again, and waits for its first move.
   void PlayAgain();
@@ -49,6 +54,9 @@ class BoardUnderFire : public SmallBoardScene {
   /// Swaps the weapon with the cell below it, and waits until the board and the flights are still; the swap must
   /// have spent a move if the level goes on.
   void Fire();
+  /// Plays the level again with the character's booster, whose charge one plain chip fills, and lets its charge go
+  /// off in the reaction phase; waits until the board and the flights are still.
+  void FireCharacter(const std::string& character);
   /// Arms the booster, one in stock, as the bar does, and waits until it runs.
   void Arm(const std::string& id);
   /// Gives the armed booster what it waits for.

@@ -98,5 +98,9 @@ TEST_F(BlockersUnderFire, EachBoosterAmongThem) {
   EachBooster([this] { ExpectEachPieceCountedOnce(); });
 }
 
+TEST_F(BlockersUnderFire, EachCharactersChargeAmongThem) {
+  EachCharacterBooster([this] { ExpectEachPieceCountedOnce(); });
+}
+
 }  // namespace
 }  // namespace ember

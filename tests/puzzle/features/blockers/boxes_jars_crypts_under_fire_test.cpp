@@ -93,5 +93,9 @@ TEST_F(BoxesJarsCryptsUnderFire, EachBoosterAmongThem) {
   EachBooster([this] { ExpectEachPieceCountedOnce(); });
 }
 
+TEST_F(BoxesJarsCryptsUnderFire, EachCharactersChargeAmongThem) {
+  EachCharacterBooster([this] { ExpectEachPieceCountedOnce(); });
+}
+
 }  // namespace
 }  // namespace ember

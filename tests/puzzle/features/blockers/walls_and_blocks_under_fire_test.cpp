@@ -83,5 +83,9 @@ TEST_F(WallsAndBlocksUnderFire, EachBoosterAmongThem) {
   EachBooster([this] { ExpectEachPieceCountedOnceAndEachWallLockedWhileItStands(); });
 }
 
+TEST_F(WallsAndBlocksUnderFire, EachCharactersChargeAmongThem) {
+  EachCharacterBooster([this] { ExpectEachPieceCountedOnceAndEachWallLockedWhileItStands(); });
+}
+
 }  // namespace
 }  // namespace ember

@@ -109,5 +109,9 @@ TEST_F(MechanicsUnderFire, EachBoosterAmongThem) {
   EachBooster([this] { ExpectEachGoalCountedOnceAndEachMechanicInPlace(); });
 }
 
+TEST_F(MechanicsUnderFire, EachCharactersChargeAmongThem) {
+  EachCharacterBooster([this] { ExpectEachGoalCountedOnceAndEachMechanicInPlace(); });
+}
+
 }  // namespace
 }  // namespace ember

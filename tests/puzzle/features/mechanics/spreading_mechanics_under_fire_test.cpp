@@ -172,5 +172,9 @@ TEST_F(SpreadingMechanicsUnderFire, EachBoosterAmongThem) {
   EachBooster([this] { ExpectEachGoalToCountWhatTheBoardShows(); });
 }
 
+TEST_F(SpreadingMechanicsUnderFire, EachCharactersChargeAmongThem) {
+  EachCharacterBooster([this] { ExpectEachGoalToCountWhatTheBoardShows(); });
+}
+
 }  // namespace
 }  // namespace ember

@@ -152,5 +152,9 @@ TEST_F(TreasuresDoughCarpetFirefliesUnderFire, EachBoosterAmongThem) {
   EachBooster([this] { ExpectEachGoalCountedOnceAndEachMechanicInPlace(); });
 }
 
+TEST_F(TreasuresDoughCarpetFirefliesUnderFire, EachCharactersChargeAmongThem) {
+  EachCharacterBooster([this] { ExpectEachGoalCountedOnceAndEachMechanicInPlace(); });
+}
+
 }  // namespace
 }  // namespace ember
