@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/engine_log.h"
 #include "puzzle/board/contents/block.h"
 #include "puzzle/board/contents/chip.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
@@ -164,6 +169,48 @@ TEST_F(Conveyors, AWayOfEmptyCellsEndsItsTurnAndLetsThePlayerMoveOn) {
   MakeAMove();
   EXPECT_TRUE(IsWaitingForMove());
 }
+
+/// A way that a level gets wrong, laid beside the good square, and the warning it earns; none for one that is too
+/// short to move anything.
+struct BadWay {
+  const char* what;
+  const char* way;
+  const char* warning;
+};
+
+class BadConveyorWays : public Conveyors, public testing::WithParamInterface<BadWay> {};
+
+TEST_P(BadConveyorWays, AreLeftOutWithAWordInTheLogAndTheGoodWayStillTurns) {
+  std::vector<std::string> warnings;
+  Object listening;
+  EngineLog::Written().Add(&listening, [&warnings](const LogLine& line) {
+    if (line.kind == LogKind::Warning) warnings.push_back(line.text);
+  });
+  Start(Square(fmt::format("{}, {}", kRound, GetParam().way)));
+  ConveyorExtension* conveyor = Find();
+  ASSERT_NE(conveyor, nullptr);
+  EXPECT_EQ(conveyor->Paths().size(), 1U);
+  const std::string warning = GetParam().warning;
+  EXPECT_EQ(std::ranges::count_if(warnings,
+                                  [&warning](const std::string& line) {
+                                    return !warning.empty() && line.find(warning) != std::string::npos;
+                                  }),
+            warning.empty() ? 0 : 1)
+      << fmt::format("{}", fmt::join(warnings, "\n"));
+  AChip* const purple = ChipIn(0, 2);
+  const std::vector<AChip*> ring = Ring();
+  LetTheBeltsRun();
+  EXPECT_EQ(Ring(), Turned(ring, 1));
+  EXPECT_EQ(ChipIn(0, 2), purple) << "the bad way moved its cell";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BadConveyorWays,
+    testing::Values(BadWay{"OffTheBoard", R"({\"Positions\": [[0, 2], [-1, 2]]})", "way 2 is left out: (-1, 2)"},
+                    BadWay{"IntoAHole", R"({\"Positions\": [[0, 2], [1, 2]]})", "way 2 is left out: (1, 2)"},
+                    BadWay{"OneCellTwice", R"({\"Positions\": [[0, 2], [0, 2]]})", "or is named twice"},
+                    BadWay{"OfOneCell", R"({\"Positions\": [[0, 2]]})", ""}),
+    [](const testing::TestParamInfo<BadWay>& info) { return info.param.what; });
 
 }  // namespace
 }  // namespace ember
