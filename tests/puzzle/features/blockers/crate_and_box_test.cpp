@@ -133,6 +133,39 @@ TEST_F(CrateScene, AHitThatIgnoresLayersSmashesAWoodenBoxAtOnce) {
   EXPECT_FALSE(At(1, 3).Block);
 }
 
+/// A layer count that a level gives a crate or a wooden box, and the count it starts with.
+struct LayersCase {
+  const char* what;
+  bool crate;
+  int authored;
+  int started;
+};
+
+class CrateAndBoxLayers : public CrateScene, public testing::WithParamInterface<LayersCase> {};
+
+TEST_P(CrateAndBoxLayers, StartWithinTheirOwnCountAndTheLevelIsTold) {
+  const LayersCase& given = GetParam();
+  std::vector<std::string> warnings;
+  Lifetime listening;
+  EngineLog::Written().Add(&listening, [&warnings](const LogLine& line) {
+    if (line.kind == LogKind::Warning) warnings.push_back(line.text);
+  });
+  Start(SmallBoardLevel(kBoard, given.crate ? Crate("Red", given.authored) : Box(given.authored)));
+  const int layer = given.crate ? CrateAt(1, 3).Layer() : BoxAt(1, 3).Layer();
+  EXPECT_EQ(layer, given.started);
+  EXPECT_EQ(
+      std::ranges::count_if(
+          warnings, [](const std::string& text) { return text.find("layers are not among") != std::string::npos; }),
+      1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CrateAndBoxLayers,
+                         testing::Values(LayersCase{"CrateOfNone", true, 0, 1},
+                                         LayersCase{"CrateOfTooMany", true, CrateBlock::kLayerCount + 3,
+                                                    CrateBlock::kLayerCount},
+                                         LayersCase{"BoxOfNone", false, 0, 1}, LayersCase{"BoxOfTooMany", false, 9, 3}),
+                         [](const testing::TestParamInfo<LayersCase>& info) { return info.param.what; });
+
 TEST_F(CrateScene, AGoalOfEveryCrateCountsThemAndIsMetWhenTheLastBreaks) {
   Start(SmallBoardLevel(kBoard, Crate("Red", 1), {.goals = R"([{"prefab": "puzzle/features/goals/crate_goal"}])"}));
   auto& goal = Goal<CollectionGoal>();
