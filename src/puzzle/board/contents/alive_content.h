@@ -24,6 +24,9 @@ class ALiveContent : public Match3Root {
 
   /// Each time the pool hands it out. Here: parent it under the field's folder when it has no parent.
   virtual void Initialize();
+  /// When the pool hands out this idle instance again, before it wakes; a fresh copy never comes through here. For
+  /// what was still known by it while it was idle. Here: nothing.
+  virtual void OnTakenFromPool() {}
   /// Ends this life and returns it to the pool.
   virtual void Kill();
 

@@ -6,8 +6,6 @@
 #include "engine/scene/scene_fields.h"
 #include "engine/scene/scene_manager.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
-#include "puzzle/board/slots/board_changes.h"
-#include "puzzle/features/mechanics/teleport.h"
 
 namespace ember {
 namespace {
@@ -83,8 +81,7 @@ Node& Content::InjectionInstantiate(const Node& prefab, bool ignorePool) {
     ALiveContent* content = instance ? pooled.content.Get() : nullptr;
     if (!content || !content->FreeInPool) continue;
     content->FreeInPool = false;
-    // A teleport that a cell still holds counts again; nothing else that comes out shows in a cell before it is put in.
-    if (dynamic_cast<const Teleport*>(content)) BoardChanges::Note();
+    content->OnTakenFromPool();
     instance->SetActive(true);
     return *instance;
   }

@@ -1,7 +1,7 @@
 /// A count of the changes to the board that may let a chip fall, slide or be carried: a chip coming into a cell or
 /// leaving it, starting or ending a fall, or dying; a cell, or a link between neighbours, coming or going; a teleport
-/// set on a cell or taken out of the pool. Gravity looks again only at a board that has changed since its last look,
-/// so every such writer notes its change here.
+/// set on a cell, taken out of the pool or put back into it. Gravity looks again only at a board that has changed since
+/// its last look, so every such writer notes its change here.
 ///
 /// Most changes touch one cell: a chip's coming, going or fall. Those name the cell, so that gravity's next look can
 /// read again just the cells named since its last one, as long as nothing else changed in between.

@@ -14,6 +14,7 @@
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/project.h"
 #include "puzzle/board/session/session_info.h"
+#include "puzzle/board/slots/board_changes.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/board/slots/slot_manager.h"
 #include "puzzle/features/mechanics/anti_gravitation.h"
@@ -44,6 +45,8 @@ void Teleport::Initialize() {
   OnMovesMadeEvent->Remove(this, &Teleport::OnMovesMade);
   OnMovesMadeEvent->Add(this, &Teleport::OnMovesMade);
 }
+
+void Teleport::OnTakenFromPool() { BoardChanges::Note(); }
 
 void Teleport::ApplyContentSettings(Slot& slot, const SlotContent& info) {
   const LevelParameter* parameter = level_parameters::Find(info.parameters, kTargetParameter);
@@ -154,6 +157,8 @@ void Teleport::OnKill() {
     if (end && end->GetTeleport() == this) end->AddTeleport(nullptr);
   }
   target = nullptr;
+  // Idle, it is no teleport of any cell that may still hold it.
+  BoardChanges::Note();
   // The exit portal went with the exit cell; it comes back, as it was, for the next level that uses this teleport.
   if (Node* portal = exit.Get()) {
     portal->SetParent(&GetNode(), Keep::LocalPlace);

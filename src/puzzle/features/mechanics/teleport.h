@@ -55,6 +55,8 @@ class Teleport final : public ASlotModifier, public INeedToBeSetup {
   static void RotateInGravityDirection(ember::RuntimeContentManager& contents);
 
   void Initialize() override;
+  /// A cell that still holds it sees it again.
+  void OnTakenFromPool() override;
   void Describe(Fields& fields) override;
 
  protected:

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/board/contents/chip.h"
+#include "puzzle/board/pool/content.h"
 #include "puzzle/board/pool/runtime_content_manager.h"
 #include "puzzle/board/run_time_data.h"
+#include "puzzle/board/slots/board_changes.h"
 #include "puzzle/board/slots/slot.h"
 #include "puzzle/rules/matching/match_three_swap_rule.h"
 #include "support/game/small_board_scene.h"
@@ -151,6 +153,30 @@ TEST_F(Teleports, OneWithoutAnExitOnTheBoardTakesItselfAway) {
   Start(TwoColumns({1, 1}));
   EXPECT_EQ(Find(), nullptr) << "the exit is no cell in play";
   EXPECT_EQ(At(0, 0).GetTeleport(), nullptr);
+}
+
+// Gravity reads again only the cells named since its last look; a teleport that comes or goes must have it read them
+// all, even for a cell that still holds it from before.
+TEST_F(Teleports, GoingIntoThePoolAndComingOutOfItAgainAreChangesOfTheWholeBoard) {
+  Start(TwoColumns({0, 2}));
+  Teleport* teleport = Find();
+  ASSERT_NE(teleport, nullptr);
+  std::vector<const Slot*> cells;
+  const auto lookNow = [&cells] {
+    BoardChanges::TakeCellsNamedSince(BoardChanges::Count(), cells);
+    return BoardChanges::Count();
+  };
+
+  std::uint64_t look = lookNow();
+  teleport->Kill();
+  EXPECT_FALSE(BoardChanges::TakeCellsNamedSince(look, cells)) << "into the pool";
+  At(0, 0).AddTeleport(teleport);
+  ASSERT_EQ(At(0, 0).GetTeleport(), nullptr) << "an idle teleport is no cell's";
+
+  look = lookNow();
+  ASSERT_EQ(Hub().Content->GetItem("Teleport"), &teleport->GetNode()) << "the pool hands the same one out";
+  EXPECT_EQ(At(0, 0).GetTeleport(), teleport);
+  EXPECT_FALSE(BoardChanges::TakeCellsNamedSince(look, cells)) << "out of the pool";
 }
 
 }  // namespace
