@@ -247,8 +247,9 @@ bool Falling::KnowLayout(Vec2i size) {
 void Falling::SeeChangedCells(bool isLayoutNew) {
   const bool isEachChangeNamed = BoardChanges::TakeCellsNamedSince(_seenAtChange, _changedCells);
   _seenAtChange = BoardChanges::Count();
-  // A teleport may come or go without a change being noted, so a board that holds one is read whole each time.
-  if (isLayoutNew || !isEachChangeNamed || _isTeleportSeen || _seen.size() != _layout.cells.size()) {
+  // A teleport that comes to a cell or leaves it notes a change of the whole board, so what a cell was seen to hold
+  // of teleports holds until the next whole read.
+  if (isLayoutNew || !isEachChangeNamed || _seen.size() != _layout.cells.size()) {
     SeeCells();
     return;
   }

@@ -93,7 +93,7 @@ class Falling final {
   /// Reads the cells into `_seen`, and whether any cell in play holds a teleport.
   void SeeCells();
   /// Reads the cell's chip again, and brings the room bits of the cells next to it up to it; its teleport stays as
-  /// `SeeCells` found it, since no pass sets one.
+  /// `SeeCells` found it, since a teleport that comes or goes has the next look read every cell.
   void SeeCell(int entry);
   /// As `ProcessAllChipsMoves` after a look that found a cell that may change, trying only the cells that `_seen` shows
   /// with a chip at rest and room to move; what a move changes is read again around it.
