@@ -11,6 +11,7 @@
 #include "engine/widgets/ui_image.h"
 #include "platform/host/temporary_folder.h"
 #include "playtest/playthrough.h"
+#include "playtest/puzzle/board_setup.h"
 #include "playtest/puzzle/level_bot.h"
 #include "playtest/screen.h"
 #include "playtest/script/script.h"
@@ -36,6 +37,22 @@ constexpr const char* kLessonLevel = R"({"$type": "LevelObject", "LevelInfo": {
     "<dialogue><ActionLimitInteraction slots=\"(2, 1);(2, 2)\"/><ActionHelper slots=\"(2, 1);(2, 2)\"/><ActionDialog text_token=\"riddle_swap\" wait_swap=\"1\" focused=\"0\"/><ActionHelper/><ActionLimitInteraction disable=\"1\"/></dialogue>"}]}],
   "board": ["gbyrg", "ybgby", "rrbyg", "gyrgb", "bgyry"],
   "legend": {
+    "r": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Red"}]}],
+    "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Green"}]}],
+    "b": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]}],
+    "y": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Yellow"}]}]}}})";
+
+/// Five by five with no lesson and no cell in the middle; the top row brings in new chips.
+constexpr const char* kHoledLevel = R"({"$type": "LevelObject", "LevelInfo": {
+  "Name": "level_1", "type": "puzzle/rules/MatchThreeSwapRule", "movesCount": 20,
+  "colorsToGenerate": ["Red", "Green", "Blue", "Yellow"],
+  "LevelProbabilityInfo": {"Probabilities": [{"ChipName": "SimpleChip", "Probabilities": [0.25, 0.25, 0.25, 0.25, 0, 0, 0]}]},
+  "goals": [{"prefab": "puzzle/features/goals/color_collection_goal",
+             "parameters": [{"name": "count", "Float": 1}, {"name": "count_0", "Float": 100}]}],
+  "board": ["sssss", "ybgby", "rr.yg", "gyrgb", "bgyry"],
+  "legend": {
+    "s": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Unknown"}]},
+          {"name": "SlotGenerator", "type": "Modifier"}],
     "r": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Red"}]}],
     "g": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Green"}]}],
     "b": [{"name": "SimpleChip", "parameters": [{"name": "color", "ItemColor": "Blue"}]}],
@@ -142,6 +159,36 @@ TEST(ScriptedLesson, PlaysItsMovesThroughTheTapsThatTheLessonWaitsFor) {
   ASSERT_TRUE(game.WaitFor([] { return CurrentLevelState() != LevelState::Busy; }, kPatience));
   ASSERT_TRUE(RunningSession());
   EXPECT_EQ(RunningSession()->MovesMade, 2);
+}
+
+TEST(ScriptedBoard, PutsContentsIntoCellsInPlayOnly) {
+  TemporaryFolder resources;
+  Playthrough game{{.extraResourceFolders = {LessonFolder(resources, kHoledLevel)}, .leavesStoryOut = true}};
+  LevelBot bot{game};
+  bot.EnterTown();
+  bot.StartLevel(1, 0);
+  ASSERT_TRUE(game.WaitFor([] { return CurrentLevelState() == LevelState::WaitingForMove; }, kPatience));
+  const auto play = [&](std::string_view text) {
+    for (const ScriptLine& line : ParseScript(text, "board.txt").lines) line.step->run(game, line.arguments);
+  };
+  EXPECT_THAT(
+      [] {
+        PutOnBoard("RiddleBomb", {2, 2});
+      },
+      ThrowsMessage<std::runtime_error>(HasSubstr("not a cell in play")));
+  EXPECT_THAT([&] { play("put Nothing Slot_1x1"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("no content \"Nothing\"")));
+  EXPECT_THAT([&] { play("put RiddleBomb Gameplay/Moves"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("not a cell")));
+
+  // Two riddle bombs put side by side and swapped clear the whole board, as the bench counts on.
+  play("put RiddleBomb Slot_1x1\nput RiddleBomb Slot_1x2");
+  EXPECT_TRUE(ReadBoard().At({1, 1}).isColorBomb && ReadBoard().At({1, 2}).isColorBomb);
+  play("drag Slot_1x1 Slot_1x2");
+  ASSERT_TRUE(game.WaitFor([] { return RunningSession() && RunningSession()->MovesMade == 1; }, kPatience));
+  ASSERT_TRUE(game.WaitFor([] { return CurrentLevelState() == LevelState::WaitingForMove; }, kPatience))
+      << DescribeWhatKeepsTheLevelBusy();
+  EXPECT_FALSE(ReadBoard().At({1, 1}).isColorBomb || ReadBoard().At({1, 2}).isColorBomb);
 }
 
 }  // namespace

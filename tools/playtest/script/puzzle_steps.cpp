@@ -5,8 +5,11 @@
 
 #include "engine/scene/game_time.h"
 #include "playtest/playthrough.h"
+#include "playtest/puzzle/board_setup.h"
 #include "playtest/puzzle/level_bot.h"
+#include "playtest/screen.h"
 #include "playtest/script/steps.h"
+#include "puzzle/board/slots/slot.h"
 
 namespace ember::playtest {
 namespace {
@@ -48,6 +51,12 @@ void PlayLevelStep(Playthrough& game, Arguments arguments) {
       game.Tick();
     }
   }
+}
+
+void PutStep(Playthrough& /*game*/, Arguments arguments) {
+  const Slot* slot = ActiveNode(arguments[1]).Get<Slot>();
+  if (!slot) throw std::runtime_error(arguments[1] + " is not a cell of the board");
+  PutOnBoard(arguments[0], slot->Position);
 }
 
 }  // namespace ember::playtest

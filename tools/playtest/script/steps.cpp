@@ -34,6 +34,8 @@ constexpr Step kSteps[] = {
     {"play-level", "[MOVES]",
      "Let the bot play the running level to its end; with MOVES, make that many moves and return as the last begins",
      PlayLevelStep},
+    {"put", "CONTENT CELL", "Put a content of the level's catalogue into the cell, as \"put RiddleBomb Slot_4x4\"",
+     PutStep},
     {"include", "FILE", "Take the steps of another script, whose path starts at this one's folder", nullptr},
 };
 

@@ -35,6 +35,6 @@ double ParseAmount(std::string_view text);
 StepFunction TapStep, TapIfShownStep, HoldStep, DragStep, TypeStep, EraseStep, EnterStep, BackStep;
 StepFunction WaitStep, WaitForStep, WaitGoneStep, WaitTappableStep, SkipHoursStep, RestartStep;
 StepFunction ExpectTextStep, TreeStep, ShotStep;
-StepFunction PlayLevelStep;
+StepFunction PlayLevelStep, PutStep;
 
 }  // namespace ember::playtest
