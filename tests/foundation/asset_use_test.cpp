@@ -3,12 +3,12 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
 #include "economy/reward_type.h"
 #include "engine/assets/asset_pack.h"
+#include "engine/core/pattern.h"
 #include "engine/core/type_name.h"
 #include "engine/data/json.h"
 #include "persistence/booster_type.h"
@@ -36,7 +36,7 @@ bool IsWithin(const fs::path& path, const fs::path& folder) {
 
 /// Every string in double quotes: the keys and values of JSON, and the literals of C++.
 std::set<std::string> QuotedStrings() {
-  static const std::regex quoted(R"re("((?:[^"\\\n]|\\.)*)")re");
+  static const Pattern quoted(R"re("((?:[^"\\\n]|\\.)*)")re");
   const fs::path root = SourceTree();
   std::set<std::string> strings;
   for (const char* folder : kNamingFolders) {
@@ -49,10 +49,7 @@ std::set<std::string> QuotedStrings() {
       std::stringstream text;
       text << file.rdbuf();
       const std::string content = text.str();
-      for (auto match = std::sregex_iterator(content.begin(), content.end(), quoted); match != std::sregex_iterator();
-           ++match) {
-        strings.insert((*match)[1].str());
-      }
+      for (const std::vector<std::string>& match : quoted.SearchAll(content)) strings.insert(match[1]);
     }
   }
   return strings;

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <stdexcept>
 
 #include "app/game.h"
 #include "engine/core/engine_log.h"
+#include "engine/core/pattern.h"
 #include "engine/graphics/frame.h"
 #include "engine/scene/game_time.h"
 #include "foundation/registries/sprite_manager_wrapper.h"
@@ -33,7 +33,7 @@ std::string FolderWithoutStory(const std::string& temporary) {
     const std::string text{std::istreambuf_iterator<char>(file), {}};
     std::filesystem::create_directories(folder + "/config");
     std::ofstream(folder + kGeneralConfiguration)
-        << std::regex_replace(text, std::regex(R"re("FirstQuests"\s*:\s*\[[^\]]*\])re"), R"("FirstQuests": [])");
+        << Pattern(R"re("FirstQuests"\s*:\s*\[[^\]]*\])re").Replace(text, R"("FirstQuests": [])");
     return folder;
   }
   throw std::runtime_error("the general configuration is not shipped");

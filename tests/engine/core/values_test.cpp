@@ -1,5 +1,6 @@
 #include "engine/core/date_time.h"
 #include "engine/core/math.h"
+#include "engine/core/pattern.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "support/engine_test.h"
@@ -41,6 +42,21 @@ TEST(Strings, KnowCyrillicAndSurviveBadBytes) {
             U"a\uFFFDb\uFFFD");
   EXPECT_EQ(ParseNumber<float>(" +1.5 "), 1.5f);
   for (const char* bad : {"", "1,5", "12x", "99999999999"}) EXPECT_FALSE(ParseNumber<int>(bad)) << bad;
+}
+
+TEST(Patterns, GiveGroupsMatchesAndReplacements) {
+  const Pattern cell(R"(\((-?\d+),\s*(-?\d+)\)(!)?)");
+  EXPECT_THAT(cell.Search("at (3, -1) and (4,5)!"), testing::Optional(testing::ElementsAre("(3, -1)", "3", "-1", "")));
+  EXPECT_EQ(cell.Search("3, -1"), std::nullopt);
+  EXPECT_FALSE(cell.IsFoundIn("(a, 1)"));
+
+  const std::vector<std::vector<std::string>> all = cell.SearchAll("(1,2) (3,4)! (5)");
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_THAT(all[1], testing::ElementsAre("(3,4)!", "3", "4", "!"));
+  EXPECT_TRUE(cell.SearchAll("none").empty());
+
+  EXPECT_EQ(cell.Replace("a (1,2) b (3, 4)", "[$2 $1]"), "a [2 1] b [4 3]");
+  EXPECT_THROW(Pattern("(unclosed"), std::runtime_error) << "a std::regex_error";
 }
 
 TEST(Dates, FollowTheCalendar) {

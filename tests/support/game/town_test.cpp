@@ -1,6 +1,5 @@
 #include "support/game/town_test.h"
 
-#include <regex>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "ecs/contexts/shared_context.h"
 #include "engine/assets/asset_pack.h"
 #include "engine/assets/preferences.h"
+#include "engine/core/pattern.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/widgets/canvas.h"
 
@@ -24,7 +24,7 @@ constexpr const char* kGeneralConfiguration = "config/GeneralConfiguration.json"
 /// The shipped configuration, but with no first tasks.
 std::string WithoutStory() {
   const std::string shipped = BuiltInAssets().ReadFile(kGeneralConfiguration).value_or("");
-  return std::regex_replace(shipped, std::regex(R"re("FirstQuests"\s*:\s*\[[^\]]*\])re"), R"("FirstQuests": [])");
+  return Pattern(R"re("FirstQuests"\s*:\s*\[[^\]]*\])re").Replace(shipped, R"("FirstQuests": [])");
 }
 
 }  // namespace

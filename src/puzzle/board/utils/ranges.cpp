@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <locale>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
+
+#include "engine/core/pattern.h"
 
 namespace ember {
 namespace {
@@ -15,12 +16,10 @@ namespace {
 constexpr std::string_view kFloatRangeFormatError = " to FloatRange format. It must have next format: (float,float)";
 constexpr std::string_view kIntRangeFormatError = " to IntRange format. It must have next format: (int,int)";
 
-std::smatch MatchOrThrow(const std::string& text, const std::regex& pattern, std::string_view formatError) {
-  std::smatch match;
-  if (!std::regex_search(text, match, pattern)) {
-    throw std::invalid_argument(fmt::format("Can't to parse \"{}\"{}", text, formatError));
-  }
-  return match;
+std::vector<std::string> MatchOrThrow(std::string_view text, const Pattern& pattern, std::string_view formatError) {
+  std::optional<std::vector<std::string>> match = pattern.Search(text);
+  if (!match) throw std::invalid_argument(fmt::format("Can't to parse \"{}\"{}", text, formatError));
+  return std::move(*match);
 }
 
 float ParseFloat(const std::string& text) {
@@ -41,10 +40,9 @@ bool FloatRange::IsInRange(float value) const { return std::min(Min, Max) <= val
 float FloatRange::Lerp(float t) const { return Min + (Max - Min) * std::clamp(t, 0.0f, 1.0f); }
 
 FloatRange FloatRange::Parse(std::string_view text) {
-  static const std::regex pattern(R"(\((\d*\.?\d+)\,(\d*\.?\d+)\))");
-  const std::string copy(text);
-  const std::smatch match = MatchOrThrow(copy, pattern, kFloatRangeFormatError);
-  return {ParseFloat(match[1].str()), ParseFloat(match[2].str())};
+  static const Pattern pattern(R"(\((\d*\.?\d+)\,(\d*\.?\d+)\))");
+  const std::vector<std::string> match = MatchOrThrow(text, pattern, kFloatRangeFormatError);
+  return {ParseFloat(match[1]), ParseFloat(match[2])};
 }
 
 std::string FloatRange::ToString() const { return fmt::format("({},{})", Min, Max); }
@@ -63,10 +61,9 @@ std::vector<int> IntRange::Values() const {
 }
 
 IntRange IntRange::Parse(std::string_view text) {
-  static const std::regex pattern(R"(\((\d+)\,(\d+)\))");
-  const std::string copy(text);
-  const std::smatch match = MatchOrThrow(copy, pattern, kIntRangeFormatError);
-  return {std::stoi(match[1].str()), std::stoi(match[2].str())};
+  static const Pattern pattern(R"(\((\d+)\,(\d+)\))");
+  const std::vector<std::string> match = MatchOrThrow(text, pattern, kIntRangeFormatError);
+  return {std::stoi(match[1]), std::stoi(match[2])};
 }
 
 std::string IntRange::ToString() const { return fmt::format("({},{})", min, max); }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <numbers>
-#include <regex>
 #include <stdexcept>
 
+#include "engine/core/pattern.h"
 #include "engine/core/random.h"
 #include "engine/graphics/ortho_camera.h"
 #include "engine/scene/node.h"
@@ -30,13 +30,13 @@ bool Utils::DistanceIsLessThen(Vec2 v, float d) {
 }
 
 Vec2i Utils::ParseVector2Int(std::string_view text) {
-  static const std::regex pattern(R"(\((-?\d+)\,\s*(-?\d+)\))");
-  std::match_results<std::string_view::const_iterator> match;
-  if (!std::regex_search(text.begin(), text.end(), match, pattern)) {
+  static const Pattern pattern(R"(\((-?\d+)\,\s*(-?\d+)\))");
+  const std::optional<std::vector<std::string>> match = pattern.Search(text);
+  if (!match) {
     throw std::invalid_argument("Can't to parse \"" + std::string(text) +
                                 "\" to int2 format. It must have next format: (int,int)");
   }
-  return {std::stoi(match[1].str()), std::stoi(match[2].str())};
+  return {std::stoi((*match)[1]), std::stoi((*match)[2])};
 }
 
 std::optional<Vec2> Utils::BoardPointUnder(const Node& inInterface) {

@@ -1,5 +1,4 @@
 #include <functional>
-#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include "ecs/contexts/quests_context.h"
 #include "engine/assets/asset_pack.h"
 #include "engine/core/error.h"
+#include "engine/core/pattern.h"
 #include "engine/scene/game_time.h"
 #include "persistence/records/match3_result.h"
 #include "persistence/records/scene_state_data.h"
@@ -356,8 +356,8 @@ TEST_F(ShippedReactions, BelongToCharactersThatComeIntoTheTown) {
   const ReactionManager& manager = *contexts().playerData.reactionManager().value;
   for (const ReactionCollection& collection : manager.Collections()) {
     for (const auto& reaction : collection.Reactions) {
-      const std::regex named("\"CharacterId\":\\s*\"" + reaction->CharacterId + "\"");
-      EXPECT_TRUE(std::regex_search(text, named)) << reaction->CharacterId << " never comes into the town";
+      const Pattern named("\"CharacterId\":\\s*\"" + reaction->CharacterId + "\"");
+      EXPECT_TRUE(named.IsFoundIn(text)) << reaction->CharacterId << " never comes into the town";
     }
   }
 }

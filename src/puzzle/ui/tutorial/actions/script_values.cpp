@@ -1,12 +1,12 @@
 #include "puzzle/ui/tutorial/actions/script_values.h"
 
 #include <charconv>
-#include <regex>
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include "engine/core/error.h"
+#include "engine/core/pattern.h"
 
 namespace ember::script_values {
 namespace {
@@ -31,10 +31,10 @@ Vec2i ParseCell(const std::string& piece) {
   // downloaded script would exhaust the stack. No cell is that long.
   constexpr std::size_t kLongestCell = 64;
   if (piece.size() > kLongestCell) Fail("a cell such as (3, 4)", piece.substr(0, kLongestCell) + "...");
-  static const std::regex pattern(R"(\((-?\d+)\,\s*(-?\d+)\))");
-  std::smatch match;
-  if (!std::regex_search(piece, match, pattern)) Fail("a cell such as (3, 4)", piece);
-  return {ParseInt(match[1].str()), ParseInt(match[2].str())};
+  static const Pattern pattern(R"(\((-?\d+)\,\s*(-?\d+)\))");
+  const std::optional<std::vector<std::string>> match = pattern.Search(piece);
+  if (!match) Fail("a cell such as (3, 4)", piece);
+  return {ParseInt((*match)[1]), ParseInt((*match)[2])};
 }
 
 }  // namespace
