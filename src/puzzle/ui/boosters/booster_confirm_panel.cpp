@@ -31,15 +31,16 @@ void BoosterConfirmPanel::GrabBoosterInfo(BoosterButton& button, bool tutorMode)
     if (boosterIcon) boosterIcon->sprite = booster->Icon;
     if (boosterInfoText && Localization) boosterInfoText->text = Localization->GetText(booster->Description);
   }
-  if (closeButton) closeButton->SetActive(!*Slot::LockSlotManipulations);
+  // While a lesson holds the board the cross stays, greyed, so that the panel does not stand empty under its label.
+  const bool held = tutorMode || *Slot::LockSlotManipulations;
+  if (closeButton) {
+    closeButton->SetActive(true);
+    if (UiButton* cross = closeButton->Get<UiButton>()) cross->interactable = !held;
+  }
   if (targetsCanvas) targetsCanvas->overridesSorting = true;
   if (boosterBarCanvas) boosterBarCanvas->overridesSorting = true;
   if (pauseButton) pauseButton->SetActive(false);
-  if (boosterPanel) {
-    boosterPanel->SwapPanels();
-    // A lesson keeps the cross, greyed, so that the panel does not stand empty under its label.
-    if (tutorMode && boosterPanel->cancelPanelCloseButton) boosterPanel->cancelPanelCloseButton->interactable = false;
-  }
+  if (boosterPanel) boosterPanel->SwapPanels();
   if (usageInfoText) usageInfoText->SetActive(booster && booster->useBySimpleTap);
 }
 
@@ -58,6 +59,7 @@ void BoosterConfirmPanel::OnEnable() {
 
 void BoosterConfirmPanel::OnDisable() {
   BoosterAssistant::OnBoosterConfirmedEvent->RemoveAll(this);
+  if (UiButton* cross = closeButton ? closeButton->Get<UiButton>() : nullptr) cross->interactable = true;
   if (boosterPanel && boosterPanel->cancelPanelCloseButton) boosterPanel->cancelPanelCloseButton->interactable = true;
 }
 
