@@ -1,8 +1,9 @@
-// Every text fits its label in every language: the labels of each shipped popup as it opens, and the story's lines in
-// the labels that show them. The lines that characters say also stay up long enough to be read, and each speaker is
-// done before the story goes on.
+// Every text fits its label in every language: the labels of each shipped popup as it opens, and the lines of the
+// story, of the characters' reactions and of the levels' lessons in the labels that show them. The lines that
+// characters say also stay up long enough to be read, and each speaker is done before the story goes on.
 #include <algorithm>
 #include <functional>
+#include <regex>
 
 #include "engine/assets/asset_pack.h"
 #include "engine/assets/localization.h"
@@ -10,11 +11,16 @@
 #include "engine/widgets/ui_text.h"
 #include "foundation/text/localization_wrapper.h"
 #include "platform/host/locations.h"
+#include "puzzle/ui/tutorial/speech_bubble_match3.h"
 #include "support/game/popup_test.h"
 #include "town/characters/bubbles/speech_bubble.h"
 
 namespace ember {
 namespace {
+
+/// Where a line comes from: a field of the story's steps and the characters' reactions, or the token of a line in a
+/// level's lesson.
+enum class LineSource { Steps, Lessons };
 
 /// Where the story's texts show: the field of a task or an action that names a text, the template that shows it (or
 /// the popup) and the label in it.
@@ -23,6 +29,7 @@ struct StoryLabel {
   std::string_view templateName;
   std::string_view label;
   bool isPopup = false;
+  LineSource source = LineSource::Steps;
 };
 
 constexpr StoryLabel kStoryLabels[] = {
@@ -32,7 +39,11 @@ constexpr StoryLabel kStoryLabels[] = {
     {"PhraseId", "comics/comics_page", "Frame/Speech/Phrase"},
     {"Message", "ui/story/message_fade", "Out/Content/Text"},
     {"textId", "BigRewardWindow", "Frame/Ribbon/Title", true},
+    {"text_token", "puzzle/tutorial/speech_bubble", "Box/Text", false, LineSource::Lessons},
 };
+
+/// The folders whose steps name the lines that characters say: the days of the story and the reactions.
+constexpr std::string_view kStepFolders[] = {"Configuration/Quests", "config/reactions"};
 
 /// Calls `visit` with each field and its text, at every depth.
 void VisitTexts(const Json& json, const std::function<void(std::string_view, const std::string&)>& visit) {
@@ -100,16 +111,34 @@ class TextsFit : public PopupTest {
   static int LanguageCount() { return static_cast<int>(Service<Localization>().Languages().size()); }
   static std::string LanguageCode() { return Service<Localization>().Language().code; }
 
-  /// The keys that the story's days name in one of the fields.
+  /// The keys that the story's days and the reactions name in one of the fields.
   static std::set<std::string> StoryKeys(std::string_view field) {
     std::set<std::string> keys;
-    for (const std::string& path : BuiltInAssets().ListFiles("Configuration/Quests")) {
-      if (!path.ends_with(".json")) continue;
-      VisitTexts(BuiltInAssets().ReadJson(path), [&](std::string_view key, const std::string& text) {
-        if (key == field && !text.empty()) keys.insert(text);
-      });
+    for (const std::string_view folder : kStepFolders) {
+      for (const std::string& path : BuiltInAssets().ListFiles(folder)) {
+        if (!path.ends_with(".json")) continue;
+        VisitTexts(BuiltInAssets().ReadJson(path), [&](std::string_view key, const std::string& text) {
+          if (key == field && !text.empty()) keys.insert(text);
+        });
+      }
     }
     return keys;
+  }
+
+  /// The whole terms of the lines that the levels' lessons say, from the `text_token` of each of their steps.
+  static std::set<std::string> LessonTerms() {
+    static const std::regex token(R"re(text_token="([^"]+)")re");
+    std::set<std::string> terms;
+    for (const std::string& path : BuiltInAssets().ListFiles("Level_Assets")) {
+      if (!path.ends_with(".json")) continue;
+      VisitTexts(BuiltInAssets().ReadJson(path), [&](std::string_view, const std::string& text) {
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), token); match != std::sregex_iterator();
+             ++match) {
+          terms.insert(fmt::format("{}/{}", SpeechBubbleMatch3::kTextCategory, (*match)[1].str()));
+        }
+      });
+    }
+    return terms;
   }
 
   /// Calls `visit` with the path of each day of the story and its steps.
@@ -192,7 +221,7 @@ TEST_F(TextsFit, InEveryPopupAsItOpens) {
 
 TEST_F(TextsFit, TheStorysLinesInTheirLabels) {
   for (const StoryLabel& place : kStoryLabels) {
-    const std::set<std::string> keys = StoryKeys(place.field);
+    const std::set<std::string> keys = place.source == LineSource::Lessons ? LessonTerms() : StoryKeys(place.field);
     ASSERT_FALSE(keys.empty()) << "the story names no " << place.field;
     Node& shown = place.isPopup ? Open(place.templateName).GetNode()
                                 : TemplateRef<Node>(std::string(place.templateName)).Instantiate(&UiRoot());
