@@ -1,7 +1,11 @@
 #include "economy/shop/shop.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ecs/contexts/player_data_context.h"
 #include "ecs/contexts/shared_context.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/layout/layout_source.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_text.h"
@@ -34,6 +38,20 @@ class ShopPopup : public TownTest {
       if (Item(item).IsActive()) shown.push_back(item);
     }
     return shown;
+  }
+  /// How much further the shown cards stand from the list's top than from its bottom, as a share of the list's height;
+  /// 0 when they stand in its middle. Fails unless they stand wholly inside it.
+  static float OffCentre() {
+    const Rect list = ScreenRectOf(*Scenes().FindNode("Shop/Frame/Body/List"));
+    float low = list.max.y;
+    float high = list.min.y;
+    for (const std::string& item : Shown()) {
+      const Rect card = ScreenRectOf(Item(item).At("Card"));
+      low = std::min(low, card.min.y);
+      high = std::max(high, card.max.y);
+    }
+    EXPECT_TRUE(low >= list.min.y && high <= list.max.y) << "the cards reach out of the list";
+    return std::abs((low - list.min.y) - (list.max.y - high)) / (list.max.y - list.min.y);
   }
   static std::string Balance() { return Scenes().FindNode("Shop/Frame/Body/Balance/Value")->Require<UiText>().text; }
 
@@ -77,6 +95,7 @@ TEST_F(ShopPopup, OpensWithItsFirstItemsAndExpandsToAll) {
     Tick(2);
     Open();
     EXPECT_EQ(Shown(), c.collapsed);
+    EXPECT_LT(OffCentre(), 0.05F) << "the first cards leave the list empty on one side";
     EXPECT_TRUE(Scenes().FindNode(std::string(kGrid) + "Sack/Card/Expand")) << "the last one shown expands";
     EXPECT_FALSE(Scenes().FindNode(std::string(kGrid) + "Sack/Card/Product"));
 
@@ -84,6 +103,7 @@ TEST_F(ShopPopup, OpensWithItsFirstItemsAndExpandsToAll) {
     Wait(1);
     EXPECT_TRUE(contexts().GetPopup<Shop>()->IsExpanded());
     EXPECT_EQ(Shown(), c.expanded);
+    EXPECT_LT(OffCentre(), 0.05F);
     EXPECT_TRUE(Scenes().FindNode(std::string(kGrid) + "Sack/Card/Product")) << "and is then a product";
     EXPECT_EQ(Item("Sack").At("Card").Require<UiImage>().sprite, Item("Handful").At("Card").Require<UiImage>().sprite);
     Close();
