@@ -13,6 +13,7 @@
 #include "engine/data/json.h"
 #include "persistence/booster_type.h"
 #include "platform/host/locations.h"
+#include "social/facebook_message_type.h"
 #include "support/game/game_test.h"
 
 namespace ember {
@@ -23,8 +24,8 @@ namespace fs = std::filesystem;
 /// The folders whose files may name what ships: the data, the content's settings and the game's code. The tools and
 /// the tests are left out: that a test names a sprite does not make the game show it.
 constexpr const char* kNamingFolders[] = {"assets", "content", "src"};
-/// Art and sound are named by what uses them, not by themselves.
-constexpr const char* kNamedFolders[] = {"assets/art", "assets/sound"};
+/// Art, sound and texts are named by what uses them, not by themselves.
+constexpr const char* kNamedFolders[] = {"assets/art", "assets/sound", "assets/text"};
 
 /// The tree that the build tree's shared folder links to.
 fs::path SourceTree() { return fs::canonical(fs::path(ShareFolder()) / "assets").parent_path(); }
@@ -65,11 +66,35 @@ void AddNamesOfValues(std::set<std::string>& strings, std::string_view prefix) {
   }
 }
 
-/// Ids that the code makes, rather than names whole.
+/// Ids that the code or a lesson makes, rather than names whole.
 void AddMadeNames(std::set<std::string>& strings) {
   // The icon of a reward or a booster is "reward" and the name of its kind.
   AddNamesOfValues<RewardType>(strings, "reward");
   AddNamesOfValues<BoosterType>(strings, "reward");
+  // The friends' popups take their texts by the kind of message and the place, as "AskLivesTitleKey".
+  for (const char* place : {"TitleKey", "ButtonKey", "WarningKey", "DescriptionKey"}) {
+    for (const FacebookMessageType kind :
+         {FacebookMessageType::AskLives, FacebookMessageType::SendLives, FacebookMessageType::AcceptLives}) {
+      strings.insert(EnumName(kind) + place);
+    }
+  }
+  // A reminder draws one of three wordings of its kind, each with a title and a body.
+  constexpr int kReminderWordings = 3;
+  for (const char* kind : {"daily", "life_restore", "extra_roulette"}) {
+    for (int wording = 1; wording <= kReminderWordings; ++wording) {
+      for (const char* part : {"title", "body"})
+        strings.insert(fmt::format("notif_text_{}_{:02}_{}", kind, wording, part));
+    }
+  }
+  // A lesson names each line by a token inside the text of its dialogue.
+  static const std::regex token(R"re(text_token=\\"([^"\\]+)\\")re");
+  std::set<std::string> lines;
+  for (const std::string& text : strings) {
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), token); match != std::sregex_iterator(); ++match) {
+      lines.insert("match3_tutorial/" + (*match)[1].str());
+    }
+  }
+  strings.merge(lines);
 }
 
 /// A name counts as named by itself, by its last step (ids are the names of files and sprites) or, for a text, without
@@ -113,7 +138,7 @@ class ShippedAssets : public GameTest {
     add("text", KeysOfEach(pack, "text", ""));
     std::vector<std::string> templates;
     constexpr std::string_view kTemplates = "templates/";
-    for (const std::string& path : pack.ListFiles(kTemplates)) {
+    for (const std::string& path : pack.ListFiles("templates")) {
       if (path.ends_with(".json"))
         templates.push_back(path.substr(kTemplates.size(), path.size() - 5 - kTemplates.size()));
     }
