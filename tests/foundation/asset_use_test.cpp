@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "economy/reward_type.h"
 #include "engine/assets/asset_pack.h"
@@ -47,9 +46,15 @@ std::set<std::string> QuotedStrings() {
         continue;
       }
       std::ifstream file(entry.path(), std::ios::binary);
-      std::stringstream text;
-      text << file.rdbuf();
-      const std::string content = text.str();
+      std::string content;
+      // A comment of the code names nothing that the game shows, as the examples of a header do not.
+      const bool isCode = entry.path().extension() == ".h" || entry.path().extension() == ".cpp";
+      for (std::string line; std::getline(file, line);) {
+        const std::size_t start = line.find_first_not_of(" \t");
+        if (isCode && start != std::string::npos && line.compare(start, 2, "//") == 0) continue;
+        content += line;
+        content += '\n';
+      }
       for (const std::vector<std::string>& match : quoted.SearchAll(content)) strings.insert(match[1]);
     }
   }
@@ -87,12 +92,10 @@ void AddMadeNames(std::set<std::string>& strings) {
     }
   }
   // A lesson names each line by a token inside the text of its dialogue.
-  static const std::regex token(R"re(text_token=\\"([^"\\]+)\\")re");
+  static const Pattern token(R"re(text_token=\\"([^"\\]+)\\")re");
   std::set<std::string> lines;
   for (const std::string& text : strings) {
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), token); match != std::sregex_iterator(); ++match) {
-      lines.insert("match3_tutorial/" + (*match)[1].str());
-    }
+    for (const std::vector<std::string>& match : token.SearchAll(text)) lines.insert("match3_tutorial/" + match[1]);
   }
   strings.merge(lines);
 }
