@@ -178,6 +178,52 @@ TEST_F(BuildingChoice, ATouchOnAShapeOfTheBuildingItselfOpensThePanelAtPrice) {
   EXPECT_FALSE(Panel().isFree());
 }
 
+TEST_F(BuildingChoice, ATapOnARestoredBuildingOffersItsLooksAtTheirPricesAndStillReportsTheTap) {
+  SceneObjectHelper::RestoreViewState(contexts(), kHouse, "typography_house_1", Effects::None, false);
+  const Vec2 wall = LookAtHouse();
+  Tap(wall);
+  Wait(0.6);
+  ASSERT_TRUE(IsPanelShown());
+  EXPECT_FALSE(Panel().isFree());
+  EXPECT_TRUE(PanelNode("Frame/Body/Cancel").IsActive());
+  EXPECT_EQ(PanelNode("Frame/Body/Options/Option2/Price/Amount").Require<UiText>().text, "500");
+  EXPECT_EQ(contexts().input.objectClick().ObjectId, kHouse);
+
+  Choose(2);
+  TapNode("Body/Cancel");
+  Wait(0.6);
+  EXPECT_FALSE(IsPanelShown());
+  EXPECT_EQ(Shown(), "typography_house_1");
+  // Closed, the panel comes again for the next tap.
+  Tap(wall);
+  Wait(0.6);
+  EXPECT_TRUE(IsPanelShown());
+}
+
+TEST_F(BuildingChoice, ATapOffersNoPricesOnARuinInAPanOrUnderALesson) {
+  const Vec2 wall = LookAtHouse();
+  const auto expectNoPanel = [&](std::string_view what) {
+    SCOPED_TRACE(what);
+    Wait(0.6);
+    EXPECT_FALSE(IsPanelShown());
+    EXPECT_FALSE(Panel().hasBuildingReference());
+  };
+  contexts().FindOrCreatePopup("ChoseBuildingPopup");
+
+  Tap(wall);
+  expectNoPanel("a ruin that a task will mend");
+
+  SceneObjectHelper::RestoreViewState(contexts(), kHouse, "typography_house_1", Effects::None, false);
+  Wait(0.1);
+  Drag(wall, wall + Vec2(200, 0));
+  expectNoPanel("a pan that begins on the house");
+
+  contexts().FindOrCreatePopup("TutorialHelpMessagePopup").SetOpen(true);
+  Wait(0.6);
+  Tap(LookAtHouse());
+  expectNoPanel("a lesson's hint on the screen");
+}
+
 TEST_F(BuildingChoice, ABuildingWithMoreOptionsThanThePanelShowsThoseThatFit) {
   auto description = std::make_shared<BuildingDescription>(*House().building().value);
   description->Options.push_back(std::make_shared<BuildingResourceDescription>("typography_house_2", "", 900));

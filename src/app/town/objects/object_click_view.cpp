@@ -105,6 +105,17 @@ void StopCharacter(CharactersEntity& character, AIEntity& action) {
   character.SetSitting(false);
 }
 
+/// A tap offers a building's looks at their prices only while the town is the player's: no story is under way or
+/// waiting, no lesson is on the screen and nothing is open over the town.
+bool IsTownFree() {
+  const Contexts& contexts = Contexts::sharedInstance();
+  // The panel's openers all leave it a building until it closes.
+  const Ref<GameUIEntity> panel = contexts.gameUI.GetEntityWithName(kPanelName);
+  if (panel && panel->hasBuildingReference()) return false;
+  return ScheduledTasks().empty() && !contexts.quests.IsPlaying() && !IsTutorialHintShown() &&
+         !contexts.gameUI.PopupIsOpened() && !contexts.input.IsInputFobbiden();
+}
+
 void ShowHud(bool isShown) {
   const GameUIContext& ui = Contexts::sharedInstance().gameUI;
   if (ui.hasGameUIView()) ui.gameUIView().value->Play(isShown, false, false);
@@ -163,6 +174,10 @@ void ObjectClickView::OnPointerUp(const PointerEvent& event) {
   Log::Message("Click on " + SceneObjectId);
   Contexts::sharedInstance().input.Click(SceneObjectId);
   BounceEffect();
+  // Taken up by the building systems, which open the choice at its prices. The touch area that a player taps is this
+  // one, on a child of the building: one on the building's own node would open the choice as the finger lands, before
+  // it is known whether the finger pans the town or presses long.
+  if (CanLongTap() && IsTownFree()) Building()->SetClick(true);
 }
 
 void ObjectClickView::Describe(Fields& fields) {

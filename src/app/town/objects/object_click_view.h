@@ -1,5 +1,6 @@
 /// A clickable part of a building, beside a `HitShape`. A tap bounces the building and is reported for the characters
-/// to react to; a long press offers the choice of its look again, free of charge.
+/// to react to; on a restored building with looks to choose from it also offers them at their prices, while the town
+/// is free. A long press offers the choice of its look again, free of charge.
 #pragma once
 
 #include <string>
