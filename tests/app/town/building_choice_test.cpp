@@ -194,10 +194,18 @@ TEST_F(BuildingChoice, ATapOnARestoredBuildingOffersItsLooksAtTheirPricesAndStil
   Wait(0.6);
   EXPECT_FALSE(IsPanelShown());
   EXPECT_EQ(Shown(), "typography_house_1");
-  // Closed, the panel comes again for the next tap.
+  // Closed, the panel comes again for the next tap; the look that the house has is the player's already, and an
+  // approval of it costs nothing, also after another look was tried on.
+  Contexts::SetCoins(700);
   Tap(wall);
   Wait(0.6);
-  EXPECT_TRUE(IsPanelShown());
+  ASSERT_TRUE(IsPanelShown());
+  Choose(3);
+  Choose(1);
+  Approve();
+  EXPECT_FALSE(IsPanelShown());
+  EXPECT_EQ(Contexts::Coins(), 700);
+  EXPECT_EQ(Shown(), "typography_house_1");
 }
 
 TEST_F(BuildingChoice, ATapOffersNoPricesOnARuinInAPanOrUnderALesson) {

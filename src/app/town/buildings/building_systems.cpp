@@ -234,6 +234,9 @@ void PayForBuildingAndClosePanelSystem::React(const EntityList<GameUIEntity>& en
   const BuildingResourceDescription* option = OptionWithLook(*building, kept);
   if (!option) return;
   if (panel.isFree()) return KeepLook(_contexts, panel, *building, kept);
+  // The look that the building had when the panel opened has been paid for already.
+  if (building->hasPreviousState() && building->previousState().PrefabId == kept)
+    return KeepLook(_contexts, panel, *building, kept);
 
   const int coins = Contexts::Coins();
   if (coins < option->Price) return Log::MessageWarningFormat("Not enough money: {0} of {1}", option->Price, coins);
