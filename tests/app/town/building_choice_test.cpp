@@ -188,6 +188,10 @@ TEST_F(BuildingChoice, ATapOnARestoredBuildingOffersItsLooksAtTheirPricesAndStil
   EXPECT_TRUE(PanelNode("Frame/Body/Cancel").IsActive());
   EXPECT_EQ(PanelNode("Frame/Body/Options/Option2/Price/Amount").Require<UiText>().text, "500");
   EXPECT_EQ(contexts().input.objectClick().ObjectId, kHouse);
+  // The camera goes where the story looks at the house when it offers the looks, above the panel.
+  const Node& camera = contexts().input.camera().value->GetNode();
+  const Node& cameraPoint = contexts().SceneObjectManager.ById(kHouse)->View->GetNode().At("Camera");
+  EXPECT_TRUE(WaitFor([&] { return glm::distance(Vec2(camera.Position()), Vec2(cameraPoint.Position())) < 0.05f; }, 3));
 
   Choose(2);
   TapNode("Body/Cancel");
@@ -197,7 +201,7 @@ TEST_F(BuildingChoice, ATapOnARestoredBuildingOffersItsLooksAtTheirPricesAndStil
   // Closed, the panel comes again for the next tap; the look that the house has is the player's already, and an
   // approval of it costs nothing, also after another look was tried on.
   Contexts::SetCoins(700);
-  Tap(wall);
+  Tap(LookAtHouse());
   Wait(0.6);
   ASSERT_TRUE(IsPanelShown());
   Choose(3);

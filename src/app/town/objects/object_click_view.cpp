@@ -24,6 +24,7 @@
 #include "town/characters/actions/targeted_action_description.h"
 #include "town/characters/character_view_instance.h"
 #include "town/quests/actions/button_actions.h"
+#include "town/quests/actions/move_camera_actions.h"
 #include "town/quests/actions/quest_composite_action.h"
 #include "town/quests/quest_description.h"
 #include "ui/building_choice/chose_building_popup.h"
@@ -38,6 +39,8 @@ constexpr float kBounceSeconds = 0.15f;
 constexpr const char* kPanelName = "ChoseBuildingPopup";
 /// The name of the panel's approve button when its view has not been made yet.
 constexpr const char* kApproveButtonName = "Approve";
+constexpr const char* kCameraPoint = "Camera";
+constexpr float kKeepZoom = -1;
 
 bool IsTutorialHintShown() {
   const Ref<GameUIEntity> hint = Contexts::sharedInstance().gameUI.GetEntityWithName("TutorialHelpMessagePopup");
@@ -116,6 +119,19 @@ bool IsTownFree() {
          !contexts.gameUI.PopupIsOpened() && !contexts.input.IsInputFobbiden();
 }
 
+/// Flies the camera to where the story looks at the building when it offers its looks, so that the looks tried on show
+/// above the panel: the building's point "Camera", or else its own place.
+void LookAt(const ObjectView& view, const std::string& objectId) {
+  Contexts& contexts = Contexts::sharedInstance();
+  if (!contexts.input.hasCamera() || !contexts.input.camera().value) return;
+  MoveCameraToPositionAction look;
+  look.TargetObjectId = objectId;
+  const bool hasCameraPoint = std::ranges::any_of(
+      view.Points, [](const Ref<LocalPoint>& point) { return point && point->IsCalled(kCameraPoint); });
+  if (hasCameraPoint) look.LocalPointId = kCameraPoint;
+  contexts.MoveCameraToPoint(look, kKeepZoom);
+}
+
 void ShowHud(bool isShown) {
   const GameUIContext& ui = Contexts::sharedInstance().gameUI;
   if (ui.hasGameUIView()) ui.gameUIView().value->Play(isShown, false, false);
@@ -177,7 +193,9 @@ void ObjectClickView::OnPointerUp(const PointerEvent& event) {
   // Taken up by the building systems, which open the choice at its prices. The touch area that a player taps is this
   // one, on a child of the building: one on the building's own node would open the choice as the finger lands, before
   // it is known whether the finger pans the town or presses long.
-  if (CanLongTap() && IsTownFree()) Building()->SetClick(true);
+  if (!CanLongTap() || !IsTownFree()) return;
+  Building()->SetClick(true);
+  LookAtBuilding();
 }
 
 void ObjectClickView::Describe(Fields& fields) {
@@ -203,6 +221,11 @@ void ObjectClickView::OnLongTap() {
   _isLongTap = true;
   BounceEffect();
   OpenChoice(panel);
+  LookAtBuilding();
+}
+
+void ObjectClickView::LookAtBuilding() const {
+  if (const ObjectView* view = GetNode().GetInParents<ObjectView>()) LookAt(*view, Building()->id().value);
 }
 
 void ObjectClickView::OpenChoice(GameUIEntity& panel) {

@@ -46,6 +46,7 @@ class ObjectClickView final : public Behaviour, public PressHandler {
   bool IsInActiveScene() const;
   void OnLongTap();
   void OpenChoice(GameUIEntity& panel);
+  void LookAtBuilding() const;
   void OnPanelComponentAdded(const ComponentChange& change);
 
   Ref<BuildingEntityLink> _link;
