@@ -31,7 +31,7 @@ const OrthoCamera& CameraOf(const Node& node) {
 
 /// A finger that hits a part of the node reaches it, and so does one that hits the control of which it is a part.
 bool Reaches(const Node& hit, const Node& node) {
-  if (hit.IsInside(node) || node.IsInside(hit)) return true;
+  if (hit.IsInside(node)) return true;
   const PressHandler* handler = hit.GetInParents<PressHandler>();
   return handler && handler == node.GetInParents<PressHandler>();
 }
@@ -55,18 +55,17 @@ Vec2 CheckedTouchPoint(const Node& node, bool passesInterface) {
   const Vec2 point = ScreenCenter(node);
   if (!Rect{{0, 0}, Vec2(CurrentPlatform().GetDisplay().Size())}.Contains(point)) Fail(node, "is off the screen");
 
-  // The game finds a thing of the world that has no shape by its place, so only the interface can be in its way; and
-  // for a thing that takes the touches landing on the interface, only a shape of the world can be.
-  const bool catchesFingers = Canvas::RootOf(node) || node.GetInChildren<HitShape>();
-  const Node* hit = nullptr;
-  if (catchesFingers) {
-    hit = passesInterface ? WorldTargetAt(point) : PointerTargetAt(point);
-  } else if (!passesInterface) {
-    hit = InterfaceAt(point);
-  }
-  if (hit && !Reaches(*hit, node)) Fail(node, "is covered by " + hit->Path());
-  if (!hit && catchesFingers) Fail(node, "lets the finger through");
-  return point;
+  // A thing of the world takes touches only through a hit shape, and a part of the interface only where a finger that
+  // lands on it reaches it or the control that it belongs to. For a thing that takes the touches landing on the
+  // interface, only a shape of the world can be in its way.
+  const bool isInterface = Canvas::RootOf(node) != nullptr;
+  if (!isInterface && !node.GetInChildren<HitShape>()) Fail(node, "has no touch area");
+  const Node* hit = passesInterface ? WorldTargetAt(point) : PointerTargetAt(point);
+  if (!hit) Fail(node, "lets the finger through");
+  if (Reaches(*hit, node)) return point;
+  // A part with no touch area of its own lets the finger land on what holds it, and presses nothing of it.
+  if (node.IsInside(*hit)) Fail(node, "has no touch area: the finger lands on " + hit->Path());
+  Fail(node, "is covered by " + hit->Path());
 }
 
 }  // namespace
@@ -87,6 +86,13 @@ Vec2 ScreenCenter(const Node& node) {
 Vec2 TouchPoint(const Node& node) { return CheckedTouchPoint(node, false); }
 
 Vec2 TouchPointThroughInterface(const Node& node) { return CheckedTouchPoint(node, true); }
+
+bool InSight(const Node& node) {
+  const Vec2 point = ScreenCenter(node);
+  if (!Rect{{0, 0}, Vec2(CurrentPlatform().GetDisplay().Size())}.Contains(point)) return false;
+  const Node* hit = PointerTargetAt(point);
+  return !hit || node.IsInside(*hit) || Reaches(*hit, node);
+}
 
 std::optional<std::string> OwnText(const Node& node) {
   const TextBlock* label = LabelOf(node);

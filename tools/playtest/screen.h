@@ -20,6 +20,10 @@ Vec2 TouchPoint(const Node& node);
 /// only another thing of the world can be in its way.
 Vec2 TouchPointThroughInterface(const Node& node);
 
+/// Whether the node's middle is on the screen with nothing in front of it, as a text is that the player can read though
+/// a finger on it would press what holds it.
+bool InSight(const Node& node);
+
 /// The text of the node's own label, if it has one.
 std::optional<std::string> OwnText(const Node& node);
 /// The text of the first label that is shown at or below the node.

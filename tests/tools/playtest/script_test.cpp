@@ -55,6 +55,8 @@ TEST_F(ScriptSteps, FailWhereAPlayerCouldNotDoOrSeeIt) {
       {"tap Open\nhold Tree", "/Tree is covered by /Screen/Dialogue"},
       {"tap FarAway", "off the screen"},
       {"tap Hint", "lets the finger through"},
+      {"tap Camera", "/Camera has no touch area"},
+      {"tap Open\ntap Note", "/Screen/Dialogue/Note has no touch area: the finger lands on /Screen/Dialogue"},
       {"tap @2,0", "from 0 to 1"},
       {"expect-text Open Shut", "shows \"Open it\", not \"Shut\""},
       {"expect-text Switch On", "shows no text"},

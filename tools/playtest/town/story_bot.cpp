@@ -136,10 +136,10 @@ std::vector<int> RestartPointsOf(const StoryProgress& progress) {
   return points;
 }
 
-/// The first touchable node at or below `root` whose own label reads `text`.
+/// The first node in sight at or below `root` whose own label reads `text`.
 Node* ShowingText(Node& root, const std::string& text) {
   if (!root.IsActive()) return nullptr;
-  if (OwnText(root) == text && Touchable(root)) return &root;
+  if (OwnText(root) == text && InSight(root)) return &root;
   for (Node* child : root.Children()) {
     if (Node* found = ShowingText(*child, text)) return found;
   }
