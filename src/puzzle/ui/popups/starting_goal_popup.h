@@ -31,6 +31,7 @@ class StartingGoalPopup final : public Match3Root {
   void OnEnable() override;
 
   Routine Present();
+  static void ShowDisplay(Node& display);
   /// While the goals show, the display that follows them is brought in ahead, so that its first picture has no page
   /// of its own left to load.
   Routine ForeseeDisplay();
