@@ -16,7 +16,7 @@ void AndroidBackButton::OnCreate() {
 }
 
 void AndroidBackButton::OnUpdate() {
-  if (button && Inputs().WasPressed(InputKey::Back)) button->Click();
+  if (button && Inputs().WasPressed(InputKey::Back)) button->Submit();
 }
 
 }  // namespace ember

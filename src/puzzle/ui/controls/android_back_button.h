@@ -1,4 +1,5 @@
-/// Makes the back key press the button on its node, with everything that a tap on it would do.
+/// Makes the back key press the button on its node, with everything that a tap on it would do, and nothing while a tap
+/// would do nothing, as on a greyed button.
 #pragma once
 
 #include "engine/scene/behaviour.h"
