@@ -18,6 +18,11 @@ constexpr std::string_view kFallingState = "Falling";
 constexpr std::string_view kLandingClip = "Landing";
 constexpr std::string_view kFlashingClip = "Flashing";
 constexpr std::string_view kUnFlashingClip = "UnFlashing";
+/// How far from its centre a chip's picture reaches, in cells; another chip must be twice that far before it shows
+/// whole.
+constexpr float kPictureRadius = 0.45f;
+/// A chip that has no room yet is drawn this small rather than at no size, which its node's transform could not undo.
+constexpr float kLeastScale = 0.01f;
 
 /// The one cell whose look changes with the chip's fall or death, or null when a cell that holds the chip is not known.
 const Slot* CellShowing(const AChip& chip) {
@@ -46,6 +51,30 @@ void AChip::SetFalling(bool falling) {
   _fall = Tweens::MoveLocal(GetNode(), Vec3(0, 0, 0), isFirstStep ? _firstFallTime : _mainFallTime)
               .Eased(isFirstStep ? Ease::InSine : Ease::Linear)
               .WhenDone(this, [this, isFirstStep] { Land(isFirstStep); });
+}
+
+void AChip::GrowAsRoomIsMade(const AChip& leaving) {
+  Node& node = GetNode();
+  const Node* cell = node.Parent();
+  if (!cell) return;
+  const Vec3 rest = node.LocalScale();
+  const auto grow = [node = Ref(&node), other = Ref(&leaving), rest](float) {
+    if (!node) return;
+    float share = 1;
+    if (other && node->Parent()) {
+      const Vec3 away = node->Parent()->ToLocal(other->GetNode().Position()) - node->LocalPosition();
+      share = Clamp01((glm::length(Vec2(away)) - kPictureRadius) / (1 - kPictureRadius));
+    }
+    node->SetLocalScale(rest * std::max(share, kLeastScale));
+  };
+  grow(0);
+  _growth.Kill();
+  // The other chip is out of the cell within one step of its fall, the slower first one at most.
+  _growth = Tweens::Value<float>(
+                node, [] { return 0.f; }, grow, 1.f, _firstFallTime + _mainFallTime)
+                .WhenDone(this, [node = Ref(&node), rest] {
+                  if (node) node->SetLocalScale(rest);
+                });
 }
 
 void AChip::Land(bool wasFirstStep) {
@@ -150,6 +179,7 @@ void AChip::OnKill() {
   ParentRemove();
   RemoveHintListeners();
   RemoveBoosterListeners();
+  if (_growth.IsPlaying()) _growth.Complete();
   // Stops the slide of a fall too, which would otherwise go on moving the chip in the pool.
   SetFalling(false);
   ASlotContent::OnKill();

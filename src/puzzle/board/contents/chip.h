@@ -57,6 +57,9 @@ class AChip : public ASlotContent, public ITargetable {
   void BoosterStopFlashing();
   /// Leaves its cell's chip layer; the chip keeps its cell link.
   void ParentRemove();
+  /// For a chip made in a cell that `leaving` has just left: the chip grows from nothing as the other one falls away,
+  /// so that the two never overlap. It is only how the chip looks: its place is the cell's centre from the start.
+  void GrowAsRoomIsMade(const AChip& leaving);
 
   std::vector<std::string> GetAnimationNames() const override;
 
@@ -77,6 +80,7 @@ class AChip : public ASlotContent, public ITargetable {
   float _mainFallTime = 0.08f;
   std::string _targetedBy;
   Tween _fall;
+  Tween _growth;
 };
 
 /// `content` as a chip, or null: what a `dynamic_cast` answers, read from the content's layer.

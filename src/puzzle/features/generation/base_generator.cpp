@@ -23,6 +23,13 @@ namespace {
 /// A vetoed draw is drawn again at most this often; the last is then taken as it is.
 constexpr int kVetoRedraws = 11;
 
+/// The chip that last left the cell may still be on its way out of it: the new one takes its room only as it is made.
+void ShowAfterTheOneLeaving(AChip& chip, const Slot& cell) {
+  const Slot* next = cell[cell.LastFallingSide];
+  const AChip* leaving = next ? next->Chip() : nullptr;
+  if (leaving && leaving != &chip && leaving->Falling()) chip.GrowAsRoomIsMade(*leaving);
+}
+
 std::string PositionText(const Slot* slot) {
   if (!slot) return "(none)";
   const Vec2i position = slot->Position;
@@ -138,6 +145,7 @@ AChip* BaseGenerator::GenerationLogic(ExceptionChips exceptionChips) {
     AChip* chip = AsChip(created);
     if (!chip) throw std::runtime_error("the chip cannot be made");
     chip->FirstMove = false;
+    ShowAfterTheOneLeaving(*chip, *slot);
     return chip;
   } catch (const std::exception& error) {
     Log::MessageErrorFormat("Can't create chip: {0} with color {1}", data ? data->Name : std::string(),

@@ -194,6 +194,35 @@ TEST_F(GravityPass, AChipAtRestFallsThreeCellsFirstSlowlyAndThenQuicklyInWholeTi
   EXPECT_EQ(faller.GetSlot(), &At(0, 0));
 }
 
+// A chip made in the top cell while the one that left it is still on its way out grows into the room as it is made,
+// instead of being drawn whole over the other; it stays at the cell's centre all the while, which is all the rules see.
+TEST_F(GravityPass, ANewChipTakesItsRoomOnlyAsTheOneThatLeftMakesIt) {
+  Start(SmallBoardLevel({"Bgyr", "grbg", "ryrb", "rbgy"}));
+  AChip& faller = *At(0, 3).Chip();
+  const Node& top = At(0, 3).GetNode();
+  Rule().SwapByPlayer(&At(1, 2), Side::Left);
+  constexpr float kPictureRadius = 0.45f;
+  constexpr float kUnseen = 0.011f;
+  int seen = 0;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const AChip* fresh = At(0, 3).Chip();
+        if (!fresh || fresh == &faller || fresh->Falling()) return fresh && fresh != &faller && !faller.Falling();
+        ++seen;
+        EXPECT_EQ(fresh->LocalPosition(), Vec3(0)) << "tick " << seen;
+        // Drawn at a hundredth of its size, a chip is not seen.
+        const float scale = fresh->GetNode().LocalScale().x;
+        const float apart = glm::length(Vec2(top.ToLocal(faller.GetNode().Position())));
+        if (scale > kUnseen) {
+          EXPECT_GE(apart + 1e-4f, kPictureRadius * (scale + 1)) << "tick " << seen;
+        }
+        return false;
+      },
+      5));
+  EXPECT_GT(seen, 0);
+  EXPECT_EQ(At(0, 3).Chip()->GetNode().LocalScale(), Vec3(1)) << "grown whole once there is room";
+}
+
 TEST_F(GravityPass, TheBoardNamesTheCellsThatChangedSinceALookWhileItKnowsThemAll) {
   Start(SmallBoardLevel({"rgby", "gbyr", "bgry"}));
   const Slot* first = &At(0, 0);
