@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@
 #include "platform/host/temporary_folder.h"
 #include "playtest/child_program.h"
 #include "playtest/commands/game_options.h"
+#include "playtest/puzzle/board_setup.h"
 #include "playtest/puzzle/level_bot.h"
 #include "playtest/puzzle/puzzle_view.h"
 #include "playtest/town/story_bot.h"
@@ -277,6 +279,57 @@ void TourTheTown(Playthrough& game) {
   for (int row = 0; row < kRows; ++row) drag({0, -300});
 }
 
+/// Two cells side by side that a player could swap, holding plain chips, as near the middle of the board as there are.
+std::pair<Vec2i, Vec2i> PlainNeighboursNearTheMiddle() {
+  const BoardSnapshot board = ReadBoard();
+  const auto isPlain = [&](Vec2i cell) {
+    return board.At(cell).canSwap && !board.At(cell).isSpecial && IsTouchable(cell);
+  };
+  constexpr int kMiddle = BoardSnapshot::kSize / 2;
+  std::optional<std::pair<Vec2i, Vec2i>> nearest;
+  int nearestDistance = std::numeric_limits<int>::max();
+  for (int y = 0; y < BoardSnapshot::kSize; ++y) {
+    for (int x = 0; x + 1 < BoardSnapshot::kSize; ++x) {
+      const Vec2i left(x, y);
+      const Vec2i right(x + 1, y);
+      const int distance = std::abs(x - kMiddle) + std::abs(y - kMiddle);
+      if (distance >= nearestDistance || !isPlain(left) || !isPlain(right)) continue;
+      nearest = {left, right};
+      nearestDistance = distance;
+    }
+  }
+  if (!nearest) throw std::runtime_error("the board has no two plain chips side by side to swap");
+  return *nearest;
+}
+
+/// The puzzle's heaviest moment, which the bot hardly ever brings about: two riddle bombs swapped, so that every chip
+/// on the board bursts and the board fills again. In the level that has started, the bombs are put where two plain
+/// chips were and swapped by a drag, and once the board is still the level is left; the frames between are told of.
+void PlayAWholeBoardMix(Playthrough& game, LevelBot& bot, const FrameClock& clock) {
+  constexpr double kPatienceForAMove = 30;
+  constexpr double kSwapSeconds = 0.2;
+  if (!game.WaitFor([&] { return bot.State() == LevelState::WaitingForMove; }, kPatienceForAMove)) {
+    throw std::runtime_error("the level for the whole-board mix did not wait for a move");
+  }
+  const auto [from, to] = PlainNeighboursNearTheMiddle();
+  PutOnBoard("RiddleBomb", from);
+  PutOnBoard("RiddleBomb", to);
+  game.Tick();
+  const std::size_t firstFrame = clock.frames.size();
+  game.Drag(CellOnScreen(from), CellOnScreen(to), kSwapSeconds);
+  (void)game.WaitFor([&] { return bot.State() != LevelState::WaitingForMove; }, 1);
+  if (!game.WaitFor([&] { return bot.State() != LevelState::Busy; }, LevelBot::kLongestBusySeconds)) {
+    throw std::runtime_error("the board stayed busy after the whole-board mix: " + DescribeWhatKeepsTheLevelBusy());
+  }
+  const BoardSnapshot after = ReadBoard();
+  if (after.At(from).isColorBomb || after.At(to).isColorBomb) throw std::runtime_error("the riddle bombs did not mix");
+  const auto frames = std::span(clock.frames).subspan(firstFrame);
+  fmt::print(stderr, "whole-board mix: frames {} to {}, the longest {:.2f} ms\n", firstFrame,
+             firstFrame + frames.size() - 1, (frames.empty() ? 0 : std::ranges::max(frames)) * 1000);
+  if (bot.State() != LevelState::WaitingForMove) throw std::runtime_error("the whole-board mix ended the level");
+  bot.LeaveLevel();
+}
+
 void PrintSlowFrames(std::string_view label, const std::vector<FrameClock::SlowFrame>& frames) {
   for (const FrameClock::SlowFrame& frame : frames) {
     fmt::print(stderr, "{} {:>6}: {:7.2f} ms, {:7.2f} ms of the processors, {:7.2f} ms tick {:7.2f} ms picture  {}\n",
@@ -311,7 +364,14 @@ Verdict MeasureGame(const GameBenchOptions& options) {
   StoryBot story(game, bot);
   story.PlayTheFirstDay();
   game.Tick(kTownTicks);
-  // The rest of the story unmeasured, and then the whole town, restored, panned over.
+  // The rest of the story unmeasured but for a whole-board mix in its first level, and then the whole town, restored,
+  // panned over.
+  clock.Stop();
+  story.PlayUntilALevelStarts(StoryBot::kLongestDaySeconds);
+  // As before the tour below, the first picture after the unmeasured story is drawn before the clock goes on.
+  game.DrawPicture();
+  clock.Start();
+  PlayAWholeBoardMix(game, bot, clock);
   clock.Stop();
   story.PlayOnToTheEnd();
   // The rest of the story drew no pictures, so the next one would bring in at once every page that the pictures in
