@@ -253,6 +253,10 @@ void AtlasPage::LayInWhatWasPainted(Renderer& renderer) {
   }
 }
 
+void AtlasPage::CountAsIdleFor(int pictures) {
+  for (PageTexture* texture : {&_whole, &_copies}) texture->idlePictures = std::max(texture->idlePictures, pictures);
+}
+
 void AtlasPage::Foresee(Renderer& renderer, bool needsItsSize, Foresight foresight) {
   if (!CanBeForeseen(renderer, needsItsSize, foresight)) return;
   BringInAhead(TextureToForesee(needsItsSize), renderer, foresight);
@@ -497,6 +501,10 @@ void SpriteCatalog::FinishPainting(Renderer& renderer) {
 
 void SpriteCatalog::NoteTextureMade(AtlasPage& page) {
   if (std::ranges::find(_madeSinceRoom, &page) == _madeSinceRoom.end()) _madeSinceRoom.push_back(&page);
+}
+
+void SpriteCatalog::NoteSceneChanged() {
+  for (AtlasPage& page : _pages) page.CountAsIdleFor(kIdlePicturesBeforeMakingRoom);
 }
 
 void SpriteCatalog::MakeRoom(Renderer& renderer) {

@@ -105,6 +105,8 @@ class AtlasPage final {
   std::int64_t LetIdleGo(Renderer& renderer, int leastIdle);
   /// Lays in the rows that the sprites of this picture need from a texture that the picture itself has brought in.
   void LayInWhatWasPainted(Renderer& renderer);
+  /// Counts its textures as idle for at least `pictures`, as though they had not been drawn from for that long.
+  void CountAsIdleFor(int pictures);
 
  private:
   /// A multiple of four, as the rows written to a texture with copies must be, and few enough that a band of the widest
@@ -228,6 +230,11 @@ class SpriteCatalog final {
   void EndPicture(Renderer& renderer);
   /// A page's texture has been made, and takes its memory when it is first written to: room is made for it before.
   void NoteTextureMade(AtlasPage& page);
+  /// Called before a picture of another scene than the last picture's: the pages that no picture has drawn from since
+  /// may make room at once, as though idle for a while, for no camera is about to come back to them. The town's pages
+  /// then give way to those of the level that follows it, rather than being held beside them until they have been idle
+  /// long enough to go.
+  void NoteSceneChanged();
 
   std::int64_t mostHeldBytes = kMostHeldBytes;
 

@@ -11,6 +11,7 @@
 #include "engine/graphics/ortho_camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/scene_manager.h"
 #include "platform/display.h"
 #include "platform/platform.h"
 
@@ -81,6 +82,12 @@ class FrameBuilder final {
  public:
   const DrawList& Build(Renderer& renderer) {
     _queue.Gather();
+    if (Scene& scene = Scenes().Active(); _lastScene.Get() != &scene) {
+      // The first picture of a run has nothing before it to give way.
+      if (_hasPainted) Service<SpriteCatalog>().NoteSceneChanged();
+      _lastScene = &scene;
+    }
+    _hasPainted = true;
     Service<SpriteCatalog>().StartPicture(renderer);
     _batcher.Begin(CurrentPlatform().GetDisplay().Size());
 
@@ -230,6 +237,9 @@ class FrameBuilder final {
   std::vector<Shown> _shown;
   /// What each camera saw in the last picture that it drew, to tell how it moves.
   std::vector<CameraView> _lastViews;
+  /// The active scene of the last picture.
+  Ref<Scene> _lastScene;
+  bool _hasPainted = false;
   struct Growth {
     Ref<Drawable> drawable;
     /// Its world matrix when it was asked for, grown.

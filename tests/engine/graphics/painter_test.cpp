@@ -1,5 +1,7 @@
 #include "engine/graphics/painter.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/error.h"
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/batcher.h"
@@ -412,6 +414,35 @@ TEST_F(PainterTest, ANewPageMakesRoomByLettingTheLongestIdleGoEarly) {
   catalog.mostHeldBytes = 0;
   picture({"t/trimmed", "t/tall"});
   EXPECT_THAT(heights(), ElementsAre(4, 4, 260));
+}
+
+TEST_F(PainterTest, PagesOfASceneThatHasGoneMakeRoomForTheNextAtOnce) {
+  AddResource("art/tall.rgba", std::string(4 * 260 * 4, 't'));
+  const auto sceneOf = [](std::string_view first, std::string_view second) {
+    return fmt::format(R"({{"nodes": [
+      {{"name": "Camera", "tag": "MainCamera", "behaviours": {{"OrthoCamera": {{"size": 5.4}}}}}},
+      {{"name": "A", "behaviours": {{"SpriteRenderer": {{"sprite": "{}"}}}}}},
+      {{"name": "B", "behaviours": {{"SpriteRenderer": {{"sprite": "{}"}}}}}}]}})",
+                       first, second);
+  };
+  const auto heights = [&] {
+    std::vector<int> held;
+    for (const auto& [id, texture] : renderer.textures) held.push_back(texture.layout.size.y);
+    std::ranges::sort(held);
+    return held;
+  };
+  LoadSceneText(sceneOf("t/tall", "t/trimmed"));
+  DrawFrame(renderer);
+  DrawFrame(renderer);
+  ASSERT_THAT(heights(), ElementsAre(4, 260));
+
+  // The next scene brings in a page over the budget: the tall one, which only the scene before drew a picture ago,
+  // goes in the same picture, and the small one that both draw stays.
+  Service<SpriteCatalog>().mostHeldBytes = 1000;
+  LoadSceneText(sceneOf("t/frame", "t/trimmed"));
+  DrawFrame(renderer);
+  EXPECT_THAT(heights(), ElementsAre(4, 4));
+  EXPECT_THAT(TakeErrors(), SizeIs(0));
 }
 
 TEST_F(PainterTest, RoomForANewPageIsNotTakenFromAPageThatTheSamePictureDrawsLater) {
