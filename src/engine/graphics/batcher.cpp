@@ -126,6 +126,19 @@ void Batcher::Add(const DrawState& state, std::span<const ScreenVertex> corners,
   AddPolygon(clipped, corners, Intersection(bounds, *clipped.clip));
 }
 
+bool Batcher::HidesTheScreen(std::size_t first) const {
+  const Rect screen = Screen();
+  const auto hides = [&](const Polygon& polygon) {
+    // A pixel is filled when its centre lies inside.
+    const Rect filled{glm::ceil(polygon.bounds.min), glm::floor(polygon.bounds.max)};
+    return filled.min.x <= screen.min.x && filled.min.y <= screen.min.y && filled.max.x >= screen.max.x &&
+           filled.max.y >= screen.max.y &&
+           IsOpaqueRectangle(polygon.state, std::span(&_list.vertices[polygon.firstCorner], polygon.cornerCount));
+  };
+  if (!_passStarts.empty()) first = std::max(first, _passStarts.back());
+  return first < _polygons.size() && std::ranges::any_of(std::span(_polygons).subspan(first), hides);
+}
+
 void Batcher::AddPolygon(const DrawState& state, std::span<const ScreenVertex> corners, const Rect& bounds) {
   const Vec2i first = CellAt(bounds.min);
   const Vec2i last = CellAt(bounds.max);

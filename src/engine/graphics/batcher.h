@@ -51,6 +51,11 @@ class Batcher final {
   }
 
   Rect Screen() const { return {{0, 0}, Vec2(_list.size)}; }
+  /// How many polygons have been added since the picture began.
+  std::size_t PolygonCount() const { return _polygons.size(); }
+  /// Whether a polygon added in the current pass from the `first` on is an opaque rectangle that fills every pixel of
+  /// the screen.
+  bool HidesTheScreen(std::size_t first = 0) const;
 
  private:
   static constexpr int kColumns = 128;

@@ -1,6 +1,9 @@
 #include "engine/graphics/frame.h"
 
 #include <cmath>
+#include <exception>
+#include <optional>
+#include <span>
 
 #include "engine/core/error.h"
 #include "engine/core/run_local.h"
@@ -82,11 +85,11 @@ class FrameBuilder final {
  public:
   const DrawList& Build(Renderer& renderer) {
     _queue.Gather();
-    if (Scene& scene = Scenes().Active(); _lastScene.Get() != &scene) {
-      // The first picture of a run has nothing before it to give way.
-      if (_hasPainted) Service<SpriteCatalog>().NoteSceneChanged();
-      _lastScene = &scene;
-    }
+    Scene& scene = Scenes().Active();
+    const bool isNewScene = _lastScene.Get() != &scene;
+    // The first picture of a run has nothing before it to give way.
+    if (isNewScene && _hasPainted) Service<SpriteCatalog>().NoteSceneChanged();
+    _lastScene = &scene;
     _hasPainted = true;
     Service<SpriteCatalog>().StartPicture(renderer);
     _batcher.Begin(CurrentPlatform().GetDisplay().Size());
@@ -101,11 +104,18 @@ class FrameBuilder final {
     if (isCleared) cameras.erase(cameras.begin(), lastClearing.base() - 1);
 
     _batcher.BeginPass(PassTarget::Screen, isCleared ? cameras.front()->background.WithAlpha(1) : kBlack);
+    const std::optional<std::size_t> cover = ScreenCover(renderer, isNewScene);
+    if (cover) {
+      // Nothing that the cameras show is seen: none of it is painted, and so none of its pages is asked for. A camera
+      // that is painted again starts from the view that it has then, as though new.
+      cameras.clear();
+      _lastViews.clear();
+    }
     for (OrthoCamera* camera : cameras) {
       PaintView(renderer, camera);
       if (const LightPass* light = LightOf(*camera)) PaintLight(renderer, *light);
     }
-    PaintView(renderer, nullptr);
+    PaintView(renderer, nullptr, cover.value_or(0));
     ForeseeGrowths(renderer, cameras);
     Service<SpriteCatalog>().FinishPainting(renderer);
     // Read last: painting may have changed a texture that the kept picture was drawn from.
@@ -122,16 +132,65 @@ class FrameBuilder final {
   }
 
  private:
-  void PaintView(Renderer& renderer, OrthoCamera* camera) {
+  /// The place in the queue of the overlay's drawable that fills the whole screen with an opaque rectangle, as a screen
+  /// that covers all while a scene is loaded does: nothing before it shows. The one that covered the last picture is
+  /// painted apart to see whether it still does, and so, in the first picture of another scene, are the last few of
+  /// the overlay whose bounds take in the whole screen, since nothing is known of them yet. Others are found as they
+  /// are painted, and count from the next picture on.
+  std::optional<std::size_t> ScreenCover(Renderer& renderer, bool isNewScene) {
+    constexpr int kMostLookedAt = 4;
+    const Rect screen = _batcher.Screen();
+    const std::vector<DrawQueue::Item>& items = _queue.Items();
+    const Drawable* last = _cover ? _cover.Get() : nullptr;
+    int looked = 0;
+    for (std::size_t index = items.size(); index-- > 0;) {
+      const DrawQueue::Item& item = items[index];
+      if (!item.stage.isOverlay) continue;
+      const bool mayCover = item.bounds && IsWithin(screen, *item.bounds);
+      const bool isLookedAt = item.drawable == last || (isNewScene && mayCover && looked++ < kMostLookedAt);
+      // A mask could leave a part of it out.
+      if (isLookedAt && _queue.MasksOf(item).empty() && HidesTheScreen(renderer, *item.drawable)) return index;
+    }
+    return std::nullopt;
+  }
+
+  bool HidesTheScreen(Renderer& renderer, const Drawable& drawable) {
+    _probe.Begin(CurrentPlatform().GetDisplay().Size());
+    _probe.BeginPass(PassTarget::Screen, std::nullopt);
+    Painter painter(_probe, renderer, Mat4(1));
+    try {
+      painter.SetTransform(drawable.GetNode().WorldMatrix());
+      drawable.Draw(painter);
+    } catch (const std::exception&) {
+      // Nothing is found under it, so it is painted again in its place, where the error is reported.
+      painter.PopAll();
+      return false;
+    }
+    return _probe.HidesTheScreen();
+  }
+
+  static bool IsWithin(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+  }
+
+  /// Of the overlay, only the drawables from `firstItem` on in the queue.
+  void PaintView(Renderer& renderer, OrthoCamera* camera, std::size_t firstItem = 0) {
     const Rect view = camera ? camera->View() : _batcher.Screen();
     Painter painter(_batcher, renderer, camera ? camera->ViewMatrix() : Mat4(1));
     MaskedPainter masked(painter);
     _shown.clear();
-    for (const DrawQueue::Item& item : _queue.Items()) {
+    if (!camera) _cover = nullptr;
+    for (const DrawQueue::Item& item : std::span(_queue.Items()).subspan(firstItem)) {
       if (!Shows(_queue, camera, item)) continue;
       const std::optional<Rect>& bounds = item.bounds;
       _shown.push_back({item.drawable, bounds});
-      if (!bounds || bounds->Overlaps(view)) masked.Paint(*item.drawable, _queue.MasksOf(item));
+      if (bounds && !bounds->Overlaps(view)) continue;
+      const std::size_t firstPolygon = _batcher.PolygonCount();
+      std::vector<const SpriteMask*> masks = _queue.MasksOf(item);
+      const bool isMasked = !masks.empty();
+      masked.Paint(*item.drawable, std::move(masks));
+      if (!camera && !isMasked && _batcher.HidesTheScreen(firstPolygon)) _cover = item.drawable;
     }
     masked.Close();
     _batcher.EndView();
@@ -233,6 +292,10 @@ class FrameBuilder final {
 
   DrawQueue _queue;
   Batcher _batcher;
+  /// Where a drawable that may cover the screen is painted apart, to see whether it does.
+  Batcher _probe;
+  /// The last of the overlay's drawables that hid the whole screen in the last picture.
+  Ref<const Drawable> _cover;
   /// What the camera that was last painted shows, in the order of drawing: painting changes none of their bounds.
   std::vector<Shown> _shown;
   /// What each camera saw in the last picture that it drew, to tell how it moves.

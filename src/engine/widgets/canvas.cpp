@@ -200,6 +200,12 @@ void Canvas::Draw(Painter& painter) const {
   TreePainter(*this, painter).Paint(GetNode(), look);
 }
 
+std::optional<Rect> Canvas::WorldBounds() const {
+  const std::optional<Stage> stage = OwnStage();
+  if (!stage || !stage->isOverlay) return std::nullopt;
+  return Rect{{0, 0}, ScreenSize()};
+}
+
 std::optional<Stage> Canvas::OwnStage() const {
   const Canvas& root = Root();
   if (root.mode == CanvasMode::World) return Stage{.camera = root.camera.Get()};

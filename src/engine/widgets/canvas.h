@@ -57,6 +57,8 @@ class Canvas final : public Drawable {
   static void FitAllToScreen();
 
   void Draw(Painter& painter) const override;
+  /// Over the cameras, the screen: nothing of it shows beyond.
+  std::optional<Rect> WorldBounds() const override;
   std::optional<Stage> OwnStage() const override;
   void Describe(Fields& fields) override;
 

@@ -1,4 +1,5 @@
 #include "canvas_fixture.h"
+#include "engine/graphics/atlas.h"
 #include "engine/graphics/frame.h"
 #include "engine/text/glyph_cache.h"
 #include "engine/widgets/canvas_group.h"
@@ -82,6 +83,33 @@ TEST_F(Painting, AnInactivePartBringsInAheadOnlyThePagesOfWhatItWouldShow) {
   At("Display").SetActive(true);
   EXPECT_THAT(Draw(), testing::SizeIs(1));
   EXPECT_THAT(renderer.textures, testing::ElementsAre(testing::Key(texture)));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// Nothing that an opaque picture over the whole screen hides asks for its page, from the first picture of a scene
+// on and from the second picture of a cover that comes later; one held before lets its texture go once idle.
+TEST_F(Painting, WhatAnOpaqueCoverOverTheWholeScreenHidesAsksForNoPage) {
+  AddResource("art/under.json", R"({"pages": [{"file": "under.rgba", "width": 4, "height": 4}], "sprites": {
+    "u/house": {"page": 0, "rect": [0, 0, 4, 4], "size": [100, 100], "trim": [0, 0, 100, 100], "pivot": [0.5, 0.5]}}})");
+  AddResource("art/under.rgba", std::string(64, 'u'));
+  Show(R"({"name": "Cover", "anchors": "stretch", "behaviours": {"UiImage": {"color": "#203040"}}})",
+       R"({"name": "Camera", "tag": "MainCamera", "behaviours": {"OrthoCamera": {"size": 5.4}}},
+          {"name": "House", "behaviours": {"SpriteRenderer": {"sprite": "u/house"}}})");
+  const auto coverOnly = testing::ElementsAre(testing::SizeIs(4));
+  EXPECT_THAT(Draw(), coverOnly);
+  EXPECT_THAT(renderer.textures, testing::IsEmpty());
+
+  // Not quite opaque, it lets the house show.
+  The<UiImage>("Cover").color.a = 0.9f;
+  EXPECT_THAT(Draw(), testing::SizeIs(2));
+  ASSERT_THAT(renderer.textures, testing::SizeIs(1));
+
+  // Opaque again, it is found in the picture that shows it, and the pictures after it leave the house out.
+  The<UiImage>("Cover").color.a = 1;
+  EXPECT_THAT(Draw(), coverOnly);
+  for (int picture = 0; picture <= AtlasPage::kIdlePicturesBeforeRelease; ++picture) DrawFrame(renderer);
+  EXPECT_THAT(Draw(), coverOnly);
+  EXPECT_THAT(renderer.textures, testing::IsEmpty());
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
