@@ -5,6 +5,8 @@
 #include <optional>
 #include <span>
 
+#include <malloc.h>
+
 #include "engine/core/error.h"
 #include "engine/core/run_local.h"
 #include "engine/engine.h"
@@ -88,7 +90,13 @@ class FrameBuilder final {
     Scene& scene = Scenes().Active();
     const bool isNewScene = _lastScene.Get() != &scene;
     // The first picture of a run has nothing before it to give way.
-    if (isNewScene && _hasPainted) Service<SpriteCatalog>().NoteSceneChanged();
+    if (isNewScene && _hasPainted) {
+      Service<SpriteCatalog>().NoteSceneChanged();
+      // What the scene before freed lies all over the heap, which of itself gives back only what is free at its end:
+      // the whole pages among it go back now, in a picture that a loading screen mostly hides, before the new
+      // scene's pages take their memory.
+      ::malloc_trim(0);
+    }
     _lastScene = &scene;
     _hasPainted = true;
     Service<SpriteCatalog>().StartPicture(renderer);
