@@ -150,6 +150,8 @@ class FrameBuilder final {
     const Rect screen = _batcher.Screen();
     const std::vector<DrawQueue::Item>& items = _queue.Items();
     const Drawable* last = _cover ? _cover.Get() : nullptr;
+    // Most pictures have nothing to look at: the town's queue is long.
+    if (!last && !isNewScene) return std::nullopt;
     int looked = 0;
     for (std::size_t index = items.size(); index-- > 0;) {
       const DrawQueue::Item& item = items[index];
