@@ -1,6 +1,8 @@
 #include "engine/assets/asset_pack.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <set>
 
 #include "engine/core/run_local.h"
@@ -18,8 +20,15 @@ namespace {
 /// The engine's resource folders, laid over each other.
 class BuiltInFiles final : public AssetFiles {
  public:
+  /// The folders do not change while the game runs, so each path is looked for on disk once: a template's references
+  /// are asked after every time it is made, as often as a new chip falls in.
   bool Contains(const std::string& path) const override {
-    return std::ranges::any_of(_folders, [&](const std::string& folder) { return _files.Exists(folder + "/" + path); });
+    const std::scoped_lock lock(_knownMutex);
+    if (const auto known = _known.find(path); known != _known.end()) return known->second;
+    const bool isThere =
+        std::ranges::any_of(_folders, [&](const std::string& folder) { return _files.Exists(folder + "/" + path); });
+    _known.emplace(path, isThere);
+    return isThere;
   }
 
   std::optional<std::string> Read(const std::string& path) const override {
@@ -59,6 +68,8 @@ class BuiltInFiles final : public AssetFiles {
  private:
   FileSystem& _files = CurrentPlatform().GetFiles();
   std::vector<std::string> _folders = Engine::Current().Settings().resourceFolders;
+  mutable std::mutex _knownMutex;
+  mutable std::map<std::string, bool, std::less<>> _known;
 };
 
 /// Marks a file as being read. An asset may follow references while it is read, and those must not lead back to it.
