@@ -28,6 +28,10 @@ struct Rect {
   /// The point at a share of the width and height: (0, 0) is `min`, (1, 1) is `max`.
   Vec2 At(Vec2 share) const { return min + Size() * share; }
   bool Contains(Vec2 point) const { return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y; }
+  /// Whether `other` lies wholly within it, edges included.
+  bool Contains(const Rect& other) const {
+    return other.min.x >= min.x && other.min.y >= min.y && other.max.x <= max.x && other.max.y <= max.y;
+  }
   bool Overlaps(const Rect& other) const {
     return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
   }

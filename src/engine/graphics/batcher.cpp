@@ -131,8 +131,7 @@ bool Batcher::HidesTheScreen(std::size_t first) const {
   const auto hides = [&](const Polygon& polygon) {
     // A pixel is filled when its centre lies inside.
     const Rect filled{glm::ceil(polygon.bounds.min), glm::floor(polygon.bounds.max)};
-    return filled.min.x <= screen.min.x && filled.min.y <= screen.min.y && filled.max.x >= screen.max.x &&
-           filled.max.y >= screen.max.y &&
+    return filled.Contains(screen) &&
            IsOpaqueRectangle(polygon.state, std::span(&_list.vertices[polygon.firstCorner], polygon.cornerCount));
   };
   if (!_passStarts.empty()) first = std::max(first, _passStarts.back());

@@ -156,7 +156,7 @@ class FrameBuilder final {
     for (std::size_t index = items.size(); index-- > 0;) {
       const DrawQueue::Item& item = items[index];
       if (!item.stage.isOverlay) continue;
-      const bool mayCover = item.bounds && IsWithin(screen, *item.bounds);
+      const bool mayCover = item.bounds && item.bounds->Contains(screen);
       const bool isLookedAt = item.drawable == last || (isNewScene && mayCover && looked++ < kMostLookedAt);
       // A mask could leave a part of it out.
       if (isLookedAt && _queue.MasksOf(item).empty() && HidesTheScreen(renderer, *item.drawable)) return index;
@@ -177,11 +177,6 @@ class FrameBuilder final {
       return false;
     }
     return _probe.HidesTheScreen();
-  }
-
-  static bool IsWithin(const Rect& inner, const Rect& outer) {
-    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
-           inner.max.y <= outer.max.y;
   }
 
   /// Of the overlay, only the drawables from `firstItem` on in the queue.
