@@ -50,15 +50,35 @@ TEST_F(Pool, ReferencesAreTemplatesOrTheirInstances) {
   EXPECT_EQ(holding[0]->GetNode().name, "TestBlock");
 }
 
-TEST_F(Pool, ThePoolIsFilledAheadWithFreeInactiveInstances) {
+// Made ahead, an instance sleeps until its first hand-out, which must leave it where a new copy would be: in the
+// scene and awake, not in some folder of the pool's, whose place would move it and whose order would draw it.
+TEST_F(Pool, InstancesMadeAheadSleepUntilHandedOutLikeNewCopies) {
   Catalogue().FillPool();
-  Node* folder = Scenes().FindNode("PrepooledObjects");
-  ASSERT_NE(folder, nullptr);
-  ASSERT_EQ(folder->ChildCount(), 2);
-  EXPECT_FALSE(folder->Child(0).IsActiveSelf());
-  TestModifier* ready = folder->Child(0).Get<TestModifier>();
-  EXPECT_TRUE(ready->FreeInPool);
-  EXPECT_EQ(&Emit<TestModifier>(), ready);
+  Catalogue().FillPool();
+  Node* nursery = Catalogue().GetNode().Find("PoolNursery");
+  ASSERT_NE(nursery, nullptr);
+  ASSERT_EQ(nursery->ChildCount(), 2) << "filled again, it only tops up";
+  TestModifier* first = nursery->Child(0).Get<TestModifier>();
+  TestModifier* second = nursery->Child(1).Get<TestModifier>();
+  EXPECT_FALSE(first->IsRunning());
+  EXPECT_TRUE(first->FreeInPool);
+  EXPECT_EQ(first->RunTimeData.Get(), &Hub()) << "the hub is given before it wakes";
+
+  const TestLock& fresh = Emit<TestLock>();
+  TestModifier& taken = Emit<TestModifier>();
+  EXPECT_EQ(&taken, first) << "the first made is the first handed out";
+  EXPECT_TRUE(taken.IsRunning());
+  EXPECT_FALSE(taken.FreeInPool);
+  EXPECT_EQ(taken.GetNode().Parent(), fresh.GetNode().Parent());
+  EXPECT_EQ(taken.GetNode().GetScene(), fresh.GetNode().GetScene());
+  EXPECT_EQ(nursery->ChildCount(), 1);
+
+  EXPECT_EQ(&Emit<TestModifier>(), second);
+  TestModifier& third = Emit<TestModifier>();
+  EXPECT_NE(&third, first);
+  EXPECT_NE(&third, second);
+  taken.Kill();
+  EXPECT_EQ(&Emit<TestModifier>(), first) << "and once killed it is pooled as any other";
 }
 
 TEST_F(Pool, TheRegistryCountsByTemplateAndKillsEverythingOnce) {

@@ -1,5 +1,7 @@
 #include "puzzle/board/pool/content.h"
 
+#include <algorithm>
+
 #include "engine/core/engine_log.h"
 #include "engine/core/error.h"
 #include "engine/scene/scene.h"
@@ -11,7 +13,6 @@ namespace ember {
 namespace {
 
 constexpr std::string_view kMatch3Scene = "Match3";
-constexpr std::string_view kPrepooledObjects = "PrepooledObjects";
 
 bool Exists(const TemplateRef<>& prefab) {
   if (!prefab) return false;
@@ -43,46 +44,59 @@ void Content::Initialize() {
 }
 
 void Content::FillPool() {
+  // From here on, whatever the level makes without a parent belongs to the puzzle's scene.
   if (Scene* match3 = Scenes().Find(kMatch3Scene)) Scenes().SetActive(*match3);
-  Node& folder = Node::Create(std::string(kPrepooledObjects));
   for (const PrePoolObjects& entry : initPool) {
     if (!entry.prefab) continue;
     const Node& prefab = entry.prefab.Root();
     std::vector<Pooled>& pool = _cachedContent[prefab.name];
-    for (int i = 0; i < entry.amount; ++i) {
-      Node& copy = CreateNewCopy(prefab);
-      copy.name = prefab.name;
+    // Another level played in the same scene finds those its predecessor left unused.
+    const auto asleep =
+        std::ranges::count_if(pool, [](const Pooled& pooled) { return pooled.isAsleep && pooled.node.Get(); });
+    for (auto made = asleep; made < entry.amount; ++made) {
+      Node& copy = MakeAsleep(prefab);
       ALiveContent* content = copy.Get<ALiveContent>();
-      pool.push_back({copy, content});
-      copy.SetActive(false);
-      if (content) {
-        content->FreeInPool = true;
-      } else {
-        EngineLog::Error(copy.name + " ==== Dont have ALiveContent component!!!");
+      if (!content) {
+        EngineLog::Error(prefab.name + " cannot be pooled: it has no ALiveContent");
+        copy.Destroy();
+        break;
       }
-      copy.SetParent(&folder);
+      content->FreeInPool = true;
+      pool.push_back({copy, content, true});
     }
   }
 }
 
-Node& Content::CreateNewCopy(const Node& prefab) {
-  // The copy is made under an inactive node, so that its puzzle objects have their hub before they wake.
+Node& Content::MakeAsleep(const Node& prefab) {
+  // Under an inactive node, so that its puzzle objects have their hub before they wake.
   Node& copy = prefab.Instantiate(&Nursery());
   for (Match3Root* root : copy.GetAllInChildren<Match3Root>(Among::All)) root->RunTimeData = RunTimeData;
-  copy.SetParent(nullptr, Keep::LocalPlace);
+  return copy;
+}
+
+void Content::Wake(Node& copy) { copy.SetParent(nullptr, Keep::LocalPlace); }
+
+Node& Content::CreateNewCopy(const Node& prefab) {
+  Node& copy = MakeAsleep(prefab);
+  Wake(copy);
   return copy;
 }
 
 Node& Content::InjectionInstantiate(const Node& prefab, bool ignorePool) {
   if (ignorePool) return CreateNewCopy(prefab);
   std::vector<Pooled>& pool = _cachedContent[prefab.name];
-  for (const Pooled& pooled : pool) {
+  for (Pooled& pooled : pool) {
     Node* instance = pooled.node.Get();
     ALiveContent* content = instance ? pooled.content.Get() : nullptr;
     if (!content || !content->FreeInPool) continue;
     content->FreeInPool = false;
-    content->OnTakenFromPool();
-    instance->SetActive(true);
+    if (pooled.isAsleep) {
+      pooled.isAsleep = false;
+      Wake(*instance);
+    } else {
+      content->OnTakenFromPool();
+      instance->SetActive(true);
+    }
     return *instance;
   }
   Node& copy = CreateNewCopy(prefab);

@@ -49,7 +49,9 @@ class Content final : public Match3Root {
   /// Drops the missing templates and indexes the rest by name.
   void Initialize();
   bool IsInitialized() const { return _initialized; }
-  /// Makes the instances of `initPool` in advance, free and inactive, under "PrepooledObjects".
+  /// Makes the instances of `initPool` in advance, free and still asleep in the nursery: a hand-out of one wakes it
+  /// and places it exactly as it would a new copy, so that making them early changes nothing but when the copying is
+  /// paid for.
   void FillPool();
 
   /// A new copy whose puzzle objects all get this catalogue's hub. It wakes inactive.
@@ -129,6 +131,10 @@ class Content final : public Match3Root {
   /// Names the instance after its template, links it and adds it to the live-content registry.
   void Register(Node& instance, const Node& prefab);
   Node& Nursery();
+  /// The first half of a new copy: made asleep in the nursery, its puzzle objects given the hub.
+  Node& MakeAsleep(const Node& prefab);
+  /// The second half: out of the nursery, a root of the scene, and awake if its template is active.
+  static void Wake(Node& copy);
 
   std::map<std::string, const Node*, std::less<>> _content;
   /// An instance that the pool made, with its content, found once when it was made rather than on every look for a
@@ -136,6 +142,8 @@ class Content final : public Match3Root {
   struct Pooled {
     Ref<Node> node;
     Ref<ALiveContent> content;
+    /// Made in advance and not yet handed out: it has never woken, and its first hand-out is that of a new copy.
+    bool isAsleep = false;
   };
   /// Every instance the pool made, by template name, in the order they were made.
   std::map<std::string, std::vector<Pooled>, std::less<>> _cachedContent;
