@@ -61,9 +61,11 @@ void AChip::GrowAsRoomIsMade(const AChip& leaving) {
   const auto grow = [node = Ref(&node), other = Ref(&leaving), rest](float) {
     if (!node) return;
     float share = 1;
-    if (other && node->Parent()) {
-      const Vec3 away = node->Parent()->ToLocal(other->GetNode().Position()) - node->LocalPosition();
-      share = Clamp01((glm::length(Vec2(away)) - kPictureRadius) / (1 - kPictureRadius));
+    if (const Node* cell = node->Parent(); other && cell) {
+      // In the cell's units, from world places that the picture needs anyway: the board is neither turned nor
+      // stretched, and a walk from the world down to the cell in every step of the fall costs far more.
+      const Vec2 away = Vec2(other->GetNode().Position() - node->Position()) / Vec2(cell->WorldScale());
+      share = Clamp01((glm::length(away) - kPictureRadius) / (1 - kPictureRadius));
     }
     node->SetLocalScale(rest * std::max(share, kLeastScale));
   };
