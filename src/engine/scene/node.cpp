@@ -12,6 +12,11 @@ namespace {
 
 std::uint64_t lineageVersion = 1;
 
+// Activity changes and teardowns walk lists of behaviours and children many times a tick: these keep their storage.
+// They are never destroyed, as a tree may still be torn down while the process exits.
+std::vector<Behaviour*>& behaviourBuffer = *new std::vector<Behaviour*>();
+std::vector<Node*>& childBuffer = *new std::vector<Node*>();
+
 Node* FindChild(const Node& parent, std::string_view name) {
   for (int index = 0; index < parent.ChildCount(); ++index) {
     if (parent.Child(index).name == name) return &parent.Child(index);
@@ -213,18 +218,18 @@ void Node::MoveUnder(Node& holder, Keep keep) {
 
 void Node::RefreshActivity() {
   // The whole tree has its new state before the first hook runs, and each hook looks at the state anew.
-  std::vector<Behaviour*> affected;
+  ScratchList<Behaviour*> affected(behaviourBuffer);
   SpreadActivity(affected);
-  for (Behaviour* behaviour : affected) behaviour->Refresh();
+  for (std::size_t index = 0; index < affected.Size(); ++index) affected[index]->Refresh();
 }
 
-void Node::SpreadActivity(std::vector<Behaviour*>& affected) {
+void Node::SpreadActivity(ScratchList<Behaviour*>& affected) {
   const bool isActive = _isActiveSelf && !_isTearingDown && (_parent ? _parent->_isActive : _holdsRoots != nullptr);
   if (isActive == _isActive) return;
   _isActive = isActive;
   for (const std::unique_ptr<Behaviour>& behaviour : _behaviours) {
     if (!isActive) behaviour->StopAllRoutines();
-    affected.push_back(behaviour.get());
+    affected.Add(behaviour.get());
   }
   for (const std::unique_ptr<Node>& child : _children) child->SpreadActivity(affected);
 }
@@ -240,8 +245,17 @@ void Node::TearDown() {
 }
 
 void Node::ExpireTree() {
-  for (Behaviour* behaviour : GetAll<Behaviour>()) behaviour->Expire();
-  for (Node* child : Children()) child->ExpireTree();
+  // The ends of subscriptions run their owners' code, which may change the tree: walk what was there.
+  {
+    ScratchList<Behaviour*> behaviours(behaviourBuffer);
+    for (const std::unique_ptr<Behaviour>& behaviour : _behaviours) behaviours.Add(behaviour.get());
+    for (std::size_t index = 0; index < behaviours.Size(); ++index) behaviours[index]->Expire();
+  }
+  {
+    ScratchList<Node*> children(childBuffer);
+    for (const std::unique_ptr<Node>& child : _children) children.Add(child.get());
+    for (std::size_t index = 0; index < children.Size(); ++index) children[index]->ExpireTree();
+  }
   Expire();
 }
 

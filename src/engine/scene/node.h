@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/scratch_list.h"
 #include "engine/scene/cast_memo.h"
 #include "engine/scene/transform.h"
 
@@ -174,7 +175,7 @@ class Node final : public Object, public Transform {
   std::unique_ptr<Node> Detach();
   void MoveUnder(Node& holder, Keep keep);
   void RefreshActivity();
-  void SpreadActivity(std::vector<Behaviour*>& affected);
+  void SpreadActivity(ScratchList<Behaviour*>& affected);
   /// Runs the last hooks of the tree and makes its handles absent; the memory stays for the caller to free.
   void TearDown();
   void ExpireTree();

@@ -2,6 +2,7 @@
 #include "engine/core/math.h"
 #include "engine/core/pattern.h"
 #include "engine/core/random.h"
+#include "engine/core/scratch_list.h"
 #include "engine/core/strings.h"
 #include "support/engine_test.h"
 
@@ -28,6 +29,26 @@ TEST(RandomNumbers, CoverTheRangeWithoutItsEnd) {
   EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1, 2));
   EXPECT_EQ(random.Range(4, 4), 4);
   EXPECT_NE(random.Range(INT_MIN, INT_MAX), random.Range(INT_MIN, INT_MAX));
+}
+
+TEST(ScratchLists, ANestedListLeavesTheOneBelowAsItWasAndTheStorageStays) {
+  std::vector<int> buffer;
+  {
+    ScratchList<int> outer(buffer);
+    outer.Add(1);
+    outer.Add(2);
+    {
+      ScratchList<int> inner(buffer);
+      for (int item = 10; item < 100; ++item) inner.Add(item);  // moves the buffer
+      EXPECT_EQ(inner.Size(), 90u);
+      EXPECT_EQ(inner[0], 10);
+    }
+    outer.Add(3);
+    EXPECT_EQ((std::vector{outer[0], outer[1], outer[2]}), (std::vector{1, 2, 3}));
+    EXPECT_EQ(outer.Size(), 3u);
+  }
+  EXPECT_TRUE(buffer.empty());
+  EXPECT_GE(buffer.capacity(), 92u);
 }
 
 TEST(Strings, KnowCyrillicAndSurviveBadBytes) {
