@@ -179,12 +179,13 @@ void RoutineScheduler::Sweep() {
   if (!mayAnyHaveEnded && _stopped.empty()) return;
   // Only those that were stopped can have ended, unless an owner stopped or went. Their addresses are only compared,
   // and a match is asked again, since a routine freed since it stopped may have left its address to a new one.
-  const std::vector<const RunningRoutine*> stopped = std::exchange(_stopped, {});
+  _stopped.swap(_stoppedBeingSwept);
+  const std::vector<const RunningRoutine*>& stopped = _stoppedBeingSwept;
   const auto hasEnded = [&](const RunningRoutine& routine) {
     return (mayAnyHaveEnded || std::ranges::find(stopped, &routine) != stopped.end()) && !routine.IsRunning();
   };
   // The frames die only once the list is whole again, since their locals may start routines as they go.
-  std::vector<std::shared_ptr<RunningRoutine>> ended;
+  std::vector<std::shared_ptr<RunningRoutine>> ended = std::move(_endedBuffer);
   std::size_t kept = 0;
   for (std::size_t index = 0; index < _routines.size(); ++index) {
     if (hasEnded(*_routines[index])) {
@@ -199,6 +200,9 @@ void RoutineScheduler::Sweep() {
   }
   _routines.resize(kept);
   _looks.resize(kept);
+  _stoppedBeingSwept.clear();
+  ended.clear();
+  _endedBuffer = std::move(ended);
 }
 
 void RoutineScheduler::Continue(const std::shared_ptr<RunningRoutine>& routine) {

@@ -101,6 +101,9 @@ class RoutineScheduler final {
   /// Those stopped since the last sweep. While no owner has stopped or gone, a sweep looks for these alone, which
   /// spares it a visit to every routine and its owner.
   std::vector<const RunningRoutine*> _stopped;
+  /// What a sweep works through, kept with their storage for the next, as most ticks stop a routine or two.
+  std::vector<const RunningRoutine*> _stoppedBeingSwept;
+  std::vector<std::shared_ptr<RunningRoutine>> _endedBuffer;
   /// Beyond this many, looking through the whole list costs less than searching it for each.
   static constexpr std::size_t kMostStoppedLookedFor = 16;
 };

@@ -44,7 +44,7 @@ class ParticleEmitter::Rests final : public Object {
     // looked at. One that went stale in the meantime is dropped in its own tick, since a new rest has a new number.
     const auto looked =
         isRescaled ? _alarms.end() : std::ranges::upper_bound(_alarms, GameTime::Frame(), {}, &Alarm::due);
-    std::vector<Ref<ParticleEmitter>> due;
+    std::vector<Ref<ParticleEmitter>> due = std::move(_dueBuffer);
     const auto kept = std::remove_if(_alarms.begin(), looked, [&](const Alarm& alarm) {
       ParticleEmitter* emitter = alarm.emitter.Get();
       if (!emitter || emitter->_rests != alarm.rest || !emitter->_isResting) return true;
@@ -59,11 +59,15 @@ class ParticleEmitter::Rests final : public Object {
       emitter->Wake();
       if (emitter->IsPlaying() && !emitter->RestUntilNextEnd()) emitter->SetWantsPhase(TickPhase::Clips, true);
     }
+    due.clear();
+    _dueBuffer = std::move(due);
   }
 
   float _delta;
   /// By the tick in which they are due.
   std::vector<Alarm> _alarms;
+  /// Empty between ticks: the storage of the list of those due, for the next tick's.
+  std::vector<Ref<ParticleEmitter>> _dueBuffer;
 };
 
 void ParticleEmitter::Describe(Fields& fields) {

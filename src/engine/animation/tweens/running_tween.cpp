@@ -177,11 +177,13 @@ void TweenRunner::Tick() {
     if (_tweens[i]->IsAlive()) _tweens[i]->Tick();
   }
   // What a callback has captured may use tweens while it is destroyed, so the list is put in order first.
-  std::vector<std::unique_ptr<RunningTween>> dead;
+  std::vector<std::unique_ptr<RunningTween>> dead = std::move(_deadBuffer);
   for (auto& tween : _tweens) {
     if (!tween->IsAlive()) dead.push_back(std::move(tween));
   }
   if (!dead.empty()) std::erase(_tweens, nullptr);
+  dead.clear();
+  _deadBuffer = std::move(dead);
 }
 
 }  // namespace ember

@@ -132,6 +132,8 @@ class TweenRunner final : public Object {
   void Tick();
 
   std::vector<std::unique_ptr<RunningTween>> _tweens;
+  /// Empty between ticks: the storage of the list that the dead are gathered in, for the next tick's.
+  std::vector<std::unique_ptr<RunningTween>> _deadBuffer;
 };
 
 }  // namespace ember
