@@ -19,11 +19,9 @@ void Transform::Change(T& field, const T& value) {
   Invalidate();
 }
 
-Vec3 Transform::LocalPosition() const { return _place.position + Vec3(AnchorArea().At(_place.pivot), 0); }
+Vec3 Transform::LocalPosition() const { return _place.position + Vec3(AnchorPoint(), 0); }
 
-void Transform::SetLocalPosition(Vec3 position) {
-  Change(_place.position, position - Vec3(AnchorArea().At(_place.pivot), 0));
-}
+void Transform::SetLocalPosition(Vec3 position) { Change(_place.position, position - Vec3(AnchorPoint(), 0)); }
 
 void Transform::SetLocalRotation(Quat rotation) { Change(_place.rotation, rotation); }
 void Transform::SetLocalScale(Vec3 scale) { Change(_place.scale, scale); }
@@ -105,14 +103,17 @@ Rect Transform::AnchorArea() const {
   return {outer.At(_place.anchors.min), outer.At(_place.anchors.max)};
 }
 
+Vec2 Transform::AnchorPoint() const { return _isStale ? AnchorArea().At(_place.pivot) : _anchorPoint; }
+
 void Transform::Refresh() const {
   const Rect area = AnchorArea();
   const Vec2 size = area.Size() + _place.sizeDelta;
   _rect = {-size * _place.pivot, size * (1.0f - _place.pivot)};
+  _anchorPoint = area.At(_place.pivot);
 
   Mat4 local = glm::mat4_cast(_place.rotation);
   for (int axis = 0; axis < 3; ++axis) local[axis] *= _place.scale[axis];
-  local[3] = Vec4(_place.position + Vec3(area.At(_place.pivot), 0), 1);
+  local[3] = Vec4(_place.position + Vec3(_anchorPoint, 0), 1);
   const Transform* parent = ParentTransform();
   _worldMatrix = parent ? parent->WorldMatrix() * local : local;
   _isStale = false;

@@ -76,11 +76,16 @@ class Transform {
   const Transform* ParentTransform() const;
   /// The part of the parent's rectangle between the anchors.
   Rect AnchorArea() const;
+  /// Where the pivot lies in the parent's space, leaving out the anchored position.
+  Vec2 AnchorPoint() const;
   void Refresh() const;
 
   Place _place;
   mutable Mat4 _worldMatrix{1};
   mutable Rect _rect;
+  /// Kept by `Refresh`, since the local position is asked for in every step of a walk from the world down to a node,
+  /// and the parent's rectangle that it comes from cannot change while this transform is fresh.
+  mutable Vec2 _anchorPoint{0};
   /// A stale transform has only stale descendants.
   mutable bool _isStale = true;
 };

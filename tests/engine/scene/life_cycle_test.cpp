@@ -237,6 +237,7 @@ TEST_F(Transforms, AnchorsFollowTheParentsRectangle) {
   EXPECT_EQ(bar.Size(), Vec2(380, 30));
   EXPECT_EQ(bar.Position(), Vec3(0, 95, 0));
   bar.Parent()->SetSize({600, 400});
+  EXPECT_EQ(bar.LocalPosition(), Vec3(0, 195, 0));
   EXPECT_EQ(bar.Size(), Vec2(580, 30));
   EXPECT_EQ(bar.Position(), Vec3(0, 195, 0));
   bar.SetLocalPosition({0, 0, 0});
