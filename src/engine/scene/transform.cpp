@@ -1,13 +1,32 @@
 #include "engine/scene/transform.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/scene/node.h"
 
 namespace ember {
 namespace {
 
 Vec3 DivideOr(Vec3 value, Vec3 divisor, Vec3 fallback) {
+  // Most nodes are not scaled, and a division by one is exact.
+  if (divisor == Vec3(1)) return value;
   for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] == 0 ? fallback[axis] : value[axis] / divisor[axis];
   return value;
+}
+
+/// Whether adding a zero of either sign leaves `value` as it is: true of every finite number but -0.
+bool AbsorbsZeros(float value) {
+  return std::isfinite(value) && std::bit_cast<std::uint32_t>(value) != std::bit_cast<std::uint32_t>(-0.0f);
+}
+
+/// `point` turned back by `rotation`. Most nodes are not turned, and for them the quaternion arithmetic adds only
+/// zeros to the point, so it is skipped wherever those zeros cannot change a bit of the answer.
+Vec3 TurnBack(Quat rotation, Vec3 point) {
+  const bool isUnturned = rotation.w == 1 && rotation.x == 0 && rotation.y == 0 && rotation.z == 0;
+  if (isUnturned && AbsorbsZeros(point.x) && AbsorbsZeros(point.y) && AbsorbsZeros(point.z)) return point;
+  return glm::conjugate(rotation) * point;
 }
 
 }  // namespace
@@ -73,7 +92,7 @@ Vec3 Transform::ToLocal(Vec3 world) const {
 }
 
 Vec3 Transform::FromParentSpace(Vec3 inParent) const {
-  return DivideOr(glm::conjugate(_place.rotation) * (inParent - LocalPosition()), _place.scale, Vec3(0));
+  return DivideOr(TurnBack(_place.rotation, inParent - LocalPosition()), _place.scale, Vec3(0));
 }
 
 void Transform::CopyPlace(const Transform& other) {

@@ -1,3 +1,8 @@
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/run_local.h"
 #include "engine/scene/scene_fields.h"
 #include "support/engine_test.h"
@@ -228,6 +233,19 @@ TEST_F(Transforms, ReparentingKeepsTheWorldPlaceAndSurvivesAZeroScale) {
   parent.SetLocalScale(1);
   EXPECT_TRUE(IsNear(child.Position(), {10, 2, 0}));
   EXPECT_THROW(parent.SetParent(&child), EngineError);
+}
+
+TEST_F(Transforms, AnUnturnedNodeGivesTheSameBitsAsTurningBackByTheIdentity) {
+  Node& node = Node::Create("n");
+  const float infinity = std::numeric_limits<float>::infinity();
+  const auto bits = [](Vec3 v) {
+    return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                      std::bit_cast<std::uint32_t>(v.z)};
+  };
+  for (const Vec3& world : {Vec3(3, -2, 0.5f), Vec3(-0.0f, 0, 7), Vec3(infinity, 1, -0.0f), Vec3(0, -infinity, 2)}) {
+    const Vec3 turned = glm::conjugate(Quat(1, 0, 0, 0)) * world;
+    EXPECT_EQ(bits(node.ToLocal(world)), bits(turned)) << world.x << " " << world.y << " " << world.z;
+  }
 }
 
 TEST_F(Transforms, AnchorsFollowTheParentsRectangle) {
